@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace dawnforge {
+
+// Options every command accepts, GNU style.
+struct CommonOptions {
+    std::optional<std::string> data_dir;
+    std::optional<std::string> content_dir;
+};
+
+// What a command gets: the shared options and its own words, in order.
+struct CommandArgs {
+    CommonOptions common;
+    std::vector<std::string> words;  // everything that is not a shared option
+};
+
+// Runs the windowed game; supplied by the desktop front end so the core never sees SDL.
+using DesktopRunner = std::function<int(const CommandArgs&)>;
+
+// Entry point shared by the real binary and the tests. Returns the process exit status.
+int RunCli(int argc, char** argv, const DesktopRunner& desktop);
+
+// One line on stderr, prefixed with the program name; returns 1 for `return Fail(...)`.
+int Fail(const std::string& message);
+
+}  // namespace dawnforge

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "app/cli.h"
+
+namespace dawnforge {
+
+// Each sub-command lives in its own file under app/ and is listed in commands.cpp.
+int RunSaveCommand(const CommandArgs& args);
+int RunPrefsCommand(const CommandArgs& args);
+
+}  // namespace dawnforge
