@@ -1,0 +1,219 @@
+#include "persistence/data_manager.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+
+#include "platform/device/device_info.h"
+#include "platform/log/log.h"
+#include "rules/event_main.h"
+
+namespace dawnforge {
+
+namespace {
+
+constexpr int32_t kGoldCap = 1'000'000'000;
+
+// Currencies have no cap, but an int32 must not wrap: a wrapped balance turns a rich
+// player poor. Sums saturate at the int32 limits instead.
+int32_t Add(int32_t a, int64_t b) {
+    int64_t r = int64_t{a} + b;
+    r = std::clamp<int64_t>(r, INT32_MIN, INT32_MAX);
+    return static_cast<int32_t>(r);
+}
+
+}  // namespace
+
+DataManager::DataManager(DataManagerContext context)
+    : context_(std::move(context)), prefs_(*context_.store), vault_(prefs_) {}
+
+void DataManager::Awake() { prefs_.Init(context_.passphrase); }
+
+void DataManager::Start(const std::string& current_scene) {
+    if (started_) return;
+    started_ = true;
+    if (LoadStored()) {
+        LogDebug("Data Load : 기존데이터");
+    } else if (current_scene == ThisScene) {
+        CreateNewGame();
+    }
+    if (context_.on_ready) context_.on_ready();
+}
+
+bool DataManager::LoadStored() {
+    last_load_ = vault_.Load();
+    if (!last_load_.record) return false;
+    gameData = std::move(*last_load_.record);
+    last_load_.record.reset();
+    return true;
+}
+
+void DataManager::CreateNewGame() {
+    CheckLanguage();
+    gameData.playerName = GetVelmora12UUID();
+    gameData.EQUIPED.INDEX = 1;
+    gameData.EQUIPED.PLUS = 0;
+    gameData.SELECTED_Char = 0;
+    gameData.CharHave = std::vector<bool>(100);
+    gameData.CharLv = std::vector<int32_t>(100);
+    gameData.stageClear = std::vector<int32_t>(500);
+    gameData.eventClear = std::vector<int32_t>(500);
+    gameData.AmmoLv = std::vector<int32_t>(10);
+    gameData.UpgradeLv = std::vector<int32_t>(10);  // 10 here, 20 at construction
+    gameData.CharHave[0] = true;
+    gameData.Sword_Index = std::vector<int32_t>(60);
+    gameData.Sword_Plus = std::vector<int32_t>(60);
+    gameData.Sword_Index[0] = 1;
+    if (gameData.Weapon_Book.size() > 1) gameData.Weapon_Book[1] = true;
+    gameData.gold = 0;
+    gameData.gem = 0;
+    gameData.Scroll_Normal = 1;
+    gameData.Scroll_Magic = 0;
+    gameData.Scroll_Rare = 0;
+    gameData.Scroll_Unique = 0;
+    gameData.Scroll_Legend = 0;
+    gameData.player_potion = 10;
+    if (!gameData.Pet_Have.empty()) gameData.Pet_Have[0] = true;
+    if (!gameData.Selected_Skill.empty()) gameData.Selected_Skill[0] = 1;
+    if (gameData.Skill_Have.size() > 1) gameData.Skill_Have[0] = gameData.Skill_Have[1] = true;
+
+    PreferenceStore& store = *context_.store;
+    store.SetInt("autoplay", 0);
+    store.SetFloat("potion_float", 0.5f);
+    for (const char* key : {"TIME_1", "TIME_2", "TIME_3", "TIME_4", "TIME_5"}) {
+        store.SetFloat(key, 1.0f);
+    }
+    Save_AutoPass();
+    LogDebug("NotFound : gameData Key");
+    LogDebug("Data Create : 데이터 생성");
+    store.SetInt("WideCam", 1);
+    if (context_.device != nullptr && context_.device->ScreenAspect() < 0.5f) {
+        store.SetInt("WideCam", 2);
+    }
+}
+
+void DataManager::Update(float deltaTime) {
+    last_frame_seconds_ = deltaTime;
+    gameData.Delay_Stream_7Day += deltaTime;
+    gameData.Infor_Total_Playtime += deltaTime;
+    Infor_PlayTime_Ins += deltaTime;
+}
+
+void DataManager::Plus_Gold(int32_t plus_numb) {
+        gameData.gold = std::min(Add(gameData.gold, plus_numb), kGoldCap);
+}
+void DataManager::Minus_Gold(int32_t minus_numb) { gameData.gold = Add(gameData.gold, -int64_t{minus_numb}); }
+void DataManager::Plus_Gem(int32_t amount) { gameData.gem = Add(gameData.gem, amount); }
+void DataManager::Minus_Gem(int32_t amount) { gameData.gem = Add(gameData.gem, -int64_t{amount}); }
+void DataManager::Plus_S_Key(int32_t amount) { gameData.s_key = Add(gameData.s_key, amount); }
+void DataManager::Minus_S_Key(int32_t amount) { gameData.s_key = Add(gameData.s_key, -int64_t{amount}); }
+void DataManager::Plus_G_Key(int32_t amount) { gameData.g_key = Add(gameData.g_key, amount); }
+void DataManager::Minus_G_Key(int32_t amount) { gameData.g_key = Add(gameData.g_key, -int64_t{amount}); }
+void DataManager::Plus_BCoin(int32_t amount) { gameData.coin_boss = Add(gameData.coin_boss, amount); }
+void DataManager::Minus_BCoin(int32_t amount) { gameData.coin_boss = Add(gameData.coin_boss, -int64_t{amount}); }
+
+namespace {
+
+int32_t* ScrollCount(GameData& d, int32_t grade) {
+    switch (grade) {
+        case 1: return &d.Scroll_Normal;
+        case 2: return &d.Scroll_Magic;
+        case 3: return &d.Scroll_Rare;
+        case 4: return &d.Scroll_Unique;
+        case 5: return &d.Scroll_Legend;
+        default: return nullptr;
+    }
+}
+
+}  // namespace
+
+void DataManager::Plus_Chest(int32_t rare_, int32_t amount) {
+    if (int32_t* c = ScrollCount(gameData, rare_)) *c = Add(*c, amount);
+}
+void DataManager::Minus_Chest(int32_t rare_, int32_t amount) {
+    if (int32_t* c = ScrollCount(gameData, rare_)) *c = Add(*c, -int64_t{amount});
+}
+
+bool DataManager::SaveData() {
+    if (context_.clock != nullptr && context_.clock->IsUp()) {
+        context_.clock->BeforeSave(gameData, *context_.store);
+    }
+    Check_Social_ID();
+    return Save_AutoPass();
+}
+
+bool DataManager::Save_AutoPass() {
+    if (vault_.Save(gameData)) return true;
+    LogError("the game could not be saved: " + context_.store->LastError());
+    return false;
+}
+
+void DataManager::LoadData() {
+    if (!vault_.HasRecord()) {
+        LogDebug("NotFound : gameData Key");
+        return;
+    }
+    LoadStored();
+}
+
+void DataManager::Delete_All_Player_Data() {
+    prefs_.DeleteAll();
+    if (context_.load_scene) context_.load_scene("0_Logo");
+}
+
+void DataManager::Reset_All_Daily_Quest() {
+    for (size_t i = 0; i < 20; ++i) {
+        if (i < gameData.Quest_Daily_Value.size()) gameData.Quest_Daily_Value[i] = 0;
+        if (i < gameData.Quest_Daily_End.size()) gameData.Quest_Daily_End[i] = false;
+    }
+    gameData.Cloud_Load_Today = 0;
+}
+
+bool DataManager::Check_Can_Get_7day() const {
+    return gameData.Delay_Stream_7Day > 50.0f || !gameData.First_7Day;
+}
+
+void DataManager::Check_Delete_Event() {
+    if (Infor_PlayTime_Ins < 172800.0) return;
+    context_.store->SetInt("EVENT1", 0);
+    if (context_.events != nullptr) {
+        context_.events->ON_Event_Drop2x = false;
+        context_.events->ON_Event_Gold2x = false;
+    }
+    Infor_PlayTime_Ins += last_frame_seconds_;
+}
+
+void DataManager::Check_Social_ID() {
+    if (gameData.UserName && !gameData.UserName->empty()) return;
+    if (context_.social == nullptr) return;
+    std::string name = context_.social->PlayerName();
+    if (name.empty()) return;
+    gameData.UserName = name;
+    gameData.Logined_Once = true;
+}
+
+void DataManager::CheckLanguage() {
+    const std::string name =
+        context_.device != nullptr ? context_.device->SystemLanguage() : std::string("English");
+    int32_t code = 0;
+    if (name == "Korean") code = 1;
+    else if (name == "Japanese") code = 2;
+    else if (name == "Chinese" || name == "ChineseSimplified") code = 3;
+    else if (name == "ChineseTraditional") code = 4;
+    else if (name == "French") code = 5;
+    else if (name == "Spanish") code = 6;
+    else if (name == "German") code = 7;
+    else if (name == "Portuguese") code = 8;
+    else if (name == "Russian") code = 9;
+    context_.store->SetInt("Language", code);
+}
+
+std::string DataManager::GetVelmora12UUID() const {
+    std::string id = context_.device != nullptr ? context_.device->UniqueIdentifier() : "";
+    if (id.size() > 12) id = id.substr(id.size() - 12);
+    std::transform(id.begin(), id.end(), id.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return id;
+}
+
+}  // namespace dawnforge

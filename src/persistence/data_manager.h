@@ -1,0 +1,95 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "persistence/game_data.h"
+#include "persistence/player_prefs_pro2.h"
+#include "persistence/record_vault.h"
+#include "persistence/services.h"
+
+namespace dawnforge {
+
+class DeviceInfo;
+struct Event_Main;
+
+// What the data manager needs from the rest of the game. Everything but the store may be
+// absent: a missing clock is one that has not come up, a missing identity is signed out.
+struct DataManagerContext {
+    PreferenceStore* store = nullptr;
+    std::string passphrase;
+    const DeviceInfo* device = nullptr;
+    const SocialIdentity* social = nullptr;
+    OfferClockHook* clock = nullptr;
+    Event_Main* events = nullptr;
+    std::function<void(const std::string&)> load_scene;  // asks the engine for a scene
+    std::function<void()> on_ready;                       // raises ON_DataManager
+};
+
+// Owner of the save record for the whole run.
+class DataManager {
+public:
+    explicit DataManager(DataManagerContext context);
+
+    // --- settings and state
+    std::string ThisScene = "0_Logo";
+    GameData gameData;
+    bool TestMode = false;
+    double Infor_PlayTime_Ins = 0.0;
+
+    // --- lifecycle, called by the engine
+    void Awake();                                   // derives the store key
+    void Start(const std::string& current_scene);  // load, or create a new game
+    void Update(float deltaTime);                   // play-time counters
+
+    // --- currencies (none of them saves; the caller does)
+    void Plus_Gold(int32_t plus_numb);
+    void Minus_Gold(int32_t minus_numb);
+    void Plus_Gem(int32_t amount);
+    void Minus_Gem(int32_t amount);
+    void Plus_S_Key(int32_t amount);
+    void Minus_S_Key(int32_t amount);
+    void Plus_G_Key(int32_t amount);
+    void Minus_G_Key(int32_t amount);
+    void Plus_BCoin(int32_t amount);
+    void Minus_BCoin(int32_t amount);
+    void Plus_Chest(int32_t rare_, int32_t amount);
+    void Minus_Chest(int32_t rare_, int32_t amount);
+
+    // --- saving and loading. Saves return false when the store could not commit; the
+    // previous record is then still the stored one.
+    bool SaveData();
+    bool Save_AutoPass();
+    void LoadData();
+    void Delete_All_Player_Data();
+
+    // --- daily and event rules
+    void Reset_All_Daily_Quest();
+    bool Check_Can_Get_7day() const;
+    void Check_Delete_Event();
+    void Check_Social_ID();
+    void CheckLanguage();
+    std::string GetVelmora12UUID() const;
+
+    // What the last load found, for the lobby to tell the player once.
+    const RecordVault::LoadResult& LastLoad() const { return last_load_; }
+
+    PlayerPrefsPro2& Prefs() { return prefs_; }
+    PreferenceStore& Store() { return *context_.store; }
+    RecordVault& Vault() { return vault_; }
+
+private:
+    void CreateNewGame();
+    // Loads the stored record into gameData; false when there is none readable.
+    bool LoadStored();
+
+    DataManagerContext context_;
+    PlayerPrefsPro2 prefs_;
+    RecordVault vault_;
+    RecordVault::LoadResult last_load_;
+    float last_frame_seconds_ = 0.0f;
+    bool started_ = false;
+};
+
+}  // namespace dawnforge
