@@ -1,6 +1,109 @@
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
 #include "app/commands.h"
+#include "app/game_data_access.h"
+#include "platform/crypto/crypto.h"
 
 namespace dawnforge {
-int RunSaveCommand(const CommandArgs&) { return Fail("save: not built yet"); }
-int RunPrefsCommand(const CommandArgs&) { return Fail("prefs: not built yet"); }
+
+namespace {
+
+std::string ReadAll(std::istream& in) {
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Pretty JSON with the member order of the text kept.
+std::string Pretty(const std::string& json) {
+    return nlohmann::ordered_json::parse(json, nullptr, false).dump(2) + "\n";
+}
+
+std::optional<GameData> ParseRecord(const std::string& json, std::string& error) {
+    GameData record;
+    if (nlohmann::json::accept(json) == false) {
+        error = "the input is not JSON";
+        return std::nullopt;
+    }
+    if (!FromJsonText(json, record)) {
+        error = "the JSON is not a save record (a member has the wrong type)";
+        return std::nullopt;
+    }
+    return record;
+}
+
+int Show(const CommandArgs& args) {
+    std::string error;
+    auto access = OpenGameData(args.common, error);
+    if (!access) return Fail(error);
+    auto loaded = access->manager->Vault().Load(/*apply=*/false);
+    if (loaded.recovered) {
+        if (loaded.record) {
+            std::cerr << "dawnforge: the stored record cannot be read; the game would restore "
+                         "backup "
+                      << loaded.backup_used << " (the newest readable one), shown here\n";
+        } else {
+            return Fail("the stored record cannot be read and no backup can; "
+                        "the game would start a new game");
+        }
+    }
+    if (!loaded.record) return Fail("there is no save record in this data directory yet");
+    std::cout << Pretty(ToJsonText(*loaded.record));
+    return 0;
+}
+
+int Decode(const CommandArgs& args) {
+    (void)args;
+    std::string error;
+    std::unique_ptr<PreferenceStore> holder;
+    auto prefs = OpenDetachedPrefs(holder, error);
+    if (!prefs) return Fail(error);
+    const std::string text = ReadAll(std::cin);
+    if (!crypto::Base64Decode(text)) return Fail("the input is not Base64 text");
+    auto json = prefs->Decrypt(text);
+    if (!json) return Fail("the text does not decrypt with this store passphrase");
+    if (!nlohmann::json::accept(*json)) return Fail("the decrypted text is not JSON");
+    std::cout << Pretty(*json);
+    return 0;
+}
+
+int Encode(const CommandArgs& args) {
+    (void)args;
+    std::string error;
+    std::unique_ptr<PreferenceStore> holder;
+    auto prefs = OpenDetachedPrefs(holder, error);
+    if (!prefs) return Fail(error);
+    auto record = ParseRecord(ReadAll(std::cin), error);
+    if (!record) return Fail(error);
+    std::cout << prefs->GetStringData(RecordVault::kRecordKey, *record) << '\n';
+    return 0;
+}
+
+int Import(const CommandArgs& args) {
+    if (args.words.size() != 2) return Fail("usage: dawnforge save import FILE");
+    std::ifstream in(args.words[1], std::ios::binary);
+    if (!in) return Fail("cannot read " + args.words[1]);
+    std::string error;
+    auto record = ParseRecord(ReadAll(in), error);
+    if (!record) return Fail(args.words[1] + ": " + error);
+    auto access = OpenGameData(args.common, error);
+    if (!access) return Fail(error);
+    access->manager->gameData = std::move(*record);
+    if (!access->manager->SaveData()) return Fail("the record could not be stored");
+    return 0;
+}
+
+}  // namespace
+
+int RunSaveCommand(const CommandArgs& args) {
+    const std::string verb = args.words.empty() ? "" : args.words[0];
+    if (verb == "show" && args.words.size() == 1) return Show(args);
+    if (verb == "decode" && args.words.size() == 1) return Decode(args);
+    if (verb == "encode" && args.words.size() == 1) return Encode(args);
+    if (verb == "import") return Import(args);
+    return Fail("usage: dawnforge save show|decode|encode|import FILE");
+}
+
 }  // namespace dawnforge

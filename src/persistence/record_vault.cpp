@@ -59,7 +59,7 @@ bool RecordVault::SaveStoredText(const std::string& stored_text) {
     return RotateAndWrite(stored_text);
 }
 
-RecordVault::LoadResult RecordVault::Load() {
+RecordVault::LoadResult RecordVault::Load(bool apply) {
     LoadResult result;
     if (!HasRecord()) return result;
     PreferenceStore& store = prefs_.Store();
@@ -81,6 +81,20 @@ RecordVault::LoadResult RecordVault::Load() {
         aside = std::string(kAsidePrefix) + std::to_string(now) + "-" + std::to_string(n);
     }
     result.set_aside_as = aside;
+
+    if (!apply) {
+        auto backups = BackupNames();
+        for (size_t i = backups.size(); i-- > 0;) {
+            auto copy = store.GetCopy(backups[i]);
+            if (!copy) continue;
+            if (auto record = prefs_.GetClass_String<GameData>(kRecordKey, copy->text)) {
+                result.record = std::move(record);
+                result.backup_used = static_cast<int>(backups.size() - i);
+                break;
+            }
+        }
+        return result;
+    }
 
     PreferenceStore::Transaction tx(store);
     bool ok = store.SetCopy(aside, current);

@@ -36,8 +36,9 @@ public:
         std::string set_aside_as;        // the copy name the unreadable text was kept under
     };
     // Reads the current record, recovering as described above. Recovery is written to the
-    // store at once so the next start finds a readable record.
-    LoadResult Load();
+    // store at once so the next start finds a readable record, unless `apply` is false
+    // (a tool that only looks).
+    LoadResult Load(bool apply = true);
 
     std::vector<std::string> BackupNames() const;
 

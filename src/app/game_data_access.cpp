@@ -1,0 +1,38 @@
+#include "app/game_data_access.h"
+
+#include "platform/config/paths.h"
+
+namespace dawnforge {
+
+std::unique_ptr<GameDataAccess> OpenGameData(const CommonOptions& common, std::string& error) {
+    auto access = std::make_unique<GameDataAccess>();
+    const auto data_dir = DataDirectory(common.data_dir);
+    std::string settings_error;
+    access->settings = Settings::Load(ConfigDirectory(), &settings_error);
+    if (!settings_error.empty()) {
+        error = settings_error;
+        return nullptr;
+    }
+    access->store = PreferenceStore::Open(data_dir, error);
+    if (!access->store) return nullptr;
+    access->device = std::make_unique<DesktopDeviceInfo>(data_dir);
+    DataManagerContext ctx;
+    ctx.store = access->store.get();
+    ctx.passphrase = access->settings.StorePassphrase();
+    ctx.device = access->device.get();
+    access->manager = std::make_unique<DataManager>(std::move(ctx));
+    access->manager->Awake();
+    return access;
+}
+
+std::unique_ptr<PlayerPrefsPro2> OpenDetachedPrefs(std::unique_ptr<PreferenceStore>& holder,
+                                                   std::string& error) {
+    Settings settings = Settings::Load(ConfigDirectory(), &error);
+    if (!error.empty()) return nullptr;
+    holder = PreferenceStore::OpenInMemory();
+    auto prefs = std::make_unique<PlayerPrefsPro2>(*holder);
+    prefs->Init(settings.StorePassphrase());
+    return prefs;
+}
+
+}  // namespace dawnforge

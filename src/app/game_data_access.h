@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/cli.h"
+#include "persistence/data_manager.h"
+#include "platform/config/settings.h"
+#include "platform/device/device_info.h"
+#include "platform/prefs/preference_store.h"
+
+namespace dawnforge {
+
+// The store, settings and data manager of one data directory, as the tools open them.
+struct GameDataAccess {
+    std::unique_ptr<PreferenceStore> store;
+    Settings settings;
+    std::unique_ptr<DesktopDeviceInfo> device;
+    std::unique_ptr<DataManager> manager;  // awake (key derived), not started
+};
+
+// Opens the data directory of `common`; on failure returns nullptr with `error` set.
+std::unique_ptr<GameDataAccess> OpenGameData(const CommonOptions& common, std::string& error);
+
+// The encrypted layer alone, for the format tools that never touch a store.
+std::unique_ptr<PlayerPrefsPro2> OpenDetachedPrefs(std::unique_ptr<PreferenceStore>& holder,
+                                                   std::string& error);
+
+}  // namespace dawnforge

@@ -1,0 +1,91 @@
+#include "persistence/game_data.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+namespace dawnforge {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+TEST(GameData, ConstructionDefaults) {
+    GameData d;
+    EXPECT_EQ(d.UpgradeLv.size(), 20u);
+    EXPECT_EQ(d.Sword_Index.size(), 60u);
+    EXPECT_EQ(d.Weapon_Book.size(), 500u);
+    EXPECT_EQ(d.KILL_MONSTER.size(), 500u);
+    EXPECT_EQ(d.Get_Reward_7_Day.size(), 7u);
+    EXPECT_EQ(d.Stream_Time_Ticket.size(), 50u);
+    EXPECT_EQ(d.Equiped_Skin, 1);
+    EXPECT_EQ(d.EQUIPED, (Item_Array{0, 0}));
+    EXPECT_FALSE(d.playerName.has_value());
+    EXPECT_EQ(d.gold, 0);
+}
+
+TEST(GameData, StoredShapeIsOneMemberPerFieldInOrder) {
+    GameData d;
+    d.EQUIPED = {1, 2};
+    d.playerName = "ABC";
+    const Json j = Json::parse(ToJsonText(d));
+    ASSERT_EQ(j.size(), 117u);
+    std::vector<std::string> names;
+    for (auto it = j.begin(); it != j.end(); ++it) names.push_back(it.key());
+    EXPECT_EQ(names.front(), "gold");
+    EXPECT_EQ(names[7], "playerName");
+    EXPECT_EQ(names[25], "EQUIPED");
+    EXPECT_EQ(names.back(), "Logined_Once");
+    EXPECT_EQ(j["EQUIPED"], Json::parse(R"({"INDEX":1,"PLUS":2})"));
+    EXPECT_TRUE(j["UserName"].is_null());  // an absent string
+    EXPECT_EQ(j["playerName"], "ABC");
+    EXPECT_EQ(j["UpgradeLv"].size(), 20u);
+    EXPECT_TRUE(j["Weapon_Book"][0].is_boolean());
+    EXPECT_TRUE(j["Saved_Time_Offline"].is_number_integer());
+}
+
+TEST(GameData, ReadingKeepsDefaultsForMissingMembersAndLengthsFromTheText) {
+    GameData d;
+    ASSERT_TRUE(FromJsonText(
+        R"({"gold":7,"Equiped_Skin":4,"UpgradeLv":[1,2,3],"unknown_member":{"x":1},
+            "Stream_Time":[0.5,1e3],"Saved_Time_Offline":638400000000000000,
+            "EQUIPED":{"PLUS":3},"UserName":null})",
+        d));
+    EXPECT_EQ(d.gold, 7);
+    EXPECT_EQ(d.Equiped_Skin, 4);
+    EXPECT_EQ(d.Skin_Lv, std::vector<int32_t>(200));  // absent: construction value
+    EXPECT_EQ(d.UpgradeLv, (std::vector<int32_t>{1, 2, 3}));
+    EXPECT_EQ(d.Stream_Time, (std::vector<float>{0.5f, 1000.0f}));
+    EXPECT_EQ(d.Saved_Time_Offline, 638400000000000000);
+    EXPECT_EQ(d.EQUIPED, (Item_Array{0, 3}));
+}
+
+TEST(GameData, RoundTripOfAFullRecord) {
+    GameData d;
+    d.gold = 1'000'000'000;
+    d.gem = -5;
+    d.player_Atspeed = 0.1f;
+    d.Infor_Total_Playtime = 12345.678901234;
+    d.Saved_7_Day_Time_long = INT64_MAX;
+    d.playerName = "line\nbreak \"and\" \x01 control";
+    d.KILL_MONSTER[499] = 1e300;
+    std::fill(d.Weapon_Book.begin(), d.Weapon_Book.end(), true);
+    for (size_t i = 0; i < d.Sword_Index.size(); ++i) d.Sword_Index[i] = static_cast<int>(i * 7);
+    GameData back;
+    ASSERT_TRUE(FromJsonText(ToJsonText(d), back));
+    EXPECT_EQ(back, d);
+    EXPECT_EQ(ToJsonText(back), ToJsonText(d));
+}
+
+TEST(GameData, WrongShapesAreRejectedAndLeaveTheTargetAlone) {
+    for (const char* bad : {"", "[]", "null", "{", R"({"gold":"5"})", R"({"gold":2147483648})",
+                            R"({"gold":1.5})", R"({"UpgradeLv":[1,"x"]})", R"({"Weapon_Book":[1]})",
+                            R"({"playerName":5})", R"({"EQUIPED":[1,2]})", R"({"UpgradeLv":3})"}) {
+        GameData d;
+        d.gold = 42;
+        EXPECT_FALSE(FromJsonText(bad, d)) << bad;
+        EXPECT_EQ(d.gold, 42) << bad;
+    }
+}
+
+}  // namespace
+}  // namespace dawnforge
