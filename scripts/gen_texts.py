@@ -1,0 +1,247 @@
+#!/usr/bin/env python3
+"""Writes content/tables/csv_Language.csv from the hand-written texts below.
+
+One row per text id: id|EN|KO|JP|CN|CN2|FR|SP|GE|PO|RU. Cells are taken exactly as
+written between the bars (a leading blank is part of the text: some texts are glued to
+the one before them). Cells never hold an ASCII comma, because the table format has no
+quoting. Run from the repository root: python3 scripts/gen_texts.py
+"""
+import pathlib
+import sys
+
+TEXTS = r"""
+1|Potion bag upgrades|포션 가방 강화|ポーション袋の強化|药水袋强化|藥水袋強化|Améliorations du sac à potions|Mejoras de la bolsa de pociones|Trankbeutel-Verbesserungen|Melhorias da bolsa de poções|Улучшения сумки для зелий
+2|Tip: upgrade your armor on the weapon screen to take less damage.|팁: 무기 화면에서 방어구를 강화하면 받는 피해가 줄어듭니다.|ヒント：武器画面で防具を強化すると受けるダメージが減ります。|提示：在武器界面强化防具可以减少受到的伤害。|提示：在武器介面強化防具可以減少受到的傷害。|Astuce : améliorez votre armure dans l'écran des armes pour subir moins de dégâts.|Consejo: mejora tu armadura en la pantalla de armas para recibir menos daño.|Tipp: Verbessere deine Rüstung im Waffenmenü um weniger Schaden zu nehmen.|Dica: melhore sua armadura na tela de armas para receber menos dano.|Совет: улучшайте броню на экране оружия чтобы получать меньше урона.
+3|Tip: tap coins to collect them at once.|팁: 코인을 터치하면 바로 획득합니다.|ヒント：コインをタップするとすぐに回収できます。|提示：点击金币可以立即拾取。|提示：點擊金幣可以立即拾取。|Astuce : touchez les pièces pour les ramasser tout de suite.|Consejo: toca las monedas para recogerlas al instante.|Tipp: Tippe auf Münzen um sie sofort einzusammeln.|Dica: toque nas moedas para coletá-las na hora.|Совет: нажмите на монеты чтобы сразу их собрать.
+4|Tip: tap pots to break them. They hide gold gems and scrolls.|팁: 항아리를 터치해 깨세요. 골드와 보석과 주문서가 들어 있습니다.|ヒント：壺をタップして割ろう。ゴールドや宝石や巻物が入っています。|提示：点击罐子将其打碎，里面有金币、宝石和卷轴。|提示：點擊罐子將其打碎，裡面有金幣、寶石和卷軸。|Astuce : touchez les pots pour les briser. Ils cachent de l'or des gemmes et des parchemins.|Consejo: toca las vasijas para romperlas. Esconden oro gemas y pergaminos.|Tipp: Tippe auf Töpfe um sie zu zerbrechen. Darin stecken Gold Edelsteine und Schriftrollen.|Dica: toque nos potes para quebrá-los. Eles escondem ouro gemas e pergaminhos.|Совет: нажимайте на горшки чтобы разбить их. В них золото самоцветы и свитки.
+5|Tip: break weapons you do not need to earn keys.|팁: 필요 없는 무기를 분해하면 열쇠를 얻습니다.|ヒント：いらない武器を分解すると鍵が手に入ります。|提示：分解不需要的武器可以获得钥匙。|提示：分解不需要的武器可以獲得鑰匙。|Astuce : brisez les armes inutiles pour gagner des clés.|Consejo: rompe las armas que no necesites para ganar llaves.|Tipp: Zerlege unnötige Waffen um Schlüssel zu erhalten.|Dica: quebre as armas que você não precisa para ganhar chaves.|Совет: разбирайте ненужное оружие чтобы получать ключи.
+6|Tip: boss raids give boss coins for powerful upgrades.|팁: 보스 레이드에서 강력한 강화에 쓰는 보스 코인을 얻습니다.|ヒント：ボスレイドでは強力な強化に使うボスコインが手に入ります。|提示：首领讨伐会给予用于强力强化的首领币。|提示：首領討伐會給予用於強力強化的首領幣。|Astuce : les raids de boss rapportent des pièces de boss pour de puissantes améliorations.|Consejo: las incursiones de jefe dan monedas de jefe para mejoras poderosas.|Tipp: Bosskämpfe bringen Bossmünzen für starke Verbesserungen.|Dica: as incursões de chefe dão moedas de chefe para melhorias poderosas.|Совет: рейды на боссов дают монеты босса для мощных улучшений.
+7|Tip: the mine keeps digging gems while you are away.|팁: 광산은 자리를 비운 동안에도 보석을 캡니다.|ヒント：鉱山は離れている間も宝石を掘り続けます。|提示：离开游戏时矿山也会继续挖掘宝石。|提示：離開遊戲時礦山也會繼續挖掘寶石。|Astuce : la mine continue de creuser des gemmes pendant votre absence.|Consejo: la mina sigue extrayendo gemas mientras no estás.|Tipp: Die Mine gräbt weiter Edelsteine während du weg bist.|Dica: a mina continua cavando gemas enquanto você está fora.|Совет: шахта добывает самоцветы даже когда вас нет в игре.
+8|Tip: the last monster of a stage may carry a charm.|팁: 스테이지의 마지막 몬스터가 부적을 지니고 있을 수 있습니다.|ヒント：ステージ最後のモンスターはお守りを持っていることがあります。|提示：关卡的最后一只怪物可能携带护身符。|提示：關卡的最後一隻怪物可能攜帶護身符。|Astuce : le dernier monstre d'un niveau peut porter un charme.|Consejo: el último monstruo de una fase puede llevar un amuleto.|Tipp: Das letzte Monster einer Stufe kann einen Glücksbringer tragen.|Dica: o último monstro de uma fase pode carregar um amuleto.|Совет: последний монстр этапа может нести оберег.
+9|Tip: drink a potion before the boss arrives.|팁: 보스가 오기 전에 포션을 마시세요.|ヒント：ボスが来る前にポーションを飲もう。|提示：在首领到来之前喝下药水。|提示：在首領到來之前喝下藥水。|Astuce : buvez une potion avant l'arrivée du boss.|Consejo: bebe una poción antes de que llegue el jefe.|Tipp: Trink einen Trank bevor der Boss kommt.|Dica: beba uma poção antes de o chefe chegar.|Совет: выпейте зелье до появления босса.
+10|Power Slash|파워 슬래시|パワースラッシュ|强力斩|強力斬|Taille puissante|Tajo poderoso|Kraftschlag|Corte poderoso|Мощный удар
+11|Cross Slash|크로스 슬래시|クロススラッシュ|十字斩|十字斬|Taille croisée|Tajo cruzado|Kreuzhieb|Corte cruzado|Крестовый удар
+12|Wind Cutter|윈드 커터|ウィンドカッター|风刃|風刃|Lame de vent|Cuchilla de viento|Windklinge|Lâmina de vento|Режущий ветер
+13|Earth Breaker|대지 분쇄|アースブレイカー|大地粉碎|大地粉碎|Brise-terre|Rompetierra|Erdbrecher|Quebra-terra|Сокрушитель земли
+14|Meteor Blade|메테오 블레이드|メテオブレード|流星之刃|流星之刃|Lame météore|Hoja meteoro|Meteorklinge|Lâmina meteoro|Клинок метеора
+15|Triple Strike|트리플 스트라이크|トリプルストライク|三连击|三連擊|Triple frappe|Triple golpe|Dreifachschlag|Golpe triplo|Тройной удар
+16|Swiftness|신속|俊敏|迅捷|迅捷|Célérité|Celeridad|Schnelligkeit|Agilidade|Стремительность
+17|Flash Stab|섬광 찌르기|閃光突き|闪光刺|閃光刺|Estoc éclair|Estocada relámpago|Blitzstich|Estocada relâmpago|Молниеносный выпад
+18|Spin Slash|회전 베기|回転斬り|旋风斩|旋風斬|Taille tournoyante|Tajo giratorio|Wirbelhieb|Corte giratório|Вращающийся удар
+19|Shock Wave|충격파|衝撃波|冲击波|衝擊波|Onde de choc|Onda de choque|Schockwelle|Onda de choque|Ударная волна
+20|Rising Dragon|승룡참|昇竜斬|升龙斩|升龍斬|Dragon ascendant|Dragón ascendente|Aufsteigender Drache|Dragão ascendente|Восходящий дракон
+21|Thunder Push|뇌격 밀치기|雷撃押し|雷霆击退|雷霆擊退|Poussée du tonnerre|Empuje de trueno|Donnerstoß|Impulso trovejante|Громовой толчок
+22|First Aid|응급 처치|応急手当|急救|急救|Premiers soins|Primeros auxilios|Erste Hilfe|Primeiros socorros|Первая помощь
+23|Blade Dance|칼춤|剣の舞|剑舞|劍舞|Danse des lames|Danza de espadas|Klingentanz|Dança das lâminas|Танец клинков
+24|Phantom Cut|환영 베기|幻影斬り|幻影斩|幻影斬|Coupe fantôme|Corte fantasma|Phantomschnitt|Corte fantasma|Призрачный разрез
+25|Healing Light|치유의 빛|癒しの光|治愈之光|治癒之光|Lumière guérisseuse|Luz sanadora|Heilendes Licht|Luz curativa|Исцеляющий свет
+26|Blessing|축복|祝福|祝福|祝福|Bénédiction|Bendición|Segen|Bênção|Благословение
+27|Judgement|심판|審判|审判|審判|Jugement|Juicio|Urteil|Julgamento|Суд
+28|Iron Will|강철 의지|鋼の意志|钢铁意志|鋼鐵意志|Volonté de fer|Voluntad de hierro|Eiserner Wille|Vontade de ferro|Железная воля
+29|Storm Crash|폭풍 강타|ストームクラッシュ|风暴冲击|風暴衝擊|Fracas de tempête|Choque de tormenta|Sturmschlag|Impacto da tempestade|Удар бури
+30|Dragon Fury|용의 분노|竜の怒り|龙之怒|龍之怒|Fureur du dragon|Furia del dragón|Drachenzorn|Fúria do dragão|Ярость дракона
+31|Damage|피해|ダメージ|伤害|傷害|Dégâts|Daño|Schaden|Dano|Урон
+32|Heal|회복|回復|恢复|恢復|Soin|Curación|Heilung|Cura|Лечение
+33|Invincible|무적|無敵|无敌|無敵|Invincible|Invencible|Unverwundbar|Invencível|Неуязвимость
+34| to all enemies hit| (관통)| (貫通)|（贯穿）|（貫穿）| à tous les ennemis touchés| a todos los enemigos alcanzados| an allen getroffenen Gegnern| a todos os inimigos atingidos| всем задетым врагам
+35| with knockback| (넉백)| (ノックバック)|（击退）|（擊退）| avec recul| con retroceso| mit Rückstoß| com repulsão| с отбрасыванием
+36|Clear|클리어|クリア|通关|通關|Terminé|Superado|Geschafft|Concluído|Пройдено
+37|Next|다음|次へ|下一关|下一關|Suivant|Siguiente|Weiter|Próximo|Далее
+38|Locked|잠김|ロック中|未解锁|未解鎖|Verrouillé|Bloqueado|Gesperrt|Bloqueado|Закрыто
+39|GO|시작|出撃|出发|出發|GO|¡VAMOS!|LOS|VAI|ВПЕРЁД
+41|No rank|등급 없음|ランクなし|无等级|無等級|Sans rang|Sin rango|Kein Rang|Sem posto|Без ранга
+45|Normal|노멀|ノーマル|普通|普通|Normal|Normal|Normal|Normal|Обычный
+46|Hard|하드|ハード|困难|困難|Difficile|Difícil|Schwer|Difícil|Сложный
+47|Hell|헬|ヘル|地狱|地獄|Enfer|Infierno|Hölle|Inferno|Ад
+49|None|없음|なし|无|無|Aucun|Ninguno|Keine|Nenhum|Нет
+50|HP|체력|HP|生命|生命|PV|PV|LP|PV|ОЗ
+51|Defense|방어력|防御力|防御|防禦|Défense|Defensa|Verteidigung|Defesa|Защита
+52|Damage|공격력|攻撃力|攻击|攻擊|Dégâts|Daño|Schaden|Dano|Урон
+53|Critical Chance|치명타 확률|クリティカル率|暴击率|暴擊率|Chance critique|Prob. crítica|Krit. Chance|Chance crítica|Шанс крита
+54|Critical Damage|치명타 피해|クリティカルダメージ|暴击伤害|暴擊傷害|Dégâts critiques|Daño crítico|Krit. Schaden|Dano crítico|Крит. урон
+55|Gold Gain|골드 획득량|ゴールド獲得量|金币获取|金幣獲取|Gain d'or|Oro obtenido|Goldgewinn|Ganho de ouro|Добыча золота
+56|Item Find|아이템 획득률|アイテム獲得率|物品掉率|物品掉率|Découverte d'objets|Hallazgo de objetos|Gegenstandsfund|Achado de itens|Поиск предметов
+57|Life Steal|흡혈|吸血|吸血|吸血|Vol de vie|Robo de vida|Lebensraub|Roubo de vida|Вампиризм
+58|Stage|스테이지|ステージ|关卡|關卡|Niveau|Fase|Stufe|Fase|Этап
+59|Bonus|보너스|ボーナス|奖励|獎勵|Bonus|Bonificación|Bonus|Bônus|Бонус
+60|Gold Hunter|골드 사냥꾼|ゴールドハンター|黄金猎人|黃金獵人|Chasseur d'or|Cazador de oro|Goldjäger|Caçador de ouro|Охотник за золотом
+62|any|종류 무관|種類問わず|任意|任意|tout type|cualquiera|beliebig|qualquer|любое
+69|Daily Gift|일일 선물|デイリーギフト|每日礼物|每日禮物|Cadeau du jour|Regalo diario|Tagesgeschenk|Presente diário|Ежедневный подарок
+113|Elite|엘리트|エリート|精英|精英|Élite|Élite|Elite|Elite|Элита
+116|Treasure Seeker|보물 탐색가|トレジャーシーカー|寻宝者|尋寶者|Chercheur de trésors|Buscatesoros|Schatzsucher|Caçador de tesouros|Искатель сокровищ
+123|Normal Stage|일반 스테이지|通常ステージ|普通关卡|普通關卡|Niveau normal|Fase normal|Normale Stufe|Fase normal|Обычный этап
+126|Items|아이템|アイテム|物品|物品|Objets|Objetos|Gegenstände|Itens|Предметы
+149|Event|이벤트|イベント|活动|活動|Événement|Evento|Event|Evento|Событие
+155|Double Drops|드롭 2배|ドロップ2倍|双倍掉落|雙倍掉落|Butin doublé|Botín doble|Doppelte Beute|Drop em dobro|Двойная добыча
+179|Necklace|목걸이|ネックレス|项链|項鍊|Collier|Collar|Halskette|Colar|Ожерелье
+180|Helmet|투구|兜|头盔|頭盔|Casque|Yelmo|Helm|Elmo|Шлем
+181|Ring|반지|指輪|戒指|戒指|Anneau|Anillo|Ring|Anel|Кольцо
+182|Gloves|장갑|手袋|手套|手套|Gants|Guantes|Handschuhe|Luvas|Перчатки
+183|Armor|갑옷|鎧|铠甲|鎧甲|Armure|Armadura|Rüstung|Armadura|Доспех
+184|Shield|방패|盾|盾牌|盾牌|Bouclier|Escudo|Schild|Escudo|Щит
+185|Greaves|각반|すね当て|护腿|護腿|Jambières|Grebas|Beinschienen|Grevas|Поножи
+186|Boots|장화|ブーツ|靴子|靴子|Bottes|Botas|Stiefel|Botas|Сапоги
+202|Potion Capacity|포션 보유량|ポーション所持数|药水容量|藥水容量|Capacité de potions|Capacidad de pociones|Trankkapazität|Capacidade de poções|Запас зелий
+203| Mode| 모드| モード|模式|模式| (mode)| (modo)|-Modus| (modo)| (режим)
+207|Attack Speed|공격 속도|攻撃速度|攻击速度|攻擊速度|Vitesse d'attaque|Velocidad de ataque|Angriffstempo|Velocidade de ataque|Скорость атаки
+210|The mine is full!|광산이 가득 찼습니다!|鉱山がいっぱいです！|矿山已满！|礦山已滿！|La mine est pleine !|¡La mina está llena!|Die Mine ist voll!|A mina está cheia!|Шахта заполнена!
+211|Hero|영웅|ヒーロー|英雄|英雄|Héros|Héroe|Held|Herói|Герой
+212|Normal|노멀|ノーマル|普通|普通|Normal|Normal|Normal|Normal|Обычный
+232|Boss Master|보스 마스터|ボスマスター|首领大师|首領大師|Maître des boss|Maestro de jefes|Bossmeister|Mestre dos chefes|Мастер боссов
+237|Skill|스킬|スキル|技能|技能|Compétence|Habilidad|Fertigkeit|Habilidade|Навык
+238|Chance:|발동 확률:|発動率：|触发率：|觸發率：|Chance :|Probabilidad:|Chance:|Chance:|Шанс:
+287|Upgrade successful!|강화 성공!|強化成功！|强化成功！|強化成功！|Amélioration réussie !|¡Mejora completada!|Verbesserung erfolgreich!|Melhoria concluída!|Улучшение выполнено!
+288|Not enough gold|골드 부족|ゴールド不足|金币不足|金幣不足|Pas assez d'or|Oro insuficiente|Nicht genug Gold|Ouro insuficiente|Недостаточно золота
+291|Purchase complete!|구매 완료!|購入完了！|购买成功！|購買成功！|Achat effectué !|¡Compra realizada!|Kauf abgeschlossen!|Compra concluída!|Покупка совершена!
+294|Your inventory is full!|인벤토리가 가득 찼습니다!|インベントリがいっぱいです！|背包已满！|背包已滿！|Votre inventaire est plein !|¡Tu inventario está lleno!|Dein Inventar ist voll!|Seu inventário está cheio!|Инвентарь заполнен!
+296|Holy Slash|성스러운 베기|ホーリースラッシュ|神圣斩|神聖斬|Taille sacrée|Tajo sagrado|Heiliger Hieb|Corte sagrado|Святой удар
+297|Sky Splitter|천공 가르기|天裂き|裂空|裂空|Fend-ciel|Partecielos|Himmelsspalter|Racha-céus|Рассекатель небес
+298|Eclipse|일식|蝕|日蚀|日蝕|Éclipse|Eclipse|Finsternis|Eclipse|Затмение
+299|Double Hit|연속 공격|連撃|连击|連擊|Double coup|Golpe doble|Doppelschlag|Golpe duplo|Двойной удар
+301|Evasion|회피|回避|闪避|閃避|Esquive|Evasión|Ausweichen|Esquiva|Уклонение
+303|Hard|하드|ハード|困难|困難|Difficile|Difícil|Schwer|Difícil|Сложный
+319|All of this grade|이 등급 전체|この等級すべて|该等级全部|該等級全部|Tout ce grade|Todo este grado|Alle dieser Stufe|Todos deste grau|Весь этот класс
+320|All of this grade|이 등급 전체|この等級すべて|该等级全部|該等級全部|Tout ce grade|Todo este grado|Alle dieser Stufe|Todos deste grau|Весь этот класс
+323|Fire Imp|불꽃 임프|ファイアインプ|火焰小鬼|火焰小鬼|Diablotin de feu|Diablillo de fuego|Feuerkobold|Diabrete de fogo|Огненный бесёнок
+324|Forest Sprite|숲의 요정|森の精|森林精灵|森林精靈|Esprit des bois|Duende del bosque|Waldgeist|Espírito da floresta|Лесной дух
+325|Little Mage|꼬마 마법사|ちび魔導士|小法师|小法師|Petit mage|Pequeño mago|Kleiner Magier|Pequeno mago|Маленький маг
+326|Pot Piglet|항아리 돼지|ツボブタ|罐子小猪|罐子小豬|Porcelet casseur|Cerdito rompevasijas|Topfferkel|Porquinho quebra-potes|Поросёнок-горшколом
+327|Casts your skills by itself|스킬을 스스로 사용합니다|スキルを自動で使います|自动释放你的技能|自動釋放你的技能|Lance vos compétences tout seul|Lanza tus habilidades por sí solo|Wirkt deine Fertigkeiten von selbst|Usa suas habilidades sozinho|Сам применяет ваши навыки
+328|Breaks pots on its way|가는 길의 항아리를 깹니다|道中の壺を割ります|沿途打碎罐子|沿途打碎罐子|Brise les pots sur son chemin|Rompe las vasijas a su paso|Zerbricht Töpfe unterwegs|Quebra os potes pelo caminho|Разбивает горшки на пути
+329|Cooldown|재사용 대기시간|クールタイム|冷却时间|冷卻時間|Recharge|Enfriamiento|Abklingzeit|Recarga|Перезарядка
+344|EXP Gain|경험치 획득량|経験値獲得量|经验获取|經驗獲取|Gain d'expérience|Experiencia obtenida|EP-Gewinn|Ganho de experiência|Получение опыта
+345|Boss Raid|보스 레이드|ボスレイド|首领讨伐|首領討伐|Raid de boss|Incursión de jefe|Bosskampf|Incursão de chefe|Рейд на босса
+371|Defeat Monsters|몬스터 처치|モンスター討伐|击败怪物|擊敗怪物|Vaincre des monstres|Derrota monstruos|Monster besiegen|Derrote monstros|Победить монстров
+372|Draw|뽑기|ガチャ|抽取|抽取|Tirage|Invocar|Ziehen|Sorteio|Призыв
+373|Boss|보스|ボス|首领|首領|Boss|Jefe|Boss|Chefe|Босс
+374|Watch Videos|영상 시청|動画視聴|观看视频|觀看影片|Regarder des vidéos|Ver vídeos|Videos ansehen|Assistir vídeos|Смотреть видео
+383|Complete|완료|達成|已完成|已完成|Terminé|Completado|Erledigt|Concluído|Выполнено
+420|Normal|일반|ノーマル|普通|普通|Commun|Común|Gewöhnlich|Comum|Обычный
+421|Magic|매직|マジック|魔法|魔法|Magique|Mágico|Magisch|Mágico|Магический
+422|Rare|레어|レア|稀有|稀有|Rare|Raro|Selten|Raro|Редкий
+423|Unique|유니크|ユニーク|独特|獨特|Unique|Único|Einzigartig|Único|Уникальный
+424|Legend|전설|レジェンド|传说|傳說|Légendaire|Legendario|Legendär|Lendário|Легендарный
+492|Monster Slayer|몬스터 학살자|モンスタースレイヤー|怪物杀手|怪物殺手|Tueur de monstres|Cazamonstruos|Monsterjäger|Matador de monstros|Истребитель монстров
+493|Conqueror|정복자|征服者|征服者|征服者|Conquérant|Conquistador|Eroberer|Conquistador|Покоритель
+508|Resistance|저항|耐性|抗性|抗性|Résistance|Resistencia|Widerstand|Resistência|Сопротивление
+526|Damage|공격력|攻撃力|攻击|攻擊|Dégâts|Daño|Schaden|Dano|Урон
+527|Defense|방어력|防御力|防御|防禦|Défense|Defensa|Verteidigung|Defesa|Защита
+528|HP|체력|HP|生命|生命|PV|PV|LP|PV|ОЗ
+529|Critical Chance|치명타 확률|クリティカル率|暴击率|暴擊率|Chance critique|Prob. crítica|Krit. Chance|Chance crítica|Шанс крита
+530|Critical Damage|치명타 피해|クリティカルダメージ|暴击伤害|暴擊傷害|Dégâts critiques|Daño crítico|Krit. Schaden|Dano crítico|Крит. урон
+544|Upgrade|강화|強化|强化|強化|Amélioration|Mejora|Verbessern|Melhoria|Улучшение
+621|s|초|秒|秒|秒|s|s|s|s|с
+638| place|위|位|名|名|e|.º|.|º|-е место
+709|Ancient|고대|エンシェント|远古|遠古|Antique|Ancestral|Uralt|Ancestral|Древний
+710|Mythic|신화|ミシック|神话|神話|Mythique|Mítico|Mythisch|Mítico|Мифический
+711|Accuracy|명중|命中|命中|命中|Précision|Precisión|Treffsicherheit|Precisão|Меткость
+714|Total Power|전투력|戦闘力|战斗力|戰鬥力|Puissance totale|Poder total|Gesamtkraft|Poder total|Общая сила
+715|Weight|무게|重量|重量|重量|Poids|Peso|Gewicht|Peso|Вес
+717|Magic Accuracy|마법 명중|魔法命中|魔法命中|魔法命中|Précision magique|Precisión mágica|Magische Treffsicherheit|Precisão mágica|Магическая меткость
+718|Damage Reduction|피해 감소|ダメージ軽減|伤害减免|傷害減免|Réduction des dégâts|Reducción de daño|Schadensminderung|Redução de dano|Снижение урона
+719|Potion|포션|ポーション|药水|藥水|Potion|Poción|Trank|Poção|Зелье
+829|Attack|공격|攻撃|攻击|攻擊|Attaque|Ataque|Angriff|Ataque|Атака
+857|Totem|토템|トーテム|图腾|圖騰|Totem|Tótem|Totem|Totem|Тотем
+870|Strength|힘|力|力量|力量|Force|Fuerza|Stärke|Força|Сила
+871|Dexterity|민첩|器用さ|敏捷|敏捷|Dextérité|Destreza|Geschick|Destreza|Ловкость
+872|Intelligence|지능|知力|智力|智力|Intelligence|Inteligencia|Intelligenz|Inteligência|Интеллект
+873|Vitality|체력 강화|体力|体质|體質|Vitalité|Vitalidad|Vitalität|Vitalidade|Живучесть
+876|Charm|부적|お守り|护身符|護身符|Charme|Amuleto|Glücksbringer|Amuleto|Оберег
+883|Skill Charge|스킬 충전|スキルチャージ|技能充能|技能充能|Recharge des compétences|Carga de habilidad|Fertigkeitsladung|Carga de habilidade|Зарядка навыков
+919|Damage Reduction|피해 감소|ダメージ軽減|伤害减免|傷害減免|Réduction des dégâts|Reducción de daño|Schadensminderung|Redução de dano|Снижение урона
+923|Please sign in to the games service first.|먼저 게임 서비스에 로그인하세요.|先にゲームサービスにサインインしてください。|请先登录游戏服务。|請先登入遊戲服務。|Connectez-vous d'abord au service de jeux.|Inicia sesión primero en el servicio de juegos.|Melde dich zuerst beim Spieledienst an.|Entre primeiro no serviço de jogos.|Сначала войдите в игровой сервис.
+931|Anti-Magic|마법 저항|魔法耐性|魔法抗性|魔法抗性|Anti-magie|Antimagia|Antimagie|Antimagia|Антимагия
+1019|Adventure|모험|冒険|冒险|冒險|Aventure|Aventura|Abenteuer|Aventura|Приключение
+1020|Wanderer|방랑자|放浪者|流浪者|流浪者|Vagabond|Errante|Wanderer|Andarilho|Странник
+1021|Scout|정찰병|斥候|斥候|斥候|Éclaireur|Explorador|Späher|Batedor|Разведчик
+1022|Ranger|레인저|レンジャー|游侠|遊俠|Rôdeur|Montaraz|Waldläufer|Patrulheiro|Следопыт
+1023|Pathfinder|길잡이|道先案内人|开路者|開路者|Pionnier|Guía|Pfadfinder|Desbravador|Проводник
+1024|Explorer|탐험가|探検家|探险家|探險家|Explorateur|Aventurero|Entdecker|Explorador|Исследователь
+1025|Voyager|항해자|航海者|远航者|遠航者|Voyageur|Viajero|Weltreisender|Viajante|Путешественник
+1026|Veteran|베테랑|ベテラン|老手|老手|Vétéran|Veterano|Veteran|Veterano|Ветеран
+1027|Master|마스터|マスター|大师|大師|Maître|Maestro|Meister|Mestre|Мастер
+1085|Double Gold|골드 2배|ゴールド2倍|双倍金币|雙倍金幣|Or doublé|Oro doble|Doppeltes Gold|Ouro em dobro|Двойное золото
+1101|Flame Burst|화염 폭발|フレイムバースト|烈焰爆发|烈焰爆發|Explosion de flammes|Estallido de llamas|Flammenstoß|Explosão de chamas|Огненный взрыв
+1102|Frost Nova|서리 폭발|フロストノヴァ|冰霜新星|冰霜新星|Nova de givre|Nova de escarcha|Frostnova|Nova de gelo|Ледяная звезда
+1103|Thunder Strike|번개 강타|サンダーストライク|雷霆一击|雷霆一擊|Frappe de foudre|Golpe de trueno|Donnerschlag|Golpe trovão|Удар грома
+1104|Whirlwind|회오리|旋風|旋风|旋風|Tourbillon|Torbellino|Wirbelwind|Redemoinho|Вихрь
+1105|Shadow Slash|그림자 베기|シャドウスラッシュ|暗影斩|暗影斬|Taille de l'ombre|Tajo sombrío|Schattenhieb|Corte sombrio|Теневой удар
+1106|Holy Light|성스러운 빛|聖なる光|圣光|聖光|Lumière sacrée|Luz sagrada|Heiliges Licht|Luz sagrada|Святой свет
+1107|Venom Spray|독 뿌리기|毒霧|毒雾|毒霧|Jet de venin|Rocío venenoso|Giftnebel|Jato de veneno|Ядовитый туман
+1108|Earthquake|지진|地震|地震|地震|Séisme|Terremoto|Erdbeben|Terremoto|Землетрясение
+1109|Wind Blade|바람의 칼날|風の刃|风之刃|風之刃|Lame du vent|Hoja de viento|Windschneide|Lâmina do vento|Клинок ветра
+1110|Dragon Breath|용의 숨결|ドラゴンブレス|龙息|龍息|Souffle du dragon|Aliento de dragón|Drachenatem|Sopro do dragão|Дыхание дракона
+2001|OK|확인|OK|确定|確定|OK|Aceptar|OK|OK|ОК
+2002|Cancel|취소|キャンセル|取消|取消|Annuler|Cancelar|Abbrechen|Cancelar|Отмена
+2003|Back|뒤로|戻る|返回|返回|Retour|Atrás|Zurück|Voltar|Назад
+2004|Settings|설정|設定|设置|設定|Paramètres|Ajustes|Einstellungen|Configurações|Настройки
+2005|Music|음악|音楽|音乐|音樂|Musique|Música|Musik|Música|Музыка
+2006|Sound Effects|효과음|効果音|音效|音效|Effets sonores|Efectos de sonido|Soundeffekte|Efeitos sonoros|Звуковые эффекты
+2007|Language|언어|言語|语言|語言|Langue|Idioma|Sprache|Idioma|Язык
+2008|Equip|장착|装備|装备|裝備|Équiper|Equipar|Ausrüsten|Equipar|Надеть
+2009|Upgrade|강화|強化|强化|強化|Améliorer|Mejorar|Verbessern|Melhorar|Улучшить
+2010|Sell|판매|売却|出售|出售|Vendre|Vender|Verkaufen|Vender|Продать
+2011|Break|분해|分解|分解|分解|Briser|Romper|Zerlegen|Quebrar|Разобрать
+2012|Lock|잠금|ロック|锁定|鎖定|Verrouiller|Bloquear|Sperren|Bloquear|Заблокировать
+2013|Unlock|잠금 해제|ロック解除|解锁|解鎖|Déverrouiller|Desbloquear|Entsperren|Desbloquear|Разблокировать
+2014|Weapons|무기|武器|武器|武器|Armes|Armas|Waffen|Armas|Оружие
+2015|Artifacts|유물|アーティファクト|神器|神器|Artefacts|Artefactos|Artefakte|Artefatos|Артефакты
+2016|Shop|상점|ショップ|商店|商店|Boutique|Tienda|Laden|Loja|Магазин
+2017|Quests|퀘스트|クエスト|任务|任務|Quêtes|Misiones|Aufträge|Missões|Задания
+2018|Mine|광산|鉱山|矿山|礦山|Mine|Mina|Mine|Mina|Шахта
+2019|Heroes|영웅|ヒーロー|英雄|英雄|Héros|Héroes|Helden|Heróis|Герои
+2020|Collection|도감|図鑑|图鉴|圖鑑|Collection|Colección|Sammlung|Coleção|Коллекция
+2021|Equipment|장비|装備品|装备品|裝備品|Équipement|Equipo|Ausrüstung|Equipamento|Снаряжение
+2022|Pause|일시 정지|一時停止|暂停|暫停|Pause|Pausa|Pause|Pausa|Пауза
+2023|Resume|계속하기|再開|继续|繼續|Reprendre|Continuar|Fortsetzen|Continuar|Продолжить
+2024|Restart|다시 시작|リスタート|重新开始|重新開始|Recommencer|Reiniciar|Neu starten|Reiniciar|Заново
+2025|Lobby|로비|ロビー|大厅|大廳|Accueil|Vestíbulo|Lobby|Saguão|Лобби
+2026|Next Stage|다음 스테이지|次のステージ|下一关|下一關|Niveau suivant|Siguiente fase|Nächste Stufe|Próxima fase|Следующий этап
+2027|Stage Failed|스테이지 실패|ステージ失敗|关卡失败|關卡失敗|Niveau échoué|Fase fallida|Stufe verloren|Fase perdida|Этап провален
+2028|Triple Reward|보상 3배|報酬3倍|三倍奖励|三倍獎勵|Récompense triple|Recompensa triple|Dreifache Belohnung|Recompensa tripla|Тройная награда
+2029|Claim|받기|受け取る|领取|領取|Récupérer|Reclamar|Abholen|Resgatar|Забрать
+2030|Not enough gems|보석 부족|宝石不足|宝石不足|寶石不足|Pas assez de gemmes|Gemas insuficientes|Nicht genug Edelsteine|Gemas insuficientes|Недостаточно самоцветов
+2031|Gold|골드|ゴールド|金币|金幣|Or|Oro|Gold|Ouro|Золото
+2032|Gems|보석|宝石|宝石|寶石|Gemmes|Gemas|Edelsteine|Gemas|Самоцветы
+2033|Boss Coins|보스 코인|ボスコイン|首领币|首領幣|Pièces de boss|Monedas de jefe|Bossmünzen|Moedas de chefe|Монеты босса
+2034|Silver Key|은 열쇠|銀の鍵|银钥匙|銀鑰匙|Clé d'argent|Llave de plata|Silberschlüssel|Chave de prata|Серебряный ключ
+2035|Gold Key|금 열쇠|金の鍵|金钥匙|金鑰匙|Clé d'or|Llave de oro|Goldschlüssel|Chave de ouro|Золотой ключ
+2036|Scroll|주문서|巻物|卷轴|卷軸|Parchemin|Pergamino|Schriftrolle|Pergaminho|Свиток
+2037|Tickets|입장권|チケット|门票|門票|Tickets|Entradas|Tickets|Ingressos|Билеты
+2038|Check-in|출석 체크|出席チェック|签到|簽到|Présence|Asistencia|Anwesenheit|Presença|Отметка
+2039|Loading...|불러오는 중...|読み込み中...|加载中...|載入中...|Chargement...|Cargando...|Wird geladen...|Carregando...|Загрузка...
+2040|Auto|자동|オート|自动|自動|Auto|Auto|Auto|Auto|Авто
+"""
+
+LANGUAGES = ["EN", "KO", "JP", "CN", "CN2", "FR", "SP", "GE", "PO", "RU"]
+
+
+def rows():
+    seen = set()
+    for number, line in enumerate(TEXTS.strip("\n").split("\n"), start=1):
+        cells = line.split("|")
+        if len(cells) != 11:
+            sys.exit(f"text row {number}: {len(cells)} cells, want 11: {line[:60]}")
+        if "," in line or "\r" in line:
+            sys.exit(f"text row {number}: a comma or carriage return cannot be in a cell")
+        text_id = int(cells[0])
+        if text_id in seen:
+            sys.exit(f"text id {text_id} written twice")
+        seen.add(text_id)
+        if any(c.strip() == "" for c in cells[1:]):
+            sys.exit(f"text id {text_id}: a language is missing")
+        yield cells
+
+
+def main():
+    root = pathlib.Path(__file__).resolve().parent.parent
+    out = root / "content" / "tables" / "csv_Language.csv"
+    out.parent.mkdir(parents=True, exist_ok=True)
+    lines = ["ID," + ",".join(LANGUAGES)]
+    lines += [",".join(cells) for cells in sorted(rows(), key=lambda c: int(c[0]))]
+    out.write_text("\n".join(lines) + "\n", encoding="utf-8", newline="\n")
+    print(f"wrote {out.relative_to(root)}: {len(lines) - 1} texts")
+
+
+if __name__ == "__main__":
+    main()
