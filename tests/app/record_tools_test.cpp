@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "persistence/data_manager.h"
+#include "support/run_binary.h"
+#include "support/temp_dir.h"
+
+namespace dawnforge {
+namespace {
+
+using test::RunDawnforge;
+
+class RecordTools : public testing::Test {
+protected:
+    test::RunResult Run(std::vector<std::string> args, const std::string& input = {}) {
+        args.push_back("--data-dir");
+        args.push_back(data.str());
+        return RunDawnforge(args, input, {"XDG_CONFIG_HOME=" + config.str()});
+    }
+    void WriteConfig(const std::string& text) {
+        std::filesystem::create_directories(config.path() / "dawnforge");
+        std::ofstream(config.path() / "dawnforge" / "settings.conf") << text;
+    }
+    static void ExpectOneLineError(const test::RunResult& r, const std::string& what) {
+        EXPECT_EQ(r.status, 1);
+        EXPECT_TRUE(r.out.empty()) << r.out;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_NE(r.err.find(what), std::string::npos) << r.err;
+    }
+
+    test::TempDir data, config;
+};
+
+TEST_F(RecordTools, NewGameChangedSavedReloadedAndShown) {
+    {
+        std::string error;
+        auto store = PreferenceStore::Open(data.path(), error);
+        DataManagerContext ctx;
+        ctx.store = store.get();
+        ctx.passphrase = "KOVRADUNET";
+        DataManager m(ctx);
+        m.Awake();
+        m.Start("0_Logo");
+        m.Plus_Gold(1500);
+        m.Plus_Gem(30);
+        m.Plus_Chest(3, 2);
+        ASSERT_TRUE(m.SaveData());
+    }
+    auto shown = Run({"save", "show"});
+    ASSERT_EQ(shown.status, 0) << shown.err;
+    auto j = nlohmann::ordered_json::parse(shown.out);
+    EXPECT_EQ(j["gold"], 1500);
+    EXPECT_EQ(j["gem"], 30);
+    EXPECT_EQ(j["Scroll_Rare"], 2);
+    EXPECT_EQ(j.begin().key(), "gold");
+    EXPECT_EQ(j["UpgradeLv"].size(), 10u);
+}
+
+TEST_F(RecordTools, EncodeDecodeImportRoundTrip) {
+    const std::string json = R"({"gold":77,"playerName":"모험가"})";
+    auto encoded = Run({"save", "encode"}, json);
+    ASSERT_EQ(encoded.status, 0) << encoded.err;
+    auto decoded = Run({"save", "decode"}, encoded.out);
+    ASSERT_EQ(decoded.status, 0) << decoded.err;
+    auto j = nlohmann::ordered_json::parse(decoded.out);
+    EXPECT_EQ(j["gold"], 77);
+    EXPECT_EQ(j["playerName"], "모험가");
+    EXPECT_EQ(j["Equiped_Skin"], 1);  // members the input lacked take construction values
+
+    const auto file = data.path() / "record.json";
+    std::ofstream(file) << json;
+    ASSERT_EQ(Run({"save", "import", file.string()}).status, 0);
+    auto shown = Run({"save", "show"});
+    EXPECT_EQ(nlohmann::ordered_json::parse(shown.out)["gold"], 77);
+}
+
+TEST_F(RecordTools, TheStorePassphraseIsASetting) {
+    auto plain = Run({"save", "encode"}, "{}");
+    WriteConfig("# our own key\nstore_passphrase = ANOTHERKEY\n");
+    auto keyed = Run({"save", "encode"}, "{}");
+    ASSERT_EQ(keyed.status, 0);
+    EXPECT_NE(plain.out, keyed.out);
+    EXPECT_EQ(Run({"save", "decode"}, keyed.out).status, 0);
+    ExpectOneLineError(Run({"save", "decode"}, plain.out), "does not decrypt");
+    EXPECT_EQ(keyed.err.find("ANOTHERKEY"), std::string::npos);  // never shown
+}
+
+TEST_F(RecordTools, BadInputFailsWithOneLineAndChangesNothing) {
+    ASSERT_EQ(Run({"prefs", "set", "Language", "int", "3"}).status, 0);
+    auto before = Run({"prefs", "list"}).out;
+    const auto bad_file = data.path() / "bad.json";
+    std::ofstream(bad_file) << R"({"gold":"a lot"})";
+    struct Case {
+        std::vector<std::string> args;
+        std::string input, message;
+    };
+    for (const auto& c : std::vector<Case>{
+             {{"save", "decode"}, "this is not base64", "not Base64"},
+             {{"save", "decode"}, "Zm9vYmFy", "does not decrypt"},
+             {{"save", "encode"}, "{not json", "not JSON"},
+             {{"save", "encode"}, R"({"gold":[1]})", "not a save record"},
+             {{"save", "import", bad_file.string()}, "", "not a save record"},
+             {{"save", "import", "/no/such/file.json"}, "", "cannot read"},
+             {{"save", "show"}, "", "no save record"},
+             {{"save", "frobnicate"}, "", "usage"},
+             {{"prefs", "set", "Language", "integer", "3"}, "", "unknown type"},
+             {{"prefs", "set", "Language", "int", "3.5"}, "", "not a 32-bit integer"},
+             {{"prefs", "set", "Language", "int", "99999999999"}, "", "not a 32-bit integer"},
+             {{"prefs", "set", "potion_float", "float", "nan"}, "", "not a finite number"},
+             {{"prefs", "get", "never_written"}, "", "not set"},
+         }) {
+        ExpectOneLineError(Run(c.args, c.input), c.message);
+    }
+    EXPECT_EQ(Run({"prefs", "list"}).out, before);
+}
+
+TEST_F(RecordTools, PrefsListGetSet) {
+    ASSERT_EQ(Run({"prefs", "set", "NOTICE1", "string", "Double gold: 2x!"}).status, 0);
+    ASSERT_EQ(Run({"prefs", "set", "potion_float", "float", "0.05"}).status, 0);
+    ASSERT_EQ(Run({"prefs", "set", "fps", "int", "-1"}).status, 0);
+    EXPECT_EQ(Run({"prefs", "get", "NOTICE1"}).out, "Double gold: 2x!\n");
+    EXPECT_EQ(Run({"prefs", "get", "potion_float"}).out, "0.05\n");
+    EXPECT_EQ(Run({"prefs", "list"}).out,
+              "NOTICE1\tstring\tDouble gold: 2x!\nfps\tint\t-1\npotion_float\tfloat\t0.05\n");
+}
+
+TEST_F(RecordTools, ASecondProcessOnTheSameDataDirectoryIsRefused) {
+    std::string error;
+    auto held = PreferenceStore::Open(data.path(), error);
+    ASSERT_TRUE(held) << error;
+    ExpectOneLineError(Run({"prefs", "list"}), "in use by another dawnforge process");
+}
+
+TEST_F(RecordTools, ShowReportsARecoveryWithoutChangingTheStore) {
+    {
+        std::string error;
+        auto store = PreferenceStore::Open(data.path(), error);
+        PlayerPrefsPro2 prefs(*store);
+        prefs.Init("KOVRADUNET");
+        RecordVault vault(prefs);
+        GameData d;
+        d.gold = 10;
+        vault.Save(d);
+        d.gold = 20;
+        vault.Save(d);
+        store->SetString(PlayerPrefsPro2::EntryName("gameData"), "damaged");
+    }
+    auto shown = Run({"save", "show"});
+    ASSERT_EQ(shown.status, 0);
+    EXPECT_EQ(nlohmann::ordered_json::parse(shown.out)["gold"], 10);
+    EXPECT_NE(shown.err.find("cannot be read"), std::string::npos);
+    EXPECT_EQ(Run({"save", "show"}).err, shown.err);  // still damaged: show only looks
+}
+
+}  // namespace
+}  // namespace dawnforge
