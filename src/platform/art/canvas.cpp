@@ -382,6 +382,22 @@ void Canvas::Glow(const Shape& s, float radius, Color c) {
     });
 }
 
+void Canvas::Tint(Color c, float amount) {
+    const float t = std::clamp(amount, 0.0f, 1.0f);
+    if (t <= 0) return;
+    for (std::size_t i = 0; i < px_.size(); i += 4) {
+        const float a = px_[i + 3];
+        px_[i] += (c.r * a - px_[i]) * t;
+        px_[i + 1] += (c.g * a - px_[i + 1]) * t;
+        px_[i + 2] += (c.b * a - px_[i + 2]) * t;
+    }
+}
+
+void Canvas::Fade(float opacity) {
+    const float k = std::clamp(opacity, 0.0f, 1.0f);
+    for (float& v : px_) v *= k;
+}
+
 Image Canvas::ToImage() const {
     Image img(width_, height_);
     auto& out = img.pixels();

@@ -111,6 +111,12 @@ public:
     // A soft halo: full strength inside the shape, fading to nothing `radius` outside it.
     void Glow(const Shape& s, float radius, Color c);
 
+    // Moves every covered pixel's colour towards `c` by `amount` (0..1), keeping coverage:
+    // the hit flash.
+    void Tint(Color c, float amount);
+    // Multiplies all coverage by `opacity`: the death fade.
+    void Fade(float opacity);
+
     Image ToImage() const;
 
 private:

@@ -48,10 +48,6 @@ private:
     std::uint32_t s_;
 };
 
-struct ItemGrades {
-    int weapon_grade;
-};
-
 // Families. Each draws on a kUnits-wide canvas.
 void DrawWeapon(Pen& pen, int index, int grade);
 void DrawArtifact(Pen& pen, int index, int grade, int effect);

@@ -1,0 +1,319 @@
+#include "platform/art/sprite_factory.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+
+#include "platform/art/painter.h"
+#include "platform/log/log.h"
+
+namespace dawnforge {
+
+namespace {
+
+using art::Pen;
+
+enum class Family {
+    kWeapon,
+    kArtifact,
+    kHeroIcon,
+    kSkill,
+    kStarFull,
+    kStarEmpty,
+    kSwitchOn,
+    kSwitchOff,
+    kArmor,
+    kCharm,
+    kTb,
+    kGear,
+    kGeneric,
+    kScroll,
+    kGold,
+    kGem,
+    kRuby,
+    kBossCoin,
+    kBlackGem,
+    kSilverKey,
+    kGoldKey,
+    kPotion,
+    kPot,
+    kLantern,
+    kFlag,
+    kPickupCoin,
+    kPickupGem,
+    kPickupBossCoin,
+    kEffect,
+    kRedDot,
+    kUiPanel,
+    kSlotFrame,
+    kTile,
+    kBackdrop,
+    kHeroFigure,
+    kMonsterFigure,
+    kBossFigure,
+};
+
+struct Parsed {
+    Family family;
+    int a = 0;
+    int b = 0;
+};
+
+// A plain decimal number as the game writes it: digits only, no sign, no leading zeros.
+std::optional<int> Number(std::string_view s) {
+    if (s.empty() || s.size() > 6) return std::nullopt;
+    if (s.size() > 1 && s[0] == '0') return std::nullopt;
+    for (char ch : s) {
+        if (ch < '0' || ch > '9') return std::nullopt;
+    }
+    int v = 0;
+    const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (r.ec != std::errc() || r.ptr != s.data() + s.size()) return std::nullopt;
+    return v;
+}
+
+std::optional<int> After(std::string_view name, std::string_view prefix) {
+    if (!name.starts_with(prefix)) return std::nullopt;
+    return Number(name.substr(prefix.size()));
+}
+
+// Armor piece by the kind number in its picture name ("eq_11_" is piece 0, ...).
+int ArmorPieceOfKind(int kind) {
+    switch (kind) {
+        case 11: return 0;
+        case 3: return 1;
+        case 9: return 2;
+        case 4: return 3;
+        case 5: return 4;
+        case 8: return 7;
+        default: return -1;
+    }
+}
+
+std::optional<Parsed> Parse(std::string_view n) {
+    struct Fixed {
+        std::string_view name;
+        Family family;
+        int a;
+    };
+    static constexpr Fixed kFixed[] = {
+        {"star_full", Family::kStarFull, 0},   {"star_empty", Family::kStarEmpty, 0},
+        {"BTN_ON", Family::kSwitchOn, 0},      {"BTN_OFF", Family::kSwitchOff, 0},
+        {"Icon_Gold", Family::kGold, 0},       {"Icon_Gem", Family::kGem, 0},
+        {"Icon_Ruby", Family::kRuby, 0},       {"Icon_Bosscoin", Family::kBossCoin, 0},
+        {"Icon_Bcoin", Family::kBossCoin, 0},  {"Icon_Blackgem", Family::kBlackGem, 0},
+        {"Key_Sliver", Family::kSilverKey, 0}, {"Key_Gold", Family::kGoldKey, 0},
+        {"potion", Family::kPotion, 0},        {"pot", Family::kPot, 0},
+        {"lantern", Family::kLantern, 0},      {"flag", Family::kFlag, 0},
+        {"pickup_coin", Family::kPickupCoin, 0}, {"pickup_gem", Family::kPickupGem, 0},
+        {"pickup_bosscoin", Family::kPickupBossCoin, 0},
+        {"fx_hit", Family::kEffect, 0},        {"fx_hit_player", Family::kEffect, 1},
+        {"fx_dust", Family::kEffect, 2},       {"fx_heal", Family::kEffect, 3},
+        {"fx_ping", Family::kEffect, 4},       {"red_dot", Family::kRedDot, 0},
+        {"ui_panel", Family::kUiPanel, 0},     {"ui_inset", Family::kUiPanel, 1},
+        {"ui_button", Family::kUiPanel, 2},    {"ui_button_secondary", Family::kUiPanel, 3},
+    };
+    for (const Fixed& f : kFixed) {
+        if (n == f.name) return Parsed{f.family, f.a};
+    }
+    if (n.size() == 5 && n.starts_with("WS")) {
+        // Always three digits, leading zeros included ("WS007").
+        int v = 0;
+        for (char ch : n.substr(2)) {
+            if (ch < '0' || ch > '9') return std::nullopt;
+            v = v * 10 + (ch - '0');
+        }
+        return Parsed{Family::kWeapon, v};
+    }
+    if (auto v = After(n, "AR")) return Parsed{Family::kArtifact, *v};
+    if (auto v = After(n, "C")) return Parsed{Family::kHeroIcon, *v};
+    if (auto v = After(n, "S")) return Parsed{Family::kSkill, *v};
+    if (auto v = After(n, "sd_")) return Parsed{Family::kArmor, 5, *v};
+    if (auto v = After(n, "PA")) return Parsed{Family::kArmor, 6, *v};
+    if (auto v = After(n, "tb_")) return Parsed{Family::kTb, *v};
+    if (auto v = After(n, "cs_")) return Parsed{Family::kScroll, *v};
+    if (auto v = After(n, "tile_")) return Parsed{Family::kTile, *v};
+    if (auto v = After(n, "bg_")) return Parsed{Family::kBackdrop, *v};
+    if (auto v = After(n, "hero_")) return Parsed{Family::kHeroFigure, *v};
+    if (auto v = After(n, "monster_")) return Parsed{Family::kMonsterFigure, *v};
+    if (auto v = After(n, "boss_")) return Parsed{Family::kBossFigure, *v};
+    if (auto v = After(n, "ui_slot_")) return Parsed{Family::kSlotFrame, *v};
+    if (n.starts_with("eq_")) {
+        const std::string_view rest = n.substr(3);
+        const auto us = rest.find('_');
+        if (us == std::string_view::npos) return std::nullopt;
+        const auto kind = Number(rest.substr(0, us));
+        const auto index = Number(rest.substr(us + 1));
+        if (!kind || !index) return std::nullopt;
+        if (const int piece = ArmorPieceOfKind(*kind); piece >= 0) {
+            return Parsed{Family::kArmor, piece, *index};
+        }
+        if (*kind == 13) return Parsed{Family::kCharm, *index};
+        if (*kind == 17) return Parsed{Family::kGear, *index};
+        return Parsed{Family::kGeneric, *kind, *index};
+    }
+    return std::nullopt;
+}
+
+int Ask(const std::function<int(int)>& f, int index, int fallback, int lo, int hi) {
+    return std::clamp(f ? f(index) : fallback, lo, hi);
+}
+
+}  // namespace
+
+SpriteFactory::SpriteFactory(SpriteCatalogue catalogue) : catalogue_(std::move(catalogue)) {}
+
+bool SpriteFactory::Knows(std::string_view name) { return Parse(name).has_value(); }
+
+const Image& SpriteFactory::Get(std::string_view name, int size) {
+    size = std::clamp(size, 1, 1024);
+    std::string key(name);
+    key += '@';
+    key += std::to_string(size);
+    if (auto it = cache_.find(key); it != cache_.end()) return *it->second;
+    auto img = std::make_unique<Image>(Draw(name, size));
+    return *cache_.emplace(std::move(key), std::move(img)).first->second;
+}
+
+Image SpriteFactory::Draw(std::string_view name, int size) {
+    Canvas c(size, size, art::kUnits);
+    const auto parsed = Parse(name);
+    if (!parsed) {
+        if (unknown_.emplace(name).second) {
+            unknown_order_.emplace_back(name);
+            LogInfo("sprite: no picture named '" + std::string(name) + "'");
+        }
+        art::DrawMissing(c);
+        return c.ToImage();
+    }
+    Pen pen(c);
+    const int a = parsed->a;
+    const int b = parsed->b;
+    switch (parsed->family) {
+        case Family::kWeapon:
+            art::DrawWeapon(pen, a, Ask(catalogue_.weapon_grade, a, 1 + std::max(a - 1, 0) % 5, 1, 5));
+            break;
+        case Family::kArtifact:
+            // Without a catalogue: AR1..AR8 show the eight effect shapes at grade 1, the next
+            // eight at grade 2, and so on.
+            art::DrawArtifact(pen, a,
+                              Ask(catalogue_.artifact_grade, a, 1 + std::max(a - 1, 0) / 8 % 5, 1, 5),
+                              Ask(catalogue_.artifact_effect, a, 1 + std::max(a - 1, 0) % 8, 1, 8));
+            break;
+        case Family::kHeroIcon:
+            art::DrawHeroFigure(pen, a, 0, {});
+            break;
+        case Family::kSkill:
+            art::DrawSkill(pen, a);
+            break;
+        case Family::kStarFull:
+        case Family::kStarEmpty:
+            art::DrawStar(pen, parsed->family == Family::kStarFull);
+            break;
+        case Family::kSwitchOn:
+        case Family::kSwitchOff:
+            art::DrawSwitch(pen, parsed->family == Family::kSwitchOn);
+            break;
+        case Family::kArmor:
+            art::DrawArmor(pen, a, std::clamp(b, 1, 30));
+            break;
+        case Family::kCharm:
+            art::DrawCharm(pen, a);
+            break;
+        case Family::kTb:
+            art::DrawTbItem(pen, a, Ask(catalogue_.tb_rarity, a, 1 + std::max(a - 1, 0) / 5, 1, 6));
+            break;
+        case Family::kGear:
+            art::DrawGear(pen, a);
+            break;
+        case Family::kGeneric:
+            art::DrawGenericItem(pen, a, b);
+            break;
+        case Family::kScroll:
+            art::DrawScroll(pen, a);
+            break;
+        case Family::kGold:
+            art::DrawCoin(pen, palette::kGold, 0);
+            break;
+        case Family::kGem:
+            art::DrawGem(pen, palette::kGem, 0);
+            break;
+        case Family::kRuby:
+            art::DrawGem(pen, Color::Hex(0xff3050), 1);
+            break;
+        case Family::kBossCoin:
+            art::DrawCoin(pen, palette::kBossCoin, 1);
+            break;
+        case Family::kBlackGem:
+            art::DrawGem(pen, Color::Hex(0x3a3050), 2);
+            break;
+        case Family::kSilverKey:
+            art::DrawKey(pen, palette::kSilverKey);
+            break;
+        case Family::kGoldKey:
+            art::DrawKey(pen, palette::kGoldKey);
+            break;
+        case Family::kPotion:
+            art::DrawPotion(pen, Color::Hex(0xff3b4d));
+            break;
+        case Family::kPot:
+            art::DrawPot(pen);
+            break;
+        case Family::kLantern:
+            art::DrawLantern(pen);
+            break;
+        case Family::kFlag:
+            art::DrawFlag(pen);
+            break;
+        case Family::kPickupCoin:
+            art::DrawCoin(pen, palette::kGold, 0);
+            break;
+        case Family::kPickupGem:
+            art::DrawGem(pen, palette::kGem, 0);
+            break;
+        case Family::kPickupBossCoin:
+            art::DrawCoin(pen, palette::kBossCoin, 1);
+            break;
+        case Family::kEffect:
+            art::DrawEffect(pen, a);
+            break;
+        case Family::kRedDot:
+            art::DrawRedDot(c);
+            break;
+        case Family::kUiPanel:
+            art::DrawUiPanel(c, a);
+            break;
+        case Family::kSlotFrame:
+            art::DrawSlotFrame(c, a);
+            break;
+        case Family::kTile:
+            return DrawTile(a, size);
+        case Family::kBackdrop: {
+            Image img = DrawBackdrop(a, BackdropLayer::kSky, size, size);
+            img.Blit(DrawBackdrop(a, BackdropLayer::kFarHills, size, size), 0, 0);
+            img.Blit(DrawBackdrop(a, BackdropLayer::kNearHills, size, size), 0, 0);
+            return img;
+        }
+        case Family::kHeroFigure:
+            return DrawFigure({FigureKind::kHero, a, 0, 1}, {}, size);
+        case Family::kMonsterFigure:
+            return DrawFigure({FigureKind::kMonster, a, 0, 0}, {}, size);
+        case Family::kBossFigure:
+            return DrawFigure({FigureKind::kMonster, a, 2, 0}, {}, size);
+    }
+    return c.ToImage();
+}
+
+Image SpriteFactory::DrawFigure(const FigureSpec& spec, const FigurePose& pose, int size) const {
+    size = std::clamp(size, 1, 1024);
+    Canvas c(size, size, art::kUnits);
+    Pen pen(c);
+    if (spec.kind == FigureKind::kHero) {
+        art::DrawHeroFigure(pen, spec.index, spec.weapon, pose);
+    } else {
+        art::DrawMonsterFigure(pen, spec.index, spec.rank, pose);
+    }
+    return c.ToImage();
+}
+
+}  // namespace dawnforge
