@@ -7,5 +7,6 @@ namespace dawnforge {
 // Each sub-command lives in its own file under app/ and is listed in commands.cpp.
 int RunSaveCommand(const CommandArgs& args);
 int RunPrefsCommand(const CommandArgs& args);
+int RunSpriteCommand(const CommandArgs& args);
 
 }  // namespace dawnforge
