@@ -1,0 +1,485 @@
+#include "platform/physics/physics_2d.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/camera.h"
+#include "platform/physics/collider_2d.h"
+#include "platform/physics/rigidbody_2d.h"
+
+namespace dawnforge {
+
+namespace {
+
+constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
+// Below this, a transform and its body agree (avoids teleporting bodies on float noise).
+constexpr float kSyncTolerance = 1e-5f;
+
+bool Differs(float a, float b) {
+    return std::fabs(a - b) > kSyncTolerance;
+}
+
+Collider2D* ColliderOf(b2Fixture* fixture) {
+    return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
+}
+
+uint64_t PairKey(uint32_t a, uint32_t b) {
+    if (a > b) std::swap(a, b);
+    return (static_cast<uint64_t>(a) << 32) | b;
+}
+
+class CollectFixtures : public b2QueryCallback {
+  public:
+    explicit CollectFixtures(std::vector<b2Fixture*>& hits) : hits_(hits) {}
+    bool ReportFixture(b2Fixture* fixture) override {
+        hits_.push_back(fixture);
+        return true;
+    }
+
+  private:
+    std::vector<b2Fixture*>& hits_;
+};
+
+}  // namespace
+
+Physics2D::Physics2D(Engine& engine)
+    : engine_(engine), world_(b2Vec2(0.0f, -9.81f)), listener_(*this) {
+    world_.SetContactListener(&listener_);
+    world_.SetContactFilter(&filter_);
+}
+
+bool Physics2D::Filter::ShouldCollide(b2Fixture* a, b2Fixture* b) {
+    const Collider2D* ca = ColliderOf(a);
+    const Collider2D* cb = ColliderOf(b);
+    if (ca && cb && ca->body_serial_ != 0 && ca->body_serial_ == cb->body_serial_) return false;
+    return b2ContactFilter::ShouldCollide(a, b);
+}
+
+Physics2D::~Physics2D() = default;
+
+void Physics2D::SetGravity(Vec2 gravity) {
+    world_.SetGravity(b2Vec2(gravity.x, gravity.y));
+}
+
+Vec2 Physics2D::gravity() const {
+    const b2Vec2 g = world_.GetGravity();
+    return {g.x, g.y};
+}
+
+void Physics2D::Listener::BeginContact(b2Contact* contact) {
+    // Trigger overlaps are found by DetectTriggerOverlaps, for every kind of body.
+    b2Fixture* fa = contact->GetFixtureA();
+    b2Fixture* fb = contact->GetFixtureB();
+    if (fa->IsSensor() || fb->IsSensor()) return;
+    Collider2D* a = ColliderOf(fa);
+    Collider2D* b = ColliderOf(fb);
+    if (!a || !b || &a->object() == &b->object()) return;
+    physics_.events_.push_back({a, b});
+}
+
+b2Body* Physics2D::CreateBody(BodyLink& link, b2BodyType type, GameObject& object) {
+    const Vec3 p = object.transform().position();
+    const float rotation = object.transform().rotation();
+    b2BodyDef def;
+    def.type = type;
+    def.position.Set(p.x, p.y);
+    def.angle = rotation * kDegToRad;
+    link.body = world_.CreateBody(&def);
+    link.object = &object;
+    link.synced_position = {p.x, p.y};
+    link.synced_rotation = rotation;
+    link.index = links_.size();
+    links_.push_back(&link);
+    return link.body;
+}
+
+void Physics2D::DestroyBody(BodyLink& link) {
+    if (!link.body) return;
+    BodyLink* last = links_.back();
+    links_[link.index] = last;
+    last->index = link.index;
+    links_.pop_back();
+    world_.DestroyBody(link.body);
+    link.body = nullptr;
+}
+
+void Physics2D::Register(Collider2D& collider) {
+    collider.index_ = colliders_.size();
+    colliders_.push_back(&collider);
+}
+
+void Physics2D::Unregister(Collider2D& collider) {
+    Collider2D* last = colliders_.back();
+    colliders_[collider.index_] = last;
+    last->index_ = collider.index_;
+    colliders_.pop_back();
+}
+
+void Physics2D::FixedUpdate(double scaled_dt) {
+    accumulator_ += scaled_dt;
+    int steps = 0;
+    if (accumulator_ + 1e-9 >= kStep) SyncObjectsToBodies();
+    while (accumulator_ + 1e-9 >= kStep && steps < kMaxStepsPerFrame) {
+        world_.Step(static_cast<float>(kStep), 8, 3);
+        WriteBodiesToObjects();
+        SyncObjectsToBodies();  // children of moved bodies carry their shapes along
+        DetectTriggerOverlaps();
+        accumulator_ -= kStep;
+        ++steps;
+    }
+    // A frame too long to catch up on is dropped rather than slowing every later frame.
+    if (steps == kMaxStepsPerFrame && accumulator_ > kStep) accumulator_ = 0.0;
+    Deliver();
+}
+
+void Physics2D::OnSceneReplaced() {
+    accumulator_ = 0.0;
+    overlaps_.clear();
+    events_.clear();
+}
+
+void Physics2D::SyncObjectsToBodies() {
+    for (BodyLink* link : links_) {
+        b2Body* body = link->body;
+        if (!body->IsEnabled()) continue;
+        const Transform& t = link->object->transform();
+        const Vec3 p = t.position();
+        const float rotation = t.rotation();
+        if (!Differs(p.x, link->synced_position.x) && !Differs(p.y, link->synced_position.y) &&
+            !Differs(rotation, link->synced_rotation)) {
+            continue;
+        }
+        body->SetTransform(b2Vec2(p.x, p.y), rotation * kDegToRad);
+        if (body->GetType() == b2_dynamicBody) body->SetAwake(true);
+        link->synced_position = {p.x, p.y};
+        link->synced_rotation = rotation;
+    }
+}
+
+void Physics2D::WriteBodiesToObjects() {
+    for (BodyLink* link : links_) {
+        b2Body* body = link->body;
+        if (link->follows_object || body->GetType() == b2_staticBody || !body->IsEnabled() ||
+            !body->IsAwake()) {
+            continue;
+        }
+        const b2Vec2 p = body->GetPosition();
+        Transform& t = link->object->transform();
+        if (Differs(p.x, link->synced_position.x) || Differs(p.y, link->synced_position.y)) {
+            t.SetPosition({p.x, p.y, t.position().z});
+            link->synced_position = {p.x, p.y};
+        }
+        if (link->rotates) {
+            const float degrees = body->GetAngle() / kDegToRad;
+            if (Differs(degrees, link->synced_rotation)) {
+                t.SetRotation(degrees);
+                link->synced_rotation = degrees;
+            }
+        }
+    }
+}
+
+void Physics2D::DetectTriggerOverlaps() {
+    found_.clear();  // reused across steps, so a quiet frame allocates nothing
+    CollectFixtures collect(query_hits_);
+    for (Collider2D* s : colliders_) {
+        if (!s->trigger_) continue;
+        b2Fixture* fs = s->fixture_;
+        b2Body* bs = fs->GetBody();
+        if (!bs->IsEnabled()) continue;
+        query_hits_.clear();
+        world_.QueryAABB(&collect, fs->GetAABB(0));
+        for (b2Fixture* f : query_hits_) {
+            Collider2D* o = ColliderOf(f);
+            if (!o || o == s || f->GetBody() == bs || &o->object() == &s->object()) continue;
+            if (s->body_serial_ == 0 && o->body_serial_ == 0) continue;
+            if (s->body_serial_ == o->body_serial_) continue;
+            if (o->trigger_ && o->id_ < s->id_) continue;  // that trigger's own pass finds it
+            if (!b2TestOverlap(fs->GetShape(), 0, f->GetShape(), 0, bs->GetTransform(),
+                               f->GetBody()->GetTransform())) {
+                continue;
+            }
+            found_.push_back({PairKey(s->id_, o->id_), {s, o}});
+        }
+    }
+    std::sort(found_.begin(), found_.end(),
+              [](const FoundPair& x, const FoundPair& y) { return x.key < y.key; });
+    // Pairs that were not overlapping after the previous step have just begun.
+    new_overlaps_.clear();
+    size_t old_i = 0;
+    for (size_t i = 0; i < found_.size(); ++i) {
+        const uint64_t key = found_[i].key;
+        if (i > 0 && key == found_[i - 1].key) continue;
+        new_overlaps_.push_back(key);
+        while (old_i < overlaps_.size() && overlaps_[old_i] < key) ++old_i;
+        if (old_i < overlaps_.size() && overlaps_[old_i] == key) continue;
+        events_.push_back(found_[i].pair);
+    }
+    overlaps_.swap(new_overlaps_);
+}
+
+void Physics2D::Notify(Collider2D& receiver, GameObject& other) {
+    GameObject& object = receiver.object();
+    for (size_t i = 0; i < object.components().size(); ++i) {
+        Component& c = *object.components()[i];
+        if (c.isActiveAndEnabled()) c.OnTriggerEnter2D(other);
+    }
+}
+
+void Physics2D::Deliver() {
+    for (size_t i = 0; i < events_.size(); ++i) {
+        const ContactEvent e = events_[i];
+        // A collider switched off by an earlier handler of this frame touches nothing more
+        // (a sword swing that hits one enemy only).
+        if (!e.a->fixture_ || !e.b->fixture_) continue;
+        GameObject& a = e.a->object();
+        GameObject& b = e.b->object();
+        if (a.isDestroying() || b.isDestroying()) continue;
+        Notify(*e.a, b);
+        Notify(*e.b, a);
+    }
+    events_.clear();
+}
+
+RaycastHit2D Physics2D::OverlapPoint(Vec2 p) const {
+    b2AABB box;
+    box.lowerBound.Set(p.x - 1e-4f, p.y - 1e-4f);
+    box.upperBound.Set(p.x + 1e-4f, p.y + 1e-4f);
+    query_hits_.clear();
+    CollectFixtures collect(query_hits_);
+    world_.QueryAABB(&collect, box);
+    RaycastHit2D best;
+    float best_z = 0.0f;
+    for (b2Fixture* f : query_hits_) {
+        Collider2D* c = ColliderOf(f);
+        if (!c || !f->GetBody()->IsEnabled() || !f->TestPoint(b2Vec2(p.x, p.y))) continue;
+        const float z = c->object().transform().position().z;
+        if (!best || z < best_z || (z == best_z && c->id() < best.collider->id())) {
+            best.collider = c;
+            best.object = &c->object();
+            best.point = p;
+            best_z = z;
+        }
+    }
+    return best;
+}
+
+RaycastHit2D Physics2D::RaycastFromScreen(const Camera& camera, Vec2 screen_point) const {
+    return OverlapPoint(camera.ScreenToWorld(screen_point));
+}
+
+// --- Rigidbody2D ---
+
+namespace {
+
+b2BodyType ToBox2D(RigidbodyType2D type) {
+    switch (type) {
+        case RigidbodyType2D::Dynamic:
+            return b2_dynamicBody;
+        case RigidbodyType2D::Kinematic:
+            return b2_kinematicBody;
+        case RigidbodyType2D::Static:
+            break;
+    }
+    return b2_staticBody;
+}
+
+}  // namespace
+
+Rigidbody2D::~Rigidbody2D() = default;
+
+void Rigidbody2D::Awake() {
+    physics_ = &Physics2D::Of(engine());
+}
+
+void Rigidbody2D::EnsureBody() {
+    if (link_.body) return;
+    physics_ = &Physics2D::Of(engine());
+    b2Body* body = physics_->CreateBody(link_, ToBox2D(type_), object());
+    link_.follows_object = false;
+    link_.rotates = !fixed_rotation_;
+    body->SetGravityScale(gravity_scale_);
+    body->SetFixedRotation(fixed_rotation_);
+    body->SetLinearDamping(linear_drag_);
+    // Colliders that came up before this body move onto it.
+    for (size_t i = 0; i < object().components().size(); ++i) {
+        auto* c = dynamic_cast<Collider2D*>(object().components()[i].get());
+        if (c && c->fixture_ && c->rigidbody_ != this) {
+            c->Detach();
+            c->Attach();
+        }
+    }
+    UpdateMass();
+}
+
+void Rigidbody2D::UpdateMass() {
+    b2Body* body = link_.body;
+    if (!body || type_ != RigidbodyType2D::Dynamic) return;
+    body->ResetMassData();
+    b2MassData data;
+    body->GetMassData(&data);
+    const float factor = data.mass > 0.0f ? mass_ / data.mass : 1.0f;
+    data.mass = mass_;
+    data.I *= factor;
+    body->SetMassData(&data);
+}
+
+void Rigidbody2D::OnEnable() {
+    EnsureBody();
+    link_.body->SetEnabled(true);
+}
+
+void Rigidbody2D::OnDisable() {
+    if (link_.body) link_.body->SetEnabled(false);
+}
+
+void Rigidbody2D::OnDestroy() {
+    if (!link_.body) return;
+    for (size_t i = 0; i < object().components().size(); ++i) {
+        auto* c = dynamic_cast<Collider2D*>(object().components()[i].get());
+        if (c && c->rigidbody_ == this) {
+            c->Detach();
+            c->rigidbody_ = nullptr;
+        }
+    }
+    physics_->DestroyBody(link_);
+}
+
+void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
+    type_ = type;
+    if (!link_.body) return;
+    link_.body->SetType(ToBox2D(type));
+    if (type != RigidbodyType2D::Dynamic) {
+        link_.body->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
+        link_.body->SetAngularVelocity(0.0f);
+    }
+    UpdateMass();
+}
+
+void Rigidbody2D::SetGravityScale(float scale) {
+    gravity_scale_ = scale;
+    if (link_.body) link_.body->SetGravityScale(scale);
+}
+
+void Rigidbody2D::SetMass(float mass) {
+    mass_ = mass > 0.0f ? mass : 1e-4f;
+    UpdateMass();
+}
+
+void Rigidbody2D::SetFixedRotation(bool fixed) {
+    fixed_rotation_ = fixed;
+    link_.rotates = !fixed;
+    if (link_.body) {
+        link_.body->SetFixedRotation(fixed);
+        UpdateMass();
+    }
+}
+
+void Rigidbody2D::SetLinearDrag(float drag) {
+    linear_drag_ = drag;
+    if (link_.body) link_.body->SetLinearDamping(drag);
+}
+
+Vec2 Rigidbody2D::velocity() const {
+    if (!link_.body) return {};
+    const b2Vec2 v = link_.body->GetLinearVelocity();
+    return {v.x, v.y};
+}
+
+void Rigidbody2D::SetVelocity(Vec2 velocity) {
+    if (link_.body) link_.body->SetLinearVelocity(b2Vec2(velocity.x, velocity.y));
+}
+
+void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
+    if (!link_.body || type_ != RigidbodyType2D::Dynamic) return;
+    if (mode == ForceMode2D::Force) {
+        link_.body->ApplyForceToCenter(b2Vec2(force.x, force.y), true);
+    } else {
+        link_.body->ApplyLinearImpulseToCenter(b2Vec2(force.x, force.y), true);
+    }
+}
+
+// --- colliders ---
+
+Collider2D::~Collider2D() = default;
+
+void Collider2D::OnEnable() {
+    Attach();
+}
+void Collider2D::OnDisable() {
+    Detach();
+}
+void Collider2D::OnDestroy() {
+    Detach();
+}
+
+void Collider2D::SetTrigger(bool trigger) {
+    trigger_ = trigger;
+    if (fixture_) fixture_->SetSensor(trigger);
+}
+
+void Collider2D::SetOffset(Vec2 offset) {
+    offset_ = offset;
+    Refresh();
+}
+
+void Collider2D::Refresh() {
+    if (!fixture_) return;
+    Detach();
+    Attach();
+}
+
+void Collider2D::Attach() {
+    if (fixture_ || !isActiveAndEnabled()) return;
+    physics_ = &Physics2D::Of(engine());
+    if (id_ == 0) id_ = physics_->next_collider_id_++;
+    b2Body* body;
+    if (Rigidbody2D* rb = object().GetComponent<Rigidbody2D>()) {
+        rb->EnsureBody();
+        if (fixture_) return;  // the rigid body's set-up attached this collider already
+        rigidbody_ = rb;
+        body = rb->link_.body;
+        body_serial_ = object().serial();
+    } else {
+        rigidbody_ = nullptr;
+        body = physics_->CreateBody(own_body_, b2_staticBody, object());
+        own_body_.follows_object = true;
+        const Rigidbody2D* above = object().GetComponentInParent<Rigidbody2D>();
+        body_serial_ = above ? above->object().serial() : 0;
+    }
+    b2FixtureDef def;
+    def.isSensor = trigger_;
+    def.density = 1.0f;
+    def.friction = 0.4f;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(this);
+    fixture_ = MakeFixture(*body, def);
+    physics_->Register(*this);
+    if (rigidbody_) rigidbody_->UpdateMass();
+}
+
+void Collider2D::Detach() {
+    if (!fixture_) return;
+    physics_->Unregister(*this);
+    fixture_->GetBody()->DestroyFixture(fixture_);
+    fixture_ = nullptr;
+    if (rigidbody_) rigidbody_->UpdateMass();
+    if (own_body_.body) physics_->DestroyBody(own_body_);
+}
+
+b2Fixture* BoxCollider2D::MakeFixture(b2Body& body, b2FixtureDef& def) const {
+    b2PolygonShape shape;
+    shape.SetAsBox(std::fabs(size_.x) * 0.5f, std::fabs(size_.y) * 0.5f,
+                   b2Vec2(offset().x, offset().y), 0.0f);
+    def.shape = &shape;
+    return body.CreateFixture(&def);
+}
+
+b2Fixture* CircleCollider2D::MakeFixture(b2Body& body, b2FixtureDef& def) const {
+    b2CircleShape shape;
+    shape.m_p.Set(offset().x, offset().y);
+    shape.m_radius = std::fabs(radius_);
+    def.shape = &shape;
+    return body.CreateFixture(&def);
+}
+
+}  // namespace dawnforge
