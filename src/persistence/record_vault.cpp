@@ -38,7 +38,8 @@ bool RecordVault::RotateAndWrite(const std::string& stored_text) {
     if (store.KindOf(entry) == PreferenceStore::Kind::String) {
         auto backups = BackupNames();
         // Saving the same text again adds no history; it would only push older copies out.
-        if (store.GetString(entry) != stored_text) {
+        if (!current_text_) current_text_ = store.GetString(entry);
+        if (*current_text_ != stored_text) {
             long long next = backups.empty() ? 1 : BackupSeq(backups.back()) + 1;
             if (!store.CopyEntryTo(entry, BackupName(next))) return false;
             backups.push_back(BackupName(next));
@@ -47,8 +48,10 @@ bool RecordVault::RotateAndWrite(const std::string& stored_text) {
             if (!store.DeleteCopy(backups[i])) return false;
         }
     }
-    if (!store.SetString(entry, stored_text)) return false;
-    return tx.Commit();
+    current_text_.reset();
+    if (!store.SetString(entry, stored_text) || !tx.Commit()) return false;
+    current_text_ = stored_text;
+    return true;
 }
 
 bool RecordVault::Save(const GameData& record) {
@@ -67,8 +70,10 @@ RecordVault::LoadResult RecordVault::Load(bool apply) {
     const std::string current = store.GetString(entry);
     if (auto record = prefs_.GetClass_String<GameData>(kRecordKey, current)) {
         result.record = std::move(record);
+        current_text_ = current;
         return result;
     }
+    current_text_.reset();
 
     // Unreadable. Keep the text under a name of its own, then fall back to the newest
     // backup that reads; with none, the current entry goes so a new game can start.

@@ -46,6 +46,9 @@ private:
     bool RotateAndWrite(const std::string& stored_text);
 
     PlayerPrefsPro2& prefs_;
+    // The text this process last read or wrote as the current record: the same text
+    // saved again adds no backup, and comparing in memory spares a read of the entry.
+    std::optional<std::string> current_text_;
 };
 
 }  // namespace dawnforge

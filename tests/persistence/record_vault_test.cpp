@@ -71,7 +71,8 @@ TEST_F(RecordVaultTest, NothingReadableStartsANewGameAndKeepsTheTextAside) {
     PlayerPrefsPro2 other(*other_store);
     other.Init("SOMETHINGELSE");
     CorruptCurrent(other.GetStringData("gameData", WithGold(5)));
-    ASSERT_TRUE(vault.Save(WithGold(1)));  // rotates the foreign text into the backups
+    // A vault that has not seen the store yet rotates the foreign text into the backups.
+    ASSERT_TRUE(RecordVault(prefs).Save(WithGold(1)));
     CorruptCurrent(other.GetStringData("gameData", WithGold(6)));
     ASSERT_EQ(vault.BackupNames().size(), 1u);
 

@@ -110,23 +110,23 @@ std::optional<std::string> TripleDesDecrypt(const std::array<uint8_t, 16>& key,
 }
 
 std::string Base64Encode(const Bytes& data) {
-    std::string out;
-    out.reserve((data.size() + 2) / 3 * 4);
+    std::string out((data.size() + 2) / 3 * 4, '=');
+    char* o = out.data();
+    const uint8_t* p = data.data();
     size_t i = 0;
-    for (; i + 3 <= data.size(); i += 3) {
-        uint32_t v = (uint32_t{data[i]} << 16) | (uint32_t{data[i + 1]} << 8) | data[i + 2];
-        out += kAlphabet[v >> 18];
-        out += kAlphabet[(v >> 12) & 63];
-        out += kAlphabet[(v >> 6) & 63];
-        out += kAlphabet[v & 63];
+    for (; i + 3 <= data.size(); i += 3, o += 4) {
+        const uint32_t v = (uint32_t{p[i]} << 16) | (uint32_t{p[i + 1]} << 8) | p[i + 2];
+        o[0] = kAlphabet[v >> 18];
+        o[1] = kAlphabet[(v >> 12) & 63];
+        o[2] = kAlphabet[(v >> 6) & 63];
+        o[3] = kAlphabet[v & 63];
     }
-    if (size_t rest = data.size() - i; rest > 0) {
-        uint32_t v = uint32_t{data[i]} << 16;
-        if (rest == 2) v |= uint32_t{data[i + 1]} << 8;
-        out += kAlphabet[v >> 18];
-        out += kAlphabet[(v >> 12) & 63];
-        out += rest == 2 ? kAlphabet[(v >> 6) & 63] : '=';
-        out += '=';
+    if (const size_t rest = data.size() - i; rest > 0) {
+        uint32_t v = uint32_t{p[i]} << 16;
+        if (rest == 2) v |= uint32_t{p[i + 1]} << 8;
+        o[0] = kAlphabet[v >> 18];
+        o[1] = kAlphabet[(v >> 12) & 63];
+        if (rest == 2) o[2] = kAlphabet[(v >> 6) & 63];
     }
     return out;
 }
