@@ -458,6 +458,69 @@ def main():
         assert len(texts) == 10 and all(t and "," not in t for t in texts), texts
 
     write_lineups()
+    write_monsters()
+
+
+# Per family: (name, look, colour, role). Roles: a/b melee, r ranged, mid, boss.
+MONSTER_LOOKS = [
+    [("slime", "blob", "66CC66", "a"), ("mushroom", "blob", "CC6644", "b"),
+     ("bat", "flyer", "775599", "a"), ("slime_king", "blob", "33AA33", "mid"),
+     ("mushroom_lord", "blob", "AA3322", "boss")],
+    [("goblin", "humanoid", "88AA44", "a"), ("wolf", "beast", "888888", "b"),
+     ("goblin_archer", "humanoid", "AACC55", "r"), ("goblin_chief", "humanoid", "668822", "mid"),
+     ("dire_wolf", "beast", "555566", "boss")],
+    [("skeleton", "humanoid", "DDDDCC", "a"), ("ghost", "spirit", "BBCCEE", "b"),
+     ("skeleton_archer", "humanoid", "CCCCBB", "r"), ("bone_knight", "humanoid", "AAAA99", "mid"),
+     ("lich", "humanoid", "8844AA", "bossr")],
+    [("imp", "humanoid", "DD4422", "a"), ("fire_spirit", "spirit", "FF8800", "r"),
+     ("lava_golem", "golem", "AA3300", "b"), ("flame_knight", "humanoid", "CC2200", "mid"),
+     ("fire_dragon", "dragon", "EE3311", "bossr")],
+    [("ice_troll", "golem", "88BBDD", "a"), ("frost_wisp", "spirit", "CCEEFF", "r"),
+     ("yeti", "beast", "EEEEFF", "b"), ("frost_giant", "golem", "6699CC", "mid"),
+     ("ice_queen", "humanoid", "99CCFF", "bossr")],
+]
+
+# Template values at level 0, before the spawner scales HP, damage and gold by level:
+# HP, DAMAGE, DEFENSE, AT_SPEED, MOVE_SPEED, ActiveDis, Gold_Num, scrolls (4), potion.
+ROLE_STATS = {
+    "a": (18, 6, 0, 1.6, 0.006, 2.5, 4, (3, 1, 0, 0), 3),
+    "b": (26, 5, 1, 1.8, 0.005, 2.5, 5, (3, 1, 0, 0), 3),
+    "r": (14, 5, 0, 2.0, 0.004, 3.5, 5, (4, 1, 0, 0), 3),
+    "mid": (60, 9, 2, 1.8, 0.004, 3.0, 15, (10, 4, 1, 0), 30),
+    "boss": (150, 13, 3, 2.0, 0.003, 3.5, 40, (20, 8, 3, 1), 50),
+}
+
+
+def write_monsters():
+    out = ["# Monster templates, written by scripts/gen_content.py: do not edit by hand.",
+           "# Values are at level 0; the spawner scales HP, DAMAGE and Gold_Num by the stage",
+           "# level. look: blob, flyer, beast, humanoid, spirit, golem or dragon.", ""]
+    for f, family in enumerate(MONSTER_LOOKS):
+        for name, look, colour, role in family:
+            ranged = role in ("r", "bossr")
+            base = ROLE_STATS["boss" if role.startswith("boss") else role]
+            hp, dmg, defense, at, move, active, gold, scrolls, potion = base
+            hp = round(hp * (1 + 0.25 * f))
+            dmg = round(dmg * (1 + 0.2 * f))
+            defense += f
+            gold = round(gold * (1 + 0.2 * f))
+            boss = role.startswith("boss")
+            attack = ("enemy_fireball" if f == 3 else "enemy_bolt") if ranged and boss else \
+                ("enemy_arrow" if ranged else ("enemy_smash" if role in ("mid", "boss") else "enemy_swing"))
+            out += [f"[monster {name}]",
+                    f"BOSS_THIS = {'true' if boss else 'false'}",
+                    f"MID_THIS = {'true' if role == 'mid' else 'false'}",
+                    f"HP = {hp}", f"DAMAGE = {dmg}", f"DEFENSE = {defense}",
+                    f"AT_SPEED = {at}", f"MOVE_SPEED = {move}", f"ActiveDis = {active}",
+                    f"Gold_Num = {gold}", f"Pupple_Num = {2 if boss else 0}",
+                    f"ScrollPersent = {scrolls[0]}", f"ScrollPersent_2 = {scrolls[1]}",
+                    f"ScrollPersent_3 = {scrolls[2]}", f"ScrollPersent_4 = {scrolls[3]}",
+                    f"PotionPersent = {potion}", f"attack = {attack}", f"look = {look}",
+                    f"color = {colour}",
+                    f"scale = {1.8 if boss else (1.4 if role == 'mid' else 1.0)}", ""]
+    path = ROOT / "content" / "monsters.ini"
+    path.write_text("\n".join(out), encoding="utf-8", newline="\n")
+    print("wrote content/monsters.ini")
 
 
 # --- monsters and line-ups --------------------------------------------------------------

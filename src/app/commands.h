@@ -7,6 +7,7 @@ namespace dawnforge {
 // Each sub-command lives in its own file under app/ and is listed in commands.cpp.
 int RunSaveCommand(const CommandArgs& args);
 int RunPrefsCommand(const CommandArgs& args);
+int RunCheckContentCommand(const CommandArgs& args);
 int RunSpriteCommand(const CommandArgs& args);
 
 }  // namespace dawnforge
