@@ -19,7 +19,7 @@ GameData NewGameRecord() {
     ctx.passphrase = "KOVRADUNET";
     DataManager m(ctx);
     m.Awake();
-    m.Start("0_Logo");
+    m.StartUp("0_Logo");
     return m.gameData;
 }
 

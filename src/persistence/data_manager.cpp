@@ -24,12 +24,43 @@ int32_t Add(int32_t a, int64_t b) {
 
 }  // namespace
 
-DataManager::DataManager(DataManagerContext context)
-    : context_(std::move(context)), prefs_(*context_.store), vault_(prefs_) {}
+DataManager::DataManager(DataManagerContext context) : context_(std::move(context)) {
+    prefs_.emplace(*context_.store);
+    vault_.emplace(*prefs_);
+}
 
-void DataManager::Awake() { prefs_.Init(context_.passphrase); }
+void DataManager::EnsureServices() {
+    if (context_.store != nullptr) return;
+    context_ = engine().GetSystem<PersistenceServices>().context;
+    if (!context_.load_scene) {
+        Engine* e = &engine();
+        context_.load_scene = [e](const std::string& scene) { e->LoadScene(scene); };
+    }
+    prefs_.emplace(*context_.store);
+    vault_.emplace(*prefs_);
+}
 
-void DataManager::Start(const std::string& current_scene) {
+void DataManager::Awake() {
+    EnsureServices();
+    prefs_->Init(context_.passphrase);
+}
+
+void DataManager::Start() { StartUp(engine().sceneName()); }
+
+void DataManager::Update() { AddPlayTime(engine().deltaTime()); }
+
+std::vector<DataManager::TestButton> DataManager::TestButtons(float screen_width) const {
+    if (!TestMode) return {};
+    return {{"Delete", screen_width / 2, 0, 100, 70}, {"Save", 0, 0, 100, 100}};
+}
+
+void DataManager::PressTestButton(std::string_view label) {
+    if (!TestMode) return;
+    if (label == "Delete") Delete_All_Player_Data();
+    if (label == "Save") SaveData();
+}
+
+void DataManager::StartUp(const std::string& current_scene) {
     if (started_) return;
     started_ = true;
     if (LoadStored()) {
@@ -41,7 +72,7 @@ void DataManager::Start(const std::string& current_scene) {
 }
 
 bool DataManager::LoadStored() {
-    last_load_ = vault_.Load();
+    last_load_ = vault_->Load();
     if (!last_load_.record) return false;
     gameData = std::move(*last_load_.record);
     last_load_.record.reset();
@@ -92,7 +123,7 @@ void DataManager::CreateNewGame() {
     }
 }
 
-void DataManager::Update(float deltaTime) {
+void DataManager::AddPlayTime(float deltaTime) {
     last_frame_seconds_ = deltaTime;
     gameData.Delay_Stream_7Day += deltaTime;
     gameData.Infor_Total_Playtime += deltaTime;
@@ -143,13 +174,13 @@ bool DataManager::SaveData() {
 }
 
 bool DataManager::Save_AutoPass() {
-    if (vault_.Save(gameData)) return true;
+    if (vault_->Save(gameData)) return true;
     LogError("the game could not be saved: " + context_.store->LastError());
     return false;
 }
 
 void DataManager::LoadData() {
-    if (!vault_.HasRecord()) {
+    if (!vault_->HasRecord()) {
         LogDebug("NotFound : gameData Key");
         return;
     }
@@ -157,7 +188,7 @@ void DataManager::LoadData() {
 }
 
 void DataManager::Delete_All_Player_Data() {
-    prefs_.DeleteAll();
+    prefs_->DeleteAll();
     if (context_.load_scene) context_.load_scene("0_Logo");
 }
 

@@ -2,12 +2,15 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "persistence/game_data.h"
 #include "persistence/player_prefs_pro2.h"
 #include "persistence/record_vault.h"
 #include "persistence/services.h"
+#include "platform/engine/component.h"
+#include "platform/engine/engine.h"
 
 namespace dawnforge {
 
@@ -27,9 +30,20 @@ struct DataManagerContext {
     std::function<void()> on_ready;                       // raises ON_DataManager
 };
 
-// Owner of the save record for the whole run.
-class DataManager {
+// Where a data manager made by the engine (through Singleton) finds its services. The
+// start-up code fills it in before the first scene is built.
+struct PersistenceServices : EngineSystem {
+    explicit PersistenceServices(Engine& /*engine*/) {}
+    DataManagerContext context;
+};
+
+// Owner of the save record for the whole run. Reached through Singleton<DataManager>; it
+// survives every scene load.
+class DataManager : public Component {
 public:
+    static constexpr const char* kClassName = "DataManager";
+
+    DataManager() = default;  // the engine's way: services come from PersistenceServices
     explicit DataManager(DataManagerContext context);
 
     // --- settings and state
@@ -39,9 +53,22 @@ public:
     double Infor_PlayTime_Ins = 0.0;
 
     // --- lifecycle, called by the engine
-    void Awake();                                   // derives the store key
-    void Start(const std::string& current_scene);  // load, or create a new game
-    void Update(float deltaTime);                   // play-time counters
+    void Awake() override;   // derives the store key
+    void Start() override;   // StartUp in the current scene
+    void Update() override;  // AddPlayTime with the frame's seconds
+
+    // The same steps without an engine (tools and tests).
+    void StartUp(const std::string& current_scene);  // load, or create a new game
+    void AddPlayTime(float deltaTime);
+
+    // The test overlay's two buttons (x, y, width, height in screen pixels) while TestMode
+    // is on: "Delete" calls Delete_All_Player_Data, "Save" calls SaveData.
+    struct TestButton {
+        const char* label;
+        float x, y, w, h;
+    };
+    std::vector<TestButton> TestButtons(float screen_width) const;
+    void PressTestButton(std::string_view label);
 
     // --- currencies (none of them saves; the caller does)
     void Plus_Gold(int32_t plus_numb);
@@ -75,18 +102,20 @@ public:
     // What the last load found, for the lobby to tell the player once.
     const RecordVault::LoadResult& LastLoad() const { return last_load_; }
 
-    PlayerPrefsPro2& Prefs() { return prefs_; }
+    PlayerPrefsPro2& Prefs() { return *prefs_; }
     PreferenceStore& Store() { return *context_.store; }
-    RecordVault& Vault() { return vault_; }
+    RecordVault& Vault() { return *vault_; }
 
 private:
+    void EnsureServices();
     void CreateNewGame();
     // Loads the stored record into gameData; false when there is none readable.
     bool LoadStored();
 
     DataManagerContext context_;
-    PlayerPrefsPro2 prefs_;
-    RecordVault vault_;
+    // Made once the store is known: at construction, or at Awake for the engine's way.
+    std::optional<PlayerPrefsPro2> prefs_;
+    std::optional<RecordVault> vault_;
     RecordVault::LoadResult last_load_;
     float last_frame_seconds_ = 0.0f;
     bool started_ = false;

@@ -42,7 +42,7 @@ TEST_F(RecordTools, NewGameChangedSavedReloadedAndShown) {
         ctx.passphrase = "KOVRADUNET";
         DataManager m(ctx);
         m.Awake();
-        m.Start("0_Logo");
+        m.StartUp("0_Logo");
         m.Plus_Gold(1500);
         m.Plus_Gem(30);
         m.Plus_Chest(3, 2);

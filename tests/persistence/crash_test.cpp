@@ -28,7 +28,7 @@ DataManagerContext Context(PreferenceStore* store) {
     if (!store) _exit(3);
     DataManager m(Context(store.get()));
     m.Awake();
-    m.Start("0_Logo");
+    m.StartUp("0_Logo");
     GameData& d = m.gameData;
     std::fill(d.KILL_MONSTER.begin(), d.KILL_MONSTER.end(), 1.25);
     for (int i = start;; ++i) {
@@ -59,7 +59,7 @@ TEST(CrashSafety, KilledWhileSavingTheStoreAlwaysHoldsAWholeRecord) {
         ASSERT_TRUE(store) << "round " << round << ": " << error;
         DataManager m(Context(store.get()));
         m.Awake();
-        m.Start("not the start-up scene");  // load only, never create
+        m.StartUp("not the start-up scene");  // load only, never create
         const auto& load = m.LastLoad();
         ASSERT_FALSE(load.recovered) << "round " << round << ": the record was damaged";
         const GameData& d = m.gameData;

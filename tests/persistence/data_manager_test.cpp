@@ -66,7 +66,7 @@ TEST_F(DataManagerTest, NewGameInTheStartUpScene) {
     device.language = "Korean";
     device.aspect = 0.45f;
     auto m = Make();
-    m->Start("0_Logo");
+    m->StartUp("0_Logo");
     EXPECT_EQ(ready, 1);
     const GameData& d = m->gameData;
     EXPECT_EQ(d.playerName, "456789ABCDEF");
@@ -86,13 +86,13 @@ TEST_F(DataManagerTest, NewGameInTheStartUpScene) {
 
     // The next start loads what was stored.
     auto again = Make();
-    again->Start("3_Lobby");
+    again->StartUp("3_Lobby");
     EXPECT_EQ(again->gameData, d);
 }
 
 TEST_F(DataManagerTest, NoRecordOutsideTheStartUpSceneCreatesNothing) {
     auto m = Make();
-    m->Start("3_Lobby");
+    m->StartUp("3_Lobby");
     EXPECT_EQ(ready, 1);
     EXPECT_EQ(m->gameData, GameData{});
     EXPECT_TRUE(store->List().empty());
@@ -154,7 +154,7 @@ TEST_F(DataManagerTest, Currencies) {
 
 TEST_F(DataManagerTest, SaveRunsTheClockAndCapturesTheSignedInName) {
     auto m = Make();
-    m->Start("0_Logo");
+    m->StartUp("0_Logo");
     identity.name = "Hero of the Realm";
     clock.up = true;
     m->gameData.gold = 77;
@@ -180,9 +180,9 @@ TEST_F(DataManagerTest, PlayTimeSevenDayGateAndDailyReset) {
     EXPECT_TRUE(m->Check_Can_Get_7day());  // first check-in not taken yet
     d.First_7Day = true;
     EXPECT_FALSE(m->Check_Can_Get_7day());
-    for (int i = 0; i < 3000; ++i) m->Update(1.0f / 60.0f);
+    for (int i = 0; i < 3000; ++i) m->AddPlayTime(1.0f / 60.0f);
     EXPECT_FALSE(m->Check_Can_Get_7day());  // 50 s exactly is not enough
-    m->Update(0.1f);
+    m->AddPlayTime(0.1f);
     EXPECT_TRUE(m->Check_Can_Get_7day());
     EXPECT_NEAR(d.Infor_Total_Playtime, 50.1, 1e-3);
     EXPECT_NEAR(m->Infor_PlayTime_Ins, 50.1, 1e-3);
@@ -205,7 +205,7 @@ TEST_F(DataManagerTest, DoubleRewardEventEndsAfterFortyEightHours) {
     m->Infor_PlayTime_Ins = 172'799.0;
     m->Check_Delete_Event();
     EXPECT_EQ(store->GetInt("EVENT1"), 2);
-    m->Update(1.0f);
+    m->AddPlayTime(1.0f);
     m->Check_Delete_Event();
     EXPECT_EQ(store->GetInt("EVENT1"), 0);
     EXPECT_FALSE(events.ON_Event_Gold2x || events.ON_Event_Drop2x);
@@ -214,7 +214,7 @@ TEST_F(DataManagerTest, DoubleRewardEventEndsAfterFortyEightHours) {
 
 TEST_F(DataManagerTest, DeleteAllPlayerDataErasesEverythingAndRestarts) {
     auto m = Make();
-    m->Start("0_Logo");
+    m->StartUp("0_Logo");
     store->SetInt("GDPR", 1);
     m->Delete_All_Player_Data();
     EXPECT_TRUE(store->List().empty());  // "Language", "WideCam" and the record too

@@ -81,7 +81,7 @@ TEST_F(RecordVaultTest, NothingReadableStartsANewGameAndKeepsTheTextAside) {
     ctx.passphrase = "KOVRADUNET";
     DataManager manager(ctx);
     manager.Awake();
-    manager.Start("0_Logo");
+    manager.StartUp("0_Logo");
     EXPECT_TRUE(manager.LastLoad().recovered);
     EXPECT_EQ(manager.gameData.player_potion, 10);  // a new game
     EXPECT_EQ(store->GetInt(RecordVault::kNoticeKey), 2);

@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include "persistence/data_manager.h"
+#include "platform/engine/singleton.h"
+
+namespace dawnforge {
+namespace {
+
+TEST(DataManagerInTheEngine, MadeOnFirstAccessSurvivesScenesAndCountsPlayTime) {
+    auto store = PreferenceStore::OpenInMemory();
+    Engine engine;
+    int ready = 0;
+    auto& services = engine.GetSystem<PersistenceServices>().context;
+    services.store = store.get();
+    services.passphrase = "KOVRADUNET";
+    services.on_ready = [&] { ++ready; };
+    engine.RegisterScene("0_Logo", [](Engine&) {});
+    engine.RegisterScene("3_Lobby", [](Engine&) {});
+    engine.LoadScene("0_Logo");
+    engine.Step(1.0 / 60);
+    ASSERT_EQ(engine.sceneName(), "0_Logo");
+
+    DataManager* m = Singleton<DataManager>::Instance(engine);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->object().name(), "_DataManager");
+    EXPECT_EQ(Singleton<DataManager>::Instance(engine), m);
+    for (int i = 0; i < 60; ++i) engine.Step(1.0 / 60);
+    EXPECT_EQ(ready, 1);
+    EXPECT_EQ(m->gameData.player_potion, 10);  // a new game in the start-up scene
+    EXPECT_NEAR(m->Infor_PlayTime_Ins, 59.0 / 60, 0.02);
+
+    engine.LoadScene("3_Lobby");
+    engine.Step(1.0 / 60);
+    engine.Step(1.0 / 60);
+    EXPECT_EQ(engine.sceneName(), "3_Lobby");
+    EXPECT_EQ(Singleton<DataManager>::Instance(engine), m);  // survived the load
+    EXPECT_EQ(ready, 1);                                     // started once only
+
+    m->Delete_All_Player_Data();  // restarts at the logo scene
+    engine.Step(1.0 / 60);
+    EXPECT_EQ(engine.sceneName(), "0_Logo");
+    engine.Shutdown();
+    EXPECT_EQ(Singleton<DataManager>::Instance(engine), nullptr);
+    Singleton<DataManager>::Clear();
+}
+
+}  // namespace
+}  // namespace dawnforge
