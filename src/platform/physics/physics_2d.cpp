@@ -23,6 +23,22 @@ Collider2D* ColliderOf(b2Fixture* fixture) {
     return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
 }
 
+// Exact overlap of two shapes; circles (most sensors) skip the general GJK test.
+bool ShapesOverlap(b2Fixture* a, b2Fixture* b) {
+    const b2Shape* sa = a->GetShape();
+    const b2Shape* sb = b->GetShape();
+    const b2Transform& ta = a->GetBody()->GetTransform();
+    const b2Transform& tb = b->GetBody()->GetTransform();
+    if (sa->GetType() == b2Shape::e_circle && sb->GetType() == b2Shape::e_circle) {
+        const auto* ca = static_cast<const b2CircleShape*>(sa);
+        const auto* cb = static_cast<const b2CircleShape*>(sb);
+        const b2Vec2 d = b2Mul(tb, cb->m_p) - b2Mul(ta, ca->m_p);
+        const float r = ca->m_radius + cb->m_radius;
+        return b2Dot(d, d) < r * r;
+    }
+    return b2TestOverlap(sa, 0, sb, 0, ta, tb);
+}
+
 uint64_t PairKey(uint32_t a, uint32_t b) {
     if (a > b) std::swap(a, b);
     return (static_cast<uint64_t>(a) << 32) | b;
@@ -52,6 +68,9 @@ bool Physics2D::Filter::ShouldCollide(b2Fixture* a, b2Fixture* b) {
     const Collider2D* ca = ColliderOf(a);
     const Collider2D* cb = ColliderOf(b);
     if (ca && cb && ca->body_serial_ != 0 && ca->body_serial_ == cb->body_serial_) return false;
+    // Triggers never push, and their overlaps are found by DetectTriggerOverlaps: Box2D
+    // need not track them at all.
+    if (a->IsSensor() || b->IsSensor()) return false;
     return b2ContactFilter::ShouldCollide(a, b);
 }
 
@@ -195,10 +214,7 @@ void Physics2D::DetectTriggerOverlaps() {
             if (s->body_serial_ == 0 && o->body_serial_ == 0) continue;
             if (s->body_serial_ == o->body_serial_) continue;
             if (o->trigger_ && o->id_ < s->id_) continue;  // that trigger's own pass finds it
-            if (!b2TestOverlap(fs->GetShape(), 0, f->GetShape(), 0, bs->GetTransform(),
-                               f->GetBody()->GetTransform())) {
-                continue;
-            }
+            if (!ShapesOverlap(fs, f)) continue;
             found_.push_back({PairKey(s->id_, o->id_), {s, o}});
         }
     }
@@ -415,7 +431,10 @@ void Collider2D::OnDestroy() {
 
 void Collider2D::SetTrigger(bool trigger) {
     trigger_ = trigger;
-    if (fixture_) fixture_->SetSensor(trigger);
+    if (fixture_) {
+        fixture_->SetSensor(trigger);
+        fixture_->Refilter();  // a shape that turns solid needs its contacts made
+    }
 }
 
 void Collider2D::SetOffset(Vec2 offset) {
