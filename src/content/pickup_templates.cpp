@@ -1,6 +1,7 @@
 #include "content/pickup_templates.h"
 
 #include <set>
+#include <tuple>
 
 namespace dawnforge {
 
@@ -46,6 +47,7 @@ PickupCatalogue LoadPickups(const IniDocument& doc, std::vector<ContentError>& e
             p.Grade = r.Int("Grade", 0, 3);
             p.DestoryThis = r.Bool("DestoryThis");
             p.NextPot = r.Text("NextPot", std::string());
+            std::tie(p.next_line, p.next_column) = r.Where("NextPot");
             p.look = r.Text("look");
             if (p.DestoryThis && !p.NextPot.empty()) {
                 r.Error("NextPot", "a pot that is destroyed has no next pot");
@@ -70,7 +72,7 @@ PickupCatalogue LoadPickups(const IniDocument& doc, std::vector<ContentError>& e
         while (!p->DestoryThis) {
             auto next = c.pots.find(p->NextPot);
             if (next == c.pots.end()) {
-                errors.push_back({doc.file, p->line, 2,
+                errors.push_back({doc.file, p->next_line, p->next_column,
                                   "pot '" + p->name + "': NextPot '" + p->NextPot + "' is not defined"});
                 break;
             }

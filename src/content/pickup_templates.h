@@ -31,6 +31,7 @@ struct PotTemplate {
     bool DestoryThis = false;
     std::string look;
     int line = 0;
+    int next_line = 0, next_column = 0;  // where NextPot is written
 };
 
 struct PickupCatalogue {
