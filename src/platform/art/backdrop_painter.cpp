@@ -40,26 +40,25 @@ const BackdropPalette& PaletteFor(int index) {
     return kBackdrops[((index % n) + n) % n];
 }
 
-// A ridge line that repeats exactly over the width, so the layer scrolls seamlessly.
-std::vector<Vec2> Ridge(int index, int layer, float w, float h, float base, float amp) {
+// A ridge line, one height per pixel column, that repeats exactly over the width, so the
+// layer scrolls seamlessly.
+std::vector<float> Ridge(int index, int layer, int width, float base, float amp) {
     art::Dice d(ArtHash(0x4247u + static_cast<std::uint32_t>(layer), static_cast<std::uint32_t>(index)));
     float a[4], ph[4];
     for (int k = 0; k < 4; ++k) {
         a[k] = d.Real(0.3f, 1.0f) / static_cast<float>(k + 1);
         ph[k] = d.Real(0, 2 * kPi);
     }
-    std::vector<Vec2> v;
-    const int steps = std::max(8, static_cast<int>(w / 4));
-    for (int i = 0; i <= steps; ++i) {
-        const float x = w * static_cast<float>(i) / static_cast<float>(steps);
+    const float w = static_cast<float>(width);
+    std::vector<float> v(static_cast<std::size_t>(width));
+    for (int i = 0; i < width; ++i) {
+        const float x = static_cast<float>(i) + 0.5f;
         float y = 0;
         for (int k = 0; k < 4; ++k) {
             y += a[k] * std::sin(2 * kPi * static_cast<float>(k + 1 + layer) * x / w + ph[k]);
         }
-        v.push_back({x, base - amp * y});
+        v[static_cast<std::size_t>(i)] = base - amp * y;
     }
-    v.push_back({w, h + 2});
-    v.push_back({0, h + 2});
     return v;
 }
 
@@ -93,17 +92,16 @@ Image SpriteFactory::DrawBackdrop(int index, BackdropLayer layer, int width, int
         }
         case BackdropLayer::kFarHills: {
             const Color col = Color::Hex(p.far);
-            const Shape hills = Shape::Polygon(Ridge(index, 0, w, h, h * 0.55f, h * 0.12f));
-            c.Fill(hills, Paint::Vertical(h * 0.4f, col.Shade(0.1f), h, col.Shade(-0.1f)));
+            c.FillBelow(Ridge(index, 0, width, h * 0.55f, h * 0.12f), 0,
+                        Paint::Vertical(h * 0.4f, col.Shade(0.1f), h, col.Shade(-0.1f)));
             break;
         }
         case BackdropLayer::kNearHills: {
             const Color col = Color::Hex(p.near);
-            const auto ridge = Ridge(index, 1, w, h, h * 0.72f, h * 0.08f);
-            const Shape hills = Shape::Polygon(ridge);
-            c.Fill(hills, Paint::Vertical(h * 0.6f, col.Shade(0.05f), h, col.Shade(-0.25f)));
+            const auto ridge = Ridge(index, 1, width, h * 0.72f, h * 0.08f);
+            c.FillBelow(ridge, 0, Paint::Vertical(h * 0.6f, col.Shade(0.05f), h, col.Shade(-0.25f)));
             // A lighter rim along the top of the ridge.
-            c.Fill(hills.Minus(hills.Transformed(0, {0, 0}, {0, h * 0.02f})), col.Shade(0.2f));
+            c.FillBelow(ridge, std::max(2.0f, h * 0.015f), Paint::Solid(col.Shade(0.2f)));
             break;
         }
     }

@@ -89,6 +89,13 @@ float PolygonDistance(const std::vector<Vec2>& v, Vec2 p) {
     return s * std::sqrt(d);
 }
 
+// Distance from p to a box, 0 inside: a lower bound of the distance to anything in it.
+float BoxDistance(const Shape::Box& b, Vec2 p) {
+    const float dx = std::max({b.x0 - p.x, 0.0f, p.x - b.x1});
+    const float dy = std::max({b.y0 - p.y, 0.0f, p.y - b.y1});
+    return std::sqrt(dx * dx + dy * dy);
+}
+
 float NodeDistance(const Node& n, Vec2 p) {
     switch (n.kind) {
         case Node::Kind::kCircle:
@@ -122,8 +129,12 @@ float NodeDistance(const Node& n, Vec2 p) {
             return NodeDistance(*n.left, p) - n.r;
         case Node::Kind::kShell:
             return std::fabs(NodeDistance(*n.left, p)) - n.r;
-        case Node::Kind::kUnion:
-            return std::min(NodeDistance(*n.left, p), NodeDistance(*n.right, p));
+        case Node::Kind::kUnion: {
+            // Skip the right side when its box is already farther than the left shape.
+            const float dl = NodeDistance(*n.left, p);
+            if (BoxDistance(n.right->box, p) >= dl) return dl;
+            return std::min(dl, NodeDistance(*n.right, p));
+        }
         case Node::Kind::kIntersect:
             return std::max(NodeDistance(*n.left, p), NodeDistance(*n.right, p));
         case Node::Kind::kMinus:
@@ -329,7 +340,8 @@ void Canvas::Clear(Color c) {
 }
 
 template <class Coverage>
-void Canvas::Rasterise(const Shape::Box& box, const Paint& p, float opacity, Coverage&& cov) {
+void Canvas::Rasterise(const Shape& s, const Shape::Box& box, const Paint& p, float opacity,
+                       float inside, float outside, Coverage&& cov) {
     if (opacity <= 0) return;
     const int x0 = std::max(0, static_cast<int>(std::floor(box.x0 * scale_)) - 1);
     const int y0 = std::max(0, static_cast<int>(std::floor(box.y0 * scale_)) - 1);
@@ -337,29 +349,52 @@ void Canvas::Rasterise(const Shape::Box& box, const Paint& p, float opacity, Cov
     const int y1 = std::min(height_, static_cast<int>(std::ceil(box.y1 * scale_)) + 1);
     const bool solid = p.kind == Paint::Kind::kSolid;
     const float inv = 1.0f / scale_;
-    for (int y = y0; y < y1; ++y) {
-        float* row = &px_[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width_)) * 4];
-        for (int x = x0; x < x1; ++x) {
-            const Vec2 u{(static_cast<float>(x) + 0.5f) * inv, (static_cast<float>(y) + 0.5f) * inv};
-            const float c = cov(u);
-            if (c <= 0.0f) continue;
-            const Color col = solid ? p.c0 : p.At(u);
-            const float a = col.a * c * opacity;
-            if (a <= 0.0f) continue;
-            float* d = row + static_cast<std::size_t>(x) * 4;
-            const float k = 1.0f - a;
-            d[0] = col.r * a + d[0] * k;
-            d[1] = col.g * a + d[1] * k;
-            d[2] = col.b * a + d[2] * k;
-            d[3] = a + d[3] * k;
+    auto plot = [&](int x, int y, float c) {
+        const Vec2 u{(static_cast<float>(x) + 0.5f) * inv, (static_cast<float>(y) + 0.5f) * inv};
+        const Color col = solid ? p.c0 : p.At(u);
+        const float a = col.a * c * opacity;
+        if (a <= 0.0f) return;
+        float* d = &px_[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                         static_cast<std::size_t>(x)) * 4];
+        const float k = 1.0f - a;
+        d[0] = col.r * a + d[0] * k;
+        d[1] = col.g * a + d[1] * k;
+        d[2] = col.b * a + d[2] * k;
+        d[3] = a + d[3] * k;
+    };
+    // Work in 8 x 8 tiles: one distance at a tile's centre tells whether the whole tile is
+    // clear of the edge (distances change by at most one pixel per pixel), so only tiles
+    // the edge crosses pay for a distance per pixel.
+    constexpr int kTile = 8;
+    const float reach = kTile * 0.7072f;
+    for (int ty = y0; ty < y1; ty += kTile) {
+        const int ty1 = std::min(ty + kTile, y1);
+        for (int tx = x0; tx < x1; tx += kTile) {
+            const int tx1 = std::min(tx + kTile, x1);
+            const Vec2 centre{(static_cast<float>(tx + tx1) * 0.5f) * inv,
+                              (static_cast<float>(ty + ty1) * 0.5f) * inv};
+            const float dc = s.Distance(centre) * scale_;
+            if (dc - reach >= outside) continue;
+            const bool full = dc + reach <= inside;
+            for (int y = ty; y < ty1; ++y) {
+                for (int x = tx; x < tx1; ++x) {
+                    if (full) {
+                        plot(x, y, 1.0f);
+                        continue;
+                    }
+                    const Vec2 u{(static_cast<float>(x) + 0.5f) * inv,
+                                 (static_cast<float>(y) + 0.5f) * inv};
+                    const float c = cov(s.Distance(u) * scale_);
+                    if (c > 0.0f) plot(x, y, c);
+                }
+            }
         }
     }
 }
 
 void Canvas::Fill(const Shape& s, const Paint& p, float opacity) {
-    const float sc = scale_;
-    Rasterise(s.Bounds(), p, opacity,
-              [&](Vec2 u) { return std::clamp(0.5f - s.Distance(u) * sc, 0.0f, 1.0f); });
+    Rasterise(s, s.Bounds(), p, opacity, -0.5f, 0.5f,
+              [](float d) { return std::clamp(0.5f - d, 0.0f, 1.0f); });
 }
 
 void Canvas::FillClipped(const Shape& s, const Shape& clip, const Paint& p, float opacity) {
@@ -372,14 +407,44 @@ void Canvas::FillOutlined(const Shape& s, const Paint& p, float outline, Color o
 }
 
 void Canvas::Glow(const Shape& s, float radius, Color c) {
-    const float sc = scale_;
-    const float rpx = std::max(radius * sc, 0.5f);
-    Rasterise(Grow(s.Bounds(), radius), Paint::Solid(c), 1.0f, [&](Vec2 u) {
-        const float d = s.Distance(u) * sc;
+    const float rpx = std::max(radius * scale_, 0.5f);
+    Rasterise(s, Grow(s.Bounds(), radius), Paint::Solid(c), 1.0f, 0.0f, rpx, [rpx](float d) {
         if (d <= 0) return 1.0f;
         const float t = 1.0f - d / rpx;
         return t > 0 ? t * t : 0.0f;
     });
+}
+
+void Canvas::FillBelow(const std::vector<float>& top, float band, const Paint& p) {
+    const float w = static_cast<float>(width_);
+    const bool solid = p.kind == Paint::Kind::kSolid;
+    for (int x = 0; x < width_ && static_cast<std::size_t>(x) < top.size(); ++x) {
+        // The slope turns vertical distance into distance across the edge.
+        const float prev = top[static_cast<std::size_t>(std::max(x - 1, 0))];
+        const float next = top[std::min(static_cast<std::size_t>(x + 1), top.size() - 1)];
+        const float slope = (next - prev) * 0.5f;
+        const float k = 1.0f / std::sqrt(1.0f + slope * slope);
+        const float t = top[static_cast<std::size_t>(x)];
+        const int y0 = std::max(0, static_cast<int>(std::floor(t)) - 2);
+        const int y1 = band > 0 ? std::min(height_, static_cast<int>(std::ceil(t + band)) + 2) : height_;
+        for (int y = y0; y < y1; ++y) {
+            const float yc = static_cast<float>(y) + 0.5f;
+            float c = std::clamp((yc - t) * k + 0.5f, 0.0f, 1.0f);
+            if (band > 0) c *= std::clamp((t + band - yc) * k + 0.5f, 0.0f, 1.0f);
+            if (c <= 0) continue;
+            const Vec2 u{(static_cast<float>(x) + 0.5f) / scale_, yc / scale_};
+            const Color col = solid ? p.c0 : p.At(u);
+            const float a = col.a * c;
+            float* d = &px_[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                             static_cast<std::size_t>(x)) * 4];
+            const float keep = 1.0f - a;
+            d[0] = col.r * a + d[0] * keep;
+            d[1] = col.g * a + d[1] * keep;
+            d[2] = col.b * a + d[2] * keep;
+            d[3] = a + d[3] * keep;
+        }
+    }
+    (void)w;
 }
 
 void Canvas::Tint(Color c, float amount) {

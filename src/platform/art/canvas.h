@@ -111,6 +111,11 @@ public:
     // A soft halo: full strength inside the shape, fading to nothing `radius` outside it.
     void Glow(const Shape& s, float radius, Color c);
 
+    // Fills everything below a curve given in pixels per column (top[x] is the edge's y),
+    // anti-aliased across the edge: hills and ridges, far cheaper than a long polygon. With
+    // `band` > 0 only a strip that many pixels deep is filled.
+    void FillBelow(const std::vector<float>& top, float band, const Paint& p);
+
     // Moves every covered pixel's colour towards `c` by `amount` (0..1), keeping coverage:
     // the hit flash.
     void Tint(Color c, float amount);
@@ -120,8 +125,11 @@ public:
     Image ToImage() const;
 
 private:
+    // Fills the pixels of `box` with cov(distance in pixels); a distance <= `inside` means
+    // full coverage and >= `outside` none.
     template <class Coverage>
-    void Rasterise(const Shape::Box& box, const Paint& p, float opacity, Coverage&& cov);
+    void Rasterise(const Shape& s, const Shape::Box& box, const Paint& p, float opacity,
+                   float inside, float outside, Coverage&& cov);
 
     int width_;
     int height_;
