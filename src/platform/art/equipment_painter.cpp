@@ -89,7 +89,7 @@ void DrawArmor(Pen& pen, int piece, int level) {
             const Shape buckle = Shape::RoundRect(42, 36, 44, 56, 10);
             pen.Body(buckle, metal);
             c.Fill(Shape::RoundRect(52, 48, 24, 32, 5), Color::Hex(0x5a3a20));
-            Trim(pen, level, {64, 104}, 10);
+            Trim(pen, level, {25, 64}, 6.5f);
             Gemstone(pen, level, {64, 64}, 8);
             pen.Shine(buckle, {52, 44}, 8, 5);
             break;

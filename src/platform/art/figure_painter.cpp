@@ -82,7 +82,10 @@ void DrawHeroFigure(Pen& pen, int number, int weapon, const FigurePose& pose) {
     pen.Body(body, Paint::Vertical(62, outfit.Shade(0.1f), 100, outfit.Shade(-0.2f)));
     c.Fill(X(Shape::RoundRect(44, 84, 40, 6, 2)).Intersect(body), trim);
     // The weapon arm swings from raised to struck through an attack.
-    const float swing = -1.1f + std::clamp(pose.attack, 0.0f, 1.0f) * 2.2f;
+    // At rest the blade leans forward, clear of the head; an attack winds it back over the
+    // shoulder for the first 30 % and then strikes through to point forward and down.
+    const float at = std::clamp(pose.attack, 0.0f, 1.0f);
+    const float swing = at < 0.3f ? 0.45f - at / 0.3f * 1.05f : -0.6f + (at - 0.3f) / 0.7f * 2.6f;
     const Vec2 shoulder{80, 70};
     auto arm = [&](const Shape& sh) { return X(sh.Transformed(swing, shoulder)); };
     if (weapon > 0) {
@@ -251,10 +254,10 @@ void DrawMonsterFigure(Pen& pen, int type, int rank, const FigurePose& pose) {
         }
     }
     // Eyes look left, towards the hero; bosses get angry brows and a crown.
-    c.Fill(S(Shape::Ellipse(eye_l, 4, 5.5f)), palette::kInk);
-    c.Fill(S(Shape::Ellipse(eye_r, 4, 5.5f)), palette::kInk);
-    c.Fill(S(Shape::Circle({eye_l.x - 1.5f, eye_l.y - 2}, 1.5f)), Color::Hex(0xffffff));
-    c.Fill(S(Shape::Circle({eye_r.x - 1.5f, eye_r.y - 2}, 1.5f)), Color::Hex(0xffffff));
+    c.Fill(S(Shape::Ellipse(eye_l, 5, 7)), palette::kInk);
+    c.Fill(S(Shape::Ellipse(eye_r, 5, 7)), palette::kInk);
+    c.Fill(S(Shape::Circle({eye_l.x - 1.5f, eye_l.y - 2.5f}, 2)), Color::Hex(0xffffff));
+    c.Fill(S(Shape::Circle({eye_r.x - 1.5f, eye_r.y - 2.5f}, 2)), Color::Hex(0xffffff));
     if (rank >= 1) {
         c.Fill(S(Shape::Line({eye_l.x - 6, eye_l.y - 12}, {eye_l.x + 5, eye_l.y - 7}, 3.5f)), palette::kInk);
         c.Fill(S(Shape::Line({eye_r.x + 6, eye_r.y - 12}, {eye_r.x - 5, eye_r.y - 7}, 3.5f)), palette::kInk);

@@ -61,7 +61,8 @@ void DrawGem(Pen& pen, Color base, int cut) {
 
 void DrawKey(Pen& pen, Color base) {
     Canvas& c = pen.canvas();
-    auto T = [](const Shape& s) { return s.Transformed(-kPi / 4, {64, 64}); };
+    // Drawn upright, then laid diagonally and enlarged so the key fills its square.
+    auto T = [](const Shape& s) { return s.Transformed(-kPi / 4, {64, 64}, {}, 1.2f); };
     const Shape bow = T(Shape::Circle({64, 34}, 22).Minus(Shape::Circle({64, 34}, 10)));
     const Shape shaft = T(Shape::RoundRect(58, 52, 12, 62, 4));
     const Shape teeth = T(Shape::RoundRect(68, 90, 16, 9, 2).Union(Shape::RoundRect(68, 104, 12, 9, 2)));
@@ -70,7 +71,7 @@ void DrawKey(Pen& pen, Color base) {
     pen.Body(shaft, metal);
     pen.Body(bow, metal);
     c.Fill(T(Shape::Circle({64, 34}, 10).Minus(Shape::Circle({64, 34}, 7))), base.Shade(-0.4f));
-    pen.Shine(bow, {34, 34}, 7, 4, 0.6f);
+    pen.Shine(bow, {30, 30}, 8, 5, 0.6f);
 }
 
 void DrawPotion(Pen& pen, Color liquid) {
