@@ -14,11 +14,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The first byte picks which table the rest is read as.
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
     dawnforge::DataTableManager m([] { return 3; });
-    std::string* tables[] = {&m.csv_Language,     &m.csv_Name,       &m.csv_Weapon,
-                             &m.csv_Artifact,     &m.csv_Weapon_Skill, &m.csv_Fastquest,
-                             &m.csv_2_skin,       &m.csv_13_charm,   &m.csv_17_swordsoul,
-                             &m.csv_18_tb,        &m.csv_19_advanturer, &m.csv_Stage_0,
-                             &m.csv_Stage_1,      &m.csv_Stage_2};
+    std::string* tables[] = {&m.csv_Language, &m.csv_Name,          &m.csv_Weapon,
+                             &m.csv_Artifact, &m.csv_Weapon_Skill,  &m.csv_Fastquest,
+                             &m.csv_2_skin,   &m.csv_13_charm,      &m.csv_17_swordsoul,
+                             &m.csv_18_tb,    &m.csv_19_advanturer, &m.csv_Stage_0,
+                             &m.csv_Stage_1,  &m.csv_Stage_2};
     for (std::string* t : tables) *t = "h\n";
     *tables[data[0] % 14] = text;
     std::vector<dawnforge::ContentError> errors;

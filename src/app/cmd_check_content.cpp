@@ -9,7 +9,8 @@ namespace dawnforge {
 // Checks every content file and prints one line per problem, in the FILE:LINE:COLUMN
 // form editors understand, or "content ok".
 int RunCheckContentCommand(const CommandArgs& args) {
-    if (!args.words.empty()) return Fail("check-content: unexpected argument '" + args.words[0] + "'");
+    if (!args.words.empty())
+        return Fail("check-content: unexpected argument '" + args.words[0] + "'");
     const auto dir = ContentDirectory(args.common.content_dir);
     const auto errors = CheckContentDirectory(dir);
     if (errors.empty()) {

@@ -44,7 +44,8 @@ AttackCatalogue LoadAttackCatalogue(const IniDocument& doc, std::vector<ContentE
             if (b.BC == BulletCase::ENEMY_RANGE && b.Speed <= 0) {
                 r.Error("Speed", "a missile (ENEMY_RANGE) must move");
             }
-            if (!c.bimobs.emplace(b.name, b).second) header_error("bimob '" + b.name + "' defined twice");
+            if (!c.bimobs.emplace(b.name, b).second)
+                header_error("bimob '" + b.name + "' defined twice");
         } else if (section.kind == "skill" || section.kind == "weaponskill") {
             auto number = ParseInt32Cell(section.name);
             if (!number || *number < 1 || *number > 255) {
@@ -59,7 +60,8 @@ AttackCatalogue LoadAttackCatalogue(const IniDocument& doc, std::vector<ContentE
                 r.Choice("behaviour", {"SkillOb", "SkillOb_Etc"}));
             if (s.behaviour == SkillTemplate::Behaviour::SkillOb) {
                 s.BC = static_cast<BulletCase>(r.Choice("BC", kBulletCases));
-                if (s.BC == BulletCase::ENEMY_RANGE) r.Error("BC", "ENEMY_RANGE is for bimobs only");
+                if (s.BC == BulletCase::ENEMY_RANGE)
+                    r.Error("BC", "ENEMY_RANGE is for bimobs only");
                 s.AddedDamage = r.Float("AddedDamage", 0.0f, 100.0f, 0.0f);
                 s.WeaponSkill = r.Bool("WeaponSkill", false);
                 s.Speed = r.Float("Speed", 0.0f, 50.0f, 0.0f);
@@ -69,7 +71,8 @@ AttackCatalogue LoadAttackCatalogue(const IniDocument& doc, std::vector<ContentE
                 if (size.size() == 2) {
                     auto w = ParseFloatCell(size[0]);
                     auto h = ParseFloatCell(size[1]);
-                    if (!w || !h || *w <= 0 || *h <= 0) r.Error("size", "needs two positive numbers");
+                    if (!w || !h || *w <= 0 || *h <= 0)
+                        r.Error("size", "needs two positive numbers");
                     s.width = w.value_or(0.3f);
                     s.height = h.value_or(0.3f);
                 }
@@ -77,8 +80,8 @@ AttackCatalogue LoadAttackCatalogue(const IniDocument& doc, std::vector<ContentE
                     r.Error("WeaponSkill", "a weapon-skill object must set WeaponSkill = true");
                 }
             } else {
-                s.This_Skill_type =
-                    static_cast<SKILL_TYPE>(r.Choice("This_Skill_type", {"HEAL", "UNDEAD", "SHIELD"}));
+                s.This_Skill_type = static_cast<SKILL_TYPE>(
+                    r.Choice("This_Skill_type", {"HEAL", "UNDEAD", "SHIELD"}));
                 s.Skill_Value = r.Int("Skill_Value", 0, 100000, 0);
                 s.DesTime = r.Float("DesTime", 0.01f, 30.0f);
             }
@@ -89,12 +92,14 @@ AttackCatalogue LoadAttackCatalogue(const IniDocument& doc, std::vector<ContentE
                 header_error("[" + section.kind + " " + section.name + "] defined twice");
             }
         } else {
-            header_error("unknown section [" + section.kind + "] (expected hero, bimob, skill or weaponskill)");
+            header_error("unknown section [" + section.kind +
+                         "] (expected hero, bimob, skill or weaponskill)");
             continue;
         }
         r.Finish();
     }
-    if (c.hero_swing.empty()) errors.push_back({doc.file, 1, 1, "section [hero] with 'swing' is missing"});
+    if (c.hero_swing.empty())
+        errors.push_back({doc.file, 1, 1, "section [hero] with 'swing' is missing"});
     return c;
 }
 

@@ -10,8 +10,14 @@
 namespace dawnforge {
 
 // How an attack or skill object behaves when it touches something.
-enum class BulletCase { NORMAL = 0, KNOCKBACK = 1, PASS = 2, PASSKNOCKBACK = 3, ENEMY_NORMAL = 4,
-                        ENEMY_RANGE = 5 };
+enum class BulletCase {
+    NORMAL = 0,
+    KNOCKBACK = 1,
+    PASS = 2,
+    PASSKNOCKBACK = 3,
+    ENEMY_NORMAL = 4,
+    ENEMY_RANGE = 5
+};
 enum class SKILL_TYPE { HEAL = 0, UNDEAD = 1, SHIELD = 2 };
 
 // A plain attack object ([bimob NAME] in attacks.ini): the hero's swing, a monster's

@@ -11,8 +11,8 @@ std::filesystem::path ContentDirectory(const std::optional<std::string>& overrid
     if (!ec) {
         // Installed layouts: bin/dawnforge with share/dawnforge/content, or both side by side.
         for (const auto& candidate :
-             {exe.parent_path() / "content", exe.parent_path().parent_path() / "share" /
-                                                 "dawnforge" / "content"}) {
+             {exe.parent_path() / "content",
+              exe.parent_path().parent_path() / "share" / "dawnforge" / "content"}) {
             if (std::filesystem::is_directory(candidate / "tables", ec)) return candidate;
         }
     }

@@ -15,39 +15,56 @@ namespace {
 constexpr const char* kLanguageColumns[] = {"id", "EN", "KO", "JP", "CN", "CN2",
                                             "FR", "SP", "GE", "PO", "RU"};
 constexpr const char* kWeaponColumns[] = {
-    "id",           "ITEM_NAME",    "ITEM_NAME_int",     "ITEM_RARITY", "ITME_TYPE",
-    "ITEM_DAMAGE",  "ITEM_ATSPEED", "ITEM_ATTACK_RANGE", "ITEM_PRICE",  "ITEM_ETC"};
-constexpr const char* kArtifactColumns[] = {"id",        "ITEM_NAME",    "ITEM_NAME_int",
-                                            "ITEM_RARITY", "ITME_TYPE",  "ITEM_PERSENT",
-                                            "ITEM_ETC1", "ITEM_ETC2"};
-constexpr const char* kWeaponSkillColumns[] = {"id",       "WS_NAME", "WS_SKILLNUM",
-                                               "WS_PERSENT", "WS_DAMAGE", "WS_CSV",
-                                               "WS_GRADE", "WS_ETC"};
-constexpr const char* kFastquestColumns[] = {
-    "id",          "Q_NAME_STRING",   "Q_NAME",          "Q_QUEST_TYPE_1", "Q_QUEST_TYPE_2",
-    "Q_QUEST_VALUE", "Q_REWARD_TYPE_1", "Q_REWARD_TYPE_2", "Q_REWARD_VALUE", "Q_ETC"};
-constexpr const char* kSkinColumns[] = {"id",          "S_NAME_STRING",  "S_NAME",
-                                        "S_STAR",      "S_DAMUP",        "S_ATTACK_SPEED",
-                                        "S_TP_UP",     "S_PASSIVE_DAMUP", "S_ETC"};
-constexpr const char* kCharmColumns[] = {"id",           "ITEM_NAME",       "ITEM_NAME_INT",
-                                         "ITEM_RARE",    "ITME_SP_1_INDEX", "ITME_SP_1_VAL",
-                                         "ITME_SP_2_INDEX", "ITME_SP_2_VAL"};
-constexpr const char* kSwordsoulColumns[] = {
-    "id",           "ITEM_NAME",       "ITEM_NAME_INT",   "ITEM_RARE",     "ITME_DAM_UP",
-    "ITME_SP_1_INDEX", "ITME_SP_1_VAL", "ITME_SP_2_INDEX", "ITME_SP_2_VAL", "BUY_TYPE",
-    "BUY_PRICE"};
-constexpr const char* kTBColumns[] = {"id",       "ITEM_NAME", "ITEM_NAME_INT",
+    "id",          "ITEM_NAME",    "ITEM_NAME_int",     "ITEM_RARITY", "ITME_TYPE",
+    "ITEM_DAMAGE", "ITEM_ATSPEED", "ITEM_ATTACK_RANGE", "ITEM_PRICE",  "ITEM_ETC"};
+constexpr const char* kArtifactColumns[] = {"id",          "ITEM_NAME", "ITEM_NAME_int",
+                                            "ITEM_RARITY", "ITME_TYPE", "ITEM_PERSENT",
+                                            "ITEM_ETC1",   "ITEM_ETC2"};
+constexpr const char* kWeaponSkillColumns[] = {"id",        "WS_NAME", "WS_SKILLNUM", "WS_PERSENT",
+                                               "WS_DAMAGE", "WS_CSV",  "WS_GRADE",    "WS_ETC"};
+constexpr const char* kFastquestColumns[] = {"id",
+                                             "Q_NAME_STRING",
+                                             "Q_NAME",
+                                             "Q_QUEST_TYPE_1",
+                                             "Q_QUEST_TYPE_2",
+                                             "Q_QUEST_VALUE",
+                                             "Q_REWARD_TYPE_1",
+                                             "Q_REWARD_TYPE_2",
+                                             "Q_REWARD_VALUE",
+                                             "Q_ETC"};
+constexpr const char* kSkinColumns[] = {"id",      "S_NAME_STRING",   "S_NAME",
+                                        "S_STAR",  "S_DAMUP",         "S_ATTACK_SPEED",
+                                        "S_TP_UP", "S_PASSIVE_DAMUP", "S_ETC"};
+constexpr const char* kCharmColumns[] = {"id",
+                                         "ITEM_NAME",
+                                         "ITEM_NAME_INT",
+                                         "ITEM_RARE",
+                                         "ITME_SP_1_INDEX",
+                                         "ITME_SP_1_VAL",
+                                         "ITME_SP_2_INDEX",
+                                         "ITME_SP_2_VAL"};
+constexpr const char* kSwordsoulColumns[] = {"id",
+                                             "ITEM_NAME",
+                                             "ITEM_NAME_INT",
+                                             "ITEM_RARE",
+                                             "ITME_DAM_UP",
+                                             "ITME_SP_1_INDEX",
+                                             "ITME_SP_1_VAL",
+                                             "ITME_SP_2_INDEX",
+                                             "ITME_SP_2_VAL",
+                                             "BUY_TYPE",
+                                             "BUY_PRICE"};
+constexpr const char* kTBColumns[] = {"id",        "ITEM_NAME",   "ITEM_NAME_INT",
                                       "ITEM_RARE", "ITME_DAM_UP", "ITME_ATK",
-                                      "ITME_DEF", "ITME_HP",   "ITME_HP_UP"};
+                                      "ITME_DEF",  "ITME_HP",     "ITME_HP_UP"};
 constexpr const char* kAdvColumns[] = {"id",        "EQ_NAME",   "EQ_NAME_INT", "EQ_RARE",
                                        "EQ_DAM_UP", "EQ_SPD_UP", "EQ_TP_UP",    "EQ_ETC"};
-constexpr const char* kStageColumns[] = {"id",           "STRING_NAME",    "BOSS_LV",
-                                         "BOSS_INDEX",   "MAP_SIZE",       "MAP_TILE_INDEX",
-                                         "MAP_BG_INDEX", "CHARM_INDEX",    "CHARM_PERSENT",
-                                         "ETC"};
-constexpr const char* kStage1Columns[] = {"id",         "STRING_NAME",    "BOSS_LV",
-                                          "BOSS_INDEX", "MAP_SIZE",       "MAP_TILE_INDEX",
-                                          "MAP_BG_INDEX", "B_COIN",       "ETC"};
+constexpr const char* kStageColumns[] = {
+    "id",           "STRING_NAME", "BOSS_LV",       "BOSS_INDEX", "MAP_SIZE", "MAP_TILE_INDEX",
+    "MAP_BG_INDEX", "CHARM_INDEX", "CHARM_PERSENT", "ETC"};
+constexpr const char* kStage1Columns[] = {"id",           "STRING_NAME", "BOSS_LV",
+                                          "BOSS_INDEX",   "MAP_SIZE",    "MAP_TILE_INDEX",
+                                          "MAP_BG_INDEX", "B_COIN",      "ETC"};
 constexpr const char* kStage2Columns[] = {"id",           "STRING_NAME", "BOSS_LV",
                                           "BOSS_INDEX",   "MAP_SIZE",    "MAP_TILE_INDEX",
                                           "MAP_BG_INDEX", "ETC"};
@@ -73,8 +90,12 @@ Texts BuildTexts(CsvRow& r) {
     return t;
 }
 
-RefLanguage BuildLanguage(CsvRow& r) { return BuildTexts<RefLanguage>(r); }
-RefInforText BuildInforText(CsvRow& r) { return BuildTexts<RefInforText>(r); }
+RefLanguage BuildLanguage(CsvRow& r) {
+    return BuildTexts<RefLanguage>(r);
+}
+RefInforText BuildInforText(CsvRow& r) {
+    return BuildTexts<RefInforText>(r);
+}
 
 RefWeapon BuildWeapon(CsvRow& r) {
     RefWeapon w;
@@ -269,9 +290,9 @@ std::optional<CellError> DataTableManager::AddRow(std::unordered_map<int32_t, Re
     return std::nullopt;
 }
 
-#define DAWNFORGE_ADD_ROW(Method, map, columns, build)                                      \
+#define DAWNFORGE_ADD_ROW(Method, map, columns, build)                                         \
     std::optional<CellError> DataTableManager::Method(std::span<const std::string_view> str) { \
-        return AddRow(map, str, columns, Count(columns), build);                            \
+        return AddRow(map, str, columns, Count(columns), build);                               \
     }
 DAWNFORGE_ADD_ROW(AddDictionaryRefLanguage, refLanguage, kLanguageColumns, BuildLanguage)
 DAWNFORGE_ADD_ROW(AddDictionaryRefInforText, refInforText, kLanguageColumns, BuildInforText)
@@ -292,10 +313,10 @@ DAWNFORGE_ADD_ROW(AddDictionaryRefStage_2, refStage_2, kStage2Columns, BuildStag
 
 std::optional<ContentError> DataTableManager::Initialize(const std::filesystem::path& content_dir) {
     const std::filesystem::path dir = content_dir / kTablesFolder;
-    std::string* texts[] = {&csv_Language,     &csv_Name,       &csv_Weapon,     &csv_Artifact,
-                            &csv_Weapon_Skill, &csv_Fastquest,  &csv_2_skin,     &csv_13_charm,
-                            &csv_17_swordsoul, &csv_18_tb,      &csv_19_advanturer,
-                            &csv_Stage_0,      &csv_Stage_1,    &csv_Stage_2};
+    std::string* texts[] = {&csv_Language,     &csv_Name,      &csv_Weapon,        &csv_Artifact,
+                            &csv_Weapon_Skill, &csv_Fastquest, &csv_2_skin,        &csv_13_charm,
+                            &csv_17_swordsoul, &csv_18_tb,     &csv_19_advanturer, &csv_Stage_0,
+                            &csv_Stage_1,      &csv_Stage_2};
     table_dir_label = dir.string() + "/";
     for (size_t i = 0; i < kTableFiles.size(); ++i) {
         const std::filesystem::path path = dir / kTableFiles[i];
@@ -309,7 +330,8 @@ std::optional<ContentError> DataTableManager::Initialize(const std::filesystem::
 }
 
 std::optional<ContentError> DataTableManager::Initialize(std::vector<ContentError>* every_error) {
-    using Method = std::optional<CellError> (DataTableManager::*)(std::span<const std::string_view>);
+    using Method =
+        std::optional<CellError> (DataTableManager::*)(std::span<const std::string_view>);
     struct Step {
         const std::string* text;
         Method add;

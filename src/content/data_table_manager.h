@@ -21,10 +21,10 @@ namespace dawnforge {
 // Where the tables live inside a content directory, and their file names in load order.
 inline constexpr std::string_view kTablesFolder = "tables";
 inline constexpr std::array<std::string_view, 14> kTableFiles = {
-    "csv_Language.csv",   "csv_Name.csv",      "csv_Weapon.csv",      "csv_Artifact.csv",
-    "csv_Weapon_Skill.csv", "csv_Fastquest.csv", "csv_2_skin.csv",      "csv_13_charm.csv",
+    "csv_Language.csv",     "csv_Name.csv",      "csv_Weapon.csv",        "csv_Artifact.csv",
+    "csv_Weapon_Skill.csv", "csv_Fastquest.csv", "csv_2_skin.csv",        "csv_13_charm.csv",
     "csv_17_swordsoul.csv", "csv_18_tb.csv",     "csv_19_advanturer.csv", "csv_Stage_0.csv",
-    "csv_Stage_1.csv",    "csv_Stage_2.csv",
+    "csv_Stage_1.csv",      "csv_Stage_2.csv",
 };
 
 // Returns the current language code (the plain preference "Language": 0 English, 1 Korean,
@@ -41,7 +41,7 @@ inline LanguageSource LanguageFromPreferences(const PreferenceStore& store) {
 // Owner of the content tables: parses each table once at start-up into a dictionary from
 // row id to typed record; rules and screens then read records by id.
 class DataTableManager {
-public:
+  public:
     // The one live manager, for code that cannot be handed it; cleared when it goes away.
     static DataTableManager* Instance;
 
@@ -118,7 +118,7 @@ public:
     // a row. Filled by Initialize.
     int LineOf(std::string_view table_file, int32_t id) const;
 
-private:
+  private:
     // Which text of a language row the code picks: 0 EN, 1..9 the others, -1 none.
     int PickLanguage(bool empty_when_cn2_off) const;
     template <class Record>

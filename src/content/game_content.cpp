@@ -13,15 +13,15 @@ namespace {
 // Interface texts the game's code asks for by number: grade, armor, skill, pet and
 // special-ability names, messages, quest and mode names, description words.
 constexpr int kRequiredTexts[] = {
-    1,   10,  11,  12,  13,  14,  15,  16,  17,  18,  19,   20,   21,   22,   23,   24,   25,
-    26,  27,  28,  29,  30,  31,  32,  33,  34,  35,  36,   37,   38,   39,   41,   45,   46,
-    47,  49,  50,  51,  52,  53,  54,  55,  56,  57,  58,   59,   60,   62,   69,   113,  116,
-    123, 126, 149, 155, 179, 180, 181, 182, 183, 184, 185,  186,  202,  203,  207,  210,  211,
-    212, 232, 237, 238, 287, 288, 291, 294, 296, 297, 298,  299,  301,  303,  319,  320,  323,
-    324, 325, 326, 327, 328, 329, 344, 345, 371, 372, 373,  374,  383,  420,  421,  422,  423,
-    424, 492, 493, 508, 526, 527, 528, 529, 530, 544, 621,  638,  709,  710,  711,  714,  715,
-    717, 718, 719, 829, 857, 870, 871, 872, 873, 876, 883,  919,  923,  931,  1019, 1020, 1021,
-    1022, 1023, 1024, 1025, 1026, 1027, 1085};
+    1,   10,  11,  12,  13,  14,   15,   16,   17,   18,   19,   20,   21,   22,   23,  24,
+    25,  26,  27,  28,  29,  30,   31,   32,   33,   34,   35,   36,   37,   38,   39,  41,
+    45,  46,  47,  49,  50,  51,   52,   53,   54,   55,   56,   57,   58,   59,   60,  62,
+    69,  113, 116, 123, 126, 149,  155,  179,  180,  181,  182,  183,  184,  185,  186, 202,
+    203, 207, 210, 211, 212, 232,  237,  238,  287,  288,  291,  294,  296,  297,  298, 299,
+    301, 303, 319, 320, 323, 324,  325,  326,  327,  328,  329,  344,  345,  371,  372, 373,
+    374, 383, 420, 421, 422, 423,  424,  492,  493,  508,  526,  527,  528,  529,  530, 544,
+    621, 638, 709, 710, 711, 714,  715,  717,  718,  719,  829,  857,  870,  871,  872, 873,
+    876, 883, 919, 923, 931, 1019, 1020, 1021, 1022, 1023, 1024, 1025, 1026, 1027, 1085};
 
 // What each hero skill's description promises, so its object can be held to it.
 struct SkillPromise {
@@ -68,7 +68,7 @@ IniDocument ReadIni(const std::filesystem::path& dir, const char* name,
 
 // Where things are in a table, for messages that point at a row and a cell.
 class TablePointer {
-public:
+  public:
     TablePointer(const DataTableManager& t, std::vector<ContentError>& errors)
         : t_(t), errors_(errors) {}
 
@@ -95,14 +95,15 @@ public:
             size_t end = text.find('\n', pos);
             if (comma == std::string::npos || (end != std::string::npos && comma > end)) {
                 return static_cast<int>(end == std::string::npos ? text.size() - start
-                                                                   : end - start) + 1;
+                                                                 : end - start) +
+                       1;
             }
             pos = comma + 1;
         }
         return static_cast<int>(pos - start) + 1;
     }
 
-private:
+  private:
     const DataTableManager& t_;
     std::vector<ContentError>& errors_;
 };
@@ -161,7 +162,9 @@ void CheckTexts(TablePointer& at, std::string_view file, const std::string& text
     }
 }
 
-bool Near(float a, float b) { return std::fabs(a - b) < 1e-4f; }
+bool Near(float a, float b) {
+    return std::fabs(a - b) < 1e-4f;
+}
 
 }  // namespace
 
@@ -169,17 +172,18 @@ std::vector<ContentError> LoadGameContent(const std::filesystem::path& dir, Game
     std::vector<ContentError> errors;
     DataTableManager& t = content.tables;
     const std::filesystem::path tables = dir / kTablesFolder;
-    std::string* texts[] = {&t.csv_Language,     &t.csv_Name,       &t.csv_Weapon,
-                            &t.csv_Artifact,     &t.csv_Weapon_Skill, &t.csv_Fastquest,
-                            &t.csv_2_skin,       &t.csv_13_charm,   &t.csv_17_swordsoul,
-                            &t.csv_18_tb,        &t.csv_19_advanturer, &t.csv_Stage_0,
-                            &t.csv_Stage_1,      &t.csv_Stage_2};
+    std::string* texts[] = {&t.csv_Language, &t.csv_Name,          &t.csv_Weapon,
+                            &t.csv_Artifact, &t.csv_Weapon_Skill,  &t.csv_Fastquest,
+                            &t.csv_2_skin,   &t.csv_13_charm,      &t.csv_17_swordsoul,
+                            &t.csv_18_tb,    &t.csv_19_advanturer, &t.csv_Stage_0,
+                            &t.csv_Stage_1,  &t.csv_Stage_2};
     t.table_dir_label = tables.string() + "/";
     bool all_read = true;
     for (size_t i = 0; i < kTableFiles.size(); ++i) {
         auto text = ReadText(tables / kTableFiles[i]);
         if (!text) {
-            errors.push_back({(tables / kTableFiles[i]).string(), 0, 0, "cannot read the table file"});
+            errors.push_back(
+                {(tables / kTableFiles[i]).string(), 0, 0, "cannot read the table file"});
             all_read = false;
             continue;
         }
@@ -210,11 +214,11 @@ void CheckGameContent(const GameContent& c, std::vector<ContentError>& errors) {
     TablePointer at(t, errors);
 
     // Raw format of every table.
-    const std::string* texts[] = {&t.csv_Language,     &t.csv_Name,       &t.csv_Weapon,
-                                  &t.csv_Artifact,     &t.csv_Weapon_Skill, &t.csv_Fastquest,
-                                  &t.csv_2_skin,       &t.csv_13_charm,   &t.csv_17_swordsoul,
-                                  &t.csv_18_tb,        &t.csv_19_advanturer, &t.csv_Stage_0,
-                                  &t.csv_Stage_1,      &t.csv_Stage_2};
+    const std::string* texts[] = {&t.csv_Language, &t.csv_Name,          &t.csv_Weapon,
+                                  &t.csv_Artifact, &t.csv_Weapon_Skill,  &t.csv_Fastquest,
+                                  &t.csv_2_skin,   &t.csv_13_charm,      &t.csv_17_swordsoul,
+                                  &t.csv_18_tb,    &t.csv_19_advanturer, &t.csv_Stage_0,
+                                  &t.csv_Stage_1,  &t.csv_Stage_2};
     for (size_t i = 0; i < kTableFiles.size(); ++i) {
         CheckRawTable(t.table_dir_label + std::string(kTableFiles[i]), *texts[i], errors);
     }
@@ -229,14 +233,16 @@ void CheckGameContent(const GameContent& c, std::vector<ContentError>& errors) {
     }
     for (int id = 1; id < s.TipTextNumber; ++id) {
         if (!t.refLanguage.contains(id)) {
-            at.File("csv_Language.csv", "tip text " + std::to_string(id) + " is missing (TipTextNumber is " +
+            at.File("csv_Language.csv", "tip text " + std::to_string(id) +
+                                            " is missing (TipTextNumber is " +
                                             std::to_string(s.TipTextNumber) + ")");
         }
     }
     auto need_name = [&](std::string_view file, const std::string& text, int32_t id, int cell,
                          int32_t name_id) {
         if (!t.refInforText.contains(name_id)) {
-            at.At(file, text, id, cell, "name " + std::to_string(name_id) + " is not in csv_Name.csv");
+            at.At(file, text, id, cell,
+                  "name " + std::to_string(name_id) + " is not in csv_Name.csv");
         }
     };
 
@@ -247,14 +253,17 @@ void CheckGameContent(const GameContent& c, std::vector<ContentError>& errors) {
             at.At("csv_Weapon.csv", t.csv_Weapon, id, 3, "grade must be 1 to 5");
         }
         if (w.ITME_TYPE >= 2 && !t.refWeaponSkill.contains(w.ITME_TYPE)) {
-            at.At("csv_Weapon.csv", t.csv_Weapon, id, 4,
-                  "weapon skill " + std::to_string(w.ITME_TYPE) + " is not in csv_Weapon_Skill.csv");
+            at.At(
+                "csv_Weapon.csv", t.csv_Weapon, id, 4,
+                "weapon skill " + std::to_string(w.ITME_TYPE) + " is not in csv_Weapon_Skill.csv");
         }
         if (!(w.ITEM_ATSPEED >= 0.1f && w.ITEM_ATSPEED <= 10.0f)) {
-            at.At("csv_Weapon.csv", t.csv_Weapon, id, 6, "attack interval must be 0.1 to 10 seconds");
+            at.At("csv_Weapon.csv", t.csv_Weapon, id, 6,
+                  "attack interval must be 0.1 to 10 seconds");
         }
         if (!(w.ITEM_ATTACK_RANGE > 0.0f && w.ITEM_ATTACK_RANGE <= 10.0f)) {
-            at.At("csv_Weapon.csv", t.csv_Weapon, id, 7, "attack range must be above 0 and at most 10");
+            at.At("csv_Weapon.csv", t.csv_Weapon, id, 7,
+                  "attack range must be above 0 and at most 10");
         }
         if (w.ITEM_DAMAGE == 0) at.At("csv_Weapon.csv", t.csv_Weapon, id, 5, "damage 0");
     }
@@ -264,13 +273,16 @@ void CheckGameContent(const GameContent& c, std::vector<ContentError>& errors) {
                   "ids 0 and 1 mean 'no skill' on a weapon; weapon skills start at 2");
         }
         if (!c.attacks.weapon_skills.contains(ws.WS_SKILLNUM)) {
-            at.At("csv_Weapon_Skill.csv", t.csv_Weapon_Skill, id, 2,
-                  "weapon-skill object " + std::to_string(ws.WS_SKILLNUM) + " is not in attacks.ini");
+            at.At(
+                "csv_Weapon_Skill.csv", t.csv_Weapon_Skill, id, 2,
+                "weapon-skill object " + std::to_string(ws.WS_SKILLNUM) + " is not in attacks.ini");
         }
         if (ws.WS_PERSENT < 1 || ws.WS_PERSENT > 100) {
-            at.At("csv_Weapon_Skill.csv", t.csv_Weapon_Skill, id, 3, "chance must be 1 to 100 percent");
+            at.At("csv_Weapon_Skill.csv", t.csv_Weapon_Skill, id, 3,
+                  "chance must be 1 to 100 percent");
         }
-        if (ws.WS_DAMAGE < 1) at.At("csv_Weapon_Skill.csv", t.csv_Weapon_Skill, id, 4, "damage must be positive");
+        if (ws.WS_DAMAGE < 1)
+            at.At("csv_Weapon_Skill.csv", t.csv_Weapon_Skill, id, 4, "damage must be positive");
         if (!t.refLanguage.contains(ws.WS_CSV)) {
             at.At("csv_Weapon_Skill.csv", t.csv_Weapon_Skill, id, 5,
                   "text " + std::to_string(ws.WS_CSV) + " is not in csv_Language.csv");
@@ -293,7 +305,8 @@ void CheckGameContent(const GameContent& c, std::vector<ContentError>& errors) {
         for (int g = 1; g <= 5; ++g) {
             if (!grades.contains(g)) {
                 at.File(file, std::string("no ") + what + " of grade " + std::to_string(g) +
-                                  " among indices 1 to " + std::to_string(max) + "; a draw of that grade cannot end");
+                                  " among indices 1 to " + std::to_string(max) +
+                                  "; a draw of that grade cannot end");
             }
         }
     };
@@ -301,17 +314,20 @@ void CheckGameContent(const GameContent& c, std::vector<ContentError>& errors) {
                      [](const RefWeapon& w) { return static_cast<int>(w.ITEM_RARITY); });
     check_draw_range("csv_Artifact.csv", t.refArtifact, s.MaxArtifactNumber, "artifact",
                      [](const RefArtifact& a) { return static_cast<int>(a.ITEM_RARITY); });
-    if (!t.refWeapon.contains(1)) at.File("csv_Weapon.csv", "weapon 1, the starting weapon, is missing");
+    if (!t.refWeapon.contains(1))
+        at.File("csv_Weapon.csv", "weapon 1, the starting weapon, is missing");
 
     std::set<int> artifact_types;
     for (const auto& [id, a] : t.refArtifact) {
         need_name("csv_Artifact.csv", t.csv_Artifact, id, 2, a.ITEM_NAME_int);
-        if (a.ITEM_RARITY < 1 || a.ITEM_RARITY > 5) at.At("csv_Artifact.csv", t.csv_Artifact, id, 3, "grade must be 1 to 5");
+        if (a.ITEM_RARITY < 1 || a.ITEM_RARITY > 5)
+            at.At("csv_Artifact.csv", t.csv_Artifact, id, 3, "grade must be 1 to 5");
         if (a.ITME_TYPE < 1 || a.ITME_TYPE > 8) {
             at.At("csv_Artifact.csv", t.csv_Artifact, id, 4, "effect type must be 1 to 8");
         }
         artifact_types.insert(a.ITME_TYPE);
-        if (a.ITEM_PERSENT < 1) at.At("csv_Artifact.csv", t.csv_Artifact, id, 5, "base value must be positive");
+        if (a.ITEM_PERSENT < 1)
+            at.At("csv_Artifact.csv", t.csv_Artifact, id, 5, "base value must be positive");
     }
     for (int type = 1; type <= 8; ++type) {
         if (!artifact_types.contains(type)) {
@@ -321,18 +337,22 @@ void CheckGameContent(const GameContent& c, std::vector<ContentError>& errors) {
 
     // Equipment.
     for (int i = 1; i <= kMaxIndexSkin; ++i) {
-        if (!t.refSkin.contains(i)) at.File("csv_2_skin.csv", "skin " + std::to_string(i) + " is missing");
+        if (!t.refSkin.contains(i))
+            at.File("csv_2_skin.csv", "skin " + std::to_string(i) + " is missing");
     }
     for (const auto& [id, skin] : t.refSkin) {
         need_name("csv_2_skin.csv", t.csv_2_skin, id, 2, skin.S_NAME);
-        if (skin.S_STAR < 1 || skin.S_STAR > 6) at.At("csv_2_skin.csv", t.csv_2_skin, id, 3, "rarity must be 1 to 6");
+        if (skin.S_STAR < 1 || skin.S_STAR > 6)
+            at.At("csv_2_skin.csv", t.csv_2_skin, id, 3, "rarity must be 1 to 6");
     }
     for (int i = 1; i <= kMaxIndexCharm; ++i) {
-        if (!t.ref13Charm.contains(i)) at.File("csv_13_charm.csv", "charm " + std::to_string(i) + " is missing");
+        if (!t.ref13Charm.contains(i))
+            at.File("csv_13_charm.csv", "charm " + std::to_string(i) + " is missing");
     }
     for (const auto& [id, ch] : t.ref13Charm) {
         need_name("csv_13_charm.csv", t.csv_13_charm, id, 2, ch.ITEM_NAME_INT);
-        if (ch.ITEM_RARE < 1 || ch.ITEM_RARE > 6) at.At("csv_13_charm.csv", t.csv_13_charm, id, 3, "rarity must be 1 to 6");
+        if (ch.ITEM_RARE < 1 || ch.ITEM_RARE > 6)
+            at.At("csv_13_charm.csv", t.csv_13_charm, id, 3, "rarity must be 1 to 6");
         if (ch.ITME_SP_1_INDEX < 0 || ch.ITME_SP_1_INDEX > 26) {
             at.At("csv_13_charm.csv", t.csv_13_charm, id, 4, "special ability must be 0 to 26");
         }
@@ -347,7 +367,8 @@ void CheckGameContent(const GameContent& c, std::vector<ContentError>& errors) {
     for (int i = 1; i <= kMaxIndexTb; ++i) {
         auto it = t.refTB.find(i);
         if (it == t.refTB.end()) {
-            at.File("csv_18_tb.csv", "TB item " + std::to_string(i) + " is missing (draws reach up to " +
+            at.File("csv_18_tb.csv", "TB item " + std::to_string(i) +
+                                         " is missing (draws reach up to " +
                                          std::to_string(kMaxDrawLvTb + 6) + "; merges up to " +
                                          std::to_string(kMaxIndexTb) + ")");
             continue;
@@ -356,8 +377,9 @@ void CheckGameContent(const GameContent& c, std::vector<ContentError>& errors) {
         if (it->second.ITEM_RARE < 1 || it->second.ITEM_RARE > 6) {
             at.At("csv_18_tb.csv", t.csv_18_tb, i, 3, "rarity must be 1 to 6");
         } else if (it->second.ITEM_RARE < last_rarity) {
-            at.At("csv_18_tb.csv", t.csv_18_tb, i, 3,
-                  "rarity falls below the item before it; the draw ladder and merges climb by index");
+            at.At(
+                "csv_18_tb.csv", t.csv_18_tb, i, 3,
+                "rarity falls below the item before it; the draw ladder and merges climb by index");
         }
         last_rarity = std::max(last_rarity, it->second.ITEM_RARE);
     }
@@ -382,37 +404,44 @@ void CheckGameContent(const GameContent& c, std::vector<ContentError>& errors) {
             continue;
         }
         const RefFastquest& q = it->second;
-        const bool measurable = (q.Q_QUEST_TYPE_1 >= 1 && q.Q_QUEST_TYPE_1 <= 4) || q.Q_QUEST_TYPE_1 == 6 ||
-                                (q.Q_QUEST_TYPE_1 == 5 && (q.Q_QUEST_TYPE_2 == 0 || q.Q_QUEST_TYPE_2 == 1)) ||
-                                (q.Q_QUEST_TYPE_1 == 7 && q.Q_QUEST_TYPE_2 == 0);
+        const bool measurable =
+            (q.Q_QUEST_TYPE_1 >= 1 && q.Q_QUEST_TYPE_1 <= 4) || q.Q_QUEST_TYPE_1 == 6 ||
+            (q.Q_QUEST_TYPE_1 == 5 && (q.Q_QUEST_TYPE_2 == 0 || q.Q_QUEST_TYPE_2 == 1)) ||
+            (q.Q_QUEST_TYPE_1 == 7 && q.Q_QUEST_TYPE_2 == 0);
         if (!measurable) {
             at.At("csv_Fastquest.csv", t.csv_Fastquest, k, 3,
-                  "quest kind (" + std::to_string(q.Q_QUEST_TYPE_1) + ", " + std::to_string(q.Q_QUEST_TYPE_2) +
-                      ") is not one the quest bar measures");
+                  "quest kind (" + std::to_string(q.Q_QUEST_TYPE_1) + ", " +
+                      std::to_string(q.Q_QUEST_TYPE_2) + ") is not one the quest bar measures");
         }
-        if (q.Q_QUEST_VALUE < 1) at.At("csv_Fastquest.csv", t.csv_Fastquest, k, 5, "required value must be positive");
+        if (q.Q_QUEST_VALUE < 1)
+            at.At("csv_Fastquest.csv", t.csv_Fastquest, k, 5, "required value must be positive");
         if (q.Q_QUEST_TYPE_1 == 5 && q.Q_QUEST_TYPE_2 == 0 && q.Q_QUEST_VALUE > s.MaxStage) {
             at.At("csv_Fastquest.csv", t.csv_Fastquest, k, 5, "asks for a stage beyond MaxStage");
         }
         if (q.Q_QUEST_TYPE_1 == 5 && q.Q_QUEST_TYPE_2 == 1 && q.Q_QUEST_VALUE > s.MaxStage_M1) {
-            at.At("csv_Fastquest.csv", t.csv_Fastquest, k, 5, "asks for a boss raid beyond MaxStage_M1");
+            at.At("csv_Fastquest.csv", t.csv_Fastquest, k, 5,
+                  "asks for a boss raid beyond MaxStage_M1");
         }
         if (q.Q_REWARD_TYPE_1 != 2) {
-            at.At("csv_Fastquest.csv", t.csv_Fastquest, k, 6, "only reward type 2 (gems) is paid out");
+            at.At("csv_Fastquest.csv", t.csv_Fastquest, k, 6,
+                  "only reward type 2 (gems) is paid out");
         }
-        if (q.Q_REWARD_VALUE < 1) at.At("csv_Fastquest.csv", t.csv_Fastquest, k, 8, "reward must be positive");
+        if (q.Q_REWARD_VALUE < 1)
+            at.At("csv_Fastquest.csv", t.csv_Fastquest, k, 8, "reward must be positive");
     }
 
     // Stages of every mode.
     if (s.MaxStage < kHardOpensAt) {
-        errors.push_back({"settings.ini", 1, 1, "MaxStage must be at least " + std::to_string(kHardOpensAt) +
-                                                    " so that hard mode can open"});
+        errors.push_back({"settings.ini", 1, 1,
+                          "MaxStage must be at least " + std::to_string(kHardOpensAt) +
+                              " so that hard mode can open"});
     }
     auto check_stage_head = [&](std::string_view file, const std::string& text, int id,
                                 const auto& row) {
         if (row.BOSS_LV < 1) at.At(file, text, id, 2, "monster level must be at least 1");
         if (row.MAP_SIZE < 16 || row.MAP_SIZE > 400) {
-            at.At(file, text, id, 4, "map size must be 16 to 400 tiles (the flag must stand beyond x = 2)");
+            at.At(file, text, id, 4,
+                  "map size must be 16 to 400 tiles (the flag must stand beyond x = 2)");
         }
         if (row.MAP_TILE_INDEX < 0 || row.MAP_TILE_INDEX >= s.TileSetCount) {
             at.At(file, text, id, 5, "tile set must be 0 to TileSetCount - 1");
@@ -424,7 +453,8 @@ void CheckGameContent(const GameContent& c, std::vector<ContentError>& errors) {
     for (int i = 1; i <= s.MaxStage; ++i) {
         auto it = t.refStage.find(i);
         if (it == t.refStage.end()) {
-            at.File("csv_Stage_0.csv", "normal stage " + std::to_string(i) + " is missing (MaxStage is " +
+            at.File("csv_Stage_0.csv", "normal stage " + std::to_string(i) +
+                                           " is missing (MaxStage is " +
                                            std::to_string(s.MaxStage) + ")");
             continue;
         }
@@ -440,7 +470,8 @@ void CheckGameContent(const GameContent& c, std::vector<ContentError>& errors) {
                 }
             }
         }
-        if (st.CHARM_INDEX < 0) at.At("csv_Stage_0.csv", t.csv_Stage_0, i, 7, "charm index below 0");
+        if (st.CHARM_INDEX < 0)
+            at.At("csv_Stage_0.csv", t.csv_Stage_0, i, 7, "charm index below 0");
         if (!(st.CHARM_PERSENT >= 0.0f && st.CHARM_PERSENT <= 100.0f)) {
             at.At("csv_Stage_0.csv", t.csv_Stage_0, i, 8, "charm chance must be 0 to 100 percent");
         }
@@ -454,7 +485,8 @@ void CheckGameContent(const GameContent& c, std::vector<ContentError>& errors) {
         }
         check_stage_head("csv_Stage_1.csv", t.csv_Stage_1, i, it->second);
         if (it->second.B_COIN < 1 || it->second.B_COIN < last_coin) {
-            at.At("csv_Stage_1.csv", t.csv_Stage_1, i, 7, "boss-coin value must be positive and rise with the stage");
+            at.At("csv_Stage_1.csv", t.csv_Stage_1, i, 7,
+                  "boss-coin value must be positive and rise with the stage");
         }
         last_coin = it->second.B_COIN;
     }
@@ -474,8 +506,9 @@ void CheckGameContent(const GameContent& c, std::vector<ContentError>& errors) {
                              bool boss_last) {
         for (int i = 1; i <= count; ++i) {
             if (static_cast<size_t>(i) >= list.size() || list[static_cast<size_t>(i)].line == 0) {
-                errors.push_back({lineup_file, 1, 1, std::string("no line-up [") + mode + " " +
-                                                         std::to_string(i) + "]"});
+                errors.push_back(
+                    {lineup_file, 1, 1,
+                     std::string("no line-up [") + mode + " " + std::to_string(i) + "]"});
                 continue;
             }
             const StageMonster& sm = list[static_cast<size_t>(i)];
@@ -504,29 +537,37 @@ void CheckGameContent(const GameContent& c, std::vector<ContentError>& errors) {
     for (const auto& [name, m] : c.monsters.monsters) {
         auto b = c.attacks.bimobs.find(m.attack);
         if (b == c.attacks.bimobs.end()) {
-            errors.push_back({"monsters.ini", m.line, 1, "monster '" + name + "': attack '" + m.attack +
-                                                             "' is not a [bimob] of attacks.ini"});
-        } else if (b->second.BC != BulletCase::ENEMY_NORMAL && b->second.BC != BulletCase::ENEMY_RANGE) {
-            errors.push_back({"monsters.ini", m.line, 1, "monster '" + name + "': attack '" + m.attack +
-                                                             "' does not hurt the hero (BC must be ENEMY_NORMAL or ENEMY_RANGE)"});
+            errors.push_back({"monsters.ini", m.line, 1,
+                              "monster '" + name + "': attack '" + m.attack +
+                                  "' is not a [bimob] of attacks.ini"});
+        } else if (b->second.BC != BulletCase::ENEMY_NORMAL &&
+                   b->second.BC != BulletCase::ENEMY_RANGE) {
+            errors.push_back(
+                {"monsters.ini", m.line, 1,
+                 "monster '" + name + "': attack '" + m.attack +
+                     "' does not hurt the hero (BC must be ENEMY_NORMAL or ENEMY_RANGE)"});
         }
     }
     if (auto b = c.attacks.bimobs.find(c.attacks.hero_swing); b == c.attacks.bimobs.end()) {
-        errors.push_back({"attacks.ini", 1, 1, "[hero] swing '" + c.attacks.hero_swing + "' is not a [bimob]"});
+        errors.push_back(
+            {"attacks.ini", 1, 1, "[hero] swing '" + c.attacks.hero_swing + "' is not a [bimob]"});
     } else if (b->second.BC != BulletCase::NORMAL && b->second.BC != BulletCase::KNOCKBACK) {
-        errors.push_back({"attacks.ini", b->second.line, 1, "the hero's swing must be NORMAL or KNOCKBACK"});
+        errors.push_back(
+            {"attacks.ini", b->second.line, 1, "the hero's swing must be NORMAL or KNOCKBACK"});
     }
 
     // Skill objects keep the promises of their descriptions.
     for (const auto& p : kSkillPromises) {
         auto it = c.attacks.skills.find(p.number);
         if (it == c.attacks.skills.end()) {
-            errors.push_back({"attacks.ini", 1, 1, "[skill " + std::to_string(p.number) + "] is missing"});
+            errors.push_back(
+                {"attacks.ini", 1, 1, "[skill " + std::to_string(p.number) + "] is missing"});
             continue;
         }
         const SkillTemplate& sk = it->second;
         auto bad = [&](std::string message) {
-            errors.push_back({"attacks.ini", sk.line, 1, "[skill " + std::to_string(p.number) + "]: " + message});
+            errors.push_back({"attacks.ini", sk.line, 1,
+                              "[skill " + std::to_string(p.number) + "]: " + message});
         };
         if (p.added_percent > 0) {
             if (sk.behaviour != SkillTemplate::Behaviour::SkillOb) {
@@ -534,23 +575,27 @@ void CheckGameContent(const GameContent& c, std::vector<ContentError>& errors) {
             } else {
                 if (!Near(sk.AddedDamage, static_cast<float>(p.added_percent) / 100.0f)) {
                     bad("its description says +" + std::to_string(p.added_percent) +
-                        "%, so AddedDamage must be " + std::to_string(p.added_percent / 100.0).substr(0, 4));
+                        "%, so AddedDamage must be " +
+                        std::to_string(p.added_percent / 100.0).substr(0, 4));
                 }
                 const bool knocks = sk.BC == BulletCase::KNOCKBACK;
-                if (p.knockback != knocks) bad(p.knockback ? "its description promises knockback (BC = KNOCKBACK)"
-                                                           : "BC must be NORMAL (no knockback in its description)");
-                if (sk.WeaponSkill) bad("a hero skill adds to the hero's damage: WeaponSkill must be false");
+                if (p.knockback != knocks)
+                    bad(p.knockback ? "its description promises knockback (BC = KNOCKBACK)"
+                                    : "BC must be NORMAL (no knockback in its description)");
+                if (sk.WeaponSkill)
+                    bad("a hero skill adds to the hero's damage: WeaponSkill must be false");
             }
         } else if (p.heal > 0) {
-            if (sk.behaviour != SkillTemplate::Behaviour::SkillOb_Etc || sk.This_Skill_type != SKILL_TYPE::HEAL ||
-                sk.Skill_Value != p.heal) {
-                bad("its description heals " + std::to_string(p.heal) + " HP: SkillOb_Etc, HEAL, Skill_Value " +
-                    std::to_string(p.heal));
+            if (sk.behaviour != SkillTemplate::Behaviour::SkillOb_Etc ||
+                sk.This_Skill_type != SKILL_TYPE::HEAL || sk.Skill_Value != p.heal) {
+                bad("its description heals " + std::to_string(p.heal) +
+                    " HP: SkillOb_Etc, HEAL, Skill_Value " + std::to_string(p.heal));
             }
         } else if (p.undead > 0) {
-            if (sk.behaviour != SkillTemplate::Behaviour::SkillOb_Etc || sk.This_Skill_type != SKILL_TYPE::UNDEAD ||
-                !Near(sk.DesTime, p.undead)) {
-                bad("its description promises 3 seconds of invulnerability: SkillOb_Etc, UNDEAD, DesTime 3");
+            if (sk.behaviour != SkillTemplate::Behaviour::SkillOb_Etc ||
+                sk.This_Skill_type != SKILL_TYPE::UNDEAD || !Near(sk.DesTime, p.undead)) {
+                bad("its description promises 3 seconds of invulnerability: SkillOb_Etc, UNDEAD, "
+                    "DesTime 3");
             }
         }
     }

@@ -6,7 +6,9 @@ namespace dawnforge {
 
 namespace {
 
-bool Blank(char c) { return c == ' ' || c == '\t'; }
+bool Blank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 std::string_view TrimBlanks(std::string_view s) {
     while (!s.empty() && Blank(s.front())) s.remove_prefix(1);
@@ -101,7 +103,8 @@ IniDocument ParseIni(std::string_view text, std::string file, std::vector<Conten
         bool duplicate = false;
         for (const auto& e : entries) {
             if (e.key == entry.key) {
-                fail(entry.key_column, "'" + entry.key + "' is set twice in this section (first on line " +
+                fail(entry.key_column, "'" + entry.key +
+                                           "' is set twice in this section (first on line " +
                                            std::to_string(e.line) + ")");
                 duplicate = true;
                 break;
@@ -134,9 +137,10 @@ const IniEntry* IniReader::Find(std::string_view key) {
 }
 
 void IniReader::Missing(std::string_view key) {
-    std::string header = "[" + section_.kind + (section_.name.empty() ? "" : " " + section_.name) + "]";
-    errors_.push_back({doc_.file, section_.line, 1,
-                       header + ": '" + std::string(key) + "' is missing"});
+    std::string header =
+        "[" + section_.kind + (section_.name.empty() ? "" : " " + section_.name) + "]";
+    errors_.push_back(
+        {doc_.file, section_.line, 1, header + ": '" + std::string(key) + "' is missing"});
 }
 
 std::pair<int, int> IniReader::Where(std::string_view key) const {
@@ -160,8 +164,8 @@ int IniReader::Int(std::string_view key, int lo, int hi, std::optional<int> fall
     }
     auto v = ParseInt32Cell(e->value);
     if (!v || *v < lo || *v > hi) {
-        Error(key, "'" + e->value + "' is not a whole number from " + std::to_string(lo) +
-                       " to " + std::to_string(hi));
+        Error(key, "'" + e->value + "' is not a whole number from " + std::to_string(lo) + " to " +
+                       std::to_string(hi));
         return lo;
     }
     return *v;
@@ -236,7 +240,8 @@ std::vector<int> IniReader::Ints(std::string_view key, size_t count, int lo, int
     for (size_t i = 0; i < count; ++i) {
         auto v = ParseInt32Cell(words[i]);
         if (!v || *v < lo || *v > hi) {
-            const int column = e->value_column + static_cast<int>(words[i].data() - e->value.data());
+            const int column =
+                e->value_column + static_cast<int>(words[i].data() - e->value.data());
             errors_.push_back({doc_.file, e->line, column,
                                std::string(key) + ": '" + std::string(words[i]) +
                                    "' is not a whole number from " + std::to_string(lo) + " to " +

@@ -41,7 +41,7 @@ IniDocument ParseIni(std::string_view text, std::string file, std::vector<Conten
 // error list (at the section's or the value's position) and returns a harmless default;
 // `Finish` reports keys nobody asked for, which are nearly always typos.
 class IniReader {
-public:
+  public:
     IniReader(const IniDocument& doc, const IniSection& section, std::vector<ContentError>& errors);
 
     bool Has(std::string_view key) const;
@@ -65,7 +65,7 @@ public:
     void Error(std::string_view key, std::string message);
     void Finish();
 
-private:
+  private:
     const IniEntry* Find(std::string_view key);
     void Missing(std::string_view key);
 

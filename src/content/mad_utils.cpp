@@ -10,7 +10,9 @@ namespace {
 
 // The white space the number conversions accept around a value (tab to carriage return
 // and blank), so a table saved with CRLF line ends still reads its numbers.
-bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool IsSpace(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
 std::string_view Trim(std::string_view s) {
     while (!s.empty() && IsSpace(s.front())) s.remove_prefix(1);
@@ -114,7 +116,8 @@ std::optional<int32_t> ParseInt32Cell(std::string_view cell) {
         value = value * 10 + (c - '0');
     }
     if (negative) value = -value;
-    if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max()) {
+    if (value < std::numeric_limits<int32_t>::min() ||
+        value > std::numeric_limits<int32_t>::max()) {
         return std::nullopt;
     }
     return static_cast<int32_t>(value);
@@ -132,8 +135,8 @@ std::optional<float> ParseFloatCell(std::string_view cell) {
     if (s.empty() || s.front() == '+') return std::nullopt;
     // Only plain decimal notation: from_chars would also take "inf", "nan" and hex.
     for (char c : s) {
-        const bool ok = (c >= '0' && c <= '9') || c == '.' || c == '-' || c == 'e' || c == 'E' ||
-                        c == '+';
+        const bool ok =
+            (c >= '0' && c <= '9') || c == '.' || c == '-' || c == 'e' || c == 'E' || c == '+';
         if (!ok) return std::nullopt;
     }
     float value = 0;

@@ -29,7 +29,7 @@ using AddDictionary = std::function<std::optional<CellError>(std::span<const std
 // no escaping, no trimming). A carriage return before the LF therefore stays in the last
 // cell; the number conversions below skip it like any other surrounding white space.
 class MADUtils {
-public:
+  public:
     // Reads `csvFile` and calls `addDictionary` once per row after the header. `file` only
     // names the table in errors. Stops at the first problem and returns it, unless
     // `every_error` is given: then each bad row is recorded there and reading goes on.
@@ -55,7 +55,7 @@ std::optional<float> ParseFloatCell(std::string_view cell);
 // record builder reads like the column table; the first failure is kept and later calls
 // do nothing.
 class CsvRow {
-public:
+  public:
     CsvRow(std::span<const std::string_view> cells, const char* const* column_names,
            int column_count)
         : cells_(cells), names_(column_names), count_(column_count) {}
@@ -68,7 +68,7 @@ public:
     std::optional<CellError> TakeError() { return std::move(error_); }
     bool ok() const { return !error_; }
 
-private:
+  private:
     std::optional<std::string_view> Next(const char* type);
     void Fail(int cell, std::string message);
 

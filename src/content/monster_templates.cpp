@@ -45,7 +45,8 @@ void LoadMonsterTemplates(const IniDocument& doc, MonsterCatalogue& into,
             r.Error("color", "'" + color + "' is not six hexadecimal digits (RRGGBB)");
         }
         m.scale = r.Float("scale", 0.2f, 5.0f, 1.0f);
-        if (m.BOSS_THIS && m.MID_THIS) r.Error("MID_THIS", "a monster is a boss or a mid-boss, not both");
+        if (m.BOSS_THIS && m.MID_THIS)
+            r.Error("MID_THIS", "a monster is a boss or a mid-boss, not both");
         r.Finish();
         if (!into.monsters.emplace(m.name, m).second) {
             errors.push_back({doc.file, section.line, 2, "monster '" + m.name + "' defined twice"});
@@ -53,7 +54,8 @@ void LoadMonsterTemplates(const IniDocument& doc, MonsterCatalogue& into,
     }
 }
 
-void LoadLineUps(const IniDocument& doc, MonsterCatalogue& into, std::vector<ContentError>& errors) {
+void LoadLineUps(const IniDocument& doc, MonsterCatalogue& into,
+                 std::vector<ContentError>& errors) {
     for (const auto& section : doc.sections) {
         std::vector<StageMonster>* list = nullptr;
         if (section.kind == "normal") list = &into.MonsterClass;
@@ -76,7 +78,8 @@ void LoadLineUps(const IniDocument& doc, MonsterCatalogue& into, std::vector<Con
         if (list->size() <= index) list->resize(index + 1);
         if ((*list)[index].line != 0) {
             errors.push_back({doc.file, section.line, 2,
-                              "[" + section.kind + " " + section.name + "] defined twice (first on line " +
+                              "[" + section.kind + " " + section.name +
+                                  "] defined twice (first on line " +
                                   std::to_string((*list)[index].line) + ")"});
             continue;
         }

@@ -20,7 +20,8 @@ PickupCatalogue LoadPickups(const IniDocument& doc, std::vector<ContentError>& e
                 t.Type_This = kTypes[i];
                 t.line = section.line;
                 t.look = r.Text(std::string(kCoins[i]) + "_look");
-                if (kTypes[i] >= 0) t.GoldNum = r.Int(std::string(kCoins[i]) + "_GoldNum", 1, 100000);
+                if (kTypes[i] >= 0)
+                    t.GoldNum = r.Int(std::string(kCoins[i]) + "_GoldNum", 1, 100000);
             }
             auto scrolls = r.Words("ScrollOb", 4);
             for (size_t i = 0; i < 4 && i < scrolls.size(); ++i) c.ScrollOb[i] = scrolls[i];
@@ -52,13 +53,15 @@ PickupCatalogue LoadPickups(const IniDocument& doc, std::vector<ContentError>& e
             if (p.DestoryThis && !p.NextPot.empty()) {
                 r.Error("NextPot", "a pot that is destroyed has no next pot");
             }
-            if (!p.DestoryThis && p.NextPot.empty()) r.Error("DestoryThis", "false, but NextPot is not set");
+            if (!p.DestoryThis && p.NextPot.empty())
+                r.Error("DestoryThis", "false, but NextPot is not set");
             if (!c.pots.emplace(p.name, p).second) {
                 errors.push_back({doc.file, section.line, 2, "pot '" + p.name + "' defined twice"});
             }
         } else {
-            errors.push_back({doc.file, section.line, 2,
-                              "unknown section [" + section.kind + "] (expected items, bands or pot NAME)"});
+            errors.push_back(
+                {doc.file, section.line, 2,
+                 "unknown section [" + section.kind + "] (expected items, bands or pot NAME)"});
             continue;
         }
         r.Finish();
@@ -72,12 +75,14 @@ PickupCatalogue LoadPickups(const IniDocument& doc, std::vector<ContentError>& e
         while (!p->DestoryThis) {
             auto next = c.pots.find(p->NextPot);
             if (next == c.pots.end()) {
-                errors.push_back({doc.file, p->next_line, p->next_column,
-                                  "pot '" + p->name + "': NextPot '" + p->NextPot + "' is not defined"});
+                errors.push_back(
+                    {doc.file, p->next_line, p->next_column,
+                     "pot '" + p->name + "': NextPot '" + p->NextPot + "' is not defined"});
                 break;
             }
             if (!visited.insert(next->first).second) {
-                errors.push_back({doc.file, pot.line, 2, "pot '" + name + "': its chain never ends"});
+                errors.push_back(
+                    {doc.file, pot.line, 2, "pot '" + name + "': its chain never ends"});
                 break;
             }
             p = &next->second;
@@ -85,7 +90,8 @@ PickupCatalogue LoadPickups(const IniDocument& doc, std::vector<ContentError>& e
     }
     for (size_t i = 0; i < c.PotOb.size(); ++i) {
         if (!c.PotOb[i].empty() && !c.pots.contains(c.PotOb[i])) {
-            errors.push_back({doc.file, c.line_bands, 1, "[bands] PotOb: pot '" + c.PotOb[i] + "' is not defined"});
+            errors.push_back({doc.file, c.line_bands, 1,
+                              "[bands] PotOb: pot '" + c.PotOb[i] + "' is not defined"});
         }
     }
     return c;

@@ -12,7 +12,7 @@ constexpr const char* kLanguageKeys[] = {"EN", "KR", "JP", "CN", "CN2",
 SceneSettings LoadSceneSettings(const IniDocument& doc, std::vector<ContentError>& errors) {
     SceneSettings s;
     bool seen[8] = {};
-    static constexpr const char* kSections[] = {"rules", "heroes", "shops",  "mine",
+    static constexpr const char* kSections[] = {"rules", "heroes", "shops", "mine",
                                                 "map",   "quests", "clock", "boot"};
     for (const auto& section : doc.sections) {
         IniReader r(doc, section, errors);
@@ -90,7 +90,8 @@ SceneSettings LoadSceneSettings(const IniDocument& doc, std::vector<ContentError
     }
     for (int i = 0; i < 8; ++i) {
         if (!seen[i]) {
-            errors.push_back({doc.file, 1, 1, std::string("section [") + kSections[i] + "] is missing"});
+            errors.push_back(
+                {doc.file, 1, 1, std::string("section [") + kSections[i] + "] is missing"});
         }
     }
     return s;

@@ -35,7 +35,7 @@ struct SceneSettings {
     // Map (Map_Generate).
     int PotPersent = 0;
     int LentonPersent = 0;
-    int TileSetCount = 0;    // floor tile sets, indexed 0 .. count - 1
+    int TileSetCount = 0;     // floor tile sets, indexed 0 .. count - 1
     int BackgroundCount = 0;  // background panels, indexed 0 .. count - 1
     // Messages (TipText): tips are language texts 1 .. TipTextNumber - 1.
     int TipTextNumber = 0;
@@ -48,9 +48,9 @@ struct SceneSettings {
     bool OFFLINE_REWARD = false;
     // Start-up and scene flow.
     std::string ThisScene;
-    float TransTime = 2.5f;    // fade time of the general fades
-    float WaitTime = 1.0f;     // pause before a general fade starts
-    float Time_Next = 1.5f;    // seconds a loading screen is shown
+    float TransTime = 2.5f;  // fade time of the general fades
+    float WaitTime = 1.0f;   // pause before a general fade starts
+    float Time_Next = 1.5f;  // seconds a loading screen is shown
     int FrameRate = 60;
     bool TestMode = false;
     // Cloud save slot (GPC_SaveLoad).

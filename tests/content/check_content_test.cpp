@@ -93,7 +93,8 @@ struct BrokenCase {
 TEST(CheckContent, BrokenContentIsReportedAtFileLineAndColumn) {
     const BrokenCase cases[] = {
         {"short row", "short_row", nullptr, nullptr, nullptr,
-         "tables/csv_Stage_1.csv:4:22: short row: 5 cells, but cell 5 (MAP_TILE_INDEX, int32) is missing"},
+         "tables/csv_Stage_1.csv:4:22: short row: 5 cells, but cell 5 (MAP_TILE_INDEX, int32) is "
+         "missing"},
         {"comma inside a text", "comma_in_text", nullptr, nullptr, nullptr,
          "tables/csv_Name.csv:3:113: row has 12 cells, the header 11 (a comma inside a text?)"},
         {"duplicate id", "duplicate_id", nullptr, nullptr, nullptr,
@@ -107,8 +108,9 @@ TEST(CheckContent, BrokenContentIsReportedAtFileLineAndColumn) {
         {"line-up names an unknown monster", "bad_monster", nullptr, nullptr, nullptr,
          "lineups.ini:5:1: [normal 1]: monster 'mushroom' is not in monsters.ini"},
         {"mine cap at 30", nullptr, "settings.ini", "MineUpgradeMaxLv = 25",
-         "MineUpgradeMaxLv = 30", "settings.ini:36:20: MineUpgradeMaxLv: '30' is not a whole "
-                                  "number from 1 to 29"},
+         "MineUpgradeMaxLv = 30",
+         "settings.ini:36:20: MineUpgradeMaxLv: '30' is not a whole "
+         "number from 1 to 29"},
         {"misspelt setting", nullptr, "settings.ini", "PotPersent = 8", "PotPercent = 8",
          "settings.ini:39:1: unknown key 'PotPercent' in [map]"},
         {"too few stages", nullptr, "settings.ini", "MaxStage = 300", "MaxStage = 200",
@@ -123,19 +125,20 @@ TEST(CheckContent, BrokenContentIsReportedAtFileLineAndColumn) {
          "Skill_Value = 30", "attacks.ini:211:1: [skill 19]: its description heals 35 HP"},
         {"missing line-up", nullptr, "lineups.ini", "[bossraid 7]", "[bossraid 77]",
          "lineups.ini:1:1: no line-up [bossraid 7]"},
-        {"boss raid without a boss", nullptr, "lineups.ini",
-         "monsters = goblin_chief dire_wolf", "monsters = goblin_chief goblin",
+        {"boss raid without a boss", nullptr, "lineups.ini", "monsters = goblin_chief dire_wolf",
+         "monsters = goblin_chief goblin",
          "lineups.ini:1510:1: [bossraid 2]: the last monster must be a boss"},
         {"pot chain broken", nullptr, "pickups.ini", "NextPot = urn_cracked",
-         "NextPot = urn_broken", "pickups.ini:45:11: pot 'urn': NextPot 'urn_broken' is not defined"},
-        {"charm of a difficulty missing", nullptr, "tables/csv_13_charm.csv",
-         "\n203,Charm 203,", "\n403,Charm 403,",
+         "NextPot = urn_broken",
+         "pickups.ini:45:11: pot 'urn': NextPot 'urn_broken' is not defined"},
+        {"charm of a difficulty missing", nullptr, "tables/csv_13_charm.csv", "\n203,Charm 203,",
+         "\n403,Charm 403,",
          "tables/csv_Stage_0.csv:10:22: charm 203 (difficulty 2) is not in csv_13_charm.csv"},
         {"weapon skill without a text", nullptr, "tables/csv_Weapon_Skill.csv",
          "Frost Nova,2,12,180,1102", "Frost Nova,2,12,180,1199",
          "tables/csv_Weapon_Skill.csv:3:23: text 1199 is not in csv_Language.csv"},
-        {"carriage return", nullptr, "tables/csv_Artifact.csv", "Amulet of the Novice,201,1,1,5,0,\n",
-         "Amulet of the Novice,201,1,1,5,0,\r\n",
+        {"carriage return", nullptr, "tables/csv_Artifact.csv",
+         "Amulet of the Novice,201,1,1,5,0,\n", "Amulet of the Novice,201,1,1,5,0,\r\n",
          "tables/csv_Artifact.csv:2:36: carriage return (the tables use LF line ends only)"},
     };
     for (const auto& c : cases) {
@@ -146,7 +149,8 @@ TEST(CheckContent, BrokenContentIsReportedAtFileLineAndColumn) {
         EXPECT_EQ(r.status, 1) << c.what;
         const std::string expected = copy.dir.str() + "/" + c.expected;
         EXPECT_NE(r.out.find(expected), std::string::npos)
-            << c.what << ": expected\n  " << expected << "\nin\n" << r.out.substr(0, 2000);
+            << c.what << ": expected\n  " << expected << "\nin\n"
+            << r.out.substr(0, 2000);
         EXPECT_EQ(r.out.find("content ok"), std::string::npos);
     }
 }

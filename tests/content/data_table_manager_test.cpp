@@ -15,9 +15,8 @@ struct Tables {
     Tables() {
         for (std::string* t :
              {&m.csv_Language, &m.csv_Name, &m.csv_Weapon, &m.csv_Artifact, &m.csv_Weapon_Skill,
-              &m.csv_Fastquest, &m.csv_2_skin, &m.csv_13_charm, &m.csv_17_swordsoul,
-              &m.csv_18_tb, &m.csv_19_advanturer, &m.csv_Stage_0, &m.csv_Stage_1,
-              &m.csv_Stage_2}) {
+              &m.csv_Fastquest, &m.csv_2_skin, &m.csv_13_charm, &m.csv_17_swordsoul, &m.csv_18_tb,
+              &m.csv_19_advanturer, &m.csv_Stage_0, &m.csv_Stage_1, &m.csv_Stage_2}) {
             *t = "header\n";
         }
     }
@@ -86,10 +85,10 @@ TEST(DataTableManager, EveryTableReadsItsColumnsInOrder) {
                        c.ITME_SP_2_INDEX, c.ITME_SP_2_VAL, c.ITEM_DEFENSE),
               std::make_tuple(90, 3, 18, 4, 2, 10, 0));
     const auto& so = t.m.refSwordsoul.at(1);
-    EXPECT_EQ(std::tie(so.ITEM_NAME_INT, so.ITEM_RARE, so.ITME_DAM_UP, so.ITME_SP_1_INDEX,
-                       so.ITME_SP_1_VAL, so.ITME_SP_2_INDEX, so.ITME_SP_2_VAL, so.BUY_TYPE,
-                       so.BUY_PRICE),
-              std::make_tuple(91, 2, 3, 4, 5, 6, 7, 8, 9));
+    EXPECT_EQ(
+        std::tie(so.ITEM_NAME_INT, so.ITEM_RARE, so.ITME_DAM_UP, so.ITME_SP_1_INDEX,
+                 so.ITME_SP_1_VAL, so.ITME_SP_2_INDEX, so.ITME_SP_2_VAL, so.BUY_TYPE, so.BUY_PRICE),
+        std::make_tuple(91, 2, 3, 4, 5, 6, 7, 8, 9));
     const auto& tb = t.m.refTB.at(1);
     EXPECT_EQ(std::tie(tb.ITEM_NAME_INT, tb.ITEM_RARE, tb.ITME_DAM_UP, tb.ITME_ATK, tb.ITME_DEF,
                        tb.ITME_HP, tb.ITME_HP_UP),
@@ -98,8 +97,8 @@ TEST(DataTableManager, EveryTableReadsItsColumnsInOrder) {
     EXPECT_EQ(std::tie(adv.EQ_NAME_INT, adv.EQ_RARE, adv.EQ_DAM_UP, adv.EQ_SPD_UP, adv.EQ_TP_UP),
               std::make_tuple(93, 1, 2, 3, 4));
     const auto& st = t.m.refStage.at(12);
-    EXPECT_EQ(std::tie(st.BOSS_LV, st.BOSS_INDEX, st.MAP_SIZE, st.MAP_TILE_INDEX,
-                       st.MAP_BG_INDEX, st.CHARM_INDEX),
+    EXPECT_EQ(std::tie(st.BOSS_LV, st.BOSS_INDEX, st.MAP_SIZE, st.MAP_TILE_INDEX, st.MAP_BG_INDEX,
+                       st.CHARM_INDEX),
               std::make_tuple(7, 1, 40, 2, 3, 12));
     EXPECT_FLOAT_EQ(st.CHARM_PERSENT, 2.5f);
     EXPECT_EQ(t.m.refStage_1.at(5).B_COIN, 9);
@@ -148,20 +147,20 @@ struct LanguageCase {
 
 TEST(DataTableManager, LanguageChoiceAndFallback) {
     const LanguageCase cases[] = {
-        {0, true, true, "en", "n-en"},   {1, true, true, "ko", "n-ko"},
-        {2, true, true, "ja", "n-ja"},   {3, true, true, "zh", "n-zh"},
-        {4, true, true, "tw", "n-tw"},   {5, true, true, "fr", "n-fr"},
-        {6, true, true, "es", "n-es"},   {7, true, true, "de", "n-de"},
-        {8, true, true, "pt", "n-pt"},   {9, true, true, "ru", "n-ru"},
+        {0, true, true, "en", "n-en"},  {1, true, true, "ko", "n-ko"},
+        {2, true, true, "ja", "n-ja"},  {3, true, true, "zh", "n-zh"},
+        {4, true, true, "tw", "n-tw"},  {5, true, true, "fr", "n-fr"},
+        {6, true, true, "es", "n-es"},  {7, true, true, "de", "n-de"},
+        {8, true, true, "pt", "n-pt"},  {9, true, true, "ru", "n-ru"},
         {6, false, true, "en", "n-en"},  // a language switched off reads English
         {4, true, false, "en", ""},      // ... except names in traditional Chinese
-        {12, true, true, "", ""},        {-1, true, true, "", ""},
+        {12, true, true, "", ""},       {-1, true, true, "", ""},
     };
     for (const auto& c : cases) {
         Tables t;
         t.m.csv_Language = std::string(kTextHeader) + "3,en,ko,ja,zh,tw,fr,es,de,pt,ru\n";
-        t.m.csv_Name = std::string(kTextHeader) +
-                       "3,n-en,n-ko,n-ja,n-zh,n-tw,n-fr,n-es,n-de,n-pt,n-ru\n";
+        t.m.csv_Name =
+            std::string(kTextHeader) + "3,n-en,n-ko,n-ja,n-zh,n-tw,n-fr,n-es,n-de,n-pt,n-ru\n";
         ASSERT_FALSE(t.m.Initialize());
         t.language = c.code;
         t.m.SP = c.sp_on;
@@ -177,10 +176,10 @@ TEST(DataTableManager, LanguageComesFromThePreferenceStore) {
     ASSERT_TRUE(store);
     DataTableManager m(LanguageFromPreferences(*store));
     m.csv_Language = std::string(kTextHeader) + "3,en,ko,ja,zh,tw,fr,es,de,pt,ru\n";
-    for (std::string* s : {&m.csv_Name, &m.csv_Weapon, &m.csv_Artifact, &m.csv_Weapon_Skill,
-                           &m.csv_Fastquest, &m.csv_2_skin, &m.csv_13_charm,
-                           &m.csv_17_swordsoul, &m.csv_18_tb, &m.csv_19_advanturer,
-                           &m.csv_Stage_0, &m.csv_Stage_1, &m.csv_Stage_2}) {
+    for (std::string* s :
+         {&m.csv_Name, &m.csv_Weapon, &m.csv_Artifact, &m.csv_Weapon_Skill, &m.csv_Fastquest,
+          &m.csv_2_skin, &m.csv_13_charm, &m.csv_17_swordsoul, &m.csv_18_tb, &m.csv_19_advanturer,
+          &m.csv_Stage_0, &m.csv_Stage_1, &m.csv_Stage_2}) {
         *s = "h\n";
     }
     ASSERT_FALSE(m.Initialize());
@@ -231,11 +230,10 @@ TEST(DataTableManager, BadTablesStopWithFileLineAndCell) {
          1, "empty line"},
         {"two line feeds at the end", &DataTableManager::csv_Weapon,
          "h\n7,Sword,12,3,1,20,1.5,2.2,10,x\n\n", "csv_Weapon.csv", 3, 1, "empty line"},
-        {"short row", &DataTableManager::csv_Weapon, "h\n7,Sword,12,3,1,20\n", "csv_Weapon.csv",
-         2, 18, "cell 6 (ITEM_ATSPEED, float32) is missing"},
-        {"byte out of range", &DataTableManager::csv_Weapon,
-         "h\n7,Sword,12,3,1,300,1.5,2.2,10,x\n", "csv_Weapon.csv", 2, 16,
-         "cell 5 (ITEM_DAMAGE): \"300\" is not a byte"},
+        {"short row", &DataTableManager::csv_Weapon, "h\n7,Sword,12,3,1,20\n", "csv_Weapon.csv", 2,
+         18, "cell 6 (ITEM_ATSPEED, float32) is missing"},
+        {"byte out of range", &DataTableManager::csv_Weapon, "h\n7,Sword,12,3,1,300,1.5,2.2,10,x\n",
+         "csv_Weapon.csv", 2, 16, "cell 5 (ITEM_DAMAGE): \"300\" is not a byte"},
         {"negative byte", &DataTableManager::csv_Weapon, "h\n7,Sword,12,-1,1,30,1.5,2.2,10,x\n",
          "csv_Weapon.csv", 2, 12, "ITEM_RARITY"},
         {"float with a decimal comma", &DataTableManager::csv_Stage_0,
