@@ -289,6 +289,7 @@ def main():
             dmg_f, interval, reach = SHAPE_FEEL[s_i]
             damage = min(255, round(base * dmg_f))
             interval = interval * (1.0 - 0.04 * (grade - 1))
+            reach = reach * (1.0 + 0.03 * (grade - 1))
             skill = 0
             if grade >= 3:
                 pool = skill_by_grade[grade]

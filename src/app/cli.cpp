@@ -21,7 +21,8 @@ struct Command {
 constexpr Command kCommands[] = {
     {"save", "show|decode|encode|import FILE   the save record as JSON, and back", RunSaveCommand},
     {"prefs", "list|get KEY|set KEY TYPE VALUE  the plain preference keys", RunPrefsCommand},
-    {"check-content", "                  check all content; problems as FILE:LINE:COL", RunCheckContentCommand},
+    {"check-content", "                        check all content: FILE:LINE:COL: problem",
+     RunCheckContentCommand},
     {"sprite", "NAME... [--size N] [--out FILE.png]  draw sprites to a PNG", RunSpriteCommand},
 };
 
