@@ -1,0 +1,77 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "lobby/promotion/go_sheets.h"
+#include "platform/engine/component.h"
+#include "platform/engine/object_ref.h"
+
+namespace dawnforge {
+
+class PreferenceStore;
+class UrlOpener;
+
+struct EventClass {
+    std::string APP_ID_ = "NULL";
+    std::string EVENT1 = "NULL";
+    std::string EVENT2 = "NULL";
+    std::string EVENT3 = "NULL";
+    std::string ACTIVE = "TRUE";
+};
+
+// Where the promotion scene finds the outside services it uses.
+struct PromotionServices : EngineSystem {
+    explicit PromotionServices(Engine& /*engine*/) {}
+    PreferenceStore* store = nullptr;
+    UrlOpener* opener = nullptr;
+    std::string sheet_prefix;  // the spreadsheet service's document address
+};
+
+// The whole number after an event code's first character ("E2" -> 2), 0 when there is
+// none ("X0", "NULL", "", "E" -> 0).
+int EventCodeValue(const std::string& code);
+
+// The cross-promotion splash: shows one other game's picture with a store button, and
+// reads this game's remote event settings from the same sheet.
+class GDriver : public Component {
+public:
+    bool Portrait = true;
+    std::string APPID;
+    std::string URL_GSHEET;
+    std::string URL_GSHEET_IOS;
+    ObjectRef AD_OB;                   // the promotion panel
+    ComponentRef<GoSheets> sheets;
+    // Shows a downloaded picture; false when the bytes are not a picture it can show.
+    std::function<bool(const std::string& bytes)> Img_Texture;
+    std::string NextScene = "3_Lobby";
+
+    std::array<std::string, 5> APP_ID, URL_IMG_P, URL_IMG_L, URL_STORE;
+    std::array<EventClass, 100> EVENT;
+    int randnum = 0;
+    int MoveNumber = 20;
+
+    void Start() override;
+    void Update() override;
+
+    void OnCheck(const std::string& url, int column, int row, const std::string& value);
+    void SelectAds();
+    void OpenURL();
+    void ToX();
+    void NextGo_Now();
+    void CheckEvent();
+    // The device back key closes the splash.
+    void OnBackKey() { ToX(); }
+
+    std::string SheetAddress() const;
+    void OnDestroy() override;
+
+private:
+    void MoveOn();
+    void ShowPanel(bool shown);
+    PromotionServices& services() const;
+    uint64_t picture_download_ = 0;
+};
+
+}  // namespace dawnforge
