@@ -495,9 +495,14 @@ ROLE_STATS = {
 def write_monsters():
     out = ["# Monster templates, written by scripts/gen_content.py: do not edit by hand.",
            "# Values are at level 0; the spawner scales HP, DAMAGE and Gold_Num by the stage",
-           "# level. look: blob, flyer, beast, humanoid, spirit, golem or dragon.", ""]
+           "# level. look is the sprite factory's figure; shape says what it is meant to be.",
+           ""]
     for f, family in enumerate(MONSTER_LOOKS):
-        for name, look, colour, role in family:
+        for slot, (name, shape, colour, role) in enumerate(family):
+            # The sprite factory draws "monster_N" and "boss_N" figures; N is the
+            # monster's type number, the colour tints it.
+            kind = f * 5 + slot
+            look = f"boss_{kind}" if role.startswith("boss") else f"monster_{kind}"
             ranged = role in ("r", "bossr")
             base = ROLE_STATS["boss" if role.startswith("boss") else role]
             hp, dmg, defense, at, move, active, gold, scrolls, potion = base
@@ -516,7 +521,8 @@ def write_monsters():
                     f"Gold_Num = {gold}", f"Pupple_Num = {2 if boss else 0}",
                     f"ScrollPersent = {scrolls[0]}", f"ScrollPersent_2 = {scrolls[1]}",
                     f"ScrollPersent_3 = {scrolls[2]}", f"ScrollPersent_4 = {scrolls[3]}",
-                    f"PotionPersent = {potion}", f"attack = {attack}", f"look = {look}",
+                    f"PotionPersent = {potion}", f"attack = {attack}",
+                    f"look = {look}   # {shape}",
                     f"color = {colour}",
                     f"scale = {1.8 if boss else (1.4 if role == 'mid' else 1.0)}", ""]
     path = ROOT / "content" / "monsters.ini"

@@ -6,6 +6,8 @@
 #include <set>
 #include <sstream>
 
+#include "platform/art/sprite_factory.h"
+
 namespace dawnforge {
 
 namespace {
@@ -599,6 +601,24 @@ void CheckGameContent(const GameContent& c, std::vector<ContentError>& errors) {
             }
         }
     }
+
+    // Looks of monsters and pickups are pictures the sprite factory draws.
+    for (const auto& [name, m] : c.monsters.monsters) {
+        if (!SpriteFactory::Knows(m.look)) {
+            errors.push_back({"monsters.ini", m.line, 1,
+                              "monster '" + name + "': look '" + m.look + "' is not a sprite name"});
+        }
+    }
+    auto check_look = [&](const std::string& look, const std::string& what) {
+        if (!look.empty() && !SpriteFactory::Knows(look)) {
+            errors.push_back({"pickups.ini", 1, 1, what + ": look '" + look + "' is not a sprite name"});
+        }
+    };
+    for (const auto& coin : c.pickups.ItemOb) check_look(coin.look, coin.name);
+    for (const auto& look : c.pickups.ScrollOb) check_look(look, "ScrollOb");
+    for (const auto& look : c.pickups.CharmOb) check_look(look, "CharmOb");
+    for (const auto& look : c.pickups.LentonOb) check_look(look, "LentonOb");
+    for (const auto& [name, pot] : c.pickups.pots) check_look(pot.look, "pot '" + name + "'");
 
     // Pickups: one lantern and pot per band; every pot chain ends (checked on load).
     for (size_t i = 0; i < c.pickups.PotOb.size(); ++i) {
