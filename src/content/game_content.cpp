@@ -605,13 +605,15 @@ void CheckGameContent(const GameContent& c, std::vector<ContentError>& errors) {
     // Looks of monsters and pickups are pictures the sprite factory draws.
     for (const auto& [name, m] : c.monsters.monsters) {
         if (!SpriteFactory::Knows(m.look)) {
-            errors.push_back({"monsters.ini", m.line, 1,
-                              "monster '" + name + "': look '" + m.look + "' is not a sprite name"});
+            errors.push_back(
+                {"monsters.ini", m.line, 1,
+                 "monster '" + name + "': look '" + m.look + "' is not a sprite name"});
         }
     }
     auto check_look = [&](const std::string& look, const std::string& what) {
         if (!look.empty() && !SpriteFactory::Knows(look)) {
-            errors.push_back({"pickups.ini", 1, 1, what + ": look '" + look + "' is not a sprite name"});
+            errors.push_back(
+                {"pickups.ini", 1, 1, what + ": look '" + look + "' is not a sprite name"});
         }
     };
     for (const auto& coin : c.pickups.ItemOb) check_look(coin.look, coin.name);

@@ -1,5 +1,7 @@
 #include "content/scene_settings.h"
 
+#include <iterator>
+
 namespace dawnforge {
 
 namespace {
@@ -11,13 +13,14 @@ constexpr const char* kLanguageKeys[] = {"EN", "KR", "JP", "CN", "CN2",
 
 SceneSettings LoadSceneSettings(const IniDocument& doc, std::vector<ContentError>& errors) {
     SceneSettings s;
-    bool seen[8] = {};
-    static constexpr const char* kSections[] = {"rules", "heroes", "shops", "mine",
-                                                "map",   "quests", "clock", "boot"};
+    static constexpr const char* kSections[] = {"rules",  "heroes", "shops", "mine",  "map",
+                                                "quests", "clock",  "boot",  "tables"};
+    constexpr int kCount = static_cast<int>(std::size(kSections));
+    bool seen[kCount] = {};
     for (const auto& section : doc.sections) {
         IniReader r(doc, section, errors);
         int which = -1;
-        for (int i = 0; i < 8; ++i) {
+        for (int i = 0; i < kCount; ++i) {
             if (section.kind == kSections[i] && section.name.empty()) which = i;
         }
         if (which >= 0 && seen[which]) {
@@ -33,7 +36,6 @@ SceneSettings LoadSceneSettings(const IniDocument& doc, std::vector<ContentError
                 s.MaxWeaponNumber = r.Int("MaxWeaponNumber", 1, 999);
                 s.MaxArtifactNumber = r.Int("MaxArtifactNumber", 1, 999);
                 s.MaxArmorUpgradeNumber = r.Int("MaxArmorUpgradeNumber", 1, 1000);
-                for (int i = 0; i < 10; ++i) s.Languages[i] = r.Bool(kLanguageKeys[i]);
                 break;
             case 1: {
                 auto prices = r.Ints("Char_Price", 9, 0, 1000000);
@@ -80,6 +82,9 @@ SceneSettings LoadSceneSettings(const IniDocument& doc, std::vector<ContentError
                 s.TestMode = r.Bool("TestMode");
                 s.String_Name = r.Text("String_Name");
                 break;
+            case 8:
+                for (int i = 0; i < 10; ++i) s.Languages[i] = r.Bool(kLanguageKeys[i]);
+                break;
             default:
                 errors.push_back({doc.file, section.line, 1,
                                   "unknown section [" + section.kind +
@@ -88,7 +93,7 @@ SceneSettings LoadSceneSettings(const IniDocument& doc, std::vector<ContentError
         }
         r.Finish();
     }
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < kCount; ++i) {
         if (!seen[i]) {
             errors.push_back(
                 {doc.file, 1, 1, std::string("section [") + kSections[i] + "] is missing"});

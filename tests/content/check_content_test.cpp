@@ -109,10 +109,10 @@ TEST(CheckContent, BrokenContentIsReportedAtFileLineAndColumn) {
          "lineups.ini:5:1: [normal 1]: monster 'mushroom' is not in monsters.ini"},
         {"mine cap at 30", nullptr, "settings.ini", "MineUpgradeMaxLv = 25",
          "MineUpgradeMaxLv = 30",
-         "settings.ini:36:20: MineUpgradeMaxLv: '30' is not a whole "
+         "settings.ini:25:20: MineUpgradeMaxLv: '30' is not a whole "
          "number from 1 to 29"},
         {"misspelt setting", nullptr, "settings.ini", "PotPersent = 8", "PotPercent = 8",
-         "settings.ini:39:1: unknown key 'PotPercent' in [map]"},
+         "settings.ini:28:1: unknown key 'PotPercent' in [map]"},
         {"too few stages", nullptr, "settings.ini", "MaxStage = 300", "MaxStage = 200",
          "settings.ini:1:1: MaxStage must be at least 220 so that hard mode can open"},
         {"weapon draws beyond the table", nullptr, "settings.ini", "MaxWeaponNumber = 110",
