@@ -504,7 +504,7 @@ void CheckGameContent(const GameContent& c, std::vector<ContentError>& errors) {
     // Line-ups: one for every stage of every mode, naming known monsters; boss raids and
     // adventures end with their boss.
     const std::string lineup_file = "lineups.ini";
-    auto check_lineups = [&](const std::vector<StageMonster>& list, int count, const char* mode,
+    auto check_lineups = [&](const std::vector<StageLineUp>& list, int count, const char* mode,
                              bool boss_last) {
         for (int i = 1; i <= count; ++i) {
             if (static_cast<size_t>(i) >= list.size() || list[static_cast<size_t>(i)].line == 0) {
@@ -513,7 +513,7 @@ void CheckGameContent(const GameContent& c, std::vector<ContentError>& errors) {
                      std::string("no line-up [") + mode + " " + std::to_string(i) + "]"});
                 continue;
             }
-            const StageMonster& sm = list[static_cast<size_t>(i)];
+            const StageLineUp& sm = list[static_cast<size_t>(i)];
             for (const auto& name : sm.MonsterOb) {
                 if (!c.monsters.monsters.contains(name)) {
                     errors.push_back({lineup_file, sm.line, 1,

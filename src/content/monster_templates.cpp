@@ -57,7 +57,7 @@ void LoadMonsterTemplates(const IniDocument& doc, MonsterCatalogue& into,
 void LoadLineUps(const IniDocument& doc, MonsterCatalogue& into,
                  std::vector<ContentError>& errors) {
     for (const auto& section : doc.sections) {
-        std::vector<StageMonster>* list = nullptr;
+        std::vector<StageLineUp>* list = nullptr;
         if (section.kind == "normal") list = &into.MonsterClass;
         if (section.kind == "bossraid") list = &into.MonsterClass_Bossraid;
         if (section.kind == "adventure") list = &into.MonsterClass_Adv;
@@ -68,7 +68,7 @@ void LoadLineUps(const IniDocument& doc, MonsterCatalogue& into,
             continue;
         }
         IniReader r(doc, section, errors);
-        StageMonster s;
+        StageLineUp s;
         s.StageName = r.Text("name");
         s.LV = r.Int("level", 0, 100000);
         s.MonsterOb = r.Words("monsters", 1);

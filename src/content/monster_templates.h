@@ -36,8 +36,9 @@ struct MonsterTemplate {
     int line = 0;
 };
 
-// The line-up of one stage: label, level band and the templates in map order.
-struct StageMonster {
+// The line-up of one stage as written in lineups.ini: label, level band and the names of
+// its monster templates in map order (the battle turns the names into templates).
+struct StageLineUp {
     std::string StageName;
     int LV = 0;
     std::vector<std::string> MonsterOb;
@@ -47,9 +48,9 @@ struct StageMonster {
 struct MonsterCatalogue {
     std::map<std::string, MonsterTemplate> monsters;
     // Indexed by stage number; entry 0 is unused and empty.
-    std::vector<StageMonster> MonsterClass;
-    std::vector<StageMonster> MonsterClass_Bossraid;
-    std::vector<StageMonster> MonsterClass_Adv;
+    std::vector<StageLineUp> MonsterClass;
+    std::vector<StageLineUp> MonsterClass_Bossraid;
+    std::vector<StageLineUp> MonsterClass_Adv;
 };
 
 void LoadMonsterTemplates(const IniDocument& doc, MonsterCatalogue& into,
