@@ -27,6 +27,8 @@ HttpTestServer::HttpTestServer(bool tls) : tls_(tls) {
     } else {
         server_ = std::make_unique<httplib::Server>();
     }
+    // One request per connection: a kept-alive connection would hold up stop().
+    server_->set_keep_alive_max_count(1);
     port_ = server_->bind_to_any_port("127.0.0.1");
     if (port_ <= 0) throw std::runtime_error("cannot bind a test server");
     thread_ = std::thread([this] { server_->listen_after_bind(); });

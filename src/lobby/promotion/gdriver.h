@@ -27,6 +27,8 @@ struct PromotionServices : EngineSystem {
     PreferenceStore* store = nullptr;
     UrlOpener* opener = nullptr;
     std::string sheet_prefix;  // the spreadsheet service's document address
+    std::string file_prefix;   // the file-storage service of the older promotion screen
+    const class DeviceInfo* device = nullptr;
 };
 
 // The whole number after an event code's first character ("E2" -> 2), 0 when there is
