@@ -1,0 +1,78 @@
+#pragma once
+
+#include <array>
+
+#include "platform/engine/vec.h"
+
+namespace dawnforge {
+
+// What a battle scene's pieces read once from the preference store when the stage is set
+// up. Read once so that enemies and pickups created by the hundred never touch the store.
+struct BattleSettings {
+    int Mode = 0;       // "Mode": 0 normal, 1 boss raid, 2 adventure
+    int Stage = 1;      // "Stage"
+    int difficult = 0;  // "difficult": 0, 1 or 2
+    int cam_shake = 0;  // "cam_shake": 0 means shaking is on
+    int effectoff = 0;  // "effectoff": non-zero silences effect sounds
+};
+
+// The battle controller as the world's pieces see it: the run's counters, the stage state,
+// the camera shake and the hero's values that enemies need for their hit and drop rolls.
+// The battle controller implements it; RunCounters below is the plain stand-in used
+// headless until then and in tests.
+class BattleContext {
+  public:
+    virtual ~BattleContext() = default;
+
+    virtual int Game_State() const = 0;
+    virtual void Shake_Cam(int index) = 0;
+    // The last monster of a normal stage died here (the charm pickup).
+    virtual void Death_Last_Monster_Pos(Vec3 position) = 0;
+
+    virtual void Add_KILL_ENEMY_NORMAL() = 0;
+    virtual void Add_KILL_ENEMY_BOSS() = 0;
+    virtual void Add_GETGOLD(int amount) = 0;
+    virtual void Add_GETGEM(int amount) = 0;
+    virtual void Add_GETPUPPLE(int amount) = 0;
+    virtual void Add_GET_SCROLL(int kind) = 0;
+
+    // The hero's values that the enemies' rolls use.
+    virtual int HeroCritical() const = 0;
+    virtual int HeroCriticalDamage() const = 0;
+    virtual int HeroMagicFind() const = 0;
+};
+
+// A plain implementation of the counters: enough to run a stage headless and to test.
+class RunCounters : public BattleContext {
+  public:
+    int state = 0;
+    int GETGOLD = 0, GETGEM = 0, GETPUPPLE = 0;
+    std::array<int, 5> GET_SCROLL{};
+    int KILL_ENEMY_NORMAL = 0, KILL_ENEMY_BOSS = 0;
+    std::array<int, 3> shakes{};
+    int last_monster_deaths = 0;
+    Vec3 last_monster_position;
+    int CRITICAL = 0, CRITICAL_DAMAGE = 0, MAGICFIND = 0;
+
+    int Game_State() const override { return state; }
+    void Shake_Cam(int index) override {
+        if (index >= 0 && index < 3) ++shakes[static_cast<size_t>(index)];
+    }
+    void Death_Last_Monster_Pos(Vec3 position) override {
+        ++last_monster_deaths;
+        last_monster_position = position;
+    }
+    void Add_KILL_ENEMY_NORMAL() override { ++KILL_ENEMY_NORMAL; }
+    void Add_KILL_ENEMY_BOSS() override { ++KILL_ENEMY_BOSS; }
+    void Add_GETGOLD(int amount) override { GETGOLD += amount; }
+    void Add_GETGEM(int amount) override { GETGEM += amount; }
+    void Add_GETPUPPLE(int amount) override { GETPUPPLE += amount; }
+    void Add_GET_SCROLL(int kind) override {
+        if (kind >= 0 && kind < 5) ++GET_SCROLL[static_cast<size_t>(kind)];
+    }
+    int HeroCritical() const override { return CRITICAL; }
+    int HeroCriticalDamage() const override { return CRITICAL_DAMAGE; }
+    int HeroMagicFind() const override { return MAGICFIND; }
+};
+
+}  // namespace dawnforge

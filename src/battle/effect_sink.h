@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/engine/vec.h"
+
+namespace dawnforge {
+
+// Where the battle's pieces send numbers, effects and sounds. The battle's effect and
+// message managers implement it; headless runs use NullEffectSink.
+class EffectSink {
+  public:
+    virtual ~EffectSink() = default;
+
+    // Damage numbers; kind 0 normal, 1 critical, 2 skill, 3 critical skill, 9 hero hit.
+    virtual void Make_Damage_Txt(int damage, int kind, Vec3 position) = 0;
+    virtual void Make_Damage_Txt_Last(int damage, int kind, Vec3 position) = 0;
+    virtual void Make_Heal_Txt(int amount, Vec3 position) = 0;
+    // which = 1 the enemy-hit effect, 0 the hero-hit effect.
+    virtual void Make_FX_Hit(int which, Vec3 position) = 0;
+    virtual void Make_FX_Hit_Skill(int which, Vec3 position) = 0;
+    // 0 normal monster, 1 mid-boss, 2 boss.
+    virtual void FX_DUST_DEATH(int index, Vec3 position) = 0;
+    // 0 a pot breaking.
+    virtual void FX_HIT_ETC(int index, Vec3 position) = 0;
+    // Battle sounds (1 heal, 2 pickup) and the second battle sound set (skills, hero hits).
+    // Callers have already checked "effectoff".
+    virtual void PlayBattleSound(int index) = 0;
+    virtual void PlayBattleSound2(int index) = 0;
+    // The collection box's coin sound.
+    virtual void PlayCoinSound() = 0;
+};
+
+class NullEffectSink : public EffectSink {
+  public:
+    void Make_Damage_Txt(int, int, Vec3) override {}
+    void Make_Damage_Txt_Last(int, int, Vec3) override {}
+    void Make_Heal_Txt(int, Vec3) override {}
+    void Make_FX_Hit(int, Vec3) override {}
+    void Make_FX_Hit_Skill(int, Vec3) override {}
+    void FX_DUST_DEATH(int, Vec3) override {}
+    void FX_HIT_ETC(int, Vec3) override {}
+    void PlayBattleSound(int) override {}
+    void PlayBattleSound2(int) override {}
+    void PlayCoinSound() override {}
+};
+
+}  // namespace dawnforge

@@ -1,0 +1,91 @@
+#include "battle/gold_mag.h"
+
+#include "battle/battle_world.h"
+#include "platform/engine/engine.h"
+#include "platform/physics/collider_2d.h"
+#include "platform/physics/rigidbody_2d.h"
+
+namespace dawnforge {
+
+Gold_mag::Gold_mag() {
+    OnMessage<&Gold_mag::Setgold>("Setgold");
+    OnMessage<&Gold_mag::MagActive>("MagActive");
+}
+
+void Gold_mag::Awake() {
+    if (!Collider_2D) {
+        if (auto* c = object().GetComponent<Collider2D>()) {
+            Collider_2D = ComponentRef<Collider2D>(object().ref(), c);
+        }
+    }
+}
+
+void Gold_mag::Start() {
+    if (GameObject* point = engine().Find("GoldFormPos")) playerob = point->ref();
+    After(kFallTime, [this] {
+        if (Collider2D* c = Collider_2D.get()) c->SetTrigger(true);
+        if (!magnet) MagActive();
+    });
+}
+
+void Gold_mag::MagActive() {
+    if (auto* body = object().GetComponent<Rigidbody2D>()) body->SetKinematic(true);
+    magnet = true;
+}
+
+void Gold_mag::Update() {
+    if (!magnet) return;
+    timer += engine().deltaTime();
+    if (GameObject* target = playerob.get()) {
+        const Vec3 here = transform().position();
+        transform().SetPosition(Lerp(here, target->transform().position(), timer));
+    }
+}
+
+void Gold_mag::OnTriggerEnter2D(GameObject& other) {
+    // Counted once, even when it touches the box twice before it is gone.
+    if (!other.CompareTag("Itembox") || object().isDestroying()) return;
+    switch (Type_This) {
+        case 0:
+            other.SendMessage("GETGOLD", GoldNum);
+            break;
+        case 1:
+            other.SendMessage("GETGEM", GoldNum);
+            break;
+        case 2:
+            other.SendMessage("GETPUPPLE", GoldNum);
+            break;
+        default:
+            break;
+    }
+    engine().Destroy(object());
+}
+
+Item_Box::Item_Box() {
+    OnMessage<&Item_Box::GETGOLD>("GETGOLD");
+    OnMessage<&Item_Box::GETGEM>("GETGEM");
+    OnMessage<&Item_Box::GETPUPPLE>("GETPUPPLE");
+}
+
+void Item_Box::GETGOLD(int GetGoldNumber) {
+    world->context->Add_GETGOLD(GetGoldNumber);
+    Ding();
+}
+void Item_Box::GETGEM(int GetGemNumber) {
+    world->context->Add_GETGEM(GetGemNumber);
+    Ding();
+}
+void Item_Box::GETPUPPLE(int GetGemNumber) {
+    world->context->Add_GETPUPPLE(GetGemNumber);
+    Ding();
+}
+void Item_Box::Ding() {
+    if (world->EffectsOn()) world->effects->PlayCoinSound();
+}
+
+void Player_Item::OnTriggerEnter2D(GameObject& other) {
+    if (!other.CompareTag("Gold") && !other.CompareTag("Gem")) return;
+    if (auto* coin = other.GetComponent<Gold_mag>()) coin->MagActive();
+}
+
+}  // namespace dawnforge

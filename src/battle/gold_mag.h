@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/engine/component.h"
+#include "platform/engine/object_ref.h"
+
+namespace dawnforge {
+
+struct BattleWorld;
+class Collider2D;
+
+// A coin or gem: falls, then flies to the collection point "GoldFormPos" and is counted
+// by the collection box it reaches.
+class Gold_mag : public Component {
+  public:
+    static constexpr double kFallTime = 3.0;
+
+    Gold_mag();
+
+    BattleWorld* world = nullptr;
+    int Type_This = 0;  // 0 gold, 1 gem, 2 purple coin
+    int GoldNum = 1;
+    bool magnet = false;
+    float timer = 0.0f;
+    ComponentRef<Collider2D> Collider_2D;
+    ObjectRef playerob;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnTriggerEnter2D(GameObject& other) override;
+
+    void Setgold(int goldnumber) { GoldNum = 2 * goldnumber; }
+    void MagActive();
+};
+
+// The collection box: arriving coins add to the run's counters.
+class Item_Box : public Component {
+  public:
+    Item_Box();
+    BattleWorld* world = nullptr;
+
+    void GETGOLD(int GetGoldNumber);
+    void GETGEM(int GetGemNumber);
+    void GETPUPPLE(int GetGemNumber);
+
+  private:
+    void Ding();
+};
+
+// The hero's pickup sensor: coins and gems it touches fly at once.
+class Player_Item : public Component {
+  public:
+    void OnTriggerEnter2D(GameObject& other) override;
+};
+
+}  // namespace dawnforge

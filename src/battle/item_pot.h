@@ -1,0 +1,62 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/object_ref.h"
+
+namespace dawnforge {
+
+struct BattleWorld;
+
+// A breakable pot: coins, maybe a gem and a scroll, and (but for the last stage of the
+// chain) the damaged pot that takes its place.
+class Item_Pot : public Component {
+  public:
+    Item_Pot();
+
+    BattleWorld* world = nullptr;
+    int GetGold = 0;
+    int GemPersent = 0;
+    int ScrollPersent = 0;
+    int Grade = 0;
+    Template NextPot;
+    bool DestoryThis = false;
+
+    void Break_Pot();
+
+  private:
+    bool broken_ = false;
+};
+
+// A potion lying on the floor.
+class Item_Potion : public Component {
+  public:
+    BattleWorld* world = nullptr;
+    void OnTriggerEnter2D(GameObject& other) override;
+};
+
+// A scroll lying on the floor.
+class Item_Scroll : public Component {
+  public:
+    BattleWorld* world = nullptr;
+    int Scroll_Rare = 0;
+    void OnTriggerEnter2D(GameObject& other) override;
+};
+
+// A pet's sensor that breaks the pots it touches.
+class Pet_PotBreaker : public Component {
+  public:
+    void OnTriggerEnter2D(GameObject& other) override;
+};
+
+// Shows the figure of the equipped pet.
+class Set_Petob : public Component {
+  public:
+    std::vector<ObjectRef> ob_pet;
+    int Selected_Pet = 0;  // from the save record
+    void Start() override;
+};
+
+}  // namespace dawnforge
