@@ -1,0 +1,52 @@
+#include "rules/number_format.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+namespace dawnforge {
+
+namespace {
+
+std::string TwoDigits(int32_t v) {
+    return v < 10 ? "0" + std::to_string(v) : std::to_string(v);
+}
+
+}  // namespace
+
+std::string Get_String_Number_Gold(double gold_numb, const NumberCulture& culture) {
+    // Amounts are whole; a fraction rounds half away from zero like the money format.
+    // Anything that shows no digit (zero, a sliver, not a number) reads "0", never "".
+    const double rounded = std::round(gold_numb);
+    if (!std::isfinite(rounded) || rounded == 0.0) return "0";
+    char digits[400];
+    std::snprintf(digits, sizeof digits, "%.0f", std::fabs(rounded));
+    const std::string plain = digits;
+    std::string out = rounded < 0 ? "-" : "";
+    const std::string sep = culture.GroupSeparator();
+    for (size_t i = 0; i < plain.size(); ++i) {
+        if (i > 0 && (plain.size() - i) % 3 == 0) out += sep;
+        out += plain[i];
+    }
+    return out;
+}
+
+std::string SecondToTime(int32_t getsec) {
+    if (getsec <= 0) return "0:00";
+    return TwoDigits(getsec % 3600 / 60) + ":" + TwoDigits(getsec % 60);
+}
+
+std::string SecondToTime_3(int32_t getsec) {
+    if (getsec <= 0) return "0:00";
+    const int32_t h = getsec / 3600;
+    const std::string hours = getsec < 36000 ? "0" + std::to_string(h) : std::to_string(h);
+    return hours + ":" + TwoDigits(getsec % 3600 / 60) + ":" + TwoDigits(getsec % 60);
+}
+
+std::string FloatText(float v) {
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, res.ptr);
+}
+
+}  // namespace dawnforge
