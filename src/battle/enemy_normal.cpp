@@ -158,6 +158,8 @@ void Enemy_Normal::GetDamage_Hit(std::array<int, 3> getdata) {
 }
 
 void Enemy_Normal::Hit(int Damaged, int Type, int Knockback) {
+    // Blows landing after the killing one (same frame) would show the bar of a corpse again.
+    if (Die_This) return;
     const int final_damage =
         battle_rules::Get_Damage_By_Defense(engine().random(), Damaged, DEFENSE);
     Final_Get_Dam = final_damage;

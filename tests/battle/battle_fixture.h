@@ -168,3 +168,17 @@ struct Fresh : F {
     void TestBody() override {}
 };
 }  // namespace dawnforge::battle_test
+
+#include "battle/enemy_normal.h"
+
+namespace dawnforge::battle_test {
+// A monster of the shipped content, placed and levelled the way the spawner does.
+inline Enemy_Normal& Spawn(BattleFixture& f, const std::string& name, Vec3 at, int lv) {
+    GameObject* o = nullptr;
+    const Template t = f.templates.Monster(name);
+    EXPECT_TRUE(static_cast<bool>(t)) << name;
+    o = &f.engine.Instantiate(t, at);
+    o->SendMessage("SetLv", lv);
+    return *o->GetComponent<Enemy_Normal>();
+}
+}  // namespace dawnforge::battle_test
