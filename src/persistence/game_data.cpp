@@ -98,14 +98,17 @@ bool ReadInt(const Json& j, Int& into) {
 
 bool ReadValue(const Json& j, int32_t& v) { return ReadInt(j, v); }
 bool ReadValue(const Json& j, int64_t& v) { return ReadInt(j, v); }
-bool ReadValue(const Json& j, float& v) {
-    if (!j.is_number()) return false;
-    v = j.get<float>();
-    return true;
-}
+// A number too large for its field is not something we wrote: reject it rather than keep
+// an infinity that cannot be written back.
 bool ReadValue(const Json& j, double& v) {
     if (!j.is_number()) return false;
     v = j.get<double>();
+    return std::isfinite(v);
+}
+bool ReadValue(const Json& j, float& v) {
+    double d = 0;
+    if (!ReadValue(j, d) || std::fabs(d) > std::numeric_limits<float>::max()) return false;
+    v = static_cast<float>(d);
     return true;
 }
 bool ReadValue(const Json& j, bool& v) {
