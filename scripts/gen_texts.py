@@ -211,6 +211,51 @@ TEXTS = r"""
 2038|Check-in|출석 체크|出席チェック|签到|簽到|Présence|Asistencia|Anwesenheit|Presença|Отметка
 2039|Loading...|불러오는 중...|読み込み中...|加载中...|載入中...|Chargement...|Cargando...|Wird geladen...|Carregando...|Загрузка...
 2040|Auto|자동|オート|自动|自動|Auto|Auto|Auto|Auto|Авто
+2041|Level|레벨|レベル|等级|等級|Niveau|Nivel|Stufe|Nível|Уровень
+2042|MAX|최대|最大|最大|最大|MAX|MÁX|MAX|MÁX|МАКС
+2043|Free|무료|無料|免费|免費|Gratuit|Gratis|Gratis|Grátis|Бесплатно
+2044|Watch a video|영상 보기|動画を見る|观看视频|觀看影片|Regarder une vidéo|Ver un vídeo|Video ansehen|Assistir a um vídeo|Посмотреть видео
+2045|Buy|구매|購入|购买|購買|Acheter|Comprar|Kaufen|Comprar|Купить
+2046|Select|선택|選択|选择|選擇|Choisir|Elegir|Wählen|Escolher|Выбрать
+2047|Owned|보유|所持|已拥有|已擁有|Possédé|Obtenido|Im Besitz|Obtido|Есть
+2048|Price|가격|価格|价格|價格|Prix|Precio|Preis|Preço|Цена
+2049|Merge|합성|合成|合成|合成|Fusionner|Fusionar|Verschmelzen|Fundir|Слияние
+2050|Draw x10|10회 뽑기|10連ガチャ|十连抽|十連抽|Tirage x10|Invocar x10|10x ziehen|Sorteio x10|Призыв x10
+2051|Confirm|확정|決定|确认|確認|Confirmer|Confirmar|Bestätigen|Confirmar|Подтвердить
+2052|Quit the game?|게임을 종료할까요?|ゲームを終了しますか？|要退出游戏吗？|要退出遊戲嗎？|Quitter le jeu ?|¿Salir del juego?|Spiel beenden?|Sair do jogo?|Выйти из игры?
+2053|Yes|예|はい|是|是|Oui|Sí|Ja|Sim|Да
+2054|No|아니요|いいえ|否|否|Non|No|Nein|Não|Нет
+2055|Chapter|챕터|チャプター|章节|章節|Chapitre|Capítulo|Kapitel|Capítulo|Глава
+2056|Collect|수령|回収|收取|收取|Récolter|Recoger|Einsammeln|Coletar|Собрать
+2057|Time left|남은 시간|残り時間|剩余时间|剩餘時間|Temps restant|Tiempo restante|Restzeit|Tempo restante|Осталось времени
+2058|Skills|스킬|スキル|技能|技能|Compétences|Habilidades|Fertigkeiten|Habilidades|Навыки
+2059|Pets|펫|ペット|宠物|寵物|Familiers|Mascotas|Begleiter|Mascotes|Питомцы
+2060|Skins|스킨|スキン|皮肤|造型|Tenues|Aspectos|Skins|Visuais|Облики
+2061|Totems|토템|トーテム|图腾|圖騰|Totems|Tótems|Totems|Totens|Тотемы
+2062|Adventurer Gear|모험가 장비|冒険者装備|冒险者装备|冒險者裝備|Équipement d'aventurier|Equipo de aventurero|Abenteurerausrüstung|Equipamento de aventureiro|Снаряжение искателя
+2063|Charms|부적|お守り|护身符|護身符|Charmes|Amuletos|Glücksbringer|Amuletos|Обереги
+2064|Potions|포션|ポーション|药水|藥水|Potions|Pociones|Tränke|Poções|Зелья
+2065|Potion Strength|포션 회복량|ポーション回復量|药水效果|藥水效果|Puissance des potions|Potencia de pociones|Trankstärke|Força das poções|Сила зелий
+2066|Mine Capacity|광산 용량|鉱山の容量|矿山容量|礦山容量|Capacité de la mine|Capacidad de la mina|Minenkapazität|Capacidade da mina|Вместимость шахты
+2067|Mine Speed|광산 속도|鉱山の速度|矿山速度|礦山速度|Vitesse de la mine|Velocidad de la mina|Minentempo|Velocidade da mina|Скорость шахты
+2068|Reward|보상|報酬|奖励|獎勵|Récompense|Recompensa|Belohnung|Recompensa|Награда
+2069|Coupon|쿠폰|クーポン|兑换码|兌換碼|Coupon|Cupón|Gutschein|Cupom|Купон
+2070|Enter a coupon code|쿠폰 코드를 입력하세요|クーポンコードを入力|请输入兑换码|請輸入兌換碼|Saisissez un code|Introduce un código|Gutscheincode eingeben|Digite um código|Введите код купона
+2071|Sign in|로그인|サインイン|登录|登入|Se connecter|Iniciar sesión|Anmelden|Entrar|Войти
+2072|Leaderboard|순위표|ランキング|排行榜|排行榜|Classement|Clasificación|Bestenliste|Classificação|Таблица лидеров
+2073|Achievements|업적|実績|成就|成就|Succès|Logros|Erfolge|Conquistas|Достижения
+2074|Cloud Save|클라우드 저장|クラウドセーブ|云存档|雲端存檔|Sauvegarde en ligne|Guardado en la nube|Cloud-Speicher|Salvar na nuvem|Облачное сохранение
+2075|Cloud Load|클라우드 불러오기|クラウドロード|读取云存档|讀取雲端存檔|Charger en ligne|Cargar de la nube|Aus der Cloud laden|Carregar da nuvem|Загрузка из облака
+2076|Day|일차|日目|天|天|Jour|Día|Tag|Dia|День
+2077|Speed|속도|速度|速度|速度|Vitesse|Velocidad|Tempo|Velocidade|Скорость
+2078|Camera|카메라|カメラ|镜头|鏡頭|Caméra|Cámara|Kamera|Câmera|Камера
+2079|Auto Potion|자동 포션|自動ポーション|自动药水|自動藥水|Potion auto|Poción automática|Auto-Trank|Poção automática|Автозелье
+2080|Screen Shake|화면 흔들림|画面の揺れ|屏幕震动|螢幕震動|Tremblement d'écran|Vibración de pantalla|Bildschirmwackeln|Tremor de tela|Тряска экрана
+2081|Health Bar|체력 바|HPバー|血条|血條|Barre de vie|Barra de vida|Lebensleiste|Barra de vida|Полоса здоровья
+2082|High Quality|고품질|高画質|高画质|高畫質|Haute qualité|Alta calidad|Hohe Qualität|Alta qualidade|Высокое качество
+2083|Time|시간|タイム|时间|時間|Temps|Tiempo|Zeit|Tempo|Время
+2084|Repeat x10|10회 반복|10回リピート|重复10次|重複10次|Répéter x10|Repetir x10|10x wiederholen|Repetir x10|Повтор x10
+2085|Sweep|소탕|掃討|扫荡|掃蕩|Balayage|Barrido|Schnelldurchlauf|Varredura|Зачистка
 """
 
 LANGUAGES = ["EN", "KO", "JP", "CN", "CN2", "FR", "SP", "GE", "PO", "RU"]
