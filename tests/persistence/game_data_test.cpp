@@ -79,7 +79,8 @@ TEST(GameData, RoundTripOfAFullRecord) {
 TEST(GameData, WrongShapesAreRejectedAndLeaveTheTargetAlone) {
     for (const char* bad : {"", "[]", "null", "{", R"({"gold":"5"})", R"({"gold":2147483648})",
                             R"({"gold":1.5})", R"({"UpgradeLv":[1,"x"]})", R"({"Weapon_Book":[1]})",
-                            R"({"playerName":5})", R"({"EQUIPED":[1,2]})", R"({"UpgradeLv":3})"}) {
+                            R"({"playerName":5})", R"({"EQUIPED":[1,2]})", R"({"UpgradeLv":3})",
+                            R"({"player_Atspeed":1e39})", R"({"KILL_MONSTER":[1e999]})"}) {
         GameData d;
         d.gold = 42;
         EXPECT_FALSE(FromJsonText(bad, d)) << bad;
