@@ -80,6 +80,12 @@ int RunCli(int argc, char** argv, const DesktopRunner& desktop) {
         args.words.emplace_back(a);
     }
 
+    // The headless runner takes options only, so it is found before the desktop dispatch.
+    if (!args.words.empty() && args.words[0].starts_with("--")) {
+        for (const auto& w : args.words) {
+            if (w == "--headless") return RunHeadless(args);
+        }
+    }
     if (args.words.empty() || args.words[0].starts_with("--")) {
         return desktop(args);
     }

@@ -1,0 +1,86 @@
+#include "app/game.h"
+
+#include "boot/boot_scenes.h"
+#include "boot/game_services.h"
+#include "content/content_paths.h"
+#include "persistence/data_manager.h"
+#include "platform/config/paths.h"
+#include "platform/engine/singleton.h"
+
+namespace dawnforge {
+
+namespace {
+
+// The scene list. A screen adds one line here: the scene's name and the function that
+// builds it. A name that is missing is simply not loadable yet: loading it logs one line
+// and keeps the current scene.
+constexpr SceneEntry kScenes[] = {
+    {"0_Logo", BuildLogoScene},
+    {"8_Loading_togame", BuildLoadingToGameScene},
+    {"9_Loading_tolobby", BuildLoadingToLobbyScene},
+};
+
+}  // namespace
+
+std::span<const SceneEntry> GameScenes() {
+    return kScenes;
+}
+
+std::unique_ptr<Game> Game::Open(const GameOptions& options, std::string& error) {
+    std::unique_ptr<Game> game(new Game());
+    std::string settings_error;
+    game->settings_ = Settings::Load(ConfigDirectory(), &settings_error);
+    if (!settings_error.empty()) {
+        error = settings_error;
+        return nullptr;
+    }
+    const auto data_dir = DataDirectory(options.common.data_dir);
+    game->store_ = PreferenceStore::Open(data_dir, error);
+    if (!game->store_) return nullptr;
+    game->device_ = std::make_unique<DesktopDeviceInfo>(data_dir);
+    game->content_ = std::make_unique<GameContent>(LanguageFromPreferences(*game->store_));
+
+    EngineOptions engine_options;
+    engine_options.seed = options.seed;
+    game->engine_ = std::make_unique<Engine>(std::move(engine_options));
+    Engine& engine = *game->engine_;
+    Game* self = game.get();
+
+    auto& services = engine.GetSystem<GameServices>();
+    services.store = game->store_.get();
+    services.settings = &game->settings_;
+    services.device = game->device_.get();
+    services.content = game->content_.get();
+    services.content_dir = ContentDirectory(options.common.content_dir);
+    services.fail = [self](const std::string& why) {
+        if (self->failure_.empty()) self->failure_ = why;
+        self->engine_->Quit();
+    };
+
+    auto& persistence = engine.GetSystem<PersistenceServices>().context;
+    persistence.store = game->store_.get();
+    persistence.passphrase = game->settings_.StorePassphrase();
+    persistence.device = game->device_.get();
+
+    if (options.on_scene_request) {
+        engine.SetSceneRequestObserver(
+            [self, observer = options.on_scene_request](std::string_view scene) {
+                observer(scene, self->engine_->time());
+            });
+    }
+    for (const SceneEntry& scene : kScenes) engine.RegisterScene(scene.name, scene.build);
+    return game;
+}
+
+Game::~Game() {
+    if (engine_) engine_->Shutdown();
+}
+
+void Game::Begin() {
+    engine_->LoadScene("0_Logo");
+    // The application starts in this scene: an empty frame puts it in place at time 0, so
+    // its components start in the first real frame.
+    engine_->Step(0.0);
+}
+
+}  // namespace dawnforge

@@ -1,0 +1,110 @@
+#include "boot/boot_scenes.h"
+
+#include <cstdlib>
+
+#include "boot/debug_manager.h"
+#include "boot/frame_manager.h"
+#include "boot/game_services.h"
+#include "boot/loading.h"
+#include "boot/main_data_reset.h"
+#include "boot/main_dont_des.h"
+#include "boot/main_init_data.h"
+#include "boot/next_scene_alpha_main.h"
+#include "boot/rules_ready_step.h"
+#include "boot/scene_manager.h"
+#include "boot/state_manager.h"
+#include "boot/table_manager_host.h"
+#include "content/game_content.h"
+#include "persistence/data_manager.h"
+#include "platform/config/settings.h"
+#include "platform/engine/singleton.h"
+#include "services/clock/data_stream_tkrv.h"
+#include "services/clock/time_manager_main.h"
+
+namespace dawnforge {
+
+namespace {
+
+uint16_t PortSetting(const Settings* settings) {
+    if (settings == nullptr) return 123;
+    const std::string text = settings->Get("ntp_port", "123");
+    char* end = nullptr;
+    const long port = std::strtol(text.c_str(), &end, 10);
+    if (end == text.c_str() || *end != '\0' || port < 1 || port > 65535) return 123;
+    return static_cast<uint16_t>(port);
+}
+
+// The managers that live for the whole run. Components start in the order they are added
+// here, which is the order the game relies on: the record first, then the tables, the
+// rules, and the clock, which reads the record.
+void BuildPersistentManagers(Engine& engine) {
+    auto& services = engine.GetSystem<GameServices>();
+    GameObject& managers = engine.CreateObject("Managers");
+    managers.AddComponent<State_Manager>();
+    managers.AddComponent<Main_DontDes>();
+
+    auto& persistence = engine.GetSystem<PersistenceServices>().context;
+    persistence.on_ready = [] {
+        if (State_Manager::instance != nullptr) State_Manager::instance->ON_DataManager = true;
+    };
+    DataManager* data = Singleton<DataManager>::Instance(engine);
+
+    managers.AddComponent<TableManagerHost>();
+    // The rules component takes this place in the order once it exists.
+    managers.AddComponent<RulesReadyStep>();
+
+    auto& clock = managers.AddComponent<DataStream_TKRV>();
+    clock.Data = data;
+    // The data manager reads its services when it wakes, after this builder returns.
+    persistence.clock = &clock;
+
+    auto& network_clock = managers.AddComponent<Time_Manager_Main>();
+    network_clock.Data = data;
+    if (services.settings != nullptr) {
+        network_clock.ntp_server = services.settings->Get("ntp_server", "pool.ntp.org");
+    }
+    network_clock.ntp_port = PortSetting(services.settings);
+
+    managers.AddComponent<Scene_Manager>();
+    managers.AddComponent<FrameManager>();
+    managers.AddComponent<DebugManager>();
+}
+
+}  // namespace
+
+void BuildLogoScene(Engine& engine) {
+    // Erasing all player data comes back here; the managers are still up then.
+    if (State_Manager::instance == nullptr) BuildPersistentManagers(engine);
+
+    GameObject& logo = engine.CreateObject("Logo");
+    logo.AddComponent<Main_DataReset>();
+    logo.AddComponent<Main_Init_Data>();
+    logo.AddComponent<NextScene_Alpha_Main>();
+}
+
+namespace {
+
+void BuildLoadingScene(Engine& engine, const char* next, float seconds) {
+    GameObject& screen = engine.CreateObject("Loading");
+    auto& fps = screen.AddComponent<FPS60>();
+    auto& bar = screen.AddComponent<loading>();
+    bar.NextScene = next;
+    bar.Time_Next = seconds;
+    const auto& services = engine.GetSystem<GameServices>();
+    if (services.content_loaded) {
+        bar.Time_Next = services.content->settings.Time_Next;
+        fps.FrameRate = services.content->settings.FrameRate;
+    }
+}
+
+}  // namespace
+
+void BuildLoadingToGameScene(Engine& engine) {
+    BuildLoadingScene(engine, "GamePlay", kLoadingToGameSeconds);
+}
+
+void BuildLoadingToLobbyScene(Engine& engine) {
+    BuildLoadingScene(engine, "3_Lobby", kLoadingToLobbySeconds);
+}
+
+}  // namespace dawnforge

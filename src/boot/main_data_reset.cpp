@@ -1,0 +1,19 @@
+#include "boot/main_data_reset.h"
+
+#include "boot/game_services.h"
+#include "platform/engine/engine.h"
+#include "platform/prefs/preference_store.h"
+
+namespace dawnforge {
+
+void Main_DataReset::Awake() {
+    if (Prefs == nullptr) Prefs = engine().GetSystem<GameServices>().store;
+}
+
+void Main_DataReset::Start() {
+    if (Prefs == nullptr) return;
+    if (Prefs->GetInt("FIRSTRUN_") == 0) Prefs->SetInt("FIRSTRUN_", 1);
+    if (Prefs->GetInt("Language") > 9) Prefs->SetInt("Language", 0);
+}
+
+}  // namespace dawnforge

@@ -1,0 +1,28 @@
+#include "boot/main_init_data.h"
+
+#include "boot/game_services.h"
+#include "platform/engine/engine.h"
+#include "platform/prefs/preference_store.h"
+
+namespace dawnforge {
+
+void Main_Init_Data::Awake() {
+    if (Prefs == nullptr) Prefs = engine().GetSystem<GameServices>().store;
+    CheckID();
+}
+
+void Main_Init_Data::Start() {
+    CheckID();
+}
+
+void Main_Init_Data::CheckID() {
+    if (Prefs == nullptr) return;
+    std::string id = Prefs->GetString("USERID");
+    if (id.empty()) {
+        id = std::to_string(engine().random().Range(0, 999'999)) + "Player";
+        Prefs->SetString("USERID", id);
+    }
+    UserID = std::move(id);
+}
+
+}  // namespace dawnforge

@@ -1,0 +1,36 @@
+#include "boot/table_manager_host.h"
+
+#include "boot/game_services.h"
+#include "boot/state_manager.h"
+#include "content/game_content.h"
+#include "platform/engine/engine.h"
+
+namespace dawnforge {
+
+void TableManagerHost::Awake() {
+    auto& services = engine().GetSystem<GameServices>();
+    if (Content == nullptr) Content = services.content;
+    if (ContentDir.empty()) ContentDir = services.content_dir;
+    if (!fail) fail = services.fail;
+}
+
+void TableManagerHost::Start() {
+    if (loaded_) return;
+    std::string problem;
+    if (Content == nullptr) {
+        problem = "no content to load the tables into";
+    } else {
+        const auto errors = LoadGameContent(ContentDir, *Content);
+        if (!errors.empty()) problem = "bad content: " + errors.front().ToString();
+    }
+    if (!problem.empty()) {
+        if (fail) fail(problem);
+        return;
+    }
+    loaded_ = true;
+    auto& services = engine().GetSystem<GameServices>();
+    if (services.content == Content) services.content_loaded = true;
+    if (State_Manager::instance != nullptr) State_Manager::instance->ON_DataTableManager = true;
+}
+
+}  // namespace dawnforge

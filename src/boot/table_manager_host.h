@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "platform/engine/component.h"
+
+namespace dawnforge {
+
+struct GameContent;
+
+// The table manager in the start-up scene: loads the fourteen tables and the rest of the
+// content when its scene starts, then raises ON_DataTableManager. A content problem stops
+// the game with one line naming the file, line and column.
+class TableManagerHost : public Component {
+  public:
+    // From GameServices when left empty.
+    GameContent* Content = nullptr;
+    std::filesystem::path ContentDir;
+    std::function<void(const std::string&)> fail;
+
+    void Awake() override;
+    void Start() override;
+
+    bool loaded() const { return loaded_; }
+
+  private:
+    bool loaded_ = false;
+};
+
+}  // namespace dawnforge

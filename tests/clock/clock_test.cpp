@@ -1,0 +1,409 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "boot/game_services.h"
+#include "boot/state_manager.h"
+#include "persistence/data_manager.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/singleton.h"
+#include "platform/prefs/preference_store.h"
+#include "services/clock/data_stream_tkrv.h"
+#include "services/clock/local_date_time.h"
+#include "services/clock/real_time.h"
+#include "services/clock/time_manager_main.h"
+
+namespace dawnforge {
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+constexpr int64_t kSecond = kTicksPerSecond;
+
+// 2024-03-10 12:00:00 local, one hour east of UTC.
+LocalInstant Noon() {
+    return {TicksFromCivil({2024, 3, 10, 12, 0, 0}), 3600};
+}
+
+// The clock on the start-up scene with the data manager and the state manager, a device
+// clock the test moves, and a count of full saves and set-back popups.
+struct ClockWorld {
+    std::unique_ptr<PreferenceStore> store = PreferenceStore::OpenInMemory();
+    std::unique_ptr<Engine> engine;
+    LocalInstant now = Noon();
+    int set_back_popups = 0;
+    DataStream_TKRV* clock = nullptr;
+    DataManager* data = nullptr;
+    TicketLimits limits{3, 600.0f};
+
+    void Start() {
+        EngineOptions o;
+        o.log = [](std::string_view) {};
+        engine = std::make_unique<Engine>(std::move(o));
+        engine->GetSystem<GameServices>().store = store.get();
+        auto& ctx = engine->GetSystem<PersistenceServices>().context;
+        ctx.store = store.get();
+        ctx.passphrase = "KOVRADUNET";
+        engine->RegisterScene("0_Logo", [this](Engine& e) {
+            GameObject& managers = e.CreateObject("Managers");
+            managers.AddComponent<State_Manager>();
+            auto& pctx = e.GetSystem<PersistenceServices>().context;
+            pctx.on_ready = [] { State_Manager::instance->ON_DataManager = true; };
+            data = Singleton<DataManager>::Instance(e);
+            clock = &managers.AddComponent<DataStream_TKRV>();
+            clock->now = [this] { return now; };
+            clock->ticket_limits = [this](const GameData&) { return limits; };
+            clock->on_clock_set_back = [this] { ++set_back_popups; };
+            pctx.clock = clock;
+        });
+        engine->LoadScene("0_Logo");
+        engine->Step(kFrame);  // the scene is built at the end of this frame
+        engine->Step(kFrame);  // and starts in this one
+    }
+    ~ClockWorld() {
+        if (engine) engine->Shutdown();
+        Singleton<DataManager>::Clear();
+    }
+    // A record as stored by an earlier run.
+    void StoreRecord(const GameData& record) {
+        auto m = std::make_unique<DataManager>(DataManagerContext{store.get(), "KOVRADUNET"});
+        m->Awake();
+        m->gameData = record;
+        ASSERT_TRUE(m->Save_AutoPass());
+    }
+    GameData Stored() {
+        auto m = std::make_unique<DataManager>(DataManagerContext{store.get(), "KOVRADUNET"});
+        m->Awake();
+        m->LoadData();
+        return m->gameData;
+    }
+    GameData& record() { return data->gameData; }
+    void Run(double seconds) {
+        const int frames = static_cast<int>(seconds * 60.0 + 0.5);
+        for (int i = 0; i < frames; ++i) engine->Step(kFrame);
+    }
+};
+
+TEST(OfferClock, StartCopiesTimersFromTheRecordAndRaisesItsFlag) {
+    ClockWorld w;
+    GameData stored;
+    stored.Stream_Time[0] = 600.0f;
+    stored.Stream_Time[4] = -3.0f;
+    stored.Stream_Time_Ticket[1] = 250.0f;
+    w.StoreRecord(stored);
+    w.Start();
+    EXPECT_TRUE(State_Manager::instance->ON_DataStreamManager);
+    EXPECT_TRUE(w.clock->IsUp());
+    EXPECT_NEAR(w.clock->Stream_Time[0], 600.0f - kFrame, 1e-3);
+    EXPECT_FALSE(w.clock->Stream_On[0]);
+    EXPECT_TRUE(w.clock->Stream_On[4]);
+    EXPECT_TRUE(w.clock->Stream_On[19]);
+    EXPECT_EQ(w.clock->Max_Ticket_BR, 3);
+}
+
+TEST(OfferClock, TicketLimitsFollowTheUpgrades) {
+    GameData r;
+    EXPECT_EQ(TicketLimitsFromRecord(r).max_tickets, 3);
+    EXPECT_EQ(TicketLimitsFromRecord(r).seconds_per_ticket, 600.0f);
+    r.Upgrade_Ability_Lv[3] = 2;
+    r.Upgrade_Ability_Lv[4] = 5;
+    EXPECT_EQ(TicketLimitsFromRecord(r).max_tickets, 5);
+    EXPECT_EQ(TicketLimitsFromRecord(r).seconds_per_ticket, 450.0f);
+}
+
+TEST(OfferClock, SlotBecomesReadyOnceAndIsCopiedToTheRecord) {
+    ClockWorld w;
+    GameData stored;
+    stored.Stream_Time[2] = 1.0f;
+    w.StoreRecord(stored);
+    w.Start();
+    w.Run(0.5);
+    EXPECT_FALSE(w.clock->Stream_On[2]);
+    w.Run(0.6);
+    EXPECT_TRUE(w.clock->Stream_On[2]);
+    EXPECT_EQ(w.clock->Stream_Time[2], 0.0f);
+    EXPECT_EQ(w.record().Stream_Time[2], 0.0f);
+}
+
+TEST(OfferClock, TicketsRegenerateWhileBelowTheCap) {
+    ClockWorld w;
+    w.limits = {3, 2.0f};
+    GameData stored;
+    stored.Ticket_BossRaid = 1;
+    stored.Stream_Time_Ticket[1] = 1.0f;
+    w.StoreRecord(stored);
+    w.Start();
+    w.Run(1.05);
+    EXPECT_EQ(w.record().Ticket_BossRaid, 2);
+    EXPECT_EQ(w.Stored().Ticket_BossRaid, 2);  // a granted ticket is saved at once
+    w.Run(2.0);
+    EXPECT_EQ(w.record().Ticket_BossRaid, 3);
+    const float timer = w.clock->Stream_Time_Ticket_Br;
+    w.Run(5.0);
+    EXPECT_EQ(w.record().Ticket_BossRaid, 3);  // capped: the timer stands still
+    EXPECT_EQ(w.clock->Stream_Time_Ticket_Br, timer);
+}
+
+TEST(OfferClock, PeriodicSaveEverySaveTerm) {
+    ClockWorld w;
+    w.Start();
+    w.clock->Stream_Time[0] = 100.0f;
+    w.clock->Stream_On[0] = false;
+    w.Run(24.5);
+    EXPECT_EQ(w.Stored().Stream_Time[0], 0.0f);
+    EXPECT_EQ(w.store->GetString("TIME_SAVE"), "");
+    w.Run(1.0);
+    const GameData stored = w.Stored();
+    EXPECT_NEAR(stored.Stream_Time[0], 75.0f, 0.1f);
+    EXPECT_EQ(w.store->GetString("TIME_SAVE"), "2024-03-10 12:00:00 +01:00");
+    EXPECT_LT(w.clock->Stream_SaveTime, 1.0f);
+}
+
+TEST(OfferClock, DataManagerSaveCopiesClocksAndStampsTheTime) {
+    ClockWorld w;
+    w.Start();
+    w.clock->Stream_Time[7] = 3000.0f;
+    w.clock->Stream_On[7] = false;
+    w.now.ticks += 90 * kSecond;
+    ASSERT_TRUE(w.data->SaveData());
+    EXPECT_EQ(w.Stored().Stream_Time[7], 3000.0f);
+    EXPECT_EQ(w.store->GetString("TIME_SAVE"), "2024-03-10 12:01:30 +01:00");
+}
+
+// Plus_Ticket_Time_Added with T = 600 and a cap of 3.
+TEST(OfferClock, TicketsForTimeAway) {
+    struct Case {
+        const char* what;
+        int held;
+        float timer;
+        int away;
+        int held_after;
+        float timer_after;
+    } cases[] = {
+        {"one ticket capped by the limit", 2, 100, 1000, 3, 600},
+        {"no time away", 1, 100, 0, 1, 100},
+        {"negative time away", 1, 100, -5000, 1, 100},
+        {"cap already reached", 3, 100, 5, 3, 600},
+        {"not yet due", 0, 100, 40, 0, 60},
+        {"due to the second", 0, 100, 100, 1, 600},
+        {"two tickets with time left over", 0, 100, 800, 2, 500},
+        {"everything in one go", 0, 100, 100000, 3, 600},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClockWorld w;
+        w.Start();
+        w.record().Ticket_BossRaid = c.held;
+        w.clock->Stream_Time_Ticket_Br = c.timer;
+        w.clock->Plus_Ticket_Time_Added(c.away);
+        EXPECT_EQ(w.record().Ticket_BossRaid, c.held_after);
+        EXPECT_EQ(w.clock->Stream_Time_Ticket_Br, c.timer_after);
+        if (c.held_after != c.held) {
+            EXPECT_EQ(w.Stored().Ticket_BossRaid, c.held_after);
+        }
+    }
+}
+
+TEST(OfferClock, ZeroSecondTicketPeriodDoesNotDivideByZero) {
+    ClockWorld w;
+    w.limits = {3, 0.0f};
+    w.Start();
+    w.record().Ticket_BossRaid = 0;
+    w.clock->Stream_Time_Ticket_Br = 0.0f;
+    w.clock->Plus_Ticket_Time_Added(10);
+    EXPECT_EQ(w.record().Ticket_BossRaid, 3);
+}
+
+TEST(OfferClock, TimeAwayShortensRunningOffersOnly) {
+    struct Case {
+        int away;
+        float running_after;
+    } cases[] = {{120, 380.0f}, {-120, 620.0f}, {0, 500.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.away);
+        ClockWorld w;
+        w.Start();
+        w.clock->Stream_Time[3] = 500.0f;
+        w.clock->Stream_On[3] = false;
+        w.clock->Stream_Time[5] = 0.0f;
+        w.clock->Stream_On[5] = true;
+        w.store->SetString("TIME_SAVE", "x");
+        w.clock->AddedRaidTime(c.away);
+        EXPECT_EQ(w.clock->Stream_Time[3], c.running_after);
+        EXPECT_EQ(w.clock->Stream_Time[5], 0.0f);
+        EXPECT_TRUE(w.clock->Stream_On[5]);
+        EXPECT_EQ(w.store->GetString("TIME_SAVE"), "");
+    }
+}
+
+TEST(OfferClock, ClockSetBackAnHourOrMoreIsNoticed) {
+    struct Case {
+        int minutes_back;
+        int popups;
+    } cases[] = {{59, 0}, {60, 1}, {600, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.minutes_back);
+        ClockWorld w;
+        w.Start();
+        w.clock->AddedRaidTime(-60 * c.minutes_back);
+        EXPECT_EQ(w.set_back_popups, c.popups);
+        EXPECT_EQ(w.record().TIME_BACK_NUM, c.popups);
+        EXPECT_EQ(w.Stored().TIME_BACK_NUM, c.popups);
+    }
+}
+
+TEST(OfferClock, TimeAwayIsAppliedHalfASecondAfterStart) {
+    ClockWorld w;
+    GameData stored;
+    stored.Stream_Time[1] = 600.0f;
+    stored.Ticket_BossRaid = 0;
+    stored.Stream_Time_Ticket[1] = 300.0f;
+    w.StoreRecord(stored);
+    // Saved 20 minutes ago.
+    LocalInstant saved = Noon();
+    saved.ticks -= 1200 * kSecond;
+    w.store->SetString("TIME_SAVE", FormatSavedTime(saved));
+    w.Start();
+    w.Run(0.4);
+    EXPECT_EQ(w.record().Ticket_BossRaid, 0);
+    w.Run(0.2);
+    EXPECT_EQ(w.record().Ticket_BossRaid, 2);  // 300 s + 600 s, 300 s left over
+    EXPECT_NEAR(w.clock->Stream_Time_Ticket_Br, 300.0f, 2.0f);
+    EXPECT_NEAR(w.clock->Time_Diffence, 1200.0, 1e-6);
+    EXPECT_TRUE(w.clock->Stream_On[1] || w.clock->Stream_Time[1] <= 0.0f);
+    EXPECT_EQ(w.store->GetString("TIME_SAVE"), "");
+}
+
+TEST(OfferClock, DaylightSavingChangeIsNotASetBack) {
+    // Saved at 02:50 summer time (+02:00); ten minutes later the clocks went back an hour.
+    ClockWorld w;
+    w.now = {TicksFromCivil({2024, 10, 27, 2, 0, 0}), 3600};
+    w.Start();
+    w.store->SetString("TIME_SAVE", "2024-10-27 02:50:00 +02:00");
+    w.clock->GetTimeDiff();
+    EXPECT_EQ(w.set_back_popups, 0);
+    EXPECT_NEAR(w.clock->Time_Diffence, 600.0, 1e-6);
+}
+
+TEST(OfferClock, PauseStampsTheTimeAndResumeAppliesIt) {
+    ClockWorld w;
+    w.Start();
+    w.clock->Stream_Time[6] = 100.0f;
+    w.clock->Stream_On[6] = false;
+    w.engine->SetApplicationPaused(true);
+    EXPECT_EQ(w.store->GetString("TIME_SAVE"), "2024-03-10 12:00:00 +01:00");
+    w.now.ticks += 40 * kSecond;
+    w.engine->SetApplicationPaused(false);
+    EXPECT_EQ(w.clock->Stream_Time[6], 60.0f);
+    EXPECT_EQ(w.store->GetString("TIME_SAVE"), "");
+}
+
+TEST(OfferClock, UnreadableSavedTimeGivesNoTimeAway) {
+    ClockWorld w;
+    w.Start();
+    w.store->SetString("TIME_SAVE", "yesterday, probably");
+    w.clock->GetTimeDiff();
+    EXPECT_EQ(w.store->GetString("TIME_SAVE"), "");
+    EXPECT_EQ(w.set_back_popups, 0);
+}
+
+// --- date-time stamps
+
+TEST(LocalDateTime, TicksAndTexts) {
+    EXPECT_EQ(TicksFromCivil({1, 1, 1, 0, 0, 0}), 0);
+    EXPECT_EQ(TicksFromCivil({1970, 1, 1, 0, 0, 0}), kUnixEpochTicks);
+    const CivilTime c = CivilFromTicks(TicksFromCivil({2028, 2, 29, 23, 59, 58}));
+    EXPECT_EQ(c.year, 2028);
+    EXPECT_EQ(c.month, 2);
+    EXPECT_EQ(c.day, 29);
+    EXPECT_EQ(c.second, 58);
+    const LocalInstant t{TicksFromCivil({2024, 1, 2, 3, 4, 5}), -(5 * 3600 + 30 * 60)};
+    const std::string text = FormatSavedTime(t);
+    EXPECT_EQ(text, "2024-01-02 03:04:05 -05:30");
+    const auto back = ParseSavedTime(text, 0);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->ticks, t.ticks);
+    EXPECT_EQ(back->utc_offset_seconds, t.utc_offset_seconds);
+    const auto naive = ParseSavedTime("2024-01-02 03:04:05", 7200);
+    ASSERT_TRUE(naive);
+    EXPECT_EQ(naive->utc_offset_seconds, 7200);
+    for (const char* bad : {"", "2024-13-01 00:00:00", "2024-01-01 00:00:00 +0100",
+                            "2024-01-01 00:00:00 trailing", "2024-01-01"}) {
+        EXPECT_FALSE(ParseSavedTime(bad, 0)) << bad;
+    }
+}
+
+// --- network clock
+
+struct NetworkClockWorld {
+    Engine engine{[] {
+        EngineOptions o;
+        o.log = [](std::string_view) {};
+        return o;
+    }()};
+    Time_Manager_Main* net = nullptr;
+    int queries = 0;
+    NetworkClockWorld() {
+        net = &engine.CreateObject("Clock").AddComponent<Time_Manager_Main>();
+        net->device_clock = [] { return LocalInstant{TicksFromCivil({2023, 7, 14, 9, 0, 0}), 0}; };
+    }
+    void Answer(std::optional<NtpTimestamp> stamp) {
+        net->query = [this, stamp](const std::string&, uint16_t, int) {
+            ++queries;
+            return SntpResult{stamp, stamp ? "" : "timed out"};
+        };
+    }
+};
+
+TEST(NetworkClock, ServerTimeOrDeviceClock) {
+    NetworkClockWorld w;
+    // 2024-01-01 00:00:00 UTC.
+    w.Answer(NtpTimestamp{1704067200u + 2208988800u, 0});
+    const DateTime net = w.net->GetNetworkTime();
+    EXPECT_EQ(net.Ticks, LocalFromUnixMilliseconds(1704067200000LL).ticks);
+    EXPECT_EQ(w.queries, 1);
+
+    w.Answer(std::nullopt);
+    EXPECT_EQ(w.net->Check_Now_Date(), 14);
+    EXPECT_EQ(w.net->Check_Now_Month(), 7);
+
+    w.net->OFFLINE_REWARD = true;
+    w.queries = 0;
+    EXPECT_EQ(w.net->Check_Now_Date(), 14);
+    EXPECT_EQ(w.queries, 0);
+}
+
+TEST(NetworkClock, YearsBefore2000MeanNoTime) {
+    NetworkClockWorld w;
+    w.Answer(std::nullopt);
+    w.net->device_clock = [] { return LocalInstant{TicksFromCivil({1999, 12, 31, 23, 0, 0}), 0}; };
+    EXPECT_EQ(w.net->Check_Now_Time(), 0);
+    EXPECT_EQ(w.net->Check_Now_Date(), 0);
+    EXPECT_EQ(w.net->Check_Change_Time(TicksFromCivil({1999, 1, 1, 0, 0, 0})), 0.0);
+    w.net->device_clock = [] { return LocalInstant{TicksFromCivil({2000, 1, 1, 0, 0, 10}), 0}; };
+    EXPECT_EQ(w.net->Check_Change_Time(TicksFromCivil({2000, 1, 1, 0, 0, 0})), 10.0);
+}
+
+TEST(NetworkClock, NoServerOnLoopbackFallsBackQuickly) {
+    NetworkClockWorld w;
+    w.net->ntp_server = "127.0.0.1";
+    w.net->ntp_port = 9;  // discard: nobody answers SNTP there
+    w.net->timeout_ms = 300;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(w.net->Check_Now_Date(), 14);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+}
+
+TEST(RealTimeClock, IgnoresTheTimeScale) {
+    Engine engine;
+    engine.SetTimeScale(0.0f);
+    engine.Step(0.25);
+    EXPECT_EQ(RealTime::time(engine), 0.25f);
+    EXPECT_EQ(RealTime::deltaTime(engine), 0.25f);
+    EXPECT_EQ(engine.time(), 0.0);
+}
+
+}  // namespace
+}  // namespace dawnforge
