@@ -8,6 +8,7 @@
 #include "services/consent/consent_services.h"
 #include "services/consent/main_vip.h"
 #include "services/consent/policy_main.h"
+#include "rules/number_format.h"
 
 namespace dawnforge {
 namespace {
@@ -198,6 +199,48 @@ TEST(LanguageConsent, NoticeByLanguageAndSkipOnceAccepted) {
             EXPECT_TRUE(engine.Find("UI_GDPR_2")->activeSelf());
         }
     }
+}
+
+}  // namespace
+}  // namespace dawnforge
+
+namespace dawnforge {
+namespace {
+
+TEST(DeviceInformation, VipReviewAddressVersionsAndRussianCulture) {
+    auto store = PreferenceStore::OpenInMemory();
+    store->SetInt("Language", 12);
+    FakeDevice device;
+    device.language = "Russian";
+    NumberCulture culture;
+    Engine engine;
+    auto& s = engine.GetSystem<ConsentServices>();
+    s.store = store.get();
+    s.device = &device;
+    s.culture = &culture;
+    s.review_url = "https://store.example/review";
+    s.review_url_vip = "https://store.example/review-vip";
+    s.vip = true;
+    Main_Vip* vip = nullptr;
+    engine.RegisterScene("0_Logo", [&](Engine& e) {
+        auto& o = e.CreateObject("managers");
+        vip = &o.AddComponent<Main_Vip>();
+        o.AddComponent<Dawnforge_Culture>().Bool_Ru = true;
+    });
+    engine.LoadScene("0_Logo");
+    engine.Step(1.0 / 60);
+    engine.Step(1.0 / 60);
+    ASSERT_NE(vip, nullptr);
+    EXPECT_EQ(Main_Vip::instance, vip);
+    EXPECT_EQ(vip->URL_REVIEW_USE, "https://store.example/review-vip");
+    EXPECT_EQ(store->GetInt("Language"), 0);  // repaired
+    EXPECT_TRUE(vip->Check_Ru());
+    EXPECT_FALSE(vip->Check_Norch());
+    const auto label = Label_Version(*vip);
+    EXPECT_EQ(label.This_Version.rfind("v0.", 0), 0u) << label.This_Version;
+    EXPECT_EQ(label.Package_Name, vip->GetPackageName());
+    EXPECT_TRUE(culture.russian);
+    EXPECT_EQ(Get_String_Number_Gold(1234567, culture), "1\xC2\xA0" "234\xC2\xA0" "567");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@ namespace dawnforge {
 class PreferenceStore;
 class DeviceInfo;
 class UrlOpener;
+struct NumberCulture;
 
 // What the consent screens and device helpers need; the game wiring fills it in.
 struct ConsentServices : EngineSystem {
@@ -22,6 +23,7 @@ struct ConsentServices : EngineSystem {
     // Configuration of the maker.
     std::string policy_url, store_url, video_url, review_url, review_url_vip, app_id;
     bool vip = false;
+    NumberCulture* culture = nullptr;  // the running game's number culture
 };
 
 // The 31 European network country codes, compared exactly in lower or upper case.

@@ -8,7 +8,9 @@
 
 #include "platform/device/device_info.h"
 #include "platform/engine/engine.h"
+#include "platform/log/log.h"
 #include "platform/prefs/preference_store.h"
+#include "rules/number_format.h"
 #include "services/consent/consent_services.h"
 #include "version.h"
 
@@ -112,6 +114,18 @@ bool Main_Vip::Check_Ru() const {
 void Main_Vip::Check_Updata_Language() {
     PreferenceStore* store = engine().GetSystem<ConsentServices>().store;
     if (store != nullptr && store->GetInt("Language") > 9) store->SetInt("Language", 0);
+}
+
+void Dawnforge_Culture::Start() {
+    NumberCulture* culture = engine().GetSystem<ConsentServices>().culture;
+    if (Bool_Ru && culture != nullptr) culture->russian = true;
+    const bool russian = culture != nullptr && culture->russian;
+    LogDebug(std::string("LAN:") + (russian ? "Russian (Russia)" : "Invariant Language (Invariant Country)"));
+}
+
+VersionLabelTexts Label_Version(const Main_Vip& vip) {
+    return {"v" + vip.Version_by_Device, vip.Bundle_Version_by_Device, vip.Engine_Version_by_Device,
+            vip.PlatForm_by_Device, vip.PackageName_by_Device};
 }
 
 }  // namespace dawnforge

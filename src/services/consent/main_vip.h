@@ -40,4 +40,17 @@ public:
     void Check_Updata_Language();
 };
 
+// Forces the Russian number culture (its thousands separator) when `Bool_Ru` is set.
+class Dawnforge_Culture : public Component {
+public:
+    bool Bool_Ru = false;
+    void Start() override;
+};
+
+// The version label's five optional lines, as texts for the labels the scene points at.
+struct VersionLabelTexts {
+    std::string This_Version, Bundle_Version, Engine_Version, Platform_Name, Package_Name;
+};
+VersionLabelTexts Label_Version(const Main_Vip& vip);
+
 }  // namespace dawnforge
