@@ -8,7 +8,7 @@ packages=(
   libsqlite3-dev libssl-dev nlohmann-json3-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev openssl
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libbox2d-dev
-  fonts-noto-cjk xvfb xauth chrony
+  fonts-noto-cjk xvfb xauth xdotool chrony
 )
 
 missing=()

@@ -1,0 +1,106 @@
+#include "platform/ui/button.h"
+
+#include "platform/engine/engine.h"
+#include "platform/ui/ui_button_message_int.h"
+#include "platform/ui/ui_system.h"
+#include "platform/ui/widget.h"
+
+namespace dawnforge {
+
+Button::Button() {
+    OnMessage<&Button::OnPress>("OnPress");
+    OnMessage<&Button::OnClick>("OnClick");
+}
+
+void Button::Awake() {
+    widget_ = object().GetComponent<Widget>();
+    if (widget_) widget_->raycastTarget = true;
+}
+
+void Button::OnDisable() {
+    if (pressed_ && widget_) widget_->scale /= pressedScale;
+    pressed_ = false;
+}
+
+void Button::OnPress(bool down) {
+    if (!enabled() || !widget_ || down == pressed_) return;
+    pressed_ = down;
+    if (down) {
+        widget_->scale *= pressedScale;
+    } else {
+        widget_->scale /= pressedScale;
+    }
+}
+
+void Button::OnClick() {
+    if (!enabled() || !isEnabled || !onClick) return;
+    // The handler may destroy this button (a pop-up closing itself): copy it first.
+    auto handler = onClick;
+    handler();
+}
+
+UIButtonMessageInt::UIButtonMessageInt() {
+    OnMessage<&UIButtonMessageInt::OnHover>("OnHover");
+    OnMessage<&UIButtonMessageInt::OnSelect>("OnSelect");
+    OnMessage<&UIButtonMessageInt::OnPress>("OnPress");
+    OnMessage<&UIButtonMessageInt::OnClick>("OnClick");
+    OnMessage<&UIButtonMessageInt::OnDoubleClick>("OnDoubleClick");
+}
+
+void UIButtonMessageInt::Awake() {
+    if (Widget* w = object().GetComponent<Widget>()) w->raycastTarget = true;
+}
+
+void UIButtonMessageInt::Start() { mStarted = true; }
+
+void UIButtonMessageInt::OnEnable() {
+    if (mStarted) OnHover(engine().GetSystem<UiSystem>().IsHovered(object()));
+}
+
+void UIButtonMessageInt::OnHover(bool over) {
+    if (!enabled()) return;
+    if ((over && trigger == Trigger::OnMouseOver) || (!over && trigger == Trigger::OnMouseOut)) {
+        Send();
+    }
+}
+
+void UIButtonMessageInt::OnPress(bool down) {
+    if (!enabled()) return;
+    if ((down && trigger == Trigger::OnPress) || (!down && trigger == Trigger::OnRelease)) Send();
+}
+
+void UIButtonMessageInt::OnClick() {
+    if (enabled() && trigger == Trigger::OnClick) Send();
+}
+
+void UIButtonMessageInt::OnDoubleClick() {
+    if (enabled() && trigger == Trigger::OnDoubleClick) Send();
+}
+
+void UIButtonMessageInt::Send() {
+    if (functionName.empty()) return;
+    if (!target) target = object().ref();
+    GameObject* to = target.get();
+    if (!to) return;
+    if (!includeChildren) {
+        to->SendMessage(functionName, num);
+        return;
+    }
+    // Collect first: a receiver may change the tree.
+    std::vector<ObjectRef> all;
+    std::vector<GameObject*> stack{to};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        all.push_back(o->ref());
+        const auto& kids = o->transform().children();
+        stack.insert(stack.end(), kids.rbegin(), kids.rend());
+    }
+    const std::string name = functionName;
+    const int value = num;
+    for (const ObjectRef& r : all) {
+        if (GameObject* o = r.get()) o->SendMessage(name, value);
+    }
+}
+
+}  // namespace dawnforge

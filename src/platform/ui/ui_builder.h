@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/engine/engine.h"
+#include "platform/ui/button.h"
+#include "platform/ui/label.h"
+#include "platform/ui/ui_button_message_int.h"
+#include "platform/ui/widget.h"
+
+namespace dawnforge::ui {
+
+// The naming rule every screen follows, so tests find widgets: a widget the game names
+// keeps that name; a button it does not name is named after its handler ("toplay"); a
+// button passing an integer is handler + ":" + integer ("Btn_Lobby_:1").
+inline std::string ButtonName(std::string_view handler) { return std::string(handler); }
+inline std::string ButtonName(std::string_view handler, int num) {
+    return std::string(handler) + ":" + std::to_string(num);
+}
+
+// A new object under `parent` (a top-level one when null) carrying widget W, placed.
+template <class W>
+W& Add(Engine& engine, GameObject* parent, std::string name, Anchor anchor, Vec2 offset,
+       Vec2 size) {
+    GameObject& o = engine.CreateObject(std::move(name), parent);
+    W& w = o.AddComponent<W>();
+    w.anchor = anchor;
+    w.offset = offset;
+    w.size = size;
+    return w;
+}
+
+Panel& AddPanel(Engine& engine, GameObject* parent, std::string name, Panel::Style style,
+                Anchor anchor, Vec2 offset, Vec2 size);
+Label& AddLabel(Engine& engine, GameObject* parent, std::string name, std::string text,
+                Anchor anchor, Vec2 offset, Vec2 size, int font_size = Label::kBody);
+Sprite& AddSprite(Engine& engine, GameObject* parent, std::string name, std::string sprite,
+                  Anchor anchor, Vec2 offset, Vec2 size);
+
+// A button in the house style with a centred caption (its child "Label"), calling
+// `on_click`. `name` follows the rule above: usually ButtonName(handler).
+Button& AddButton(Engine& engine, GameObject* parent, std::string name, std::string caption,
+                  Anchor anchor, Vec2 offset, Vec2 size, std::function<void()> on_click,
+                  Panel::Style style = Panel::Style::kPrimary);
+
+// An integer-message button named functionName + ":" + num that sends `num` to
+// `functionName` of `target` on click.
+UIButtonMessageInt& AddIntButton(Engine& engine, GameObject* parent, GameObject* target,
+                                 std::string functionName, int num, std::string caption,
+                                 Anchor anchor, Vec2 offset, Vec2 size,
+                                 Panel::Style style = Panel::Style::kSecondary);
+
+// The caption label of a button made by AddButton or AddIntButton.
+Label* CaptionOf(GameObject& button);
+
+}  // namespace dawnforge::ui

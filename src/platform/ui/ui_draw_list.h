@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "platform/art/sprite_factory.h"
+#include "platform/ui/ui_types.h"
+
+namespace dawnforge {
+
+enum class DrawKind {
+    kRect,      // a filled rounded rectangle, optional border and vertical gradient
+    kSprite,    // a SpriteFactory picture by name
+    kText,      // a label's text, mark-up included
+    kFigure,    // an animated battle figure
+    kClipPush,  // later commands are cut to `rect` (nested clips intersect)
+    kClipPop,
+};
+
+enum class FillDirection { kHorizontal, kVertical, kRadial };
+
+// One thing to draw, in canvas pixels, back to front. The strings point into the widgets,
+// so a list is only good until the tree changes: build it, draw it, drop it.
+struct DrawCommand {
+    DrawKind kind = DrawKind::kRect;
+    UiRect rect;
+    Color color;  // tint, alpha included
+    float rotation = 0.0f;  // degrees, clockwise on screen, about the centre
+
+    // kRect
+    Color gradient_bottom;
+    bool gradient = false;
+    Color border;
+    float border_width = 0.0f;
+    float radius = 0.0f;
+
+    // kSprite
+    std::string_view sprite;
+    float fill = 1.0f;
+    FillDirection fill_direction = FillDirection::kHorizontal;
+    bool flip_x = false;
+    bool flip_y = false;
+    bool preserve_aspect = true;
+
+    // kText
+    std::string_view text;
+    int font_size = 26;
+    bool bold = false;
+    int font = 0;  // language font index
+    TextAlign align = TextAlign::kCenter;
+    bool wrap = true;
+    bool outline = false;
+
+    // kFigure
+    FigureSpec figure;
+    FigurePose pose;
+};
+
+struct UiDrawList {
+    std::vector<DrawCommand> commands;
+    void Clear() { commands.clear(); }
+};
+
+}  // namespace dawnforge

@@ -1,0 +1,334 @@
+#include "platform/ui/ui_system.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "platform/engine/camera.h"
+#include "platform/ui/sprite_renderer.h"
+#include "platform/ui/widget.h"
+
+namespace dawnforge {
+
+void SpriteRenderer::Awake() { engine().GetSystem<UiSystem>().Register(object()); }
+void WorldText::Awake() { engine().GetSystem<UiSystem>().Register(object()); }
+
+namespace {
+
+GameObject& RootOf(GameObject& o) {
+    GameObject* r = &o;
+    while (r->transform().parent()) r = r->transform().parent();
+    return *r;
+}
+
+// Children in drawing order: by widget depth, then in the order they were added.
+std::vector<GameObject*> DrawOrder(const GameObject& o) {
+    std::vector<GameObject*> kids = o.transform().children();
+    std::stable_sort(kids.begin(), kids.end(), [](GameObject* a, GameObject* b) {
+        const Widget* wa = a->GetComponent<Widget>();
+        const Widget* wb = b->GetComponent<Widget>();
+        return (wa ? wa->depth : 0) < (wb ? wb->depth : 0);
+    });
+    return kids;
+}
+
+}  // namespace
+
+void UiSystem::Register(GameObject& object) {
+    const ObjectRef ref = object.ref();
+    for (const ObjectRef& r : registered_) {
+        if (r == ref) return;
+    }
+    // Drop the dead now and then so the list follows the scene.
+    if (registered_.size() > 64 && registered_.size() % 64 == 0) {
+        std::erase_if(registered_, [](const ObjectRef& r) { return !r; });
+    }
+    registered_.push_back(ref);
+}
+
+std::vector<GameObject*> UiSystem::Roots() {
+    std::erase_if(registered_, [](const ObjectRef& r) { return !r || r->isDestroying(); });
+    std::vector<GameObject*> roots;
+    std::set<GameObject*> seen;
+    for (const ObjectRef& r : registered_) {
+        GameObject& root = RootOf(*r.get());
+        if (seen.insert(&root).second) roots.push_back(&root);
+    }
+    std::stable_sort(roots.begin(), roots.end(), [](GameObject* a, GameObject* b) {
+        const Widget* wa = a->GetComponent<Widget>();
+        const Widget* wb = b->GetComponent<Widget>();
+        const int da = wa ? wa->depth : 0;
+        const int db = wb ? wb->depth : 0;
+        if (da != db) return da < db;
+        return a->serial() < b->serial();
+    });
+    return roots;
+}
+
+// One walk serves drawing and hit testing: the same order, the same clipping.
+void UiSystem::CollectWidgets(GameObject& o, UiDrawList* list, float alpha, const UiRect* clip,
+                              Vec2 hit_point, Widget** hit) {
+    if (!o.activeInHierarchy()) return;
+    UiRect clip_rect;
+    const UiRect* child_clip = clip;
+    bool pushed = false;
+    if (Widget* w = o.GetComponent<Widget>(); w && w->enabled()) {
+        alpha *= w->alpha;
+        const UiRect r = w->rect();
+        if (list && alpha > 0.0f) w->Collect(*list, r, alpha);
+        if (hit && w->raycastTarget && r.Contains(hit_point) &&
+            (!clip || clip->Contains(hit_point))) {
+            *hit = w;
+        }
+        if (w->clipChildren) {
+            clip_rect = clip ? clip->Intersect(r) : r;
+            child_clip = &clip_rect;
+            if (list) {
+                DrawCommand push;
+                push.kind = DrawKind::kClipPush;
+                push.rect = clip_rect;
+                list->commands.push_back(push);
+                pushed = true;
+            }
+        }
+    }
+    for (GameObject* child : DrawOrder(o)) {
+        CollectWidgets(*child, list, alpha, child_clip, hit_point, hit);
+    }
+    if (pushed) {
+        DrawCommand pop;
+        pop.kind = DrawKind::kClipPop;
+        list->commands.push_back(pop);
+    }
+}
+
+void UiSystem::CollectWorld(UiDrawList& list) {
+    const Camera* camera = engine_.FindObjectOfType<Camera>();
+    if (!camera) return;
+    const float ppu = kCanvasHeight / (2.0f * camera->orthographicSize);
+    struct Item {
+        int order;
+        uint64_t serial;
+        const Component* c;
+    };
+    std::vector<Item> items;
+    std::vector<GameObject*> stack = Roots();
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        if (!o->activeInHierarchy()) continue;
+        for (const auto& c : o->components()) {
+            if (!c->enabled()) continue;
+            if (auto* s = dynamic_cast<const SpriteRenderer*>(c.get())) {
+                items.push_back({s->sortingOrder, o->serial(), s});
+            } else if (auto* t = dynamic_cast<const WorldText*>(c.get())) {
+                items.push_back({t->sortingOrder, o->serial(), t});
+            }
+        }
+        for (GameObject* child : o->transform().children()) stack.push_back(child);
+    }
+    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        return a.order != b.order ? a.order < b.order : a.serial < b.serial;
+    });
+    const UiRect canvas{0, 0, kCanvasWidth, kCanvasHeight};
+    for (const Item& item : items) {
+        const Transform& t = item.c->transform();
+        const Vec3 p = t.position();
+        const Vec2 at = camera->WorldToScreen(p.xy());
+        float sx = 1.0f;
+        float sy = 1.0f;
+        for (const GameObject* o = &item.c->object(); o; o = o->transform().parent()) {
+            sx *= o->transform().localScale().x;
+            sy *= o->transform().localScale().y;
+        }
+        DrawCommand cmd;
+        if (auto* s = dynamic_cast<const SpriteRenderer*>(item.c)) {
+            const float w = s->size.x * std::fabs(sx) * ppu;
+            const float h = s->size.y * std::fabs(sy) * ppu;
+            cmd.rect = {at.x - w * 0.5f, at.y - h * 0.5f, w, h};
+            if (canvas.Intersect(cmd.rect).w <= 0.0f || canvas.Intersect(cmd.rect).h <= 0.0f) {
+                continue;  // off screen
+            }
+            cmd.color = s->color;
+            cmd.flip_x = s->flipX != (sx < 0.0f);
+            cmd.rotation = -t.rotation();
+            if (s->drawFigure) {
+                cmd.kind = DrawKind::kFigure;
+                cmd.figure = s->figure;
+                cmd.pose = s->pose;
+            } else {
+                if (s->spriteName.empty()) continue;
+                cmd.kind = DrawKind::kSprite;
+                cmd.sprite = s->spriteName;
+                cmd.preserve_aspect = false;
+            }
+        } else if (auto* tx = dynamic_cast<const WorldText*>(item.c)) {
+            if (tx->text.empty()) continue;
+            const float w = 240.0f;
+            const float h = static_cast<float>(tx->fontSize) * 1.5f;
+            cmd.kind = DrawKind::kText;
+            cmd.rect = {at.x - w * 0.5f, at.y - h * 0.5f, w, h};
+            cmd.text = tx->text;
+            cmd.font_size = static_cast<int>(static_cast<float>(tx->fontSize) * std::fabs(sy));
+            cmd.color = tx->color;
+            cmd.bold = tx->bold;
+            cmd.wrap = false;
+            cmd.outline = true;
+        }
+        list.commands.push_back(cmd);
+    }
+}
+
+void UiSystem::BuildDrawList(UiDrawList& list) {
+    list.Clear();
+    CollectWorld(list);
+    for (GameObject* root : Roots()) {
+        CollectWidgets(*root, &list, 1.0f, nullptr, {}, nullptr);
+    }
+}
+
+Widget* UiSystem::HitTest(Vec2 p) {
+    Widget* hit = nullptr;
+    for (GameObject* root : Roots()) CollectWidgets(*root, nullptr, 1.0f, nullptr, p, &hit);
+    return hit;
+}
+
+bool UiSystem::IsHovered(const GameObject& object) const {
+    return hovered_.get() == &object;
+}
+
+void UiSystem::Hover(GameObject* now) {
+    GameObject* before = hovered_.get();
+    if (before == now) return;
+    hovered_ = now ? now->ref() : ObjectRef{};
+    if (before) before->SendMessage("OnHover", false);
+    if (now) now->SendMessage("OnHover", true);
+}
+
+void UiSystem::PointerMove(Vec2 p) {
+    const Vec2 delta = p - last_drag_point_;
+    pointer_ = p;
+    if (GameObject* pressed = pressed_.get()) {
+        const Vec2 moved = p - press_point_;
+        if (!dragging_ && std::hypot(moved.x, moved.y) >= kDragThreshold) dragging_ = true;
+        if (dragging_ && (delta.x != 0.0f || delta.y != 0.0f)) {
+            for (GameObject* o = pressed; o; o = o->transform().parent()) {
+                Widget* w = o->GetComponent<Widget>();
+                if (w && w->visible() && w->Drag(delta)) break;
+            }
+        }
+        last_drag_point_ = p;
+        return;
+    }
+    last_drag_point_ = p;
+    Widget* hit = HitTest(p);
+    Hover(hit ? &hit->object() : nullptr);
+}
+
+void UiSystem::PointerDown(Vec2 p) {
+    pointer_ = p;
+    press_point_ = p;
+    last_drag_point_ = p;
+    dragging_ = false;
+    Widget* hit = HitTest(p);
+    Hover(hit ? &hit->object() : nullptr);
+    pressed_ = hit ? hit->object().ref() : ObjectRef{};
+    if (hit) hit->object().SendMessage("OnPress", true);
+}
+
+void UiSystem::PointerUp(Vec2 p) {
+    pointer_ = p;
+    GameObject* pressed = pressed_.get();
+    pressed_ = {};
+    if (!pressed) return;
+    pressed->SendMessage("OnPress", false);
+    Widget* hit = HitTest(p);
+    if (dragging_ || !hit || &hit->object() != pressed) return;
+    const double now = engine_.unscaledTime();
+    const bool twice = last_click_.get() == pressed && now - last_click_time_ <= kDoubleClickTime;
+    pressed->SendMessage("OnClick");
+    if (twice) {
+        pressed->SendMessage("OnDoubleClick");
+        last_click_ = {};
+    } else {
+        last_click_ = pressed->ref();
+        last_click_time_ = now;
+    }
+}
+
+std::string UiSystem::PathOf(const GameObject& object) {
+    std::string path = object.name();
+    for (const GameObject* o = object.transform().parent(); o; o = o->transform().parent()) {
+        path = o->name() + "/" + path;
+    }
+    return path;
+}
+
+std::vector<GameObject*> UiSystem::FindPath(std::string_view path) {
+    std::vector<std::string_view> names;
+    while (!path.empty()) {
+        const size_t slash = path.find('/');
+        const std::string_view part = path.substr(0, slash);
+        if (!part.empty()) names.push_back(part);
+        if (slash == std::string_view::npos) break;
+        path.remove_prefix(slash + 1);
+    }
+    if (names.empty()) return {};
+    // Descendants named `name` below each of `from` (at any depth), without repeats.
+    auto below = [](const std::vector<GameObject*>& from, std::string_view name) {
+        std::vector<GameObject*> found;
+        std::set<GameObject*> seen;
+        for (GameObject* start : from) {
+            std::vector<GameObject*> stack(start->transform().children().rbegin(),
+                                           start->transform().children().rend());
+            while (!stack.empty()) {
+                GameObject* o = stack.back();
+                stack.pop_back();
+                if (o->isDestroying()) continue;
+                if (o->name() == name && seen.insert(o).second) found.push_back(o);
+                const auto& kids = o->transform().children();
+                stack.insert(stack.end(), kids.rbegin(), kids.rend());
+            }
+        }
+        return found;
+    };
+    std::vector<GameObject*> current;
+    for (GameObject* root : Roots()) {
+        if (root->name() == names[0]) current.push_back(root);
+    }
+    {
+        std::vector<GameObject*> deeper = below(Roots(), names[0]);
+        current.insert(current.end(), deeper.begin(), deeper.end());
+    }
+    for (size_t i = 1; i < names.size() && !current.empty(); ++i) {
+        current = below(current, names[i]);
+    }
+    return current;
+}
+
+bool UiSystem::ClickObject(GameObject& object, std::string* why) {
+    Widget* w = object.GetComponent<Widget>();
+    if (!object.activeInHierarchy()) {
+        if (why) *why = "hidden";
+        return false;
+    }
+    if (!w || !w->enabled()) {
+        if (why) *why = "not a widget";
+        return false;
+    }
+    const Vec2 at = w->rect().center();
+    Widget* hit = HitTest(at);
+    if (!hit || &hit->object() != &object) {
+        if (why) {
+            *why = hit ? "covered by " + PathOf(hit->object())
+                       : std::string("does not take clicks");
+        }
+        return false;
+    }
+    PointerMove(at);
+    PointerDown(at);
+    PointerUp(at);
+    return true;
+}
+
+}  // namespace dawnforge
