@@ -24,6 +24,8 @@ constexpr Command kCommands[] = {
     {"check-content", "                        check all content: FILE:LINE:COL: problem",
      RunCheckContentCommand},
     {"sprite", "NAME... [--size N] [--out FILE.png]  draw sprites to a PNG", RunSpriteCommand},
+    {"stats", "                                the hero's combat values from the record",
+     RunStatsCommand},
 };
 
 void PrintHelp() {
@@ -86,7 +88,7 @@ int RunCli(int argc, char** argv, const DesktopRunner& desktop) {
             if (w == "--headless") return RunHeadless(args);
         }
     }
-    if (args.words.empty() || args.words[0].starts_with("--")) {
+    if (args.words.empty() || args.words[0].starts_with("--") || args.words[0] == "gallery") {
         return desktop(args);
     }
     for (const auto& c : kCommands) {

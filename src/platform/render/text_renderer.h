@@ -1,0 +1,52 @@
+#pragma once
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/ui/ui_draw_list.h"
+
+namespace dawnforge {
+
+// Label text with SDL2_ttf and Noto Sans CJK: one face of the collection per language font,
+// regular and bold, mark-up colours, word wrap (CJK breaks between any two characters),
+// shrink-to-fit so nothing runs out of its box, and a texture cache so labels that do not
+// change cost one copy per frame.
+class TextRenderer {
+  public:
+    explicit TextRenderer(SDL_Renderer* renderer);
+    ~TextRenderer();
+    TextRenderer(const TextRenderer&) = delete;
+    TextRenderer& operator=(const TextRenderer&) = delete;
+
+    // False when no font file was found (text is then skipped).
+    bool ok() const { return !regular_path_.empty(); }
+    void Draw(const DrawCommand& cmd);
+    // Drops textures not drawn for a while; call once a frame.
+    void EndFrame();
+    size_t cachedTextures() const { return cache_.size(); }
+
+  private:
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        int w = 0;
+        int h = 0;
+        uint64_t last_used = 0;
+    };
+    TTF_Font* Font(int face, int size, bool bold, int outline);
+    SDL_Surface* Layout(const DrawCommand& cmd, int& out_size);
+
+    SDL_Renderer* renderer_;
+    std::string regular_path_;
+    std::string bold_path_;
+    std::map<std::tuple<int, int, bool, int>, TTF_Font*> fonts_;
+    std::unordered_map<std::string, Entry> cache_;
+    uint64_t frame_ = 0;
+};
+
+}  // namespace dawnforge
