@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 #include "platform/engine/vec.h"
 
@@ -9,11 +10,15 @@ namespace dawnforge {
 // What a battle scene's pieces read once from the preference store when the stage is set
 // up. Read once so that enemies and pickups created by the hundred never touch the store.
 struct BattleSettings {
-    int Mode = 0;       // "Mode": 0 normal, 1 boss raid, 2 adventure
-    int Stage = 1;      // "Stage"
-    int difficult = 0;  // "difficult": 0, 1 or 2
-    int cam_shake = 0;  // "cam_shake": 0 means shaking is on
-    int effectoff = 0;  // "effectoff": non-zero silences effect sounds
+    int Mode = 0;               // "Mode": 0 normal, 1 boss raid, 2 adventure
+    int Stage = 1;              // "Stage"
+    int difficult = 0;          // "difficult": 0, 1 or 2
+    int cam_shake = 0;          // "cam_shake": 0 means shaking is on
+    int effectoff = 0;          // "effectoff": non-zero silences effect sounds
+    int autoplay = 0;           // "autoplay": 0 means the hero walks by himself
+    int fastplay = 0;           // "fastplay": play speed 1, 1.5 or 2 for 0, 1, 2
+    int potion_auto = 0;        // "potion_auto": 0 means potions are drunk automatically
+    float potion_float = 0.0f;  // "potion_float": health fraction below which they are
 };
 
 // The battle controller as the world's pieces see it: the run's counters, the stage state,
@@ -25,6 +30,8 @@ class BattleContext {
     virtual ~BattleContext() = default;
 
     virtual int Game_State() const = 0;
+    // The hero's death and the flag move the stage to its end (8, then 9 or 10).
+    virtual void Set_Game_State(int state) = 0;
     virtual void Shake_Cam(int index) = 0;
     // The last monster of a normal stage died here (the charm pickup).
     virtual void Death_Last_Monster_Pos(Vec3 position) = 0;
@@ -55,6 +62,7 @@ class RunCounters : public BattleContext {
     int CRITICAL = 0, CRITICAL_DAMAGE = 0, MAGICFIND = 0;
 
     int Game_State() const override { return state; }
+    void Set_Game_State(int s) override { state = s; }
     void Shake_Cam(int index) override {
         if (index >= 0 && index < 3) ++shakes[static_cast<size_t>(index)];
     }

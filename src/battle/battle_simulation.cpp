@@ -1,0 +1,159 @@
+#include "battle/battle_simulation.h"
+
+#include "battle/battle_templates.h"
+#include "battle/battle_world.h"
+#include "battle/effect_sink.h"
+#include "battle/gold_mag.h"
+#include "battle/item_manager.h"
+#include "battle/map_generate.h"
+#include "battle/monster_generate.h"
+#include "content/game_content.h"
+#include "platform/engine/engine.h"
+#include "platform/physics/collider_2d.h"
+#include "platform/physics/rigidbody_2d.h"
+
+namespace dawnforge {
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+// Coins that are still flying when the stage ends still reach the box in the game (the
+// result panel shows for a while); give them that moment.
+constexpr double kSettleSeconds = 1.5;
+
+// The counters plus the hero's values, read live from the hero.
+class SimulatedController : public RunCounters {
+  public:
+    float Time_Clear = 0.0f;
+    int HeroCritical() const override {
+        return PlayerMoveScript::instance ? PlayerMoveScript::instance->CRITICAL : 0;
+    }
+    int HeroCriticalDamage() const override {
+        return PlayerMoveScript::instance ? PlayerMoveScript::instance->CRITICAL_DAMAGE : 0;
+    }
+    int HeroMagicFind() const override {
+        return PlayerMoveScript::instance ? PlayerMoveScript::instance->MAGICFIND : 0;
+    }
+};
+
+PlayerMoveScript& BuildHero(Engine& engine, BattleWorld& world, const BattleTemplates& templates,
+                            const SimulationSetup& setup) {
+    GameObject& hero = engine.CreateObject("Player");
+    hero.SetTag("Player");
+    hero.transform().SetPosition({-1.0f, -0.4f, 0.0f});
+    auto& body = hero.AddComponent<Rigidbody2D>();
+    body.SetFixedRotation(true);
+    hero.AddComponent<BoxCollider2D>().SetSize({0.16f, 0.24f});
+    auto& p = hero.AddComponent<PlayerMoveScript>();
+    p.world = &world;
+    p.stats = setup.hero;
+    const ComponentRef<PlayerMoveScript> self(hero.ref(), &p);
+
+    p.PlayerOb = hero.CreateChild("PlayerOb").ref();
+    GameObject& bimpos = hero.CreateChild("Bimpos");
+    bimpos.transform().SetLocalPosition({0.15f, 0.02f, 0.0f});
+    p.Bimpos = bimpos.ref();
+
+    GameObject& sensor = hero.CreateChild("AttackTrigger");
+    auto& box = sensor.AddComponent<BoxCollider2D>();
+    box.SetSize({0.3f, 0.2f});
+    box.SetOffset({0.15f, 0.0f});
+    box.SetTrigger(true);
+    sensor.AddComponent<Attack_Trigger>().player = self;
+    p.AttackTrigger = sensor.ref();
+
+    GameObject& end = hero.CreateChild("PlayerEndCollider");
+    auto& end_box = end.AddComponent<BoxCollider2D>();
+    end_box.SetSize({0.1f, 0.2f});
+    end_box.SetTrigger(true);
+    end.AddComponent<PlayerEndCollider>().player = self;
+
+    GameObject& magnet = hero.CreateChild("Player_Item");
+    auto& ring = magnet.AddComponent<CircleCollider2D>();
+    ring.SetRadius(0.2f);
+    ring.SetTrigger(true);
+    magnet.AddComponent<Player_Item>();
+
+    hero.CreateChild("Player_Skill_Pos");
+
+    // The collection box rides above the hero, where the screen's coin counter sits.
+    GameObject& point = hero.CreateChild("GoldFormPos");
+    point.transform().SetLocalPosition({-0.5f, 1.0f, 0.0f});
+    GameObject& item_box = point.CreateChild("Itembox");
+    item_box.SetTag("Itembox");
+    auto& box_collider = item_box.AddComponent<BoxCollider2D>();
+    box_collider.SetSize({0.12f, 0.12f});
+    box_collider.SetTrigger(true);
+    item_box.AddComponent<Item_Box>().world = &world;
+
+    const std::string& swing = world.content->attacks.hero_swing;
+    p.Bimob = templates.Bimob(swing);
+    for (size_t n = 0; n < p.Skillob.size(); ++n)
+        p.Skillob[n] = templates.Skill(static_cast<int>(n));
+    for (size_t n = 0; n < p.S_Skillob.size(); ++n) {
+        p.S_Skillob[n] = templates.WeaponSkill(static_cast<int>(n));
+    }
+    return p;
+}
+
+}  // namespace
+
+SimulationResult SimulateStage(const GameContent& content, const SimulationSetup& setup) {
+    EngineOptions options;
+    options.seed = setup.seed;
+    options.log = [](std::string_view) {};
+    Engine engine(options);
+    SimulatedController controller;
+    NullEffectSink effects;
+    BattleWorld world;
+    world.content = &content;
+    world.settings = setup.settings;
+    world.context = &controller;
+    world.effects = &effects;
+    BattleTemplates templates(world);
+
+    PlayerMoveScript* hero = nullptr;
+    engine.Build([&] {
+        GameObject& holder = engine.CreateObject("ItemManager");
+        templates.Fill(holder.AddComponent<ItemManager>());
+        hero = &BuildHero(engine, world, templates, setup);
+        GameObject& map_root = engine.CreateObject("Map");
+        GameObject& map_object = engine.CreateObject("Map_Generate");
+        auto& map = map_object.AddComponent<Map_Generate>();
+        templates.Fill(map);
+        map.ParentsOb = map_root.ref();
+        templates.Fill(engine.CreateObject("Monster_Generate").AddComponent<Monster_Generate>());
+    });
+
+    SimulationResult result;
+    const ComponentRef<PlayerMoveScript> player(hero->object().ref(), hero);
+    double settle = -1.0;
+    while (engine.time() < setup.max_game_seconds) {
+        const int state = controller.Game_State();
+        if (state == 9 || state == 10) {
+            if (settle < 0.0) settle = engine.time();
+            if (engine.time() - settle >= kSettleSeconds) break;
+        }
+        if (PlayerMoveScript* p = player.get(); p && state == 0) {
+            p->skill1();
+            p->skill2();
+            p->skill3();
+        }
+        engine.Step(kFrame);
+        if (state == 0 && controller.Game_State() == 0) controller.Time_Clear += engine.deltaTime();
+        ++result.frames;
+    }
+    result.cleared = controller.Game_State() == 10;
+    result.Time_Clear = controller.Time_Clear;
+    result.GETGOLD = controller.GETGOLD;
+    result.GETGEM = controller.GETGEM;
+    result.GETPUPPLE = controller.GETPUPPLE;
+    result.GET_SCROLL = controller.GET_SCROLL;
+    result.KILL_ENEMY_NORMAL = controller.KILL_ENEMY_NORMAL;
+    result.KILL_ENEMY_BOSS = controller.KILL_ENEMY_BOSS;
+    if (PlayerMoveScript* p = player.get()) result.POTION = p->POTION;
+    result.game_seconds = engine.time();
+    return result;
+}
+
+}  // namespace dawnforge

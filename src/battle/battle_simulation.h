@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+
+#include "battle/battle_context.h"
+#include "battle/player_move_script.h"
+
+namespace dawnforge {
+
+struct GameContent;
+
+// One stage played headless by a bot: automatic walking, potions on, skills cast as soon
+// as they are ready.
+struct SimulationSetup {
+    BattleSettings settings;  // Mode, Stage, difficult and the play options
+    HeroStats hero;
+    uint64_t seed = 1;
+    double max_game_seconds = 900.0;  // a stage that never ends counts as lost
+};
+
+struct SimulationResult {
+    bool cleared = false;
+    float Time_Clear = 0.0f;  // game seconds spent playing (battle state 0)
+    int GETGOLD = 0, GETGEM = 0, GETPUPPLE = 0;
+    std::array<int, 5> GET_SCROLL{};
+    int KILL_ENEMY_NORMAL = 0, KILL_ENEMY_BOSS = 0;
+    int POTION = 0;  // potions the hero carries at the end
+    double game_seconds = 0.0;
+    uint64_t frames = 0;
+};
+
+SimulationResult SimulateStage(const GameContent& content, const SimulationSetup& setup);
+
+}  // namespace dawnforge

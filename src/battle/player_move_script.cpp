@@ -1,0 +1,274 @@
+#include "battle/player_move_script.h"
+
+#include <algorithm>
+
+#include "battle/battle_rules.h"
+#include "battle/battle_world.h"
+#include "persistence/game_data.h"
+#include "platform/engine/engine.h"
+#include "platform/physics/collider_2d.h"
+#include "platform/physics/rigidbody_2d.h"
+#include "rules/data_base_script.h"
+
+namespace dawnforge {
+
+namespace {
+constexpr float kPotionCooldown = 1.5f;
+constexpr float kAttackCooldownGain = 0.3f;
+}  // namespace
+
+HeroStats LoadHeroStats(const DataBaseScript& rules, const GameData& record) {
+    HeroStats s;
+    s.HP = rules.Get_Total_Hp_End();
+    s.DAMAGE = rules.Get_Total_Damage_End();
+    s.DEFENSE = rules.Get_Total_Def_End();
+    s.AT_SPEED = rules.Get_Default_Attack_Speed();
+    s.CRITICAL = static_cast<int>(rules.Get_Total_Cri_Persent_End());
+    s.CRITICAL_DAMAGE = static_cast<int>(rules.Get_Total_Cri_Damage_End());
+    s.MAGICFIND = rules.Get_Total_Magic_Chance_End();
+    s.GET_GOLD = rules.Get_Total_Get_Gold_End();
+    s.LIFE_STEAL = rules.Get_Total_LifeSteal_End();
+    s.POTION_HEALING = rules.Get_Total_Potion_Ability_End();
+    s.POTION = record.player_potion;
+    s.MOVE_SPEED = rules.Get_Default_MoveSpeed();
+    s.WeaponTYPE = rules.Get_Weappon_Type(record.Sword_Index.empty() ? 0 : record.Sword_Index[0]);
+    const std::array<int32_t, 3> ws = rules.Dataget_WeaponSkill(s.WeaponTYPE);
+    s.Weapon_Skill_Index = ws[0];
+    s.Weapon_Skill_Persent = static_cast<float>(ws[1]);
+    s.Weapon_Skill_Damage = s.DAMAGE * ws[2] / 100;
+    s.MOVE_SPEED_FLOAT_UP = rules.Get_Persent_To_Float_1(rules.Get_Total_MoveSpeed_Per());
+    for (size_t i = 0; i < 3; ++i) {
+        s.Skill_Num[i] = i < record.Selected_Skill.size() ? record.Selected_Skill[i] : 0;
+        s.Skill_ColdTime[i] = rules.PlayerSkillCooldown(s.Skill_Num[i]);
+    }
+    s.Selected_Pet = record.Selected_Pet;
+    return s;
+}
+
+PlayerMoveScript::PlayerMoveScript() {
+    OnMessage<&PlayerMoveScript::Hit>("Hit");
+    OnMessage<&PlayerMoveScript::Skill_Heal>("Skill_Heal");
+    OnMessage<&PlayerMoveScript::Skill_Undead>("Skill_Undead");
+    OnMessage<&PlayerMoveScript::GetPotion>("GetPotion");
+    OnMessage<&PlayerMoveScript::GetScroll>("GetScroll");
+}
+
+void PlayerMoveScript::Start() {
+    RegisterInstance(this);
+    GetPlayerData();
+}
+
+void PlayerMoveScript::GetPlayerData() {
+    ALIVE = true;
+    Selected_Pet = stats.Selected_Pet;
+    HP = stats.HP;
+    DAMAGE = stats.DAMAGE;
+    DEFENSE = stats.DEFENSE;
+    AT_SPEED = stats.AT_SPEED;
+    CRITICAL = stats.CRITICAL;
+    CRITICAL_DAMAGE = stats.CRITICAL_DAMAGE;
+    MAGICFIND = stats.MAGICFIND;
+    GET_GOLD = stats.GET_GOLD;
+    LIFE_STEAL = stats.LIFE_STEAL;
+    POTION_HEALING = stats.POTION_HEALING;
+    POTION = stats.POTION;
+    MOVE_SPEED = stats.MOVE_SPEED;
+    WeaponTYPE = stats.WeaponTYPE;
+    Weapon_Skill_Index = stats.Weapon_Skill_Index;
+    Weapon_Skill_Persent = stats.Weapon_Skill_Persent;
+    Weapon_Skill_Damage = stats.Weapon_Skill_Damage;
+    MOVE_SPEED_FLOAT_UP = stats.MOVE_SPEED_FLOAT_UP;
+    AutoMove = world->settings.autoplay == 0;
+    SetTime_Scale();
+    for (size_t i = 0; i < 3; ++i) {
+        Skill_Num[i] = stats.Skill_Num[i];
+        ColdTime[i] = stats.Skill_ColdTime[i];
+    }
+    ColdTime[3] = kPotionCooldown;
+    MOVE_ = 0.0f;
+    Attacking = false;
+    Max_HP = HP;
+    Refresh_Hpbar();
+    ColdTime_Stream = {};
+}
+
+void PlayerMoveScript::SetTime_Scale() {
+    switch (world->settings.fastplay) {
+        case 0:
+            engine().SetTimeScale(1.0f);
+            break;
+        case 1:
+            engine().SetTimeScale(1.5f);
+            break;
+        case 2:
+            engine().SetTimeScale(2.0f);
+            break;
+        default:
+            break;
+    }
+}
+
+void PlayerMoveScript::Update() {
+    if (world->context->Game_State() != 0) return;
+    if (AutoMove && !Bool_Use_Joystick) rightmove();
+    transform().Translate(
+        {MOVE_ * MOVE_SPEED * MOVE_SPEED_FLOAT_UP * engine().deltaTime() * 60.0f, 0, 0});
+    for (float& t : ColdTime_Stream) t += engine().deltaTime();
+    if (world->settings.potion_auto == 0 && value_hp < world->settings.potion_float) skill4();
+}
+
+void PlayerMoveScript::rightmove() {
+    if (Attacking) {
+        MOVE_ = 0.0f;
+        return;
+    }
+    if (GameObject* sprite = PlayerOb.get()) sprite->transform().SetLocalScale({1, 1, 1});
+    MOVE_ = 1.0f;
+}
+
+void PlayerMoveScript::leftmove() {
+    if (GameObject* sprite = PlayerOb.get()) sprite->transform().SetLocalScale({-1, 1, 1});
+    MOVE_ = -1.0f;
+}
+
+void PlayerMoveScript::fire() {
+    if (Attacking || !ALIVE) return;
+    Attacking = true;
+    for (float& t : ColdTime_Stream) t += kAttackCooldownGain;
+    After(AT_SPEED * 0.35, [this] { AttackSwing(); });
+    if (Selected_Pet == 3) {
+        skill1();
+        skill2();
+        skill3();
+    }
+}
+
+void PlayerMoveScript::AttackSwing() {
+    if (Bimob) {
+        GameObject* at = Bimpos.get();
+        GameObject& swing =
+            engine().Instantiate(Bimob, at ? at->transform().position() : transform().position(),
+                                 transform().rotation(), at);
+        swing.SendMessage("SetDamage", DAMAGE);
+        swing.transform().SetLocalScale({1, 1, 1});
+    }
+    if (LIFE_STEAL > 0) Skill_Heal(LIFE_STEAL);
+    After(AT_SPEED * 0.65, [this] { AttackEnd(); });
+}
+
+void PlayerMoveScript::AttackEnd() {
+    if (WeaponTYPE != 0 && WeaponTYPE != 1 &&
+        engine().random().Range(0.0f, 100.0f) <= Weapon_Skill_Persent) {
+        const size_t index = static_cast<size_t>(Weapon_Skill_Index);
+        if (index < S_Skillob.size() && S_Skillob[index]) {
+            GameObject* at = Bimpos.get();
+            engine()
+                .Instantiate(S_Skillob[index],
+                             at ? at->transform().position() : transform().position())
+                .SendMessage("SetDamage", Weapon_Skill_Damage);
+        }
+    }
+    Attacking = false;
+    if (GameObject* sensor = AttackTrigger.get()) {
+        if (auto* c = sensor->GetComponent<Collider2D>()) c->SetEnabled(true);
+    }
+}
+
+void PlayerMoveScript::Skill(int slot) {
+    const size_t i = static_cast<size_t>(slot);
+    if (!(ColdTime[i] < ColdTime_Stream[i]) || Skill_Num[i] == 0) return;
+    if (ALIVE) {
+        const int number = Skill_Num[i];
+        After(0.3, [this, number] {
+            const size_t n = static_cast<size_t>(number);
+            if (n >= Skillob.size() || !Skillob[n]) return;
+            GameObject* at = Bimpos.get();
+            engine()
+                .Instantiate(Skillob[n], at ? at->transform().position() : transform().position(),
+                             transform().rotation())
+                .SendMessage("SetDamage", DAMAGE);
+        });
+    }
+    ColdTime_Stream[i] = 0.0f;
+}
+
+void PlayerMoveScript::skill4() {
+    if (!(ColdTime[3] < ColdTime_Stream[3]) || POTION <= 0 || HP >= Max_HP) return;
+    if (ALIVE) {
+        --POTION;
+        HP = std::min(HP + POTION_HEALING, Max_HP);
+        Refresh_Hpbar();
+    }
+    ColdTime_Stream[3] = 0.0f;
+}
+
+void PlayerMoveScript::Hit(int Damaged) {
+    if (UNDEAD || !ALIVE) return;
+    const int damage = battle_rules::Get_Damage_By_Defense(engine().random(), Damaged, DEFENSE);
+    Final_Get_Dam = damage;
+    world->effects->Make_Damage_Txt(damage, 9, transform().position());
+    HP -= damage;
+    if (HP <= 0) {
+        Death_Player();
+    } else {
+        Refresh_Hpbar();
+        if (auto* body = object().GetComponent<Rigidbody2D>()) body->AddForce({-30.0f, 30.0f});
+    }
+    if (world->EffectsOn()) world->effects->PlayBattleSound2(0);
+}
+
+void PlayerMoveScript::Skill_Heal(int healint) {
+    if (!ALIVE) return;
+    if (HP + healint < Max_HP) {
+        HP += healint;
+        world->effects->Make_Heal_Txt(healint, transform().position());
+    } else {
+        HP = Max_HP;
+    }
+    Refresh_Hpbar();
+}
+
+void PlayerMoveScript::Skill_Undead(float undeadtime) {
+    if (!ALIVE) return;
+    UNDEAD = true;
+    After(undeadtime, [this] { UNDEAD = false; });
+}
+
+void PlayerMoveScript::GetScroll(int SCR) {
+    world->context->Add_GET_SCROLL(SCR);
+}
+
+void PlayerMoveScript::Refresh_Hpbar() {
+    value_hp = Max_HP > 0 ? static_cast<float>(HP) / static_cast<float>(Max_HP) : 0.0f;
+}
+
+void PlayerMoveScript::Death_Player() {
+    if (!ALIVE) return;
+    ALIVE = false;
+    Player_state = DEATH;
+    if (auto* body = object().GetComponent<Rigidbody2D>()) body->SetKinematic(true);
+    if (auto* c = object().GetComponent<Collider2D>()) c->SetEnabled(false);
+    world->context->Set_Game_State(8);
+    After(3.0, [this] { world->context->Set_Game_State(9); });
+}
+
+void PlayerMoveScript::ReachFlag() {
+    if (world->context->Game_State() != 0) return;
+    world->context->Set_Game_State(8);
+    After(2.0, [this] { world->context->Set_Game_State(10); });
+}
+
+void PlayerEndCollider::OnTriggerEnter2D(GameObject& other) {
+    if (!other.CompareTag("Flag")) return;
+    if (PlayerMoveScript* p = player.get()) p->ReachFlag();
+}
+
+void Attack_Trigger::OnTriggerEnter2D(GameObject& other) {
+    if (!other.CompareTag("Enemy")) return;
+    PlayerMoveScript* p = player.get();
+    if (!p) return;
+    if (auto* c = object().GetComponent<Collider2D>()) c->SetEnabled(false);
+    p->fire();
+}
+
+}  // namespace dawnforge
