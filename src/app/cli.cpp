@@ -24,6 +24,8 @@ constexpr Command kCommands[] = {
     {"check-content", "                        check all content: FILE:LINE:COL: problem",
      RunCheckContentCommand},
     {"sprite", "NAME... [--size N] [--out FILE.png]  draw sprites to a PNG", RunSpriteCommand},
+    {"stats", "                                the hero's combat values from the record",
+     RunStatsCommand},
 };
 
 void PrintHelp() {

@@ -9,6 +9,7 @@ int RunSaveCommand(const CommandArgs& args);
 int RunPrefsCommand(const CommandArgs& args);
 int RunCheckContentCommand(const CommandArgs& args);
 int RunSpriteCommand(const CommandArgs& args);
+int RunStatsCommand(const CommandArgs& args);
 int RunHeadless(const CommandArgs& args);  // dawnforge --headless ...
 
 }  // namespace dawnforge
