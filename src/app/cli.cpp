@@ -26,6 +26,8 @@ constexpr Command kCommands[] = {
     {"sprite", "NAME... [--size N] [--out FILE.png]  draw sprites to a PNG", RunSpriteCommand},
     {"stats", "                                the hero's combat values from the record",
      RunStatsCommand},
+    {"simulate", "--mode M --stage N --difficulty D [--runs K] [--seed S]  play stages headless",
+     RunSimulateCommand},
 };
 
 void PrintHelp() {

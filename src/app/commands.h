@@ -10,6 +10,7 @@ int RunPrefsCommand(const CommandArgs& args);
 int RunCheckContentCommand(const CommandArgs& args);
 int RunSpriteCommand(const CommandArgs& args);
 int RunStatsCommand(const CommandArgs& args);
+int RunSimulateCommand(const CommandArgs& args);
 int RunHeadless(const CommandArgs& args);  // dawnforge --headless ...
 
 }  // namespace dawnforge
