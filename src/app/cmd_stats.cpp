@@ -19,8 +19,9 @@ int RunStatsCommand(const CommandArgs& args) {
     auto loaded = access->manager->Vault().Load(/*apply=*/false);
     if (loaded.recovered) {
         if (!loaded.record) {
-            return Fail("the stored record cannot be read and no backup can; "
-                        "the game would start a new game");
+            return Fail(
+                "the stored record cannot be read and no backup can; "
+                "the game would start a new game");
         }
         std::cerr << "dawnforge: the stored record cannot be read; the game would restore "
                      "backup "
@@ -37,8 +38,8 @@ int RunStatsCommand(const CommandArgs& args) {
     }
 
     GameData record = std::move(*loaded.record);
-    Random random;               // nothing here draws; the rules still want a generator
-    const Event_Main events;     // the lobby's event switches are off outside the game
+    Random random;            // nothing here draws; the rules still want a generator
+    const Event_Main events;  // the lobby's event switches are off outside the game
     const NumberCulture culture;
     DataBaseScript rules(record, content.tables, random, &events, &culture);
     rules.ApplySettings(content.settings);
