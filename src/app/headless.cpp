@@ -6,6 +6,7 @@
 
 #include "app/commands.h"
 #include "app/game.h"
+#include "app/scenario_runner.h"
 
 namespace dawnforge {
 
@@ -27,6 +28,7 @@ int RunHeadless(const CommandArgs& args) {
     GameOptions options;
     options.common = args.common;
     bool log_scenes = false;
+    std::optional<std::string> scenario;
     for (size_t i = 0; i < args.words.size(); ++i) {
         const std::string& w = args.words[i];
         auto value = [&](std::string& out) {
@@ -44,6 +46,10 @@ int RunHeadless(const CommandArgs& args) {
                 return Fail("--seconds needs a number of seconds, 0 or more");
             }
             seconds = s;
+        } else if (w == "--scenario") {
+            // Scenario runs (app/scenario_runner.h) follow a script instead of a time.
+            if (!value(v) || v.empty()) return Fail("--scenario needs a file");
+            scenario = v;
         } else if (w == "--seed") {
             uint64_t seed = 0;
             if (!value(v) || !ParseNumber(v, seed)) return Fail("--seed needs a whole number");
@@ -63,6 +69,7 @@ int RunHeadless(const CommandArgs& args) {
     auto game = Game::Open(options, error);
     if (!game) return Fail(error);
     game->Begin();
+    if (scenario) return RunGameScenario(*game, *scenario);
 
     Engine& engine = game->engine();
     // Whole frames: S seconds are S x 60 frames, rounded to the nearest frame.

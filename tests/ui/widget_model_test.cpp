@@ -17,9 +17,9 @@ namespace {
 constexpr double kFrame = 1.0 / 60.0;
 
 TEST(MarkupTest, SplitsColoursAndNests) {
-    const Color white{1, 1, 1, 1};
-    const Color green = Color::Hex(0x99FF66);
-    const Color red = Color::Hex(0xFF0000);
+    const UiColor white{1, 1, 1, 1};
+    const UiColor green = UiColor::Hex(0x99FF66);
+    const UiColor red = UiColor::Hex(0xFF0000);
     struct Case {
         std::string text;
         std::vector<TextRun> runs;

@@ -64,8 +64,8 @@ void DesktopWindow::RenderFrame(Engine& engine) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     // The canvas background under everything: the house gradient, in bands.
-    const Color top = palette::kBackgroundTop;
-    const Color bottom = palette::kBackgroundBottom;
+    const UiColor top = ui_palette::kBackgroundTop;
+    const UiColor bottom = ui_palette::kBackgroundBottom;
     for (int band = 0; band < 32; ++band) {
         const float t = static_cast<float>(band) / 31.0f;
         SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>((top.r + (bottom.r - top.r) * t) * 255),

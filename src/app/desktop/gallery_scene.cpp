@@ -37,7 +37,7 @@ class GalleryWalker : public Component {
 struct MessageStyle {
     int style;
     const char* text;
-    Color colour;
+    UiColor colour;
 };
 
 }  // namespace
@@ -151,7 +151,7 @@ void BuildGalleryScene(Engine& engine) {
     ProgressBar& bar = ui::Add<ProgressBar>(engine, w, "Loading_Bar", Anchor::kTopLeft,
                                             {16, 160}, {300, 20});
     bar.value = 0.7f;
-    bar.fillColor = palette::kGold;
+    bar.fillColor = ui_palette::kGold;
     ui::Add<Joystick>(engine, w, "Joystick", Anchor::kTopLeft, {340, 112}, {240, 76}).knobSize = 72;
     Label& alpha = AddLabel(engine, w, "Label_Alpha", "0.35", Anchor::kTopLeft, {596, 120},
                             {88, 60}, Label::kBody);
@@ -161,9 +161,9 @@ void BuildGalleryScene(Engine& engine) {
     Panel& msgs = AddPanel(engine, r, "Messages", Panel::Style::kPanel, Anchor::kTop, {0, 740},
                            {696, 150});
     const MessageStyle styles[] = {
-        {1, "[99FF66]+500[-] gold", palette::kText}, {2, "Not enough gems", palette::kDanger},
-        {6, "Inventory full", palette::kWarning},    {7, "Upgrade success!", palette::kPositive},
-        {8, "The mine is full", palette::kGem},
+        {1, "[99FF66]+500[-] gold", ui_palette::kText}, {2, "Not enough gems", ui_palette::kDanger},
+        {6, "Inventory full", ui_palette::kWarning},    {7, "Upgrade success!", ui_palette::kPositive},
+        {8, "The mine is full", ui_palette::kGem},
     };
     for (int i = 0; i < 5; ++i) {
         const float x = 12.0f + 136.0f * static_cast<float>(i);

@@ -11,12 +11,12 @@ Uint8 Byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.
 
 // A rounded rectangle with an optional vertical gradient and border, anti-aliased at the
 // edge by coverage of the corner circles.
-Image BakeRect(int w, int h, float radius, float border, Color top, Color bottom, Color edge) {
+Image BakeRect(int w, int h, float radius, float border, UiColor top, UiColor bottom, UiColor edge) {
     Image img(w, h);
     radius = std::min(radius, std::min(w, h) * 0.5f);
     for (int y = 0; y < h; ++y) {
         const float t = h > 1 ? static_cast<float>(y) / static_cast<float>(h - 1) : 0.0f;
-        const Color fill{top.r + (bottom.r - top.r) * t, top.g + (bottom.g - top.g) * t,
+        const UiColor fill{top.r + (bottom.r - top.r) * t, top.g + (bottom.g - top.g) * t,
                          top.b + (bottom.b - top.b) * t, 1.0f};
         for (int x = 0; x < w; ++x) {
             const float px = static_cast<float>(x) + 0.5f;
@@ -33,7 +33,7 @@ Image BakeRect(int w, int h, float radius, float border, Color top, Color bottom
             const float cover = std::clamp(inside + 0.5f, 0.0f, 1.0f);
             if (cover <= 0.0f) continue;
             const float edge_mix = border > 0.0f ? std::clamp(border - inside + 0.5f, 0.0f, 1.0f) : 0.0f;
-            const Color c{fill.r + (edge.r - fill.r) * edge_mix, fill.g + (edge.g - fill.g) * edge_mix,
+            const UiColor c{fill.r + (edge.r - fill.r) * edge_mix, fill.g + (edge.g - fill.g) * edge_mix,
                           fill.b + (edge.b - fill.b) * edge_mix, 1.0f};
             img.Set(x, y, {Byte(c.r), Byte(c.g), Byte(c.b), Byte(cover)});
         }
@@ -123,8 +123,8 @@ void SdlRenderer::DrawRect(const DrawCommand& cmd) {
         return;
     }
     // Baked opaque in its own colours; the command's alpha is applied when drawn.
-    const Color top = cmd.color.WithAlpha(1.0f);
-    const Color bottom = cmd.gradient ? cmd.gradient_bottom.WithAlpha(1.0f) : top;
+    const UiColor top = cmd.color.WithAlpha(1.0f);
+    const UiColor bottom = cmd.gradient ? cmd.gradient_bottom.WithAlpha(1.0f) : top;
     std::string key = "rect:" + std::to_string(w) + "x" + std::to_string(h) + ":" +
                       std::to_string(static_cast<int>(cmd.radius)) + ":" +
                       std::to_string(static_cast<int>(cmd.border_width)) + ":" +

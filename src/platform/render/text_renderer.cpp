@@ -63,7 +63,7 @@ struct Piece {
 };
 using Line = std::vector<Piece>;
 
-SDL_Color ToSdl(Color c) {
+SDL_Color ToSdl(UiColor c) {
     auto ch = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
     return {ch(c.r), ch(c.g), ch(c.b), 255};
 }
@@ -94,7 +94,7 @@ TTF_Font* TextRenderer::Font(int face, int size, bool bold, int outline) {
 
 // Lays the text out at the largest size (down to 60 %) that fits the box, and renders it.
 SDL_Surface* TextRenderer::Layout(const DrawCommand& cmd, int& out_size) {
-    const std::vector<TextRun> runs = ParseMarkup(cmd.text, Color{1, 1, 1, 1});
+    const std::vector<TextRun> runs = ParseMarkup(cmd.text, UiColor{1, 1, 1, 1});
     const int face = FaceFor(cmd.font);
     const int box_w = std::max(1, static_cast<int>(cmd.rect.w));
     const int box_h = std::max(1, static_cast<int>(cmd.rect.h));

@@ -14,7 +14,7 @@ int HexDigit(char c) {
 }
 
 // "[RRGGBB]" at `i`: the colour, else nothing.
-bool ColourTag(std::string_view text, size_t i, Color& out) {
+bool ColourTag(std::string_view text, size_t i, UiColor& out) {
     if (i + 8 > text.size() || text[i] != '[' || text[i + 7] != ']') return false;
     std::uint32_t rgb = 0;
     for (size_t k = 1; k <= 6; ++k) {
@@ -22,13 +22,13 @@ bool ColourTag(std::string_view text, size_t i, Color& out) {
         if (d < 0) return false;
         rgb = rgb * 16 + static_cast<std::uint32_t>(d);
     }
-    out = Color::Hex(rgb);
+    out = UiColor::Hex(rgb);
     return true;
 }
 
 }  // namespace
 
-std::string ColorToHex(Color c) {
+std::string ColorToHex(UiColor c) {
     auto channel = [](float v) {
         const float clamped = v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
         return static_cast<unsigned>(clamped * 255.0f + 0.5f);
@@ -38,9 +38,9 @@ std::string ColorToHex(Color c) {
     return buf;
 }
 
-std::vector<TextRun> ParseMarkup(std::string_view text, Color base) {
+std::vector<TextRun> ParseMarkup(std::string_view text, UiColor base) {
     std::vector<TextRun> runs;
-    std::vector<Color> stack{base};
+    std::vector<UiColor> stack{base};
     std::string current;
     auto flush = [&] {
         if (current.empty()) return;
@@ -52,7 +52,7 @@ std::vector<TextRun> ParseMarkup(std::string_view text, Color base) {
         current.clear();
     };
     for (size_t i = 0; i < text.size();) {
-        Color c;
+        UiColor c;
         if (ColourTag(text, i, c)) {
             flush();
             stack.push_back(c.WithAlpha(base.a));
@@ -74,7 +74,7 @@ std::vector<TextRun> ParseMarkup(std::string_view text, Color base) {
 
 std::string StripMarkup(std::string_view text) {
     std::string out;
-    for (const TextRun& run : ParseMarkup(text, Color{})) out += run.text;
+    for (const TextRun& run : ParseMarkup(text, UiColor{})) out += run.text;
     return out;
 }
 

@@ -10,7 +10,7 @@ namespace dawnforge {
 
 // A stretch of label text in one colour.
 struct TextRun {
-    Color color;
+    UiColor color;
     std::string text;
     friend bool operator==(const TextRun&, const TextRun&) = default;
 };
@@ -18,7 +18,7 @@ struct TextRun {
 // Splits a label text at its colour mark-up: "[RRGGBB]" starts a colour (six hexadecimal
 // digits, either case), "[-]" goes back to the colour before it. Colours nest. Anything
 // else in brackets is ordinary text, and so is a "[-]" with no colour to end.
-std::vector<TextRun> ParseMarkup(std::string_view text, Color base);
+std::vector<TextRun> ParseMarkup(std::string_view text, UiColor base);
 // The text a player reads: the mark-up removed.
 std::string StripMarkup(std::string_view text);
 
@@ -37,7 +37,7 @@ class Label : public Widget {
     bool wrap = true;
     bool outline = false;  // a dark edge for text over pictures (numbers in battle)
 
-    Label() { color = palette::kText; }
+    Label() { color = ui_palette::kText; }
 
     const std::string& text() const { return text_; }
     void SetText(std::string text) { text_ = std::move(text); }

@@ -10,7 +10,7 @@ namespace dawnforge {
 
 namespace {
 
-DrawCommand RoundRect(const UiRect& r, Color c, float radius) {
+DrawCommand RoundRect(const UiRect& r, UiColor c, float radius) {
     DrawCommand cmd;
     cmd.kind = DrawKind::kRect;
     cmd.rect = r;
@@ -51,7 +51,7 @@ void Slider::FollowPointer() {
 void Slider::Collect(UiDrawList& list, const UiRect& r, float a) const {
     const float track_h = r.h * 0.35f;
     const UiRect track{r.x, r.y + (r.h - track_h) * 0.5f, r.w, track_h};
-    list.commands.push_back(RoundRect(track, (palette::kInset * color).WithAlpha(a), track_h * 0.5f));
+    list.commands.push_back(RoundRect(track, (ui_palette::kInset * color).WithAlpha(a), track_h * 0.5f));
     UiRect fill = track;
     fill.w = track.w * value_;
     if (fill.w > 0.0f) {
@@ -59,8 +59,8 @@ void Slider::Collect(UiDrawList& list, const UiRect& r, float a) const {
     }
     const float knob = r.h;
     DrawCommand k = RoundRect({r.x + r.w * value_ - knob * 0.5f, r.y, knob, knob},
-                              palette::kText.WithAlpha(a), knob * 0.5f);
-    k.border = palette::kOutline.WithAlpha(a);
+                              ui_palette::kText.WithAlpha(a), knob * 0.5f);
+    k.border = ui_palette::kOutline.WithAlpha(a);
     k.border_width = 3.0f;
     list.commands.push_back(k);
 }
@@ -136,18 +136,18 @@ void Joystick::FollowPointer() {
 }
 
 void Joystick::Collect(UiDrawList& list, const UiRect& r, float a) const {
-    DrawCommand base = RoundRect(r, (palette::kInset * color).WithAlpha(0.75f * a), r.h * 0.5f);
-    base.border = palette::kPanelBorder.WithAlpha(a);
+    DrawCommand base = RoundRect(r, (ui_palette::kInset * color).WithAlpha(0.75f * a), r.h * 0.5f);
+    base.border = ui_palette::kPanelBorder.WithAlpha(a);
     base.border_width = 2.0f;
     list.commands.push_back(base);
     const float k = knobSize * (r.h / std::max(1.0f, size.y));
     const float travel = (r.w - k) * 0.5f;
     const float v = Horizontal();
     DrawCommand knob = RoundRect({r.center().x + v * travel - k * 0.5f, r.center().y - k * 0.5f, k, k},
-                                 (palette::kSecondary * color).WithAlpha(a), k * 0.5f);
+                                 (ui_palette::kSecondary * color).WithAlpha(a), k * 0.5f);
     knob.gradient = true;
-    knob.gradient_bottom = (palette::kSecondaryBorder * color).WithAlpha(a);
-    knob.border = palette::kText.WithAlpha(a);
+    knob.gradient_bottom = (ui_palette::kSecondaryBorder * color).WithAlpha(a);
+    knob.border = ui_palette::kText.WithAlpha(a);
     knob.border_width = 3.0f;
     list.commands.push_back(knob);
 }

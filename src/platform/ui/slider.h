@@ -11,7 +11,7 @@ namespace dawnforge {
 class Slider : public Widget {
   public:
     std::function<void(float)> onChange;
-    Color fillColor = palette::kPositive;
+    UiColor fillColor = ui_palette::kPositive;
 
     Slider();
     void Awake() override;
@@ -31,8 +31,8 @@ class Slider : public Widget {
 class ProgressBar : public Widget {
   public:
     float value = 0.0f;
-    Color fillColor = palette::kPositive;
-    Color backColor = palette::kInset;
+    UiColor fillColor = ui_palette::kPositive;
+    UiColor backColor = ui_palette::kInset;
     float radius = 8.0f;
 
     void Collect(UiDrawList& list, const UiRect& r, float opacity) const override;

@@ -15,7 +15,7 @@ class SpriteRenderer : public Component {
   public:
     std::string spriteName;
     Vec2 size{0.24f, 0.24f};
-    Color color;
+    UiColor color;
     bool flipX = false;
     int sortingOrder = 0;  // higher on top; equal orders draw in creation order
     // A battle figure instead of a named picture.
@@ -32,7 +32,7 @@ class WorldText : public Component {
   public:
     std::string text;  // mark-up allowed
     int fontSize = 30;
-    Color color;
+    UiColor color;
     bool bold = true;
     int sortingOrder = 100;
 

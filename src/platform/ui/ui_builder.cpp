@@ -35,7 +35,7 @@ Panel& ButtonBody(Engine& engine, GameObject* parent, std::string name, std::str
                             {8.0f, 4.0f}, {}, size.y >= 88.0f ? Label::kHeader : Label::kBody);
         l.bold = true;
         l.wrap = false;
-        if (style == Panel::Style::kPrimary) l.color = palette::kPrimaryText;
+        if (style == Panel::Style::kPrimary) l.color = ui_palette::kPrimaryText;
     }
     return body;
 }

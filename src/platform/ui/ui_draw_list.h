@@ -24,13 +24,13 @@ enum class FillDirection { kHorizontal, kVertical, kRadial };
 struct DrawCommand {
     DrawKind kind = DrawKind::kRect;
     UiRect rect;
-    Color color;  // tint, alpha included
+    UiColor color;  // tint, alpha included
     float rotation = 0.0f;  // degrees, clockwise on screen, about the centre
 
     // kRect
-    Color gradient_bottom;
+    UiColor gradient_bottom;
     bool gradient = false;
-    Color border;
+    UiColor border;
     float border_width = 0.0f;
     float radius = 0.0f;
 

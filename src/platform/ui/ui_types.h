@@ -9,48 +9,48 @@
 namespace dawnforge {
 
 // A colour with straight alpha, each channel 0..1 (the widgets' tint).
-struct Color {
+struct UiColor {
     float r = 1.0f;
     float g = 1.0f;
     float b = 1.0f;
     float a = 1.0f;
 
     // 0xRRGGBB, opaque.
-    static constexpr Color Hex(std::uint32_t rgb, float alpha = 1.0f) {
+    static constexpr UiColor Hex(std::uint32_t rgb, float alpha = 1.0f) {
         return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f,
                 static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
                 static_cast<float>(rgb & 0xFF) / 255.0f, alpha};
     }
-    Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
-    friend Color operator*(Color x, Color y) { return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a}; }
-    friend bool operator==(const Color&, const Color&) = default;
+    UiColor WithAlpha(float alpha) const { return {r, g, b, alpha}; }
+    friend UiColor operator*(UiColor x, UiColor y) { return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a}; }
+    friend bool operator==(const UiColor&, const UiColor&) = default;
 };
 
 // "RRGGBB" (no brackets), upper case, as the label mark-up writes it.
-std::string ColorToHex(Color c);
+std::string ColorToHex(UiColor c);
 
 // The house colours (the visual style sheet); screens use these rather than literals.
-namespace palette {
-inline constexpr Color kPanel = Color::Hex(0x2b3160);
-inline constexpr Color kPanelBorder = Color::Hex(0x4a5291);
-inline constexpr Color kInset = Color::Hex(0x1d2247);
-inline constexpr Color kText = Color::Hex(0xf3f1ea);
-inline constexpr Color kTextSecondary = Color::Hex(0xa9b0d6);
-inline constexpr Color kPositive = Color::Hex(0x99FF66);
-inline constexpr Color kWarning = Color::Hex(0xffcc33);
-inline constexpr Color kDanger = Color::Hex(0xff4d4d);
-inline constexpr Color kGold = Color::Hex(0xffd24a);
-inline constexpr Color kGem = Color::Hex(0x4de3ff);
-inline constexpr Color kBossCoin = Color::Hex(0xff4dff);
-inline constexpr Color kPrimaryTop = Color::Hex(0xffdf70);
-inline constexpr Color kPrimaryBottom = Color::Hex(0xe0a21b);
-inline constexpr Color kPrimaryText = Color::Hex(0x3a2500);
-inline constexpr Color kSecondary = Color::Hex(0x3b4386);
-inline constexpr Color kSecondaryBorder = Color::Hex(0x5a63b0);
-inline constexpr Color kBackgroundTop = Color::Hex(0x141833);
-inline constexpr Color kBackgroundBottom = Color::Hex(0x232a57);
-inline constexpr Color kOutline = Color::Hex(0x0d0f1f);
-}  // namespace palette
+namespace ui_palette {
+inline constexpr UiColor kPanel = UiColor::Hex(0x2b3160);
+inline constexpr UiColor kPanelBorder = UiColor::Hex(0x4a5291);
+inline constexpr UiColor kInset = UiColor::Hex(0x1d2247);
+inline constexpr UiColor kText = UiColor::Hex(0xf3f1ea);
+inline constexpr UiColor kTextSecondary = UiColor::Hex(0xa9b0d6);
+inline constexpr UiColor kPositive = UiColor::Hex(0x99FF66);
+inline constexpr UiColor kWarning = UiColor::Hex(0xffcc33);
+inline constexpr UiColor kDanger = UiColor::Hex(0xff4d4d);
+inline constexpr UiColor kGold = UiColor::Hex(0xffd24a);
+inline constexpr UiColor kGem = UiColor::Hex(0x4de3ff);
+inline constexpr UiColor kBossCoin = UiColor::Hex(0xff4dff);
+inline constexpr UiColor kPrimaryTop = UiColor::Hex(0xffdf70);
+inline constexpr UiColor kPrimaryBottom = UiColor::Hex(0xe0a21b);
+inline constexpr UiColor kPrimaryText = UiColor::Hex(0x3a2500);
+inline constexpr UiColor kSecondary = UiColor::Hex(0x3b4386);
+inline constexpr UiColor kSecondaryBorder = UiColor::Hex(0x5a63b0);
+inline constexpr UiColor kBackgroundTop = UiColor::Hex(0x141833);
+inline constexpr UiColor kBackgroundBottom = UiColor::Hex(0x232a57);
+inline constexpr UiColor kOutline = UiColor::Hex(0x0d0f1f);
+}  // namespace ui_palette
 
 // A rectangle on the canvas: pixels, origin top left, y down.
 struct UiRect {

@@ -111,28 +111,28 @@ void Panel::Collect(UiDrawList& list, const UiRect& r, float a) const {
     switch (style) {
         case Style::kNone: return;
         case Style::kPanel:
-            cmd.color = palette::kPanel;
-            cmd.border = palette::kPanelBorder;
+            cmd.color = ui_palette::kPanel;
+            cmd.border = ui_palette::kPanelBorder;
             cmd.border_width = 2.0f * s;
             break;
-        case Style::kInset: cmd.color = palette::kInset; break;
+        case Style::kInset: cmd.color = ui_palette::kInset; break;
         case Style::kPrimary:
-            cmd.color = palette::kPrimaryTop;
+            cmd.color = ui_palette::kPrimaryTop;
             cmd.gradient = true;
-            cmd.gradient_bottom = palette::kPrimaryBottom;
-            cmd.border = palette::kOutline;
+            cmd.gradient_bottom = ui_palette::kPrimaryBottom;
+            cmd.border = ui_palette::kOutline;
             cmd.border_width = 2.0f * s;
             break;
         case Style::kSecondary:
-            cmd.color = palette::kSecondary;
-            cmd.border = palette::kSecondaryBorder;
+            cmd.color = ui_palette::kSecondary;
+            cmd.border = ui_palette::kSecondaryBorder;
             cmd.border_width = 2.0f * s;
             break;
         case Style::kSolid: break;
         case Style::kBackdrop:
-            cmd.color = palette::kBackgroundTop;
+            cmd.color = ui_palette::kBackgroundTop;
             cmd.gradient = true;
-            cmd.gradient_bottom = palette::kBackgroundBottom;
+            cmd.gradient_bottom = ui_palette::kBackgroundBottom;
             cmd.radius = 0.0f;
             break;
     }
