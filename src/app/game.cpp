@@ -51,6 +51,7 @@ std::unique_ptr<Game> Game::Open(const GameOptions& options, std::string& error)
     services.settings = &game->settings_;
     services.device = game->device_.get();
     services.content = game->content_.get();
+    services.events = &game->events_;
     services.content_dir = ContentDirectory(options.common.content_dir);
     services.fail = [self](const std::string& why) {
         if (self->failure_.empty()) self->failure_ = why;

@@ -13,6 +13,7 @@
 #include "platform/device/device_info.h"
 #include "platform/engine/engine.h"
 #include "platform/prefs/preference_store.h"
+#include "rules/event_main.h"
 
 namespace dawnforge {
 
@@ -67,6 +68,7 @@ class Game {
     Settings settings_;
     std::unique_ptr<DesktopDeviceInfo> device_;
     std::unique_ptr<GameContent> content_;
+    Event_Main events_;
     std::string failure_;
     std::unique_ptr<Engine> engine_;
 };

@@ -10,7 +10,6 @@
 #include "boot/main_dont_des.h"
 #include "boot/main_init_data.h"
 #include "boot/next_scene_alpha_main.h"
-#include "boot/rules_ready_step.h"
 #include "boot/scene_manager.h"
 #include "boot/state_manager.h"
 #include "boot/table_manager_host.h"
@@ -18,6 +17,7 @@
 #include "persistence/data_manager.h"
 #include "platform/config/settings.h"
 #include "platform/engine/singleton.h"
+#include "rules/data_base_script.h"
 #include "services/clock/data_stream_tkrv.h"
 #include "services/clock/time_manager_main.h"
 
@@ -44,17 +44,33 @@ void BuildPersistentManagers(Engine& engine) {
     managers.AddComponent<Main_DontDes>();
 
     auto& persistence = engine.GetSystem<PersistenceServices>().context;
+    persistence.events = services.events;
     persistence.on_ready = [] {
         if (State_Manager::instance != nullptr) State_Manager::instance->ON_DataManager = true;
     };
     DataManager* data = Singleton<DataManager>::Instance(engine);
 
-    managers.AddComponent<TableManagerHost>();
-    // The rules component takes this place in the order once it exists.
-    managers.AddComponent<RulesReadyStep>();
+    auto& tables = managers.AddComponent<TableManagerHost>();
+
+    auto& rules_context = engine.GetSystem<RulesServices>().context;
+    if (services.content != nullptr) rules_context.tables = &services.content->tables;
+    rules_context.events = services.events;
+    rules_context.on_ready = [] {
+        if (State_Manager::instance != nullptr) State_Manager::instance->ON_DataBaseManager = true;
+    };
+    auto& rules = managers.AddComponent<DataBaseScript>();
+    // The rules' designer values come with the content, which loads just before they start.
+    tables.on_loaded = [&rules](const GameContent& content) {
+        rules.ApplySettings(content.settings);
+    };
 
     auto& clock = managers.AddComponent<DataStream_TKRV>();
     clock.Data = data;
+    clock.ticket_limits = [](const GameData& record) {
+        const DataBaseScript* r = DataBaseScript::instance;
+        if (r == nullptr) return TicketLimitsFromRecord(record);
+        return TicketLimits{r->Max_BossRaid_Ticket(), r->Max_BossRaid_Time()};
+    };
     // The data manager reads its services when it wakes, after this builder returns.
     persistence.clock = &clock;
 

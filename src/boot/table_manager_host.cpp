@@ -30,6 +30,7 @@ void TableManagerHost::Start() {
     loaded_ = true;
     auto& services = engine().GetSystem<GameServices>();
     if (services.content == Content) services.content_loaded = true;
+    if (on_loaded) on_loaded(*Content);
     if (State_Manager::instance != nullptr) State_Manager::instance->ON_DataTableManager = true;
 }
 

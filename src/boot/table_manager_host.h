@@ -19,6 +19,8 @@ class TableManagerHost : public Component {
     GameContent* Content = nullptr;
     std::filesystem::path ContentDir;
     std::function<void(const std::string&)> fail;
+    // Right after a successful load, before the next manager starts.
+    std::function<void(const GameContent&)> on_loaded;
 
     void Awake() override;
     void Start() override;

@@ -22,8 +22,8 @@ struct TicketLimits {
     float seconds_per_ticket = 600.0f;
 };
 
-// The limits from the upgrades of the record. The rules component owns these formulas;
-// until it is wired in, the clock asks this.
+// The limits from the upgrades of the record, the same formulas as the rules component's;
+// for a clock that runs without the rules (tools, tests).
 TicketLimits TicketLimitsFromRecord(const GameData& record);
 
 // The timed-offer clock: offer cooldowns, boss-mode ticket regeneration, the periodic save
@@ -46,7 +46,7 @@ class DataStream_TKRV : public Component,
     // --- wiring (the scene builder fills these; empty ones fall back as noted)
     PreferenceStore* Prefs = nullptr;                            // from GameServices
     DataManager* Data = nullptr;                                 // Singleton<DataManager>
-    std::function<TicketLimits(const GameData&)> ticket_limits;  // TicketLimitsFromRecord
+    std::function<TicketLimits(const GameData&)> ticket_limits;  // the rules' Max_BossRaid_*
     std::function<LocalInstant()> now;                           // the device clock
     // The clock-set-back popup.
     std::function<void()> on_clock_set_back;
