@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -8,6 +9,8 @@
 #include "platform/input/input_state.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/ui/ui_builder.h"
+#include "support/run_binary.h"
+#include "support/temp_dir.h"
 
 namespace dawnforge {
 namespace {
@@ -171,6 +174,32 @@ TEST_F(ScenarioTest, ACoveredButtonIsNotClicked) {
     engine.Step(ScenarioRunner::kFrame);
     EXPECT_EQ(Run("click toplay\nwait 1\nexpect scene Menu\n"), 1);
     EXPECT_EQ(report.str(), "test.txt:1: click toplay: covered by UI_POPUP\n");
+}
+
+// Through the real command line: the exit status follows the expectations.
+TEST(ScenarioCommandTest, HeadlessRunExitsByItsExpectations) {
+    test::TempDir dir;
+    struct Case {
+        const char* script;
+        int status;
+        const char* output;
+    };
+    const Case cases[] = {
+        {"until scene 0_Logo 1\nexpect scene 0_Logo\n", 0, "passed"},
+        {"wait 0.1\nexpect scene Nowhere\n", 1, ":2: expect scene Nowhere: scene is \"0_Logo\""},
+    };
+    for (const Case& c : cases) {
+        const auto file = dir.path() / "script.txt";
+        std::ofstream(file) << c.script;
+        const auto r = test::RunDawnforge(
+            {"--data-dir", (dir.path() / "data").string(), "--headless", "--scenario", file.string()});
+        EXPECT_EQ(r.status, c.status) << r.out << r.err;
+        EXPECT_NE(r.out.find(c.output), std::string::npos) << r.out;
+    }
+    const auto missing = test::RunDawnforge({"--data-dir", (dir.path() / "data").string(),
+                                             "--headless", "--scenario", (dir.path() / "none.txt").string()});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.err.find("cannot read the scenario"), std::string::npos) << missing.err;
 }
 
 }  // namespace

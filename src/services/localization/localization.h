@@ -1,0 +1,159 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/engine/component.h"
+#include "platform/engine/engine.h"
+
+namespace dawnforge {
+
+class DataTableManager;
+class DeviceInfo;
+class Label;
+class PreferenceStore;
+
+// What the label components read: the current language code and the interface texts. The
+// game's wiring connects it (ConnectLocalization); unconnected, labels show English fonts and
+// empty table texts, which is what a tool or a bare test scene gets.
+struct Localization : EngineSystem {
+    explicit Localization(Engine& /*engine*/) {}
+
+    std::function<int32_t()> language;              // the "Language" preference
+    std::function<std::string(int32_t)> text;       // interface text n in that language
+    std::function<std::string()> system_language;   // the device's language name
+
+    int32_t Language() const { return language ? language() : 0; }
+    std::string Text(int32_t n) const { return text ? text(n) : std::string(); }
+};
+
+// Connects the label components of `engine` to the store and the tables (either may be
+// null) and the device.
+void ConnectLocalization(Engine& engine, const PreferenceStore* store,
+                         const DataTableManager* tables, const DeviceInfo* device);
+
+inline constexpr int kLanguageCount = 10;
+
+// The label font of a language code for the font-only components: 0 Latin and Cyrillic,
+// 1 Korean, 2 Japanese, 3 simplified and 4 traditional Chinese.
+int FontOnlyColumn(int32_t code);
+
+// Holds the fonts per language: Font_UI[code] is the label font index for that code.
+class FontManager : public Component {
+  public:
+    static inline FontManager* Instance = nullptr;
+
+    std::array<int, kLanguageCount> Font_UI{0, 1, 2, 3, 4, 0, 0, 0, 0, 0};
+
+    void Awake() override { Instance = this; }
+    void OnDestroy() override {
+        if (Instance == this) Instance = nullptr;
+    }
+    ~FontManager() override {
+        if (Instance == this) Instance = nullptr;
+    }
+
+    // Font_UI[code]; a code outside the table gets the Latin font rather than reading past it.
+    static int FontFor(int32_t code);
+};
+
+// Base of the label components: finds the label on its object and sets it once, when the
+// scene starts.
+class LanguageLabelComponent : public Component {
+  public:
+    void Start() override;
+
+  protected:
+    virtual void Apply(Label& label, const Localization& loc, int32_t code) = 0;
+};
+
+class Language_Set_Csv : public LanguageLabelComponent {
+  public:
+    int CSVNUM = 0;
+
+  protected:
+    void Apply(Label& label, const Localization& loc, int32_t code) override;
+};
+
+class Language_Set_Csv_Add : public LanguageLabelComponent {
+  public:
+    std::string F_AddString;
+    int CSVNUM = 0;
+    std::string B_AddString;
+
+  protected:
+    void Apply(Label& label, const Localization& loc, int32_t code) override;
+};
+
+class Language_Csv_plus : public LanguageLabelComponent {
+  public:
+    std::string PRI;
+    int CSVNUM = 0;
+    std::string BACK;
+
+  protected:
+    void Apply(Label& label, const Localization& loc, int32_t code) override;
+};
+
+class Language_Set_Csv_Mix : public LanguageLabelComponent {
+  public:
+    std::string F_AddString;
+    int CSVNUM = 0;
+    std::string M_AddString;
+    int CSVNUM2 = 0;
+    std::string B_AddString;
+
+  protected:
+    void Apply(Label& label, const Localization& loc, int32_t code) override;
+};
+
+// A label with its own text per language.
+class Language_Set : public LanguageLabelComponent {
+  public:
+    bool Bool_Just_Font = false;
+    std::string ENG, KOR, JAP, CHA, CH2, FR, SP, GER, POR, RUA;
+
+  protected:
+    void Apply(Label& label, const Localization& loc, int32_t code) override;
+};
+
+class Language_JustFont : public LanguageLabelComponent {
+  public:
+    bool JUSTFONT = true;
+
+  protected:
+    void Apply(Label& label, const Localization& loc, int32_t code) override;
+};
+
+// The hero screen's skill labels: only their font is set here.
+class Character_Localize : public Component {
+  public:
+    std::array<Label*, 3> Label_SkillName{};
+    std::array<Label*, 3> Label_SkillText{};
+    void Start() override;
+};
+
+// A test lookup with fixed answers in four languages.
+class Language_Core : public Component {
+  public:
+    std::string OutText(const std::string& codenum) const;
+    static std::string OutText(const std::string& codenum, int32_t code);
+};
+
+// A diagnostic label: the device's local date and time, " - ", its language name.
+class LABEL_TIME_LANG : public LanguageLabelComponent {
+  protected:
+    void Apply(Label& label, const Localization& loc, int32_t code) override;
+};
+
+// A random tip: language text k, k drawn from 1 to TipTextNumber - 1.
+class TipText : public Component {
+  public:
+    Label* Label_TipText = nullptr;
+    int TipTextNumber = 1;
+    void Start() override;
+};
+
+}  // namespace dawnforge
