@@ -8,8 +8,17 @@ namespace dawnforge {
 
 namespace {
 
+// A leading "0" below 10 (appended rather than prefixed: GCC 12 warns falsely on the
+// "0" + string form in optimised builds).
+std::string Padded(int32_t v, bool pad) {
+    std::string s;
+    if (pad) s = "0";
+    s += std::to_string(v);
+    return s;
+}
+
 std::string TwoDigits(int32_t v) {
-    return v < 10 ? "0" + std::to_string(v) : std::to_string(v);
+    return Padded(v, v < 10);
 }
 
 }  // namespace
@@ -33,14 +42,21 @@ std::string Get_String_Number_Gold(double gold_numb, const NumberCulture& cultur
 
 std::string SecondToTime(int32_t getsec) {
     if (getsec <= 0) return "0:00";
-    return TwoDigits(getsec % 3600 / 60) + ":" + TwoDigits(getsec % 60);
+    std::string out = TwoDigits(getsec % 3600 / 60);
+    out += ":";
+    out += TwoDigits(getsec % 60);
+    return out;
 }
 
 std::string SecondToTime_3(int32_t getsec) {
     if (getsec <= 0) return "0:00";
     const int32_t h = getsec / 3600;
-    const std::string hours = getsec < 36000 ? "0" + std::to_string(h) : std::to_string(h);
-    return hours + ":" + TwoDigits(getsec % 3600 / 60) + ":" + TwoDigits(getsec % 60);
+    std::string out = Padded(h, getsec < 36000);
+    out += ":";
+    out += TwoDigits(getsec % 3600 / 60);
+    out += ":";
+    out += TwoDigits(getsec % 60);
+    return out;
 }
 
 std::string FloatText(float v) {
