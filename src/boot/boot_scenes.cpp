@@ -20,6 +20,7 @@
 #include "rules/data_base_script.h"
 #include "services/clock/data_stream_tkrv.h"
 #include "services/clock/time_manager_main.h"
+#include "services/reward_video/full_ad_in_game_tkrv.h"
 
 namespace dawnforge {
 
@@ -80,6 +81,11 @@ void BuildPersistentManagers(Engine& engine) {
         network_clock.ntp_server = services.settings->Get("ntp_server", "pool.ntp.org");
     }
     network_clock.ntp_port = PortSetting(services.settings);
+
+    // The services that outlive every screen; the mine producer joins them when it exists.
+    auto& videos = managers.AddComponent<FullAD_InGame_TKRV>();
+    videos.Data = data;
+    videos.Prefs = services.store;
 
     managers.AddComponent<Scene_Manager>();
     managers.AddComponent<FrameManager>();

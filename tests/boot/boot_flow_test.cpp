@@ -12,6 +12,7 @@
 #include "boot/state_manager.h"
 #include "boot_fixture.h"
 #include "services/clock/data_stream_tkrv.h"
+#include "services/reward_video/full_ad_in_game_tkrv.h"
 #include "support/temp_dir.h"
 
 namespace dawnforge {
@@ -70,6 +71,7 @@ TEST(BootFlow, ManagersComeUpInOrderAndSurviveSceneLoads) {
     EXPECT_EQ(w.engine->sceneName(), "8_Loading_togame");
     EXPECT_EQ(State_Manager::instance, state);
     EXPECT_EQ(DataStream_TKRV::instance, clock);
+    EXPECT_NE(FullAD_InGame_TKRV::instance, nullptr);
     EXPECT_EQ(Singleton<DataManager>::Instance(*w.engine), data);
 
     // Erasing all player data comes back to the logo: the managers are not made twice.
