@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
+#include "rules/ability_panels.h"
 #include "rules_fixture.h"
 
 namespace dawnforge::rules_test {
@@ -344,6 +346,76 @@ TEST(StatFormulas, ChangesShowOnTheNextCall) {
     // A whole new record assigned in place (as a reload does) is read too.
     f.record = GameData{};
     EXPECT_EQ(f.rules.Get_Total_Damage_End(), 0);
+}
+
+}  // namespace
+}  // namespace dawnforge::rules_test
+
+namespace dawnforge::rules_test {
+namespace {
+
+// A record brought in from outside may hold any number. Nothing may be undefined (the
+// sanitizer build stops on signed overflow or a float that has no int), and no roll may
+// go below its floor of 1.
+TEST(StatFormulas, ExtremeRecordsStayDefined) {
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+    for (int32_t v : {kMax, kMin}) {
+        SCOPED_TRACE(v);
+        RulesFixture f;
+        GameData& d = f.record;
+        d.AmmoLv.assign(10, v);
+        d.Upgrade_Ability_Lv.assign(100, v);
+        d.UpgradeLv.assign(20, v);
+        d.Sword_Index[0] = 5;
+        d.Sword_Plus[0] = v;
+        d.Artifact_Inven = {2, 4, 5};
+        d.Artifact_Inven_Lv = {v, v, v};
+        for (int i = 1; i <= 30; ++i) {
+            d.Eq_13_Tb_Bool[i] = true;
+            d.Eq_13_Tb_Plus[i] = v;
+        }
+        d.EQ_Charm_Bool.assign(500, true);
+        d.TB_DRAW_LV = v;
+        const DataBaseScript& r = f.rules;
+        (void)r.Get_Total_Power();
+        (void)PlayerAbility_Detail(r);
+        (void)r.Get_String_DamDown_Total();
+        (void)r.Get_Defense_DamDown_Float();
+        (void)r.Get_Max_Potion();
+        (void)r.Max_BossRaid_Ticket();
+        (void)r.Max_BossRaid_Time();
+        (void)r.Get_Draw_TB_Index();
+        EXPECT_GE(r.Get_Damage_By_Defense(v, v), 1);
+        EXPECT_GE(r.Get_Damage_By_Defense(v, 0), 1);
+        (void)r.Get_Damage_Random_10Per(v);
+        (void)r.Get_Damage_by_Critical(v, v);
+        (void)r.Get_As_Change(std::numeric_limits<float>::quiet_NaN());
+        (void)r.Get_Persent_Float_To_Int(std::numeric_limits<float>::infinity());
+        for (int32_t n = 0; n < 4; ++n) {
+            (void)r.PlayerUpgradeGet(n, v);
+            (void)r.PlayerUpgradePriceGet(n, v);
+        }
+        for (int32_t w = 1; w <= 5; ++w) (void)r.GetPrice_Weapon_Upgrade(w, v);
+        for (int32_t a = 1; a <= 10; ++a) {
+            (void)r.ArtipactPriceGet(a, v);
+            (void)r.GetArtiDataValue(a, v);
+        }
+        for (int32_t n = 0; n < 8; ++n) (void)r.DataGetAmmo(n, v);
+        for (int32_t t : {0, 1, 2, 3, 4, 20, 21, 22}) {
+            (void)r.GetData_Upgrade_Gem(t, v);
+            (void)r.GetData_Price_Upgrade_Gem(t, v);
+            (void)r.GetData_Upgrade_Pupple(t, v);
+            (void)r.GetData_Price_Upgrade_Pupple(t, v);
+        }
+        (void)r.Get_Price_Upgrade_TB(v, v);
+        (void)r.Get_Price_Upgrade_EQ(v);
+        (void)r.Need_Exp_DRAW_TB(v);
+        (void)r.Get_Map_Charm_Index(0, 12, v);
+        (void)r.Get_String_Number_Gold(static_cast<double>(v) * 1e300);
+        (void)r.SecondToTime(v);
+        (void)r.SecondToTime_3(v);
+    }
 }
 
 }  // namespace
