@@ -1,0 +1,524 @@
+#include "battle/game_script.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "battle/battle_options.h"
+#include "battle/battle_sprite.h"
+#include "battle/battle_world.h"
+#include "battle/item_manager.h"
+#include "battle/player_move_script.h"
+#include "content/data_table_manager.h"
+#include "persistence/data_manager.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/singleton.h"
+#include "platform/input/input_state.h"
+#include "platform/physics/physics_2d.h"
+#include "platform/prefs/preference_store.h"
+#include "platform/sound/sound_synth.h"
+#include "platform/ui/sound_player.h"
+#include "rules/data_base_script.h"
+#include "services/reward_video/full_ad_in_game_tkrv.h"
+
+namespace dawnforge {
+
+// --- HudSlot
+
+void HudSlot::SetText(std::string t) {
+    text = std::move(t);
+    if (changed) changed(*this);
+}
+void HudSlot::SetColor(ColorRgba c) {
+    color = c;
+    if (changed) changed(*this);
+}
+void HudSlot::SetSprite(std::string name) {
+    sprite = std::move(name);
+    if (changed) changed(*this);
+}
+void HudSlot::SetAlpha(float a) {
+    alpha = a;
+    if (changed) changed(*this);
+}
+void HudSlot::SetValue(float v) {
+    value = v;
+    if (changed) changed(*this);
+}
+
+namespace {
+
+void Show(const ObjectRef& ref, bool shown) {
+    if (GameObject* o = ref.get()) o->SetActive(shown);
+}
+
+FullAD_InGame_TKRV* RewardVideo(Engine& engine) {
+    if (FullAD_InGame_TKRV::instance) return FullAD_InGame_TKRV::instance;
+    return Singleton<FullAD_InGame_TKRV>::Instance(engine);
+}
+
+}  // namespace
+
+GameScript::GameScript() {
+    OnMessage<&GameScript::topause>("topause");
+    OnMessage<&GameScript::toresume>("toresume");
+    OnMessage<&GameScript::Shake_Cam>("Shake_Cam");
+    OnMessage<&GameScript::Death_Last_Monster_Pos>("Death_Last_Monster_Pos");
+    OnMessage<&GameScript::DEATH_ENEMY_NORMAL>("DEATH_ENEMY_NORMAL");
+    OnMessage<&GameScript::DEATH_ENEMY_BOSS>("DEATH_ENEMY_BOSS");
+}
+
+// --- services
+
+PreferenceStore* GameScript::Store() const {
+    if (Prefs) return Prefs;
+    return engine().GetSystem<PersistenceServices>().context.store;
+}
+
+DataManager* GameScript::Manager() const {
+    if (Data) return Data;
+    return Singleton<DataManager>::Instance(engine());
+}
+
+DataBaseScript* GameScript::RulesOf() const {
+    return Rules ? Rules : DataBaseScript::instance;
+}
+
+PlayerMoveScript* GameScript::Hero() const {
+    if (PlayerMoveScript* p = Player.get()) return p;
+    return PlayerMoveScript::instance;
+}
+
+int GameScript::Pref(const char* key) const {
+    PreferenceStore* store = Store();
+    return store ? store->GetInt(key) : 0;
+}
+
+void GameScript::SetPref(const char* key, int value) {
+    if (PreferenceStore* store = Store()) store->SetInt(key, value);
+}
+
+void GameScript::Sound(int n) {
+    if (General_Sound) {
+        General_Sound(n);
+        return;
+    }
+    if (Pref("effectoff") != 0) return;
+    engine().GetSystem<SoundPlayer>().PlaySound(SoundForGroup(SoundGroup::kGeneral, n));
+}
+
+int GameScript::HeroPotion() const {
+    PlayerMoveScript* p = Hero();
+    return p ? p->POTION : 0;
+}
+int GameScript::HeroCritical() const {
+    PlayerMoveScript* p = Hero();
+    return p ? p->CRITICAL : 0;
+}
+int GameScript::HeroCriticalDamage() const {
+    PlayerMoveScript* p = Hero();
+    return p ? p->CRITICAL_DAMAGE : 0;
+}
+int GameScript::HeroMagicFind() const {
+    PlayerMoveScript* p = Hero();
+    return p ? p->MAGICFIND : 0;
+}
+
+// --- set-up
+
+void GameScript::Awake() {
+    RegisterInstance(this);
+    if (On_Battle_Scene) On_Battle_Scene();
+    Mode = Pref("Mode");
+    Difficlut = Pref("difficult");
+    NowStage = Pref("Stage");
+    if (world) {
+        world->context = this;
+        CopySettingsIntoWorld();
+    }
+    SetUpStage();
+}
+
+void GameScript::CopySettingsIntoWorld() {
+    BattleSettings& s = world->settings;
+    s.Mode = Mode;
+    s.Stage = NowStage;
+    s.difficult = Difficlut;
+    s.cam_shake = Pref("cam_shake");
+    s.effectoff = Pref("effectoff");
+    s.autoplay = Pref("autoplay");
+    s.fastplay = Pref("fastplay");
+    s.potion_auto = Pref("potion_auto");
+    PreferenceStore* store = Store();
+    s.potion_float = store ? store->GetFloat("potion_float") : 0.0f;
+}
+
+void GameScript::SetUpStage() {
+    SetModeDisplay();
+    RollCharm();
+    Bool_GameEnd = false;
+    SetRepeatLabel();
+    Time_Clear = 0.0f;
+    SetWideCam();
+
+    DataBaseScript* rules = RulesOf();
+    Max_Stage_This = rules ? rules->Max_Stage_by_Mode(Mode) : 1;
+    for (const ObjectRef& b : Btns_Next) Show(b, false);
+    if (NowStage < Max_Stage_This) {
+        for (const ObjectRef& b : Btns_Next) Show(b, true);
+    }
+}
+
+void GameScript::SetModeDisplay() {
+    DataBaseScript* rules = RulesOf();
+    const DataTableManager* tables = rules ? &rules->Tables() : nullptr;
+    auto text = [&](int id) { return tables ? tables->GetLanguageData(id) : std::string(); };
+    if (Mode == 0) {
+        Label_DungeonNum.SetColor(hud_color::kYellow);
+        Sprite_Dungeon_Color.SetColor(hud_color::kYellow);
+        Label_ClearStage.SetColor(hud_color::kYellow);
+        static constexpr ColorRgba kDifficultyColor[3] = {hud_color::kWhite, hud_color::kYellow,
+                                                          hud_color::kRed};
+        if (Difficlut >= 0 && Difficlut <= 2) {
+            Label_Difficult.SetText(text(45 + Difficlut));
+            Label_Difficult.SetColor(kDifficultyColor[Difficlut]);
+        }
+    } else {
+        Label_DungeonNum.SetColor(hud_color::kMagenta);
+        Sprite_Dungeon_Color.SetColor(hud_color::kMagenta);
+        Label_ClearStage.SetColor(hud_color::kMagenta);
+        Label_Difficult.SetText("");
+    }
+    const std::string name = rules ? rules->Get_String_Dungeon_Name(Mode, NowStage, true) : "";
+    Label_DungeonNum.SetText(name);
+    Label_ClearStage.SetText(name + " " + text(36));
+    for (size_t i = 0; i < UI_MODE_CLEAR_BTN.size(); ++i) {
+        Show(UI_MODE_CLEAR_BTN[i], static_cast<int>(i) == Mode);
+    }
+}
+
+void GameScript::RollCharm() {
+    Bool_Drop_Charm = false;
+    DataBaseScript* rules = RulesOf();
+    if (Mode == 0 && rules) {
+        const float draw = engine().random().Range(0.0f, 100.0f);
+        GET_Charm_Index = rules->Get_Map_Charm_Index(0, NowStage, Difficlut);
+        Get_Charm_Persent = rules->Get_Map_Charm_Drop_Per(Mode, NowStage);
+        DataManager* data = Manager();
+        const auto& owned = data->gameData.EQ_Charm_Bool;
+        const bool have = GET_Charm_Index >= 0 &&
+                          static_cast<size_t>(GET_Charm_Index) < owned.size() &&
+                          owned[static_cast<size_t>(GET_Charm_Index)];
+        if (draw <= Get_Charm_Persent && !have) Bool_Drop_Charm = true;
+    }
+    if (GET_Charm_Index <= 0) Bool_Drop_Charm = false;
+}
+
+void GameScript::SetRepeatLabel() {
+    const int n = Pref("play10x");
+    if (n <= 0) {
+        Label_10x.SetText("");
+        return;
+    }
+    // A 30-run series counts down from 30; showing "/ 10" there would read as wrong.
+    Label_10x.SetText("(" + std::to_string(n) + (n > 10 ? " / 30)" : " / 10)"));
+}
+
+void GameScript::Start() {
+    Game_State_ = 0;
+    GETGOLD = GETGEM = GETPUPPLE = 0;
+    GET_SCROLL.fill(0);
+    KILL_ENEMY_NORMAL = KILL_ENEMY_BOSS = 0;
+    CheckUI_Once_Auto();
+    CheckUI_Once_Portion_Bar();
+    RegisterRewardHandlers();
+    ShowPanels();
+}
+
+void GameScript::RegisterRewardHandlers() {
+    FullAD_InGame_TKRV* ads = RewardVideo(engine());
+    if (!ads) return;
+    ComponentRef<GameScript> self(object().ref(), this);
+    ads->Set_Reward_Handler(90, object().ref(), [self](int) {
+        if (GameScript* g = self.get()) g->reward3x_end();
+    });
+    ads->Set_Reward_Handler(91, object().ref(), [self](int) {
+        if (GameScript* g = self.get()) g->torestart_30x_end();
+    });
+}
+
+// --- the frame
+
+void GameScript::Update() {
+    if (engine().GetSystem<InputState>().BackKeyDown()) OnBackKey();
+    StateStep();
+    Label_Potion.SetText(std::to_string(HeroPotion()));
+    Label_GOLD.SetText(std::to_string(GETGOLD));
+    if (Game_State_ == 0) {
+        TapCheck();
+        Time_Clear += engine().deltaTime();
+    }
+    tap_pending_ = false;
+}
+
+void GameScript::StateStep() {
+    if (shown_state_ != Game_State_) ShowPanels();
+    switch (Game_State_) {
+        case 0:
+            UpdateHealthBar();
+            break;
+        case 9:
+            if (!Bool_GameEnd) {
+                Bool_GameEnd = true;
+                Defeat_Settlement();
+            }
+            break;
+        case 10:
+            if (!Bool_GameEnd) {
+                Bool_GameEnd = true;
+                Clear_Settlement();
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void GameScript::ShowPanels() {
+    shown_state_ = Game_State_;
+    Show(UI_NORMAL, Game_State_ == 0);
+    Show(UI_PAUSE, Game_State_ == 1);
+    Show(UI_OVER, Game_State_ == 9);
+    Show(UI_CLEAR, Game_State_ == 10);
+}
+
+void GameScript::UpdateHealthBar() {
+    PlayerMoveScript* hero = Hero();
+    if (!hero) return;
+    floathp =
+        hero->Max_HP > 0 ? static_cast<float>(hero->HP) / static_cast<float>(hero->Max_HP) : 0.0f;
+    if (floathp_slow > floathp) {
+        floathp_slow -= floathp_slow_speed * engine().deltaTime();
+    } else {
+        floathp_slow = floathp;
+    }
+    floathp = std::clamp(floathp, 0.0f, 1.0f);
+    floathp_slow = std::clamp(floathp_slow, 0.0f, 1.0f);
+    Bar_Hp.SetValue(floathp);
+    Bar_Hp_Slow.SetValue(floathp_slow);
+    Label_Hp.SetText(std::to_string(hero->HP) + " / " + std::to_string(hero->Max_HP));
+}
+
+void GameScript::PointerDown(Vec2 screen_point) {
+    tap_pending_ = true;
+    tap_point_ = screen_point;
+}
+
+void GameScript::TapCheck() {
+    if (!tap_pending_) return;
+    Camera* camera = Cam_Lobby.get();
+    if (!camera) camera = engine().FindObjectOfType<Camera>();
+    if (!camera) return;
+    RaycastHit2D hit = Physics2D::Of(engine()).RaycastFromScreen(*camera, tap_point_);
+    if (!hit) return;
+    GameObject& o = *hit.object;
+    if (o.CompareTag("Pot")) {
+        o.SendMessage("Break_Pot");
+    } else if (o.CompareTag("Gold") || o.CompareTag("Gem")) {
+        o.SendMessage("MagActive");
+    }
+}
+
+void GameScript::OnBackKey() {
+    switch (Game_State_) {
+        case 0:
+            topause();
+            break;
+        case 1:
+            toresume();
+            break;
+        case 9:
+        case 10:
+            tomain();
+            break;
+        default:
+            break;
+    }
+}
+
+void GameScript::OnApplicationPause(bool paused) {
+    if (paused && Game_State_ == 0) topause();
+}
+
+// --- state changes from the world
+
+void GameScript::Set_Game_State(int state) {
+    // The hero's end trigger and his death both pass through 8; only a living hero that
+    // reaches it has touched the flag.
+    const bool reached_flag = state == 8 && Game_State_ == 0 && Hero() && Hero()->ALIVE;
+    Game_State_ = state;
+    if (reached_flag) Clear_Effect_2D();
+    ShowPanels();
+}
+
+void GameScript::Add_GET_SCROLL(int kind) {
+    if (kind >= 0 && kind < 5) ++GET_SCROLL[static_cast<size_t>(kind)];
+}
+
+void GameScript::Shake_Cam(int index) {
+    if (index < 0 || index > 2) return;
+    if (BattleAnimator* a = ANI_CAM_SHAKE.get()) a->SetTrigger("CAM_" + std::to_string(index));
+}
+
+void GameScript::Death_Last_Monster_Pos(Vec3 position) {
+    if (!Bool_Drop_Charm || Already_Drop_This_Stage) return;
+    DataBaseScript* rules = RulesOf();
+    ItemManager* items = ItemManager::instance;
+    if (rules && items) {
+        const int grade = rules->Get_Rare_Equipments(13, GET_Charm_Index);
+        if (grade >= 0 && static_cast<size_t>(grade) < items->CharmOb.size() &&
+            items->CharmOb[static_cast<size_t>(grade)]) {
+            engine().Instantiate(items->CharmOb[static_cast<size_t>(grade)], position);
+        }
+    }
+    Already_Drop_This_Stage = true;
+}
+
+void GameScript::Clear_Effect_2D() {
+    PlayerMoveScript* hero = Hero();
+    GameObject* hero_object = PLAYEROB.get();
+    if (!hero_object && hero) hero_object = &hero->object();
+    if (EF_PLAYER_CLEAR && hero_object) {
+        engine().Instantiate(EF_PLAYER_CLEAR, hero_object->transform().position());
+    }
+    // The hero steps out of the picture: his sprite and his small health bar go.
+    if (hero) {
+        if (GameObject* sprite = hero->PlayerOb.get()) sprite->SetActive(false);
+    }
+    Show(Player_Hp_Bar_Sprite, false);
+}
+
+// --- pause and leaving
+
+void GameScript::topause() {
+    Sound(0);
+    engine().SetTimeScale(0.0f);
+    Set_Game_State(1);
+}
+
+void GameScript::toresume() {
+    Sound(0);
+    engine().SetTimeScale(1.0f);
+    Set_Game_State(0);
+    if (PlayerMoveScript* hero = Hero()) hero->SetTime_Scale();
+}
+
+void GameScript::WritePotionBack() {
+    DataManager* data = Manager();
+    if (!data) return;
+    data->LoadData();
+    data->gameData.player_potion = HeroPotion();
+    data->SaveData();
+}
+
+void GameScript::MusicToLobby() {
+    SetPref("bgm", 0);
+    if (BGM_MANAGER* music = BGM_MANAGER::instance) music->SetBgm();
+}
+
+void GameScript::Leave(const char* scene) {
+    // Leaving a paused battle must not carry the stopped clock into the next scene.
+    engine().SetTimeScale(1.0f);
+    engine().LoadScene(scene);
+}
+
+void GameScript::tomain() {
+    Sound(0);
+    WritePotionBack();
+    SetPref("play10x", 0);
+    Leave("9_Loading_tolobby");
+}
+
+void GameScript::torestart() {
+    Sound(0);
+    WritePotionBack();
+    Leave("8_Loading_togame");
+}
+
+void GameScript::torestart_bossraid() {
+    DataManager* data = Manager();
+    if (!data || data->gameData.Ticket_BossRaid <= 0) return;
+    Sound(0);
+    WritePotionBack();
+    Leave("8_Loading_togame");
+}
+
+void GameScript::torestart_10x() {
+    Sound(0);
+    WritePotionBack();
+    SetPref("play10x", 10);
+    Leave("8_Loading_togame");
+}
+
+void GameScript::torestart_30x() {
+    if (FullAD_InGame_TKRV* ads = RewardVideo(engine())) ads->Show_Video_Ads_Admob(91, 0);
+}
+
+void GameScript::torestart_30x_end() {
+    SetPref("play10x", 30);
+    Leave("8_Loading_togame");
+}
+
+void GameScript::toshop() {
+    Sound(0);
+    WritePotionBack();
+    MusicToLobby();
+    SetPref("play10x", 0);
+    Leave("5_Weapon");
+}
+
+void GameScript::toequip() {
+    Sound(0);
+    WritePotionBack();
+    MusicToLobby();
+    SetPref("play10x", 0);
+    Leave("5_Weapon");
+}
+
+void GameScript::tohero() {
+    Sound(0);
+    WritePotionBack();
+    MusicToLobby();
+    SetPref("play10x", 0);
+    Leave("6_Character");
+}
+
+void GameScript::topotion() {
+    Sound(0);
+    WritePotionBack();
+    MusicToLobby();
+    SetPref("ITEMSHOP", 0);
+    SetPref("play10x", 0);
+    Leave("4_Shop");
+}
+
+void GameScript::tonext() {
+    Sound(0);
+    WritePotionBack();
+    SetPref("Stage", NowStage + 1);
+    SetPref("play10x", 0);
+    Leave("8_Loading_togame");
+}
+
+void GameScript::tostart_auto_10x() {
+    const int left = Pref("play10x");
+    if (left <= 0) return;
+    SetPref("play10x", left - 1);
+    Sound(0);
+    // The series carries the potions on, as every other exit does.
+    WritePotionBack();
+    Leave("8_Loading_togame");
+}
+
+}  // namespace dawnforge

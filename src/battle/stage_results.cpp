@@ -1,0 +1,369 @@
+#include "battle/stage_results.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "battle/battle_options.h"
+#include "battle/player_move_script.h"
+#include "persistence/data_manager.h"
+#include "persistence/game_data.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/singleton.h"
+#include "platform/input/input_state.h"
+#include "platform/prefs/preference_store.h"
+#include "rules/data_base_script.h"
+#include "services/clock/data_stream_tkrv.h"
+#include "services/clock/local_date_time.h"
+#include "services/reward_video/full_ad_in_game_tkrv.h"
+#include "services/social/social_manager.h"
+
+namespace dawnforge {
+
+namespace {
+
+void Show(const ObjectRef& ref, bool shown) {
+    if (GameObject* o = ref.get()) o->SetActive(shown);
+}
+
+void ShowAt(const ObjectRef& ref, Vec3 local) {
+    if (GameObject* o = ref.get()) {
+        o->SetActive(true);
+        o->transform().SetLocalPosition(local);
+    }
+}
+
+void Add(std::vector<int32_t>& counters, size_t index, int amount) {
+    if (index < counters.size()) counters[index] += amount;
+}
+
+// Products of a run's loot can pass the int range on a long series; they stop at its top.
+int32_t Clamped(int64_t v) {
+    return static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
+}
+
+std::string Plus(int n) {
+    return "+" + std::to_string(n);
+}
+
+SocialManager* Social(Engine& engine) {
+    if (SocialManager::instance) return SocialManager::instance;
+    return Singleton<SocialManager>::Instance(engine);
+}
+
+}  // namespace
+
+// --- quest counters
+
+namespace tracking {
+void Kill_Enemy(GameData& r, int n) {
+    Add(r.Fast_Quest_Now_Value, 1, n);
+    Add(r.Quest_Daily_Value, 1, n);
+}
+void Kill_Enemy_Boss(GameData& r, int n) {
+    Add(r.Fast_Quest_Now_Value, 2, n);
+    Add(r.Quest_Daily_Value, 2, n);
+}
+void Clear_Mode(GameData& r, int mode) {
+    if (mode == 0) Add(r.Quest_Daily_Value, 3, 1);
+    if (mode == 1) Add(r.Quest_Daily_Value, 4, 1);
+}
+void Draw_Equipment(GameData& r, int n) {
+    Add(r.Fast_Quest_Now_Value, 3, n);
+}
+void Draw_Skin(GameData& r) {
+    Add(r.Fast_Quest_Now_Value, 3, 1);
+}
+void Upgrade(GameData& r) {
+    Add(r.Quest_Daily_Value, 5, 1);
+}
+}  // namespace tracking
+
+GameData* TrackingManager::Record() const {
+    DataManager* data = Data ? Data : Singleton<DataManager>::Instance(engine());
+    return data ? &data->gameData : nullptr;
+}
+
+void TrackingManager::TRK_KILL_ENEMY(int n) {
+    if (GameData* r = Record()) tracking::Kill_Enemy(*r, n);
+}
+void TrackingManager::TRK_KILL_ENEMY_BOSS(int n) {
+    if (GameData* r = Record()) tracking::Kill_Enemy_Boss(*r, n);
+}
+void TrackingManager::TRK_CLEAR_MODE(int mode) {
+    if (GameData* r = Record()) tracking::Clear_Mode(*r, mode);
+}
+void TrackingManager::TRK_DRAW_EQUIPMENT(int n) {
+    if (GameData* r = Record()) tracking::Draw_Equipment(*r, n);
+}
+void TrackingManager::TRK_UPGRADE() {
+    if (GameData* r = Record()) tracking::Upgrade(*r);
+}
+void TrackingManager::TRK_ADS_VIEW() {
+    if (GameData* r = Record()) Count_Ad_View(*r);
+}
+void TrackingManager::TRK_DRAW_SKIN() {
+    if (GameData* r = Record()) tracking::Draw_Skin(*r);
+}
+
+int32_t* Clear_Record_Of(GameData& record, int mode, int difficult) {
+    size_t slot = 0;
+    if (mode == 0) {
+        if (difficult == 0) return &record.ClearStage;
+        if (difficult != 1 && difficult != 2) return nullptr;
+        slot = static_cast<size_t>(difficult);
+    } else if (mode == 1) {
+        slot = 3;
+    } else if (mode == 2) {
+        slot = 4;
+    } else {
+        return nullptr;
+    }
+    return slot < record.eventClear.size() ? &record.eventClear[slot] : nullptr;
+}
+
+// --- settlements
+
+void GameScript::Defeat_Settlement() {
+    DataManager* data = Manager();
+    if (!data) return;
+    data->LoadData();
+    for (size_t k = 0; k < 4; ++k) Label_GetScroll[k].SetText(Plus(GET_SCROLL[k]));
+    if (InGameBgm* music = InGameBgm::instance) music->OFFBGM();
+    data->Plus_Gold(GETGOLD);
+    data->Plus_Gem(GETGEM);
+    tracking::Kill_Enemy(data->gameData, KILL_ENEMY_NORMAL);
+    tracking::Kill_Enemy_Boss(data->gameData, KILL_ENEMY_BOSS);
+    data->SaveData();
+    DataBaseScript* rules = RulesOf();
+    Label_Potion_Result.SetText(std::to_string(HeroPotion()) + " / " +
+                                std::to_string(rules ? rules->Get_Max_Potion() : 0));
+}
+
+void GameScript::Clear_Settlement() {
+    DataManager* data = Manager();
+    DataBaseScript* rules = RulesOf();
+    if (!data) return;
+    data->LoadData();
+    GameData& record = data->gameData;
+
+    tracking::Kill_Enemy(record, KILL_ENEMY_NORMAL);
+    tracking::Kill_Enemy_Boss(record, KILL_ENEMY_BOSS);
+
+    PlayerMoveScript* hero = Hero();
+    const int gold_bonus_percent = hero ? hero->GET_GOLD : 0;
+    const int bonus = Clamped(int64_t{GETGOLD} * gold_bonus_percent);
+    Label_GetGold.SetText(Plus(GETGOLD));
+    Label_GetGold_Plus.SetText(bonus >= 100 ? Plus(bonus / 100) : std::string());
+    Label_GetGem.SetText(Plus(GETGEM));
+    Label_GetPupple.SetText(Plus(GETPUPPLE));
+    Label_Time_Clear.SetText(rules ? rules->SecondToTime(static_cast<int32_t>(Time_Clear)) : "");
+
+    int event_gold = 0;
+    if (Pref("EVENT1") == 1) {
+        Show(Ob_Event, true);
+        event_gold = GETGOLD / 2;
+        Label_GetGold_Event.SetText(Plus(event_gold));
+    } else {
+        Show(Ob_Event, false);
+    }
+    for (size_t k = 0; k < 4; ++k) Label_GetScroll[k].SetText(Plus(GET_SCROLL[k]));
+    SetUI_Reward_Array();
+    if (InGameBgm* music = InGameBgm::instance) music->OFFBGM();
+
+    record.Scroll_Normal += GET_SCROLL[0];
+    record.Scroll_Magic += GET_SCROLL[1];
+    record.Scroll_Rare += GET_SCROLL[2];
+    record.Scroll_Unique += GET_SCROLL[3];
+    const int max_gold = rules ? rules->MAX_HAVE_GOLD : 500000000;
+    if (record.gold < max_gold) data->Plus_Gold(GETGOLD);
+    if (GETGEM > 0) data->Plus_Gem(GETGEM);
+    data->Plus_Gold(bonus / 100);
+    data->Plus_Gold(event_gold);
+    data->Plus_BCoin(GETPUPPLE);
+    if (Bool_Drop_Charm && GET_Charm_Index >= 0 &&
+        static_cast<size_t>(GET_Charm_Index) < record.EQ_Charm_Bool.size()) {
+        record.EQ_Charm_Bool[static_cast<size_t>(GET_Charm_Index)] = true;
+    }
+    tracking::Clear_Mode(record, Mode);
+
+    if (int32_t* best = Clear_Record_Of(record, Mode, Difficlut)) {
+        if (NowStage >= *best) *best = NowStage;
+    }
+    if (Mode == 2 && NowStage >= 0 &&
+        static_cast<size_t>(NowStage) < record.Bool_Advanturer.size()) {
+        record.Bool_Advanturer[static_cast<size_t>(NowStage)] = true;
+    }
+    if (Mode == 1) {
+        // A clear spends the ticket the raid was entered with; never below none.
+        if (record.Ticket_BossRaid > 0) --record.Ticket_BossRaid;
+        if (DataStream_TKRV* clock = DataStream_TKRV::instance) clock->Save_Data_Time_Ticket();
+        Check_Restart_Btn_br();
+    }
+    CheckStar();
+    data->SaveData();
+    AchievemetSet();
+    reward3x();
+    if (Game_Analy* analy = Game_Analy::instance) {
+        if (Mode == 1) analy->Mode_BOSSRAID_Clear_Event(NowStage);
+        if (Mode == 0) analy->Mode_Dungeon_Clear_Event(NowStage);
+    }
+    Label_Potion_Result.SetText(std::to_string(HeroPotion()) + " / " +
+                                std::to_string(rules ? rules->Get_Max_Potion() : 0));
+    tostart_auto_10x();
+}
+
+void GameScript::reward3x() {
+    FullAD_InGame_TKRV* ads = FullAD_InGame_TKRV::instance;
+    if (!ads) ads = Singleton<FullAD_InGame_TKRV>::Instance(engine());
+    if (ads) ads->Show_Video_Ads_Admob(90, 0);
+}
+
+void GameScript::reward3x_end() {
+    DataManager* data = Manager();
+    DataBaseScript* rules = RulesOf();
+    if (!data) return;
+    data->LoadData();
+    GameData& record = data->gameData;
+    const int max_gold = rules ? rules->MAX_HAVE_GOLD : 500000000;
+    if (record.gold < max_gold) data->Plus_Gold(Clamped(int64_t{2} * GETGOLD));
+    data->Plus_Gem(Clamped(int64_t{2} * GETGEM));
+    data->Plus_BCoin(Clamped(int64_t{2} * GETPUPPLE));
+    record.Scroll_Normal += 2 * GET_SCROLL[0];
+    record.Scroll_Magic += 2 * GET_SCROLL[1];
+    record.Scroll_Rare += 2 * GET_SCROLL[2];
+    record.Scroll_Unique += 2 * GET_SCROLL[3];
+    data->SaveData();
+
+    // Hidden and shown again so the icons' appearance plays once more.
+    Show(UI_ITEM_ACTIVE_ONOFF, false);
+    Show(UI_ITEM_ACTIVE_ONOFF, true);
+    Label_GetGold.SetText(Plus(Clamped(int64_t{3} * GETGOLD)));
+    Label_GetGem.SetText(Plus(Clamped(int64_t{3} * GETGEM)));
+    Label_GetPupple.SetText(Plus(Clamped(int64_t{3} * GETPUPPLE)));
+    for (size_t k = 0; k < 4; ++k) Label_GetScroll[k].SetText(std::to_string(3 * GET_SCROLL[k]));
+    Show(Btn_reward3x, false);
+    Show(Btn_reward3x_end, true);
+    Sound(1);
+    SetUI_Reward_Array();
+}
+
+void GameScript::SetUI_Reward_Array() {
+    DataBaseScript* rules = RulesOf();
+    Show(OB_REWARD_CHARM, false);
+    int slot = 0;
+    if (GET_Charm_Index > 0 && Bool_Drop_Charm) {
+        if (rules) {
+            const ColorRgba c = rules->Get_Color_Equipments(13, GET_Charm_Index);
+            Sprite_Frame_Charm.SetColor(c);
+            Sprite_Frame_Charm_Glow.SetColor(c);
+            Sprite_Icon_Charm.SetSprite(rules->Get_Sprite_Name_Equipment(13, GET_Charm_Index));
+        }
+        Label_Charm_no.SetText("no." + std::to_string(GET_Charm_Index));
+        ShowAt(OB_REWARD_CHARM, {0, 0, 0});
+        slot = 1;
+    }
+    for (size_t k = 0; k < 4; ++k) {
+        Show(OB_REWARD_ITEM[k], false);
+        if (GET_SCROLL[k] > 0) {
+            ShowAt(OB_REWARD_ITEM[k], {100.0f * static_cast<float>(slot), 0, 0});
+            ++slot;
+        }
+    }
+    Show(OB_REWARD_GOLD, GETGOLD > 0);
+    Show(OB_REWARD_GEM, GETGEM > 0);
+    Show(OB_REWARD_PUPPLE, GETPUPPLE > 0);
+}
+
+void GameScript::SetStarSprite(int starnum) {
+    if (starnum < 0 || starnum > 3) return;
+    for (int i = 0; i < 3; ++i) {
+        // Star 1 (the middle) fills first, then star 0, then star 2.
+        const bool full = starnum == 3 || (starnum == 2 && i < 2) || (starnum == 1 && i == 1);
+        Sprite_Star[static_cast<size_t>(i)].SetSprite(full ? "star_full" : "star_empty");
+    }
+}
+
+void GameScript::CheckStar() {
+    SetStarSprite(3);
+}
+
+void GameScript::AchievemetSet() {
+    SocialManager* social = Social(engine());
+    if (!social) return;
+    if (Mode == 2) social->RankEnd(6, NowStage);
+    if (Mode == 1) social->RankEnd(5, NowStage);
+    if (Mode != 0) return;
+    static constexpr int kBoard[3] = {0, 2, 3};
+    if (Difficlut >= 0 && Difficlut <= 2) social->RankEnd(kBoard[Difficlut], NowStage);
+    static constexpr std::pair<int, int> kStageAchievements[] = {{1, 104},  {10, 105}, {20, 106},
+                                                                 {30, 107}, {40, 108}, {50, 109}};
+    for (const auto& [stage, slot] : kStageAchievements) {
+        if (NowStage == stage) social->AchieveEnd(slot);
+    }
+}
+
+void GameScript::Check_Restart_Btn_br() {
+    DataManager* data = Manager();
+    const bool none_left = !data || data->gameData.Ticket_BossRaid <= 0;
+    Sprite_REPLAY_BR.SetAlpha(none_left ? 0.3f : 1.0f);
+}
+
+// --- reward log
+
+PreferenceStore* RewardManager::Store() const {
+    if (Prefs) return Prefs;
+    return engine().GetSystem<PersistenceServices>().context.store;
+}
+
+namespace {
+std::string LogKey(size_t i) {
+    const int n = static_cast<int>(i) + 1;
+    return std::string("RM_") + (n < 10 ? "0" : "") + std::to_string(n);
+}
+}  // namespace
+
+void RewardManager::LoadDataIn_PP() {
+    PreferenceStore* store = Store();
+    if (!store) return;
+    for (size_t i = 0; i < DebugText.size(); ++i) DebugText[i] = store->GetString(LogKey(i));
+}
+
+void RewardManager::SaveDataIn_PP() {
+    PreferenceStore* store = Store();
+    if (!store) return;
+    for (size_t i = 0; i < DebugText.size(); ++i) store->SetString(LogKey(i), DebugText[i]);
+}
+
+void RewardManager::GetData(const std::string& Datastring) {
+    for (size_t i = DebugText.size() - 1; i > 0; --i) DebugText[i] = DebugText[i - 1];
+    const std::string when = now_text ? now_text() : FormatDisplayTime(LocalNow().ticks);
+    DebugText[0] = "(" + when + ") " + Datastring;
+    SaveDataIn_PP();
+}
+
+std::vector<RewardManager::ScreenLine> RewardManager::Lines() const {
+    std::vector<ScreenLine> lines;
+    if (!ShowText) return lines;
+    for (size_t i = 0; i < DebugText.size(); ++i) {
+        lines.push_back({50.0f, 100.0f + 20.0f * static_cast<float>(i), 20.0f, DebugText[i]});
+    }
+    return lines;
+}
+
+void RewardScene::Start() {
+    RewardManager* m = Manager ? Manager : RewardManager::instance;
+    for (size_t i = 0; i < Labels.size(); ++i) Labels[i].SetText(m ? m->DebugText[i] : "");
+}
+
+void RewardScene::Update() {
+    if (engine().GetSystem<InputState>().BackKeyDown()) engine().LoadScene(BackScene);
+}
+
+void RewardScene::Toback() {
+    if (RewardManager* m = Manager ? Manager : RewardManager::instance) m->ShowText = false;
+}
+
+}  // namespace dawnforge
