@@ -1,7 +1,10 @@
 #include "app/game.h"
 
 #include "boot/boot_scenes.h"
+#include "app/startup_screens.h"
 #include "boot/game_services.h"
+#include "lobby/promotion/gdriver.h"
+#include "services/consent/consent_services.h"
 #include "content/content_paths.h"
 #include "persistence/data_manager.h"
 #include "platform/config/paths.h"
@@ -16,6 +19,8 @@ namespace {
 // and keeps the current scene.
 constexpr SceneEntry kScenes[] = {
     {"0_Logo", BuildLogoScene},
+    {"GDPR_DAWNFORGE", BuildConsentScene},
+    {"1_AD", BuildPromotionScene},
     {"8_Loading_togame", BuildLoadingToGameScene},
     {"9_Loading_tolobby", BuildLoadingToLobbyScene},
 };
@@ -69,6 +74,8 @@ std::unique_ptr<Game> Game::Open(const GameOptions& options, std::string& error)
                 observer(scene, self->engine_->time());
             });
     }
+    WireStartUpScreens(engine, game->settings_, *game->store_, *game->device_,
+                       game->content_->tables, game->url_opener_, &game->culture_);
     for (const SceneEntry& scene : kScenes) engine.RegisterScene(scene.name, scene.build);
     return game;
 }

@@ -13,7 +13,9 @@
 #include "platform/device/device_info.h"
 #include "platform/engine/engine.h"
 #include "platform/prefs/preference_store.h"
+#include "platform/device/url_opener.h"
 #include "rules/event_main.h"
+#include "rules/number_format.h"
 
 namespace dawnforge {
 
@@ -69,6 +71,8 @@ class Game {
     std::unique_ptr<DesktopDeviceInfo> device_;
     std::unique_ptr<GameContent> content_;
     Event_Main events_;
+    NumberCulture culture_;
+    DesktopUrlOpener url_opener_;
     std::string failure_;
     std::unique_ptr<Engine> engine_;
 };

@@ -47,7 +47,15 @@ void DataManager::Awake() {
 
 void DataManager::Start() { StartUp(engine().sceneName()); }
 
-void DataManager::Update() { AddPlayTime(engine().deltaTime()); }
+void DataManager::Update() {
+    // After an erase the start-up rule runs again once the start-up scene is back.
+    if (restart_pending_ && engine().sceneName() == ThisScene) {
+        restart_pending_ = false;
+        started_ = false;
+        StartUp(ThisScene);
+    }
+    AddPlayTime(engine().deltaTime());
+}
 
 std::vector<DataManager::TestButton> DataManager::TestButtons(float screen_width) const {
     if (!TestMode) return {};
@@ -189,6 +197,10 @@ void DataManager::LoadData() {
 
 void DataManager::Delete_All_Player_Data() {
     prefs_->DeleteAll();
+    // The record in memory goes too, or the next save would write the erased game back.
+    gameData = GameData{};
+    last_load_ = {};
+    restart_pending_ = true;
     if (context_.load_scene) context_.load_scene("0_Logo");
 }
 

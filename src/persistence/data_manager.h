@@ -119,6 +119,7 @@ private:
     RecordVault::LoadResult last_load_;
     float last_frame_seconds_ = 0.0f;
     bool started_ = false;
+    bool restart_pending_ = false;
 };
 
 }  // namespace dawnforge

@@ -7,6 +7,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/http/http_system.h"
+#include "platform/input/input_state.h"
 #include "platform/log/log.h"
 #include "platform/prefs/preference_store.h"
 
@@ -64,6 +65,7 @@ void GDriver::Start() {
 
 void GDriver::Update() {
     if (GoSheets* s = sheets.get(); s != nullptr && s->ERROR_BOOL) ShowPanel(false);
+    if (engine().GetSystem<InputState>().BackKeyDown()) OnBackKey();
 }
 
 void GDriver::OnCheck(const std::string& url, int column, int row, const std::string& value) {

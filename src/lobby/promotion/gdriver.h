@@ -29,7 +29,16 @@ struct PromotionServices : EngineSystem {
     std::string sheet_prefix;  // the spreadsheet service's document address
     std::string file_prefix;   // the file-storage service of the older promotion screen
     const class DeviceInfo* device = nullptr;
+    // This game's id in the sheet and the sheet's id (configuration).
+    std::string app_id, sheet_id;
+    std::function<std::string(int)> text;  // interface text N of the current language
+    // Decodes a downloaded picture and shows it as the sprite `name`; false when the bytes
+    // are not a picture. Absent: pictures are never shown.
+    std::function<bool(const std::string& name, const std::string& bytes)> show_picture;
 };
+
+// Builds the promotion splash scene "1_AD".
+void BuildPromotionScene(Engine& engine);
 
 // The whole number after an event code's first character ("E2" -> 2), 0 when there is
 // none ("X0", "NULL", "", "E" -> 0).

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/engine/engine.h"
@@ -24,7 +25,11 @@ struct ConsentServices : EngineSystem {
     std::string policy_url, store_url, video_url, review_url, review_url_vip, app_id;
     bool vip = false;
     NumberCulture* culture = nullptr;  // the running game's number culture
+    std::function<std::string(int)> text;  // interface text N of the current language
 };
+
+// Builds the consent scene "GDPR_DAWNFORGE".
+void BuildConsentScene(Engine& engine);
 
 // The 31 European network country codes, compared exactly in lower or upper case.
 bool IsEuropeanCountryCode(const std::string& code);

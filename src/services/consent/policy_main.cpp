@@ -7,6 +7,7 @@
 #include "platform/device/url_opener.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
+#include "platform/input/input_state.h"
 #include "platform/log/log.h"
 #include "platform/prefs/preference_store.h"
 #include "services/consent/consent_services.h"
@@ -120,6 +121,7 @@ void Policy_Main::Start() {
 }
 
 void Policy_Main::Update() {
+    if (engine().GetSystem<InputState>().BackKeyDown()) OnBackKey();
     Show(engine(), UI_0_ALL, State_All_ == 0);
     Show(engine(), UI_1_EXIT, State_All_ == 1);
 }

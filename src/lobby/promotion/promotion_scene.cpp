@@ -1,0 +1,69 @@
+#include "lobby/promotion/gdriver.h"
+#include "lobby/promotion/go_sheets.h"
+#include "platform/engine/game_object.h"
+#include "platform/ui/ui_builder.h"
+
+namespace dawnforge {
+
+namespace {
+
+enum : int { kYouMayLike = 2212, kGetIt = 2213, kClose = 2214, kLoading = 2215 };
+
+constexpr const char* kPictureSprite = "promotion_picture";
+
+}  // namespace
+
+void BuildPromotionScene(Engine& engine) {
+    auto& services = engine.GetSystem<PromotionServices>();
+    auto T = [&services](int id) { return services.text ? services.text(id) : std::string(); };
+    using ui::AddButton;
+    using ui::AddLabel;
+    using ui::AddPanel;
+
+    AddPanel(engine, nullptr, "Background", Panel::Style::kBackdrop, Anchor::kStretch, {}, {720, 1280});
+    Label& title = AddLabel(engine, nullptr, "Label_Title", "DAWNFORGE", Anchor::kCenter, {0, -80},
+                            {640, 100}, 64);
+    title.bold = true;
+    title.color = ui_palette::kGold;
+    title.outline = true;
+    Label& loading = AddLabel(engine, nullptr, "Label_Loading", T(kLoading), Anchor::kCenter,
+                              {0, 40}, {600, 50}, Label::kBody);
+    loading.color = ui_palette::kTextSecondary;
+
+    GameObject& root = engine.CreateObject("GDriver");
+    auto& sheets = root.AddComponent<GoSheets>();
+    auto& driver = root.AddComponent<GDriver>();
+    driver.APPID = services.app_id;
+    driver.URL_GSHEET = services.sheet_id;
+    driver.sheets = ComponentRef<GoSheets>(root.ref(), &sheets);
+
+    // The promotion panel: another game's picture, its store button and a close button.
+    Panel& panel = AddPanel(engine, nullptr, "AD_OB", Panel::Style::kSolid, Anchor::kStretch, {},
+                            {720, 1280});
+    panel.color = UiColor{0.0f, 0.0f, 0.0f, 0.7f};
+    panel.raycastTarget = true;
+    panel.depth = 10;
+    Panel& card = AddPanel(engine, &panel.object(), "Card", Panel::Style::kPanel, Anchor::kCenter,
+                           {0, 0}, {640, 1040});
+    AddLabel(engine, &card.object(), "Label_Title", T(kYouMayLike), Anchor::kTop, {0, 56},
+             {580, 60}, Label::kHeader).bold = true;
+    Sprite& picture = ui::AddSprite(engine, &card.object(), "Img_Texture", kPictureSprite,
+                                    Anchor::kCenter, {0, -30}, {560, 740});
+    picture.object().SetActive(false);
+    AddButton(engine, &card.object(), ui::ButtonName("OpenURL"), T(kGetIt), Anchor::kBottomLeft,
+              {170, -76}, {260, 96}, [&driver] { driver.OpenURL(); });
+    AddButton(engine, &card.object(), ui::ButtonName("ToX"), T(kClose), Anchor::kBottomRight,
+              {-170, -76}, {260, 96}, [&driver] { driver.ToX(); }, Panel::Style::kSecondary);
+    driver.AD_OB = panel.object().ref();
+    const ObjectRef picture_ref = picture.object().ref();
+    Engine* e = &engine;
+    driver.Img_Texture = [e, picture_ref](const std::string& bytes) {
+        auto& s = e->GetSystem<PromotionServices>();
+        if (!s.show_picture || !s.show_picture(kPictureSprite, bytes)) return false;
+        if (GameObject* o = e->Resolve(picture_ref)) o->SetActive(true);
+        return true;
+    };
+    panel.object().SetActive(false);
+}
+
+}  // namespace dawnforge

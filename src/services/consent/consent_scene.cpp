@@ -1,0 +1,114 @@
+#include "platform/engine/game_object.h"
+#include "platform/ui/ui_builder.h"
+#include "services/consent/consent_services.h"
+#include "services/consent/policy_main.h"
+
+namespace dawnforge {
+
+namespace {
+
+// Text ids of the consent screen.
+enum : int {
+    kTitle = 2200,
+    kNotice = 2201,
+    kPolicy = 2202,
+    kAgree = 2203,
+    kKoreaTitle = 2204,
+    kKoreaTerms = 2205,
+    kKoreaPrivacy = 2206,
+    kKoreaHint = 2207,
+    kQuitQuestion = 2208,
+    kQuit = 2209,
+    kCancel = 2210,
+    kMoreGames = 2211,
+    kLoading = 2215,
+};
+
+}  // namespace
+
+void BuildConsentScene(Engine& engine) {
+    auto& services = engine.GetSystem<ConsentServices>();
+    auto T = [&services](int id) { return services.text ? services.text(id) : std::string(); };
+    using ui::AddButton;
+    using ui::AddLabel;
+    using ui::AddPanel;
+
+    AddPanel(engine, nullptr, "Background", Panel::Style::kBackdrop, Anchor::kStretch, {}, {720, 1280});
+    GameObject& root = engine.CreateObject("Policy");
+    auto& policy = root.AddComponent<Policy_Main>();
+    policy.URL_MOREGAMES = services.store_url;
+
+    Panel& all = AddPanel(engine, nullptr, "UI_0_ALL", Panel::Style::kNone, Anchor::kStretch, {},
+                          {720, 1280});
+    policy.UI_0_ALL = all.object().ref();
+
+    Panel& none = AddPanel(engine, &all.object(), "UI_NONE", Panel::Style::kNone, Anchor::kStretch,
+                           {}, {720, 1280});
+    AddLabel(engine, &none.object(), "Label_Loading", T(kLoading), Anchor::kCenter, {0, 0},
+             {600, 60}, Label::kHeader);
+    policy.UI_NONE = none.object().ref();
+
+    // The Korean two-box form.
+    Panel& korea = AddPanel(engine, &all.object(), "UI_CHECKIMG_KOREA", Panel::Style::kPanel,
+                            Anchor::kCenter, {0, 0}, {660, 820});
+    AddLabel(engine, &korea.object(), "Label_Title", T(kKoreaTitle), Anchor::kTop, {0, 60},
+             {600, 60}, Label::kTitle).bold = true;
+    const int box_text[2] = {kKoreaTerms, kKoreaPrivacy};
+    for (int i = 0; i < 2; ++i) {
+        const float y = -120.0f + 200.0f * static_cast<float>(i);
+        Panel& row = AddPanel(engine, &korea.object(), "Row_" + std::to_string(i),
+                              Panel::Style::kInset, Anchor::kCenter, {0, y}, {600, 170});
+        Label& text = AddLabel(engine, &row.object(), "Label_Text", T(box_text[i]), Anchor::kLeft,
+                               {24 + 220, 0}, {440, 150}, Label::kBody);
+        text.alignment = TextAlign::kLeft;
+        auto& box = ui::AddIntButton(engine, &row.object(), &root, "btn_korea_check", i, "",
+                                     Anchor::kRight, {-24 - 60, 0}, {120, 88});
+        ui::AddSprite(engine, &box.object(), "Box", "BTN_OFF", Anchor::kCenter, {0, 0}, {110, 70});
+        Sprite& mark = ui::AddSprite(engine, &box.object(), "OB_CHECK_BTN_KOR:" + std::to_string(i),
+                                     "BTN_ON", Anchor::kCenter, {0, 0}, {110, 70});
+        policy.OB_CHECK_BTN_KOR[static_cast<size_t>(i)] = mark.object().ref();
+    }
+    Label& hint = AddLabel(engine, &korea.object(), "Label_Hint", T(kKoreaHint), Anchor::kBottom,
+                           {0, -170}, {600, 50}, Label::kSmall);
+    hint.color = ui_palette::kTextSecondary;
+    AddButton(engine, &korea.object(), ui::ButtonName("togdpr_site"), T(kPolicy), Anchor::kBottom,
+              {0, -80}, {420, 96}, [&policy] { policy.togdpr_site(); }, Panel::Style::kSecondary);
+    policy.UI_CHECKIMG_KOREA = korea.object().ref();
+
+    // The European notice.
+    Panel& gdpr = AddPanel(engine, &all.object(), "UI_CHECKING_GDPR", Panel::Style::kPanel,
+                           Anchor::kCenter, {0, 0}, {660, 760});
+    AddLabel(engine, &gdpr.object(), "Label_Title", T(kTitle), Anchor::kTop, {0, 60}, {600, 60},
+             Label::kTitle).bold = true;
+    Label& body = AddLabel(engine, &gdpr.object(), "Label_Notice", T(kNotice), Anchor::kCenter,
+                           {0, -60}, {580, 360}, Label::kBody);
+    body.alignment = TextAlign::kLeft;
+    AddButton(engine, &gdpr.object(), ui::ButtonName("togdpr_site"), T(kPolicy), Anchor::kBottom,
+              {0, -196}, {420, 96}, [&policy] { policy.togdpr_site(); }, Panel::Style::kSecondary);
+    AddButton(engine, &gdpr.object(), ui::ButtonName("tonext"), T(kAgree), Anchor::kBottom,
+              {0, -76}, {420, 96}, [&policy] { policy.tonext(); });
+    policy.UI_CHECKING_GDPR = gdpr.object().ref();
+
+    AddButton(engine, &all.object(), ui::ButtonName("tomoregames"), T(kMoreGames),
+              Anchor::kBottom, {0, -72}, {300, 88}, [&policy] { policy.tomoregames(); },
+              Panel::Style::kSecondary);
+
+    // The exit prompt, over everything.
+    Panel& exit = AddPanel(engine, nullptr, "UI_1_EXIT", Panel::Style::kSolid, Anchor::kStretch, {},
+                           {720, 1280});
+    exit.color = UiColor{0.0f, 0.0f, 0.0f, 0.65f};
+    exit.raycastTarget = true;  // nothing behind it can be pressed
+    exit.depth = 10;
+    Panel& card = AddPanel(engine, &exit.object(), "Card", Panel::Style::kPanel, Anchor::kCenter,
+                           {0, 0}, {560, 360});
+    AddLabel(engine, &card.object(), "Label_Question", T(kQuitQuestion), Anchor::kTop, {0, 90},
+             {500, 80}, Label::kHeader);
+    AddButton(engine, &card.object(), ui::ButtonName("toquit"), T(kQuit), Anchor::kBottomLeft,
+              {150, -80}, {220, 96}, [&policy] { policy.toquit(); }, Panel::Style::kSecondary);
+    AddButton(engine, &card.object(), ui::ButtonName("tox"), T(kCancel), Anchor::kBottomRight,
+              {-150, -80}, {220, 96}, [&policy] { policy.tox(); });
+    policy.UI_1_EXIT = exit.object().ref();
+    exit.object().SetActive(false);
+}
+
+}  // namespace dawnforge
