@@ -107,7 +107,10 @@ std::string FindXvfb() {
 TEST(DesktopSmokeTest, GalleryInARealWindowUnderXvfb) {
     const std::string xvfb = FindXvfb();
     if (xvfb.empty()) GTEST_SKIP() << "Xvfb is not installed (scripts/install-deps.sh installs it)";
-    const std::string display = ":" + std::to_string(90 + getpid() % 100);
+    // A display number no other X server holds.
+    int number = 90 + getpid() % 100;
+    while (std::filesystem::exists("/tmp/.X" + std::to_string(number) + "-lock")) ++number;
+    const std::string display = ":" + std::to_string(number);
     const pid_t server = fork();
     ASSERT_GE(server, 0);
     if (server == 0) {
@@ -119,6 +122,8 @@ TEST(DesktopSmokeTest, GalleryInARealWindowUnderXvfb) {
     const std::string socket = "/tmp/.X11-unix/X" + display.substr(1);
     for (int i = 0; i < 100 && !std::filesystem::exists(socket); ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        int st = 0;
+        ASSERT_EQ(waitpid(server, &st, WNOHANG), 0) << "Xvfb " << display << " did not start";
     }
     test::TempDir dir;
     const std::string shot = (dir.path() / "gallery.png").string();

@@ -162,6 +162,13 @@ TEST_F(UiTest, PathsMatchDescendantsAndReportAmbiguity) {
                   [] {});
     ui::AddLabel(engine, &clear.object(), "Label_ID", "id", Anchor::kTop, {}, {300, 40});
     fail.object().SetActive(false);  // hidden objects are still found
+    // Even a top-level panel hidden while its scene is built, before it ever woke.
+    engine.Build([&] {
+        ui::AddPanel(engine, nullptr, "UI_EXIT", Panel::Style::kPanel, Anchor::kCenter, {},
+                     {100, 100})
+            .object()
+            .SetActive(false);
+    });
     Frames();
     struct Case {
         const char* path;
@@ -170,7 +177,7 @@ TEST_F(UiTest, PathsMatchDescendantsAndReportAmbiguity) {
     const std::vector<Case> cases = {
         {"UI_CLEAR/tomain", 1}, {"UI_FAIL/tomain", 1}, {"tomain", 2},
         {"UI_CLEAR/Buttons/tomain", 1}, {"Label_ID", 1}, {"UI_CLEAR/Label_ID/tomain", 0},
-        {"nothing", 0}, {"UI_CLEAR/tomain/Label", 1},
+        {"nothing", 0}, {"UI_CLEAR/tomain/Label", 1}, {"UI_EXIT", 1},
     };
     for (const Case& c : cases) EXPECT_EQ(ui.FindPath(c.path).size(), c.matches) << c.path;
     EXPECT_EQ(UiSystem::PathOf(One("UI_CLEAR/tomain")), "UI_CLEAR/Buttons/tomain");

@@ -8,6 +8,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "platform/ui/ui_button_message_int.h"
+#include "platform/ui/ui_system.h"
 #include "platform/ui/widget.h"
 
 namespace dawnforge::ui {
@@ -26,6 +27,9 @@ W& Add(Engine& engine, GameObject* parent, std::string name, Anchor anchor, Vec2
        Vec2 size) {
     GameObject& o = engine.CreateObject(std::move(name), parent);
     W& w = o.AddComponent<W>();
+    // Known at once, not only when it wakes: a panel hidden while its scene is being built
+    // wakes only when first shown, and tests must still find it by its path.
+    engine.GetSystem<UiSystem>().Register(o);
     w.anchor = anchor;
     w.offset = offset;
     w.size = size;

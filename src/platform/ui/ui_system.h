@@ -24,7 +24,9 @@ class UiSystem : public EngineSystem {
     explicit UiSystem(Engine& engine) : engine_(engine) {}
 
     // Objects that carry widgets or world sprites; their trees are what is drawn and
-    // searched. Widgets register themselves when they wake.
+    // searched. Widgets register themselves when they wake, and ui::Add registers at once;
+    // a top-level object made otherwise and hidden before it ever woke must be registered
+    // by its maker to be found.
     void Register(GameObject& object);
 
     // The tree tops, in drawing order (creation order; later on top).
