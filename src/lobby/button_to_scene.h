@@ -1,0 +1,70 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/component.h"
+
+namespace dawnforge {
+
+class PreferenceStore;
+
+// Goes to NEXTSCENE when its button is clicked and input is open. Sits on a button's object
+// and answers its "OnClick".
+class Button_ToScene : public Component {
+  public:
+    std::string NEXTSCENE;
+
+    Button_ToScene();
+    void OnClick();
+};
+
+// The device back key goes to BackScene while input is open.
+class ToBackBtn : public Component {
+  public:
+    std::string BackScene;
+
+    void Update() override;
+};
+
+// Opens the shop on a chosen tab: writes the shop's tab preferences first.
+class Button_ToShop : public Component {
+  public:
+    enum class State_Toshop {
+        GOLD = 0,
+        GEM = 1,
+        FREE = 2,
+        SPEACIAL = 3,
+        REALSPEACIAL = 4,
+        WEAPON = 5,
+        POTION = 6,
+        UPGRADE = 7,
+        TICKET = 8,
+        ARTIPACT = 9,
+        TB = 10,
+        COUPON = 11,
+    };
+    State_Toshop STATE_IGAWDA = State_Toshop::GOLD;
+    PreferenceStore* Prefs = nullptr;  // from GameServices when left empty
+
+    Button_ToShop();
+    void Awake() override;
+    void OnClick();
+};
+
+// Opens the item shop on a chosen tab.
+class Button_ToItemShop : public Component {
+  public:
+    enum class State_Toshop { WEAPON = 0, POTION = 1, UPGRADE = 2, TICKET = 3, ARTIPACT = 4 };
+    State_Toshop STATE_IGAWDA = State_Toshop::WEAPON;
+    int UP_STATE_ALL = 0;
+    PreferenceStore* Prefs = nullptr;  // from GameServices when left empty
+
+    Button_ToItemShop();
+    void Awake() override;
+    void OnClick();
+};
+
+// Whether a screen's buttons may act now: the global input gate of State_Manager.
+bool LobbyInputOpen();
+
+}  // namespace dawnforge

@@ -1,0 +1,534 @@
+#include "lobby/lobby_script.h"
+
+#include "boot/frame_manager.h"
+#include "boot/game_services.h"
+#include "boot/state_manager.h"
+#include "lobby/lobby_effects.h"
+#include "lobby/lobby_infor.h"
+#include "persistence/data_manager.h"
+#include "persistence/record_vault.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/singleton.h"
+#include "platform/input/input_state.h"
+#include "platform/log/log.h"
+#include "platform/prefs/preference_store.h"
+#include "platform/ui/label.h"
+#include "platform/ui/widget.h"
+#include "rules/data_base_script.h"
+#include "platform/ui/sound_player.h"
+#include "services/consent/main_vip.h"
+#include "services/reward_video/full_ad_in_game_tkrv.h"
+#include "services/social/social_manager.h"
+
+namespace dawnforge {
+
+namespace {
+
+constexpr UiColor kTabOn = UiColor::Hex(0x7ee07e);
+constexpr UiColor kTabOff = UiColor::Hex(0x8a8fa8);
+
+SocialManager* Social(Engine& engine) {
+    if (SocialManager::instance != nullptr) return SocialManager::instance;
+    return Singleton<SocialManager>::Instance(engine);
+}
+
+void Show(GameObject* o, bool on) {
+    if (o != nullptr) o->SetActive(on);
+}
+
+void Tint(const std::vector<Sprite*>& list, int chosen) {
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (list[i] != nullptr) {
+            list[i]->color = static_cast<int>(i) == chosen ? kTabOn : kTabOff;
+        }
+    }
+}
+
+LobbyEffects* Fx() { return LobbyEffects::instance; }
+
+}  // namespace
+
+float LobbyCameraSize(int wide_cam) {
+    switch (wide_cam) {
+        case 0: return 1.0f;
+        case 1: return 1.2f;
+        case 2: return 1.5f;
+        default: return 0.0f;
+    }
+}
+
+Lobby_Script::Lobby_Script() {
+    OnMessage<&Lobby_Script::Btn_Lobby_>("Btn_Lobby_");
+    OnMessage<&Lobby_Script::tobtn_inven>("tobtn_inven");
+    OnMessage<&Lobby_Script::totap_5>("totap_5");
+    OnMessage<&Lobby_Script::BTN_CAM>("BTN_CAM");
+    OnMessage<&Lobby_Script::BTN_FPS>("BTN_FPS");
+    OnMessage<&Lobby_Script::BTN_LANGUAGE>("BTN_LANGUAGE");
+}
+
+void Lobby_Script::Awake() {
+    RegisterInstance(this);
+    if (Prefs == nullptr) Prefs = engine().GetSystem<GameServices>().store;
+    if (Data == nullptr) Data = Singleton<DataManager>::Instance(engine());
+    if (State_Manager::instance != nullptr) {
+        State_Manager::instance->UI_ACTIVE = true;
+        State_Manager::instance->State_Scene_This = STATE_SCENE::LOBBY;
+    }
+}
+
+void Lobby_Script::Start() {
+    Infor_State = Prefs->GetInt("INFOR_STATE");
+    Lobby_State = 0;
+    SetPanels();
+    State_Inven = 0;
+    SetTabs();
+    SetOptionSprites();
+    ReviewCheck(engine().random().Range(0, 99));
+    SetFrameRate();
+
+    SocialManager* social = Social(engine());
+    if (social != nullptr && social->Logined()) {
+        if (Data->gameData.UpgradeLv.size() > 3 && Data->gameData.UpgradeLv[3] >= 10) {
+            social->AchieveEnd(13);
+        }
+        if (Data->gameData.UpgradeLv.size() > 2 && Data->gameData.UpgradeLv[2] >= 10) {
+            social->AchieveEnd(12);
+        }
+    }
+    Tint(Sprite_Lanaguge_Green, Prefs->GetInt("Language"));
+    const bool vip_taken = Data->gameData.GET_VIP_ITEM;
+    Show(BTN_VIP[0], !vip_taken);
+    Show(BTN_VIP[1], vip_taken);
+    SetIdentity();
+    SetCamera();
+    After(1.0, [this] { PostPower(); });
+    if (Prefs->GetInt("Auto_Login") == 0 && social != nullptr && social->Logined()) {
+        Prefs->SetInt("Auto_Login", 1);
+    }
+    After(3.0, [this] {
+        SetUI_Social();
+        if (Infor_Script != nullptr) {
+            Infor_Script->SetUI_Detail();
+            Infor_Script->Set_Infor();
+        }
+    });
+    if (social != nullptr) social->Get_Score_Player_by_Server();
+    TellRecordRestored();
+}
+
+void Lobby_Script::Update() {
+    if (engine().GetSystem<InputState>().BackKeyDown()) OnBackKey();
+    SetPanels();
+}
+
+GameObject* Lobby_Script::PanelOf(int state) const {
+    switch (state) {
+        case 0: return UI_NORMAL;
+        case 1: return UI_OPTION;
+        case 2: return UI_GPC;
+        case 3: return UI_REVIEW;
+        case 4: return UI_EXIT;
+        case 5: return UI_SAVE_INVEN;
+        case 6: return UI_SAVE;
+        case 7: return UI_LOAD;
+        case 8: return UI_LOADING;
+        case 12: return UI_VIEWADS;
+        case 13: return UI_CREDIT;
+        default: return nullptr;
+    }
+}
+
+void Lobby_Script::SetPanels() {
+    GameObject* shown = PanelOf(Lobby_State);
+    // States without a panel (9 to 11) leave every panel as it is.
+    if (shown == nullptr) return;
+    for (GameObject* p : {UI_NORMAL, UI_OPTION, UI_GPC, UI_REVIEW, UI_EXIT, UI_CREDIT,
+                          UI_SAVE_INVEN, UI_SAVE, UI_LOAD, UI_LOADING, UI_VIEWADS}) {
+        if (p != nullptr && p->activeSelf() != (p == shown)) p->SetActive(p == shown);
+    }
+}
+
+void Lobby_Script::SetTabs() {
+    for (size_t i = 0; i < UI_Invens.size(); ++i) {
+        Show(UI_Invens[i], static_cast<int>(i) == State_Inven);
+    }
+    Tint(Sprite_Tap_Inven, State_Inven);
+    for (size_t i = 0; i < UI_Invens_5_Quest.size(); ++i) {
+        Show(UI_Invens_5_Quest[i], static_cast<int>(i) == State_Inven_5_Quest);
+    }
+    Tint(Sprite_Tap_5_Quest, State_Inven_5_Quest);
+}
+
+void Lobby_Script::SetOptionSprites() {
+    auto sw = [](Sprite* s, bool on) {
+        if (s != nullptr) s->SetSprite(on ? "BTN_ON" : "BTN_OFF");
+    };
+    sw(SPRITE_BGM, Prefs->GetInt("bgmoff") == 0);
+    sw(SPRITE_EFFECT, Prefs->GetInt("effectoff") == 0);
+    sw(SPRITE_WIDECAM, Prefs->GetInt("WideCam") != 0);
+    sw(SPRITE_ITEMFAST, Prefs->GetInt("ITEMFAST") != 0);
+    sw(SPRITE_BANNER, Prefs->GetInt("banner_type") != 0);
+    Tint(SPRITE_FPS, Prefs->GetInt("fps"));
+    Tint(SPRITE_CAM, Prefs->GetInt("WideCam"));
+}
+
+void Lobby_Script::ReviewCheck(int r) {
+    if (r <= 30 && Prefs->GetInt("REVIEW") == 0 && Data->gameData.ClearStage > 4) Lobby_State = 3;
+}
+
+void Lobby_Script::SetFrameRate() {
+    engine().SetVSyncCount(0);
+    engine().SetNeverSleep(true);
+    const int rate = FrameRateForPreference(Prefs->GetInt("fps"));
+    if (rate > 0) engine().SetTargetFrameRate(rate);
+}
+
+void Lobby_Script::SetCamera() {
+    const float size = LobbyCameraSize(Prefs->GetInt("WideCam"));
+    if (Cam_Lobby != nullptr && size > 0.0f) Cam_Lobby->orthographicSize = size;
+}
+
+void Lobby_Script::SetIdentity() {
+    GameData& g = Data->gameData;
+    SocialManager* social = Social(engine());
+    if (social != nullptr) {
+        const std::string name = social->CheckGPC_Name();
+        if (!name.empty() && (!g.UserName || g.UserName->empty())) {
+            g.UserName = name;
+            g.Logined_Once = true;
+            Data->SaveData();
+        }
+        if (social->Logined() && !g.Logined_Once) {
+            g.Logined_Once = true;
+            Data->SaveData();
+        }
+    }
+    if (Label_ID != nullptr) Label_ID->SetText("ID : " + g.playerName.value_or(""));
+    if (Label_GPC_NAME != nullptr) Label_GPC_NAME->SetText(g.UserName.value_or(""));
+}
+
+void Lobby_Script::PostPower() {
+    if (DataBaseScript::instance == nullptr) return;
+    if (SocialManager* social = Social(engine())) {
+        social->RankEnd(4, DataBaseScript::instance->Get_Total_Power());
+    }
+}
+
+void Lobby_Script::TellRecordRestored() {
+    const int what = Prefs->GetInt(RecordVault::kNoticeKey);
+    if (what != 1 && what != 2) return;
+    if (Fx() == nullptr) return;
+    if (what == 1) {
+        Fx()->Make_Popup_Notice(
+            "Progress restored",
+            "Your saved progress could not be read, so it was brought back from the most "
+            "recent backup. Anything done after that backup may be missing.");
+    } else {
+        Fx()->Make_Popup_Notice(
+            "New game started",
+            "Your saved progress could not be read and no backup was usable, so a new game "
+            "was started.");
+    }
+    Prefs->DeleteKey(RecordVault::kNoticeKey);
+}
+
+void Lobby_Script::OnBackKey() {
+    if (Lobby_State >= 1 && Lobby_State <= 5) {
+        Lobby_State = 0;
+    } else if (Lobby_State == 0) {
+        if (State_Inven != 0) {
+            State_Inven = 0;
+            SetTabs();
+        } else {
+            Lobby_State = 4;
+        }
+    }
+}
+
+// --- give operations
+
+void Lobby_Script::Get_Item_Lobby(int item_type_, int item_index_, int item_numb_,
+                                  bool bool_popup_) {
+    if (item_type_ == 97) {
+        Plus_Chest(item_index_, item_numb_, bool_popup_);
+    } else if (item_type_ == 98) {
+        if (item_index_ == 1) Plus_Gold(item_numb_, bool_popup_);
+        if (item_index_ == 2) Plus_Gem(item_numb_, bool_popup_);
+        if (item_index_ == 4) Plus_Bcoin(item_numb_, bool_popup_);
+    } else if (item_type_ == 99) {
+        if (item_index_ == 1) Plus_Silver_Key(item_numb_, bool_popup_);
+        if (item_index_ == 2) Plus_Gold_Key(item_numb_, bool_popup_);
+    }
+}
+
+void Lobby_Script::Plus_Gold(int amount, bool bool_popup_) {
+    Data->Plus_Gold(amount);
+    if (bool_popup_ && Fx()) Fx()->Make_Popup_Get_Gold_Line(amount);
+}
+void Lobby_Script::Plus_Gem(int amount, bool bool_popup_) {
+    Data->Plus_Gem(amount);
+    if (bool_popup_ && Fx()) Fx()->Make_Popup_Get_Gem_Line(amount);
+}
+void Lobby_Script::Plus_Silver_Key(int amount, bool bool_popup_) {
+    Data->Plus_S_Key(amount);
+    if (bool_popup_ && Fx()) Fx()->Make_Popup_Get_Silver_Key_Line(amount);
+}
+void Lobby_Script::Plus_Gold_Key(int amount, bool bool_popup_) {
+    Data->Plus_G_Key(amount);
+    if (bool_popup_ && Fx()) Fx()->Make_Popup_Get_G_Key_Line(amount);
+}
+void Lobby_Script::Plus_Bcoin(int amount, bool bool_popup_) {
+    Data->Plus_BCoin(amount);
+    if (bool_popup_ && Fx()) Fx()->Make_Popup_Get_Bcoin_Line(amount);
+}
+void Lobby_Script::Plus_Chest(int chest_index_, int amount, bool bool_popup_) {
+    Data->Plus_Chest(chest_index_, amount);
+    if (bool_popup_ && Fx()) Fx()->Make_Popup_Get_Items_Line(97, chest_index_, amount);
+}
+
+void Lobby_Script::Save_Lobby() {
+    Data->SaveData();
+    // The check-in and quest panels refresh themselves once they exist in this scene.
+    SetUI_Social();
+}
+
+void Lobby_Script::SetUI_Social() {
+    SocialManager* social = Social(engine());
+    if (Label_SavedTime != nullptr) {
+        Label_SavedTime->SetText(social != nullptr ? social->Get_String_Saved_Time() : "");
+    }
+    Show(BTN_LOGIN, social == nullptr || !social->Logined());
+}
+
+void Lobby_Script::saveend() {
+    if (Fx()) Fx()->SystemMessage("Data Save(Complete)", 1);
+    Lobby_State = 0;
+    SetUI_Social();
+}
+
+void Lobby_Script::loadend(const std::string& getdata_) {
+    if (Fx()) Fx()->SystemMessage("Data Load(Complete)", 1);
+    // The cloud copy is the encrypted text of a record: it replaces the stored one as a
+    // whole, and the lobby comes back with it.
+    Data->Vault().SaveStoredText(getdata_);
+    Data->LoadData();
+    After(1.5, [this] { engine().LoadScene("3_Lobby"); });
+}
+
+void Lobby_Script::loadend_error() {
+    if (Fx()) Fx()->SystemMessage("Data Empty", 2);
+    Lobby_State = 0;
+}
+
+// --- handlers
+
+void Lobby_Script::Click() {
+    if (Fx()) Fx()->AudioPlay(0);
+}
+
+void Lobby_Script::Go(const char* scene) {
+    Click();
+    engine().LoadScene(scene);
+}
+
+void Lobby_Script::Btn_Lobby_(int i) {
+    Click();
+    Lobby_State = i;
+    SetPanels();
+}
+
+void Lobby_Script::tobtn_inven(int numb_) {
+    if (Fx()) Fx()->AudioPlay_Click(0);
+    if (numb_ < 0 || numb_ >= static_cast<int>(UI_Invens.size())) return;
+    State_Inven = numb_;
+    SetTabs();
+}
+
+void Lobby_Script::totap_5(int numb_) {
+    if (State_Manager::instance != nullptr && !State_Manager::instance->UI_ACTIVE) return;
+    if (numb_ < 0 || numb_ >= static_cast<int>(UI_Invens_5_Quest.size())) return;
+    State_Inven_5_Quest = numb_;
+    SetTabs();
+    if (Fx()) Fx()->AudioPlay_Click(0);
+}
+
+void Lobby_Script::toplay() { Go("7_Select"); }
+void Lobby_Script::tostart_circle() {
+    if (Infor_State == 0) Go("7_Select");
+}
+void Lobby_Script::toweapon() { Go("5_Weapon"); }
+void Lobby_Script::tochar() { Go("6_Character"); }
+void Lobby_Script::toarti() { Go("12_Artifact"); }
+void Lobby_Script::tobook() { Go("13_Book"); }
+void Lobby_Script::tomine() { Go("10_Mine"); }
+void Lobby_Script::toitemshop() {
+    Prefs->SetInt("ITEMSHOP", 2);
+    Go("4_Shop");
+}
+
+void Lobby_Script::tocredit() {
+    Click();
+    Lobby_State = 13;
+}
+void Lobby_Script::tox() {
+    Click();
+    Lobby_State = 0;
+}
+void Lobby_Script::tox_review() {
+    Prefs->SetInt("REVIEW", 1);
+    tox();
+}
+
+void Lobby_Script::Open(const std::string& url) {
+    if (url.empty()) return;
+    if (OpenUrl) {
+        OpenUrl(url);
+    } else {
+        LogInfo("lobby: would open " + url);
+    }
+}
+
+void Lobby_Script::toreview() {
+    Click();
+    if (Main_Vip::instance != nullptr) Open(Main_Vip::instance->URL_REVIEW_USE);
+    Prefs->SetInt("REVIEW", 1);
+}
+void Lobby_Script::toyoutube() {
+    Click();
+    if (Main_Vip::instance != nullptr) Open(Main_Vip::instance->URL_YOUTUBE);
+}
+void Lobby_Script::tomoregames() {
+    if (Main_Vip::instance != nullptr) Open(Main_Vip::instance->URL_MOREGAMES);
+}
+void Lobby_Script::toexit() { engine().Quit(); }
+
+void Lobby_Script::toachieve() {
+    Click();
+    if (SocialManager* s = Social(engine())) s->ShowAcheve();
+}
+void Lobby_Script::toleader() {
+    Click();
+    if (SocialManager* s = Social(engine())) s->ShowRanks();
+}
+void Lobby_Script::torank_open() {
+    SocialManager* s = Social(engine());
+    if (Prefs->GetInt("Auto_Login") == 0 && s != nullptr && s->Logined()) {
+        Prefs->SetInt("Auto_Login", 1);
+    }
+    if (s != nullptr) s->ShowRanks();
+}
+void Lobby_Script::tologin() {
+    SocialManager* s = Social(engine());
+    if (Prefs->GetInt("Auto_Login") == 0 && s != nullptr && s->Logined()) {
+        Prefs->SetInt("Auto_Login", 1);
+    }
+    if (s != nullptr) s->Login_Go();
+}
+
+void Lobby_Script::toinforactive() {
+    Click();
+    Prefs->SetInt("INFOR_STATE", 1);
+    Infor_State = Prefs->GetInt("INFOR_STATE");
+}
+void Lobby_Script::toinfordeactive() {
+    Click();
+    Prefs->SetInt("INFOR_STATE", 0);
+    Infor_State = Prefs->GetInt("INFOR_STATE");
+}
+
+void Lobby_Script::Flip(const char* key) {
+    Prefs->SetInt(key, Prefs->GetInt(key) == 0 ? 1 : 0);
+}
+
+void Lobby_Script::BTN_BGM() {
+    Click();
+    Flip("bgmoff");
+    SetOptionSprites();
+    engine().GetSystem<SoundPlayer>().SetMusicMuted(Prefs->GetInt("bgmoff") != 0);
+}
+void Lobby_Script::BTN_EFFECT() {
+    Flip("effectoff");
+    Click();
+    SetOptionSprites();
+}
+void Lobby_Script::BTN_ITEMFAST() {
+    Click();
+    Flip("ITEMFAST");
+    SetOptionSprites();
+}
+void Lobby_Script::BTN_BANNER() {
+    Click();
+    Flip("banner_type");
+    SetOptionSprites();
+}
+void Lobby_Script::BTN_WIDECAM() {
+    Click();
+    Prefs->SetInt("WideCam", Prefs->GetInt("WideCam") == 0 ? 1 : 0);
+    SetCamera();
+    SetOptionSprites();
+}
+void Lobby_Script::BTN_CAM(int numb_) {
+    Click();
+    Prefs->SetInt("WideCam", numb_);
+    SetCamera();
+    SetOptionSprites();
+}
+void Lobby_Script::BTN_FPS(int numb_) {
+    Click();
+    Prefs->SetInt("fps", numb_);
+    SetFrameRate();
+    SetOptionSprites();
+}
+void Lobby_Script::BTN_LANGUAGE(int i) {
+    Click();
+    Prefs->SetInt("Language", i);
+    engine().LoadScene("3_Lobby");
+}
+
+void Lobby_Script::tosave_inven() {
+    Click();
+    Lobby_State = 5;
+}
+void Lobby_Script::tox_data() { tosave_inven(); }
+void Lobby_Script::to_s_save() {
+    Click();
+    Lobby_State = 6;
+}
+void Lobby_Script::to_s_load() {
+    Click();
+    Lobby_State = 7;
+}
+
+// Cloud copies go through the games service; while it is signed out the buttons only ask
+// it to sign in, and the player presses again once it has.
+void Lobby_Script::tosave() {
+    Click();
+    SocialManager* s = Social(engine());
+    if (s == nullptr || !s->Logined()) {
+        if (s != nullptr) s->Login_Go();
+        return;
+    }
+    // A signed-in service without a saved-game slot open cannot take a copy yet.
+    loadend_error();
+}
+void Lobby_Script::toload() { tosave(); }
+void Lobby_Script::Check_Save_Data() {}
+
+void Lobby_Script::View_Ads_popup() { toview_ads(); }
+void Lobby_Script::toview_ads() {
+    Lobby_State = 0;
+    auto* ads = Singleton<FullAD_InGame_TKRV>::Instance(engine());
+    if (ads != nullptr) ads->Show_Video_Ads_Admob(2, 0);
+}
+
+void Lobby_Script::toget_vip() {
+    Data->gameData.GET_VIP_ITEM = true;
+    Plus_Gem(500, true);
+    Save_Lobby();
+    if (Fx()) Fx()->AudioPlay_Success(0);
+    Show(BTN_VIP[0], false);
+    Show(BTN_VIP[1], true);
+}
+
+}  // namespace dawnforge

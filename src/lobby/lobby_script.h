@@ -1,0 +1,167 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/component.h"
+#include "platform/engine/singleton.h"
+
+namespace dawnforge {
+
+class Camera;
+class DataManager;
+class GameObject;
+class Label;
+class Lobby_Infor;
+class PreferenceStore;
+class Sprite;
+
+// The lobby hub "3_Lobby": the panel state machine, the main tabs, the options, the
+// games-service and cloud panels, the review and quit prompts, the VIP gift, and the give
+// operations the quest and check-in screens call. One per lobby scene.
+class Lobby_Script : public Component, public ScreenSingleton<Lobby_Script> {
+  public:
+    static constexpr int kPanels = 11;
+
+    int Lobby_State = 0;
+    int Infor_State = 0;
+    int State_Inven = 0;
+    int State_Inven_5_Quest = 0;
+
+    // The panels, in the order of the state table: normal, option, games service, review,
+    // exit, credit, cloud menu, confirm save, confirm load, loading, video offer.
+    GameObject* UI_NORMAL = nullptr;
+    GameObject* UI_OPTION = nullptr;
+    GameObject* UI_GPC = nullptr;
+    GameObject* UI_REVIEW = nullptr;
+    GameObject* UI_EXIT = nullptr;
+    GameObject* UI_CREDIT = nullptr;
+    GameObject* UI_SAVE_INVEN = nullptr;
+    GameObject* UI_SAVE = nullptr;
+    GameObject* UI_LOAD = nullptr;
+    GameObject* UI_LOADING = nullptr;
+    GameObject* UI_VIEWADS = nullptr;
+    std::vector<GameObject*> UI_Invens;
+    std::vector<GameObject*> UI_Invens_5_Quest;
+    std::vector<Sprite*> Sprite_Tap_5_Quest;
+    // Tab buttons of the bottom bar, tinted like the quest sub-tabs (may be empty).
+    std::vector<Sprite*> Sprite_Tap_Inven;
+
+    Sprite* SPRITE_BGM = nullptr;
+    Sprite* SPRITE_EFFECT = nullptr;
+    Sprite* SPRITE_WIDECAM = nullptr;
+    Sprite* SPRITE_ITEMFAST = nullptr;
+    Sprite* SPRITE_BANNER = nullptr;
+    std::vector<Sprite*> SPRITE_FPS;
+    std::vector<Sprite*> SPRITE_CAM;
+    std::vector<Sprite*> Sprite_Lanaguge_Green;
+    std::array<GameObject*, 2> BTN_VIP{};
+    GameObject* BTN_LOGIN = nullptr;
+    Label* Label_ID = nullptr;
+    Label* Label_GPC_NAME = nullptr;
+    Label* Label_SavedTime = nullptr;
+    Camera* Cam_Lobby = nullptr;
+    Lobby_Infor* Infor_Script = nullptr;
+
+    // --- wiring (empty ones come from the engine)
+    PreferenceStore* Prefs = nullptr;
+    DataManager* Data = nullptr;
+    // Opens an outside address (store review page, channel). Unset: the address is logged.
+    std::function<void(const std::string&)> OpenUrl;
+
+    Lobby_Script();
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    // --- give operations (other screens call these on `instance`)
+    void Get_Item_Lobby(int item_type_, int item_index_, int item_numb_, bool bool_popup_);
+    void Plus_Gold(int amount, bool bool_popup_);
+    void Plus_Gem(int amount, bool bool_popup_);
+    void Plus_Silver_Key(int amount, bool bool_popup_);
+    void Plus_Gold_Key(int amount, bool bool_popup_);
+    void Plus_Bcoin(int amount, bool bool_popup_);
+    void Plus_Chest(int chest_index_, int amount, bool bool_popup_);
+    void Save_Lobby();
+    void SetUI_Social();
+    void saveend();
+    void loadend(const std::string& getdata_);
+    void loadend_error();
+
+    // --- button handlers
+    void Btn_Lobby_(int i);
+    void tobtn_inven(int numb_);
+    void totap_5(int numb_);
+    void toplay();
+    void tostart_circle();
+    void toweapon();
+    void tochar();
+    void toarti();
+    void tobook();
+    void tomine();
+    void toitemshop();
+    void tocredit();
+    void tox();
+    void tox_review();
+    void toreview();
+    void toyoutube();
+    void tomoregames();
+    void toexit();
+    void toachieve();
+    void toleader();
+    void torank_open();
+    void tologin();
+    void toinforactive();
+    void toinfordeactive();
+    void BTN_BGM();
+    void BTN_EFFECT();
+    void BTN_ITEMFAST();
+    void BTN_BANNER();
+    void BTN_WIDECAM();
+    void BTN_CAM(int numb_);
+    void BTN_FPS(int numb_);
+    void BTN_LANGUAGE(int i);
+    void tosave_inven();
+    void tox_data();
+    void to_s_save();
+    void to_s_load();
+    void tosave();
+    void toload();
+    void Check_Save_Data();
+    void View_Ads_popup();
+    void toview_ads();
+    void toget_vip();
+    void tocoupon() {}
+
+    // --- parts of the entry and the frame, public for the screen's tests
+    void SetPanels();
+    void SetTabs();
+    void SetOptionSprites();
+    void SetCamera();
+    void SetFrameRate();
+    // The back key's rule for the current state and tab.
+    void OnBackKey();
+    // The review draw r (0..99): the prompt opens when r <= 30, "REVIEW" is 0 and more than
+    // four stages are cleared.
+    void ReviewCheck(int r);
+    // Tells the player once when the record had to be restored at start-up.
+    void TellRecordRestored();
+
+    // The panel a state shows; nullptr for the states that change nothing.
+    GameObject* PanelOf(int state) const;
+
+  private:
+    void Click();
+    void Flip(const char* key);
+    void Go(const char* scene);
+    void SetIdentity();
+    void PostPower();
+    void Open(const std::string& url);
+};
+
+// The camera size of a "WideCam" choice (0, 1, 2); 0 for a value that changes nothing.
+float LobbyCameraSize(int wide_cam);
+
+}  // namespace dawnforge

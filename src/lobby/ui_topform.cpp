@@ -1,0 +1,103 @@
+#include "lobby/ui_topform.h"
+
+#include <string>
+
+#include "lobby/button_to_scene.h"
+#include "persistence/data_manager.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/singleton.h"
+#include "platform/ui/ui_builder.h"
+#include "rules/data_base_script.h"
+#include "rules/number_format.h"
+
+namespace dawnforge {
+
+void UI_TOPFORM::Awake() {
+    if (Data == nullptr) Data = Singleton<DataManager>::Instance(engine());
+}
+
+void UI_TOPFORM::Start() {
+    if (OB_PLUS_GOLD != nullptr) OB_PLUS_GOLD->SetActive(Bool_Plus_Gold);
+    if (OB_PLUS_GEM != nullptr) OB_PLUS_GEM->SetActive(Bool_Plus_Gem);
+}
+
+void UI_TOPFORM::Update() {
+    if (Data == nullptr) return;
+    const GameData& g = Data->gameData;
+    if (LABEL_GOLD) LABEL_GOLD->SetText(Get_String_Number_Gold(g.gold));
+    if (LABEL_GEM) LABEL_GEM->SetText(Get_String_Number_Gold(g.gem));
+    if (LABEL_S_KEY) LABEL_S_KEY->SetText(Get_String_Number_Gold(g.s_key));
+    if (LABEL_G_KEY) LABEL_G_KEY->SetText(Get_String_Number_Gold(g.g_key));
+    if (Active_Potion && LABEL_POTION) {
+        if (DataBaseScript::instance != nullptr) {
+            Max_Potion = DataBaseScript::instance->Get_Max_Potion();
+        }
+        LABEL_POTION->SetText(std::to_string(g.player_potion) + "/" + std::to_string(Max_Potion));
+    }
+    if (Active_Pupple && LABEL_Pupple) LABEL_Pupple->SetText(Get_String_Number_Gold(g.coin_boss));
+}
+
+namespace {
+
+Label* Counter(Engine& e, GameObject* bar, const char* name, const char* icon, float x, float w,
+               UiColor color) {
+    Panel& slot = ui::AddPanel(e, bar, std::string(name) + "_Slot", Panel::Style::kInset,
+                               Anchor::kLeft, {x, 0.0f}, {w, 56.0f});
+    slot.radius = 28.0f;
+    ui::AddSprite(e, &slot.object(), "Icon", icon, Anchor::kLeft, {-6.0f, 0.0f}, {52.0f, 52.0f});
+    Label& l = ui::AddLabel(e, &slot.object(), name, "0", Anchor::kRight, {-10.0f, 0.0f},
+                            {w - 52.0f, 48.0f}, Label::kSmall + 2);
+    l.bold = true;
+    l.wrap = false;
+    l.alignment = TextAlign::kRight;
+    l.color = color;
+    return &l;
+}
+
+GameObject* PlusButton(Engine& e, GameObject* bar, const char* name, float x,
+                       Button_ToShop::State_Toshop tab) {
+    Button& b = ui::AddButton(e, bar, name, "+", Anchor::kLeft, {x, 0.0f}, {44.0f, 44.0f}, {},
+                              Panel::Style::kPrimary);
+    b.object().AddComponent<Button_ToShop>().STATE_IGAWDA = tab;
+    return &b.object();
+}
+
+}  // namespace
+
+UI_TOPFORM& BuildTopForm(Engine& e, GameObject* parent, bool potion, bool boss_coins) {
+    Panel& bar = ui::AddPanel(e, parent, "UI_TOPFORM", Panel::Style::kSolid, Anchor::kTop, {},
+                              {kCanvasWidth, 96.0f});
+    bar.color = UiColor::Hex(0x10132b, 0.92f);
+    bar.depth = 20;
+    GameObject* b = &bar.object();
+    auto& form = b->AddComponent<UI_TOPFORM>();
+    form.LABEL_GOLD = Counter(e, b, "LABEL_GOLD", "Icon_Gold", 24.0f, 190.0f, ui_palette::kGold);
+    form.LABEL_GEM = Counter(e, b, "LABEL_GEM", "Icon_Gem", 248.0f, 150.0f, ui_palette::kGem);
+    form.LABEL_S_KEY =
+        Counter(e, b, "LABEL_S_KEY", "Key_Sliver", 432.0f, 120.0f, UiColor::Hex(0xc0c8d8));
+    form.LABEL_G_KEY =
+        Counter(e, b, "LABEL_G_KEY", "Key_Gold", 576.0f, 120.0f, UiColor::Hex(0xffb000));
+    // The shop is a later screen: its shortcuts only show once it exists.
+    const bool shop = e.HasScene("4_Shop");
+    form.OB_PLUS_GOLD = PlusButton(e, b, "OB_PLUS_GOLD", 196.0f, Button_ToShop::State_Toshop::GOLD);
+    form.OB_PLUS_GEM = PlusButton(e, b, "OB_PLUS_GEM", 380.0f, Button_ToShop::State_Toshop::GEM);
+    form.Bool_Plus_Gold = shop;
+    form.Bool_Plus_Gem = shop;
+    if (potion || boss_coins) {
+        Panel& second = ui::AddPanel(e, b, "Row2", Panel::Style::kNone, Anchor::kBottomRight,
+                                     {-24.0f, 64.0f}, {360.0f, 56.0f});
+        if (potion) {
+            form.LABEL_POTION = Counter(e, &second.object(), "LABEL_POTION", "potion", 0.0f,
+                                        160.0f, ui_palette::kText);
+            form.Active_Potion = true;
+        }
+        if (boss_coins) {
+            form.LABEL_Pupple = Counter(e, &second.object(), "LABEL_Pupple", "Icon_Bosscoin",
+                                        184.0f, 170.0f, ui_palette::kBossCoin);
+            form.Active_Pupple = true;
+        }
+    }
+    return form;
+}
+
+}  // namespace dawnforge
