@@ -32,7 +32,8 @@ constexpr Command kCommands[] = {
 
 void PrintHelp() {
     std::cout << "Usage: dawnforge [OPTION]... [COMMAND [ARG]...]\n"
-                 "Without a command, plays the game in a window.\n\n"
+                 "Without a command, plays the game in a window.\n"
+                 "  gallery [--screenshot FILE [--screenshot-at S]]  the art and widget gallery\n\n"
                  "Commands:\n";
     for (const auto& c : kCommands) {
         std::cout << "  " << c.name << ' ' << c.summary << '\n';

@@ -6,7 +6,9 @@
 #include "platform/engine/engine.h"
 #include "platform/input/input_state.h"
 #include "platform/ui/label.h"
+#include "platform/engine/camera.h"
 #include "platform/ui/slider.h"
+#include "platform/ui/sprite_renderer.h"
 #include "platform/ui/tween.h"
 #include "platform/ui/ui_builder.h"
 #include "platform/ui/ui_system.h"
@@ -416,6 +418,48 @@ TEST_F(UiTest, DrawListFollowsTreeOrderAndSkipsHidden) {
                                             DrawKind::kSprite, DrawKind::kClipPop}));
     EXPECT_EQ(list.commands[1].text, "[99FF66]hi[-]");
     EXPECT_EQ(list.commands[3].sprite, "Icon_Gold");
+}
+
+// A layer's own world picture, drawn through the same pass.
+class Marker : public WorldDrawable {
+  public:
+    bool MakeCommand(const WorldPlacement& where, DrawCommand& cmd) const override {
+        cmd.kind = DrawKind::kSprite;
+        cmd.sprite = "flag";
+        cmd.rect = {where.at.x - 10, where.at.y - 10, 20, 20};
+        return true;
+    }
+};
+
+TEST_F(UiTest, WorldPicturesGoThroughTheCameraUnderTheWidgets) {
+    GameObject& cam = engine.CreateObject("Main Camera");
+    cam.AddComponent<Camera>().orthographicSize = 1.6f;  // 400 pixels per unit
+    ui::AddLabel(engine, nullptr, "HUD", "hud", Anchor::kTop, {}, {100, 40});
+    GameObject& coin = engine.CreateObject("coin");
+    coin.transform().SetPosition({0.5f, 0.5f, 0});
+    coin.transform().SetLocalScale({-1, 1, 1});
+    auto& s = coin.AddComponent<SpriteRenderer>();
+    s.spriteName = "pickup_coin";
+    s.size = {0.1f, 0.1f};
+    s.sortingOrder = 5;
+    GameObject& tile = engine.CreateObject("tile");
+    tile.AddComponent<SpriteRenderer>().spriteName = "tile_1";
+    GameObject& far = engine.CreateObject("far");
+    far.transform().SetPosition({10, 0, 0});  // off screen: not drawn
+    far.AddComponent<SpriteRenderer>().spriteName = "tile_1";
+    engine.CreateObject("mark").AddComponent<Marker>().sortingOrder = 9;
+    GameObject& dmg = engine.CreateObject("Text_Damage");
+    dmg.AddComponent<WorldText>().text = "120";
+    engine.Step(1.0 / 60.0);
+
+    UiDrawList list;
+    ui.BuildDrawList(list);
+    std::vector<std::string> order;
+    for (const auto& c : list.commands) order.emplace_back(c.kind == DrawKind::kText ? c.text : c.sprite);
+    EXPECT_EQ(order, (std::vector<std::string>{"tile_1", "pickup_coin", "flag", "120", "hud"}));
+    const DrawCommand& c = list.commands[1];
+    EXPECT_EQ(c.rect, (UiRect{540, 420, 40, 40}));
+    EXPECT_TRUE(c.flip_x);
 }
 
 }  // namespace

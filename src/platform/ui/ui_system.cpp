@@ -10,8 +10,42 @@
 
 namespace dawnforge {
 
-void SpriteRenderer::Awake() { engine().GetSystem<UiSystem>().Register(object()); }
-void WorldText::Awake() { engine().GetSystem<UiSystem>().Register(object()); }
+void WorldDrawable::Awake() { engine().GetSystem<UiSystem>().Register(object()); }
+
+bool SpriteRenderer::MakeCommand(const WorldPlacement& where, DrawCommand& cmd) const {
+    const float w = size.x * std::fabs(where.sx) * where.pixels_per_unit;
+    const float h = size.y * std::fabs(where.sy) * where.pixels_per_unit;
+    cmd.rect = {where.at.x - w * 0.5f, where.at.y - h * 0.5f, w, h};
+    cmd.color = color;
+    cmd.flip_x = flipX != (where.sx < 0.0f);
+    cmd.rotation = where.rotation;
+    if (drawFigure) {
+        cmd.kind = DrawKind::kFigure;
+        cmd.figure = figure;
+        cmd.pose = pose;
+        return true;
+    }
+    if (spriteName.empty()) return false;
+    cmd.kind = DrawKind::kSprite;
+    cmd.sprite = spriteName;
+    cmd.preserve_aspect = false;
+    return true;
+}
+
+bool WorldText::MakeCommand(const WorldPlacement& where, DrawCommand& cmd) const {
+    if (text.empty()) return false;
+    const float w = 240.0f;
+    const float h = static_cast<float>(fontSize) * 1.5f;
+    cmd.kind = DrawKind::kText;
+    cmd.rect = {where.at.x - w * 0.5f, where.at.y - h * 0.5f, w, h};
+    cmd.text = text;
+    cmd.font_size = static_cast<int>(static_cast<float>(fontSize) * std::fabs(where.sy));
+    cmd.color = color;
+    cmd.bold = bold;
+    cmd.wrap = false;
+    cmd.outline = true;
+    return true;
+}
 
 namespace {
 
@@ -109,7 +143,7 @@ void UiSystem::CollectWorld(UiDrawList& list) {
     struct Item {
         int order;
         uint64_t serial;
-        const Component* c;
+        const WorldDrawable* d;
     };
     std::vector<Item> items;
     std::vector<GameObject*> stack = Roots();
@@ -119,10 +153,8 @@ void UiSystem::CollectWorld(UiDrawList& list) {
         if (!o->activeInHierarchy()) continue;
         for (const auto& c : o->components()) {
             if (!c->enabled()) continue;
-            if (auto* s = dynamic_cast<const SpriteRenderer*>(c.get())) {
-                items.push_back({s->sortingOrder, o->serial(), s});
-            } else if (auto* t = dynamic_cast<const WorldText*>(c.get())) {
-                items.push_back({t->sortingOrder, o->serial(), t});
+            if (auto* d = dynamic_cast<const WorldDrawable*>(c.get())) {
+                items.push_back({d->sortingOrder, o->serial(), d});
             }
         }
         for (GameObject* child : o->transform().children()) stack.push_back(child);
@@ -132,49 +164,19 @@ void UiSystem::CollectWorld(UiDrawList& list) {
     });
     const UiRect canvas{0, 0, kCanvasWidth, kCanvasHeight};
     for (const Item& item : items) {
-        const Transform& t = item.c->transform();
-        const Vec3 p = t.position();
-        const Vec2 at = camera->WorldToScreen(p.xy());
-        float sx = 1.0f;
-        float sy = 1.0f;
-        for (const GameObject* o = &item.c->object(); o; o = o->transform().parent()) {
-            sx *= o->transform().localScale().x;
-            sy *= o->transform().localScale().y;
+        const Transform& t = item.d->transform();
+        WorldPlacement where;
+        where.at = camera->WorldToScreen(t.position().xy());
+        for (const GameObject* o = &item.d->object(); o; o = o->transform().parent()) {
+            where.sx *= o->transform().localScale().x;
+            where.sy *= o->transform().localScale().y;
         }
+        where.pixels_per_unit = ppu;
+        where.rotation = -t.rotation();
         DrawCommand cmd;
-        if (auto* s = dynamic_cast<const SpriteRenderer*>(item.c)) {
-            const float w = s->size.x * std::fabs(sx) * ppu;
-            const float h = s->size.y * std::fabs(sy) * ppu;
-            cmd.rect = {at.x - w * 0.5f, at.y - h * 0.5f, w, h};
-            if (canvas.Intersect(cmd.rect).w <= 0.0f || canvas.Intersect(cmd.rect).h <= 0.0f) {
-                continue;  // off screen
-            }
-            cmd.color = s->color;
-            cmd.flip_x = s->flipX != (sx < 0.0f);
-            cmd.rotation = -t.rotation();
-            if (s->drawFigure) {
-                cmd.kind = DrawKind::kFigure;
-                cmd.figure = s->figure;
-                cmd.pose = s->pose;
-            } else {
-                if (s->spriteName.empty()) continue;
-                cmd.kind = DrawKind::kSprite;
-                cmd.sprite = s->spriteName;
-                cmd.preserve_aspect = false;
-            }
-        } else if (auto* tx = dynamic_cast<const WorldText*>(item.c)) {
-            if (tx->text.empty()) continue;
-            const float w = 240.0f;
-            const float h = static_cast<float>(tx->fontSize) * 1.5f;
-            cmd.kind = DrawKind::kText;
-            cmd.rect = {at.x - w * 0.5f, at.y - h * 0.5f, w, h};
-            cmd.text = tx->text;
-            cmd.font_size = static_cast<int>(static_cast<float>(tx->fontSize) * std::fabs(sy));
-            cmd.color = tx->color;
-            cmd.bold = tx->bold;
-            cmd.wrap = false;
-            cmd.outline = true;
-        }
+        if (!item.d->MakeCommand(where, cmd)) continue;
+        const UiRect seen = canvas.Intersect(cmd.rect);
+        if (seen.w <= 0.0f || seen.h <= 0.0f) continue;  // off screen
         list.commands.push_back(cmd);
     }
 }
