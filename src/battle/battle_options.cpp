@@ -1,8 +1,10 @@
 #include "battle/battle_options.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "battle/battle_sprite.h"
 #include "battle/battle_world.h"
 #include "persistence/data_manager.h"
 #include "platform/engine/camera.h"
@@ -247,6 +249,145 @@ void GameScript::SetWideCam() {
         default:
             break;
     }
+}
+
+}  // namespace dawnforge
+
+namespace dawnforge {
+
+namespace {
+
+int DigitCount(int n) {
+    long long v = n < 0 ? -static_cast<long long>(n) : n;
+    int d = 1;
+    while (v >= 10) {
+        v /= 10;
+        ++d;
+    }
+    return d;
+}
+
+int DigitAt(int n, int power) {
+    long long v = n < 0 ? -static_cast<long long>(n) : n;
+    for (int i = 0; i < power; ++i) v /= 10;
+    return static_cast<int>(v % 10);
+}
+
+void ShowDigits(std::vector<HudSlot>& renders, const std::array<std::string, 10>& sprites,
+                int shown, int number, int first_power) {
+    for (HudSlot& r : renders) r.SetActive(false);
+    for (int k = 0; k < shown && static_cast<size_t>(k) < renders.size(); ++k) {
+        HudSlot& r = renders[static_cast<size_t>(k)];
+        r.SetSprite(sprites[static_cast<size_t>(DigitAt(number, k + first_power))]);
+        r.SetActive(true);
+    }
+}
+
+void ShowNines(std::vector<HudSlot>& renders, const std::array<std::string, 10>& sprites) {
+    for (HudSlot& r : renders) {
+        r.SetSprite(sprites[9]);
+        r.SetActive(true);
+    }
+}
+
+void ShowObject(const ObjectRef& ref, bool shown) {
+    if (GameObject* o = ref.get()) o->SetActive(shown);
+}
+
+}  // namespace
+
+void Img_Text::SetTextData(int GetNumber) {
+    const int digits = DigitCount(GetNumber);
+    if (digits < 7) {
+        ShowDigits(NumberRender, Sprite, digits, GetNumber, 0);
+    } else {
+        ShowNines(NumberRender, Sprite);
+    }
+}
+
+void Img_Text_Cri::SetTextData(int GetNumber) {
+    const int digits = DigitCount(GetNumber);
+    if (GameObject* pos = CRI_TEXT_POS.get()) {
+        Vec3 p = pos->transform().localPosition();
+        p.x = static_cast<float>(digits - 2) * -0.03f;
+        pos->transform().SetLocalPosition(p);
+    }
+    if (digits < 7) {
+        ShowDigits(NumberRender, Sprite, digits, GetNumber, 0);
+        ShowObject(OB_K, false);
+    } else if (digits <= 9) {
+        ShowDigits(NumberRender, Sprite, digits - 3, GetNumber, 3);
+        ShowObject(OB_K, true);
+        ShowObject(OB_K_Deactive, false);
+    } else {
+        ShowNines(NumberRender, Sprite);
+    }
+}
+
+void Img_Text_Timer::SetTextData(int GetNumber) {
+    const int digits = DigitCount(GetNumber);
+    ShowDigits(NumberRender, Sprite, std::min<int>(digits, static_cast<int>(NumberRender.size())),
+               GetNumber, 0);
+    if (!NumberRender.empty()) {
+        NumberRender[0].SetColor(GetNumber <= 5 ? hud_color::kRed : hud_color::kWhite);
+    }
+    if (BattleAnimator* a = AniThis.get()) a->SetTrigger("play");
+}
+
+// --- effects and sounds
+
+bool EffectManager_Game::Silent() const {
+    return PrefOf(engine(), Prefs, "effectoff") != 0;
+}
+
+void EffectManager_Game::Make(const std::vector<Template>& list, int index, Vec3 at) {
+    if (index < 0 || static_cast<size_t>(index) >= list.size()) return;
+    const Template& t = list[static_cast<size_t>(index)];
+    if (t) engine().Instantiate(t, at, rotation);
+}
+
+void EffectManager_Game::Make_FX_Hit(int bool_player_bim, Vec3 at) {
+    const Template& t = bool_player_bim != 0 ? FX_HIT_ENEMY : FX_HIT_PLAYER;
+    if (t) engine().Instantiate(t, at, rotation);
+}
+
+void EffectManager_Game::Make_FX_Hit_Etc(int index, Vec3 at) {
+    Make(FX_HIT_ETC_Ob, index, at);
+}
+void EffectManager_Game::FX_DUST_DEATH(int index, Vec3 at) {
+    Make(FX_DUST_DEATH_Ob, index, at);
+}
+void EffectManager_Game::Make_Skill_Ping(int ping_index, Vec3 at) {
+    Make(FX_PING, ping_index, at);
+}
+
+void EffectManager_Game::Make_FX_Potion(Vec3 at) {
+    if (FX_GET_POTION) engine().Instantiate(FX_GET_POTION, at, rotation);
+}
+
+void EffectManager_Game::PlaySFX(int Numb_SFX) {
+    if (Silent()) return;
+    engine().GetSystem<SoundPlayer>().PlaySound(SoundForGroup(SoundGroup::kBattle, Numb_SFX));
+}
+
+void EffectManager_Game::PlayBattleSound2(int index) {
+    if (Silent()) return;
+    engine().GetSystem<SoundPlayer>().PlaySound(SoundForGroup(SoundGroup::kHeroHit, index));
+}
+
+void EffectManager_Game::PlayCoinSound() {
+    if (Silent()) return;
+    engine().GetSystem<SoundPlayer>().PlaySound(SoundForGroup(SoundGroup::kCoinBox, 0));
+}
+
+void EffectManager_Game::Make_Damage_Txt(int damage, int kind, Vec3 at) {
+    if (numbers) numbers(damage, kind, at, false);
+}
+void EffectManager_Game::Make_Damage_Txt_Last(int damage, int kind, Vec3 at) {
+    if (numbers) numbers(damage, kind, at, true);
+}
+void EffectManager_Game::Make_Heal_Txt(int amount, Vec3 at) {
+    if (numbers) numbers(amount, -1, at, false);
 }
 
 }  // namespace dawnforge

@@ -80,3 +80,98 @@ class RotateObject : public Component {
 };
 
 }  // namespace dawnforge
+
+#include <array>
+#include <vector>
+
+#include "battle/effect_sink.h"
+
+namespace dawnforge {
+
+class BattleAnimator;
+
+// A number shown with sprite digits (damage, heal and last-hit numbers, timers).
+class IText {
+  public:
+    virtual ~IText() = default;
+    virtual void SetTextData(int GetNumber) = 0;
+};
+
+// Digits units first; saturates at 999999.
+class Img_Text : public Component, public IText {
+  public:
+    std::vector<HudSlot> NumberRender = std::vector<HudSlot>(6);
+    std::array<std::string, 10> Sprite{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+    Img_Text() { OnMessage<&Img_Text::SetTextData>("SetTextData"); }
+    void SetTextData(int GetNumber) override;
+};
+
+// The critical number: centred, and shown in thousands with a K mark from 7 digits on.
+class Img_Text_Cri : public Component, public IText {
+  public:
+    std::vector<HudSlot> NumberRender = std::vector<HudSlot>(6);
+    std::array<std::string, 10> Sprite{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+    ObjectRef CRI_TEXT_POS, OB_K, OB_K_Deactive;
+    Img_Text_Cri() { OnMessage<&Img_Text_Cri::SetTextData>("SetTextData"); }
+    void SetTextData(int GetNumber) override;
+};
+
+// A countdown: two digits, the units turning red at 5 or less.
+class Img_Text_Timer : public Component, public IText {
+  public:
+    std::vector<HudSlot> NumberRender = std::vector<HudSlot>(2);
+    std::array<std::string, 10> Sprite{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+    ComponentRef<BattleAnimator> AniThis;
+    Img_Text_Timer() { OnMessage<&Img_Text_Timer::SetTextData>("SetTextData"); }
+    void SetTextData(int GetNumber) override;
+};
+
+// A number as world text.
+class Text_Damage : public Component {
+  public:
+    std::string Label_Text;
+    Text_Damage() { OnMessage<&Text_Damage::SetDamage>("SetDamage"); }
+    void SetDamage(int i) { Label_Text = std::to_string(i); }
+};
+
+// The battle's effects and sounds: hit effects, pings, dust and the battle sounds. Numbers
+// go to the message service through `numbers` (its damage and heal templates).
+class EffectManager_Game : public Component,
+                           public ScreenSingleton<EffectManager_Game>,
+                           public EffectSink {
+  public:
+    Template FX_HIT_ENEMY, FX_HIT_PLAYER, FX_GET_POTION;
+    // The hit-effect and dust lists; their plain names are the sink's operations.
+    std::vector<Template> FX_HIT_ETC_Ob, FX_DUST_DEATH_Ob, FX_PING;
+    float rotation = 0.0f;
+    PreferenceStore* Prefs = nullptr;
+    // The message service's numbers; kind as in EffectSink, heal numbers as kind -1.
+    std::function<void(int amount, int kind, Vec3 at, bool last)> numbers;
+
+    void Start() override { RegisterInstance(this); }
+
+    void Make_FX_Hit(int bool_player_bim, Vec3 at) override;
+    void Make_FX_Hit_Skill(int bool_player_bim, Vec3 at) override {
+        Make_FX_Hit(bool_player_bim, at);
+    }
+    void Make_FX_Hit_Etc(int index, Vec3 at);
+    void Make_FX_Potion(Vec3 at);
+    void Make_Skill_Ping(int ping_index, Vec3 at);
+    void PlaySFX(int Numb_SFX);
+
+    // --- EffectSink
+    void Make_Damage_Txt(int damage, int kind, Vec3 at) override;
+    void Make_Damage_Txt_Last(int damage, int kind, Vec3 at) override;
+    void Make_Heal_Txt(int amount, Vec3 at) override;
+    void FX_DUST_DEATH(int index, Vec3 at) override;
+    void FX_HIT_ETC(int index, Vec3 at) override { Make_FX_Hit_Etc(index, at); }
+    void PlayBattleSound(int index) override { PlaySFX(index); }
+    void PlayBattleSound2(int index) override;
+    void PlayCoinSound() override;
+
+  private:
+    bool Silent() const;
+    void Make(const std::vector<Template>& list, int index, Vec3 at);
+};
+
+}  // namespace dawnforge

@@ -46,6 +46,10 @@ void HudSlot::SetValue(float v) {
     value = v;
     if (changed) changed(*this);
 }
+void HudSlot::SetActive(bool shown) {
+    active = shown;
+    if (changed) changed(*this);
+}
 
 namespace {
 

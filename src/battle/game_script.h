@@ -33,6 +33,7 @@ struct HudSlot {
     ColorRgba color;
     float alpha = 1.0f;
     float value = 1.0f;  // slider value or fill amount
+    bool active = true;  // shown
     std::function<void(const HudSlot&)> changed;
 
     void SetText(std::string t);
@@ -40,6 +41,7 @@ struct HudSlot {
     void SetSprite(std::string name);
     void SetAlpha(float a);
     void SetValue(float v);
+    void SetActive(bool shown);
 };
 
 namespace hud_color {
