@@ -3,7 +3,6 @@
 #include "boot/boot_scenes.h"
 #include "app/startup_screens.h"
 #include "boot/game_services.h"
-#include "lobby/lobby_scene.h"
 #include "lobby/promotion/gdriver.h"
 #include "services/consent/consent_services.h"
 #include "content/content_paths.h"
@@ -24,7 +23,6 @@ constexpr SceneEntry kScenes[] = {
     {"1_AD", BuildPromotionScene},
     {"8_Loading_togame", BuildLoadingToGameScene},
     {"9_Loading_tolobby", BuildLoadingToLobbyScene},
-    {"3_Lobby", BuildLobbyScene},
 };
 
 }  // namespace
@@ -59,6 +57,7 @@ std::unique_ptr<Game> Game::Open(const GameOptions& options, std::string& error)
     services.device = game->device_.get();
     services.content = game->content_.get();
     services.events = &game->events_;
+    services.culture = &game->culture_;
     services.content_dir = ContentDirectory(options.common.content_dir);
     services.fail = [self](const std::string& why) {
         if (self->failure_.empty()) self->failure_ = why;

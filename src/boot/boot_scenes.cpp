@@ -19,6 +19,8 @@
 #include "platform/engine/singleton.h"
 #include "rules/data_base_script.h"
 #include "services/clock/data_stream_tkrv.h"
+#include "services/consent/main_vip.h"
+#include "services/consent/policy_main.h"
 #include "services/clock/time_manager_main.h"
 #include "services/reward_video/full_ad_in_game_tkrv.h"
 
@@ -56,6 +58,7 @@ void BuildPersistentManagers(Engine& engine) {
     auto& rules_context = engine.GetSystem<RulesServices>().context;
     if (services.content != nullptr) rules_context.tables = &services.content->tables;
     rules_context.events = services.events;
+    rules_context.culture = services.culture;
     rules_context.on_ready = [] {
         if (State_Manager::instance != nullptr) State_Manager::instance->ON_DataBaseManager = true;
     };
@@ -90,6 +93,11 @@ void BuildPersistentManagers(Engine& engine) {
     managers.AddComponent<Scene_Manager>();
     managers.AddComponent<FrameManager>();
     managers.AddComponent<DebugManager>();
+    // Device information and the number culture live as long as the managers.
+    managers.AddComponent<Main_Vip>();
+    managers.AddComponent<GetCountryCode>();
+    managers.AddComponent<Dawnforge_Culture>().Bool_Ru = services.settings != nullptr &&
+                                                         services.settings->Get("russian_numbers", "0") == "1";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ class PreferenceStore;
 class Settings;
 class DeviceInfo;
 struct GameContent;
+struct NumberCulture;
 struct Event_Main;
 
 // What scene builders and boot components need from the running game. The wiring fills it
@@ -26,6 +27,7 @@ struct GameServices : EngineSystem {
     GameContent* content = nullptr;  // loaded by the table manager in the start-up scene
     bool content_loaded = false;
     Event_Main* events = nullptr;  // the lobby event's switches
+    NumberCulture* culture = nullptr;  // grouped numbers' separator (the Russian switch)
     std::filesystem::path content_dir;
     // A start-up step that cannot go on (bad content): one line for the player; the game
     // stops at the end of the frame.

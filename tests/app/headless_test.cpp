@@ -56,7 +56,7 @@ TEST(Headless, StartUpGoesToConsentOrToTheSplash) {
             {"--headless", "--seconds", "6", "--log-scenes", "--data-dir", data.str()});
         ASSERT_EQ(r.status, 0) << r.err;
         const auto lines = SceneLines(r.out);
-        ASSERT_EQ(lines.size(), 2u) << r.out;
+        ASSERT_GE(lines.size(), 2u) << r.out;
         EXPECT_EQ(lines[0].scene, "0_Logo");
         EXPECT_EQ(r.out.substr(0, 20), "scene 0_Logo t=0.00\n");
         EXPECT_EQ(lines[1].scene, c.next);

@@ -32,9 +32,15 @@ RunResult RunDawnforge(const std::vector<std::string>& args, const std::string& 
     for (auto& a : argv_s) argv.push_back(a.data());
     argv.push_back(nullptr);
 
-    std::vector<std::string> env_s;
-    for (char** e = environ; *e; ++e) env_s.emplace_back(*e);
-    env_s.insert(env_s.end(), env.begin(), env.end());
+    // The given entries replace ours of the same name (the first of a name is the one seen).
+    std::vector<std::string> env_s(env.begin(), env.end());
+    for (char** e = environ; *e; ++e) {
+        const std::string entry = *e;
+        const std::string name = entry.substr(0, entry.find('=') + 1);
+        bool replaced = false;
+        for (const auto& given : env) replaced = replaced || given.rfind(name, 0) == 0;
+        if (!replaced) env_s.push_back(entry);
+    }
     std::vector<char*> envp;
     for (auto& e : env_s) envp.push_back(e.data());
     envp.push_back(nullptr);

@@ -21,6 +21,9 @@ public:
     ObjectRef UI_NONE, UI_CHECKIMG_KOREA, UI_CHECKING_GDPR;
     std::array<ObjectRef, 2> OB_CHECK_BTN_KOR;
 
+    // The two boxes are integer-message buttons that send their number here.
+    Policy_Main() { OnMessage<&Policy_Main::btn_korea_check>("btn_korea_check"); }
+
     void Awake() override;
     void Start() override;
     void Update() override;
