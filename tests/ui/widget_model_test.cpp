@@ -462,5 +462,18 @@ TEST_F(UiTest, WorldPicturesGoThroughTheCameraUnderTheWidgets) {
     EXPECT_TRUE(c.flip_x);
 }
 
+TEST_F(UiTest, StretchedWidgetsUseTheirRectangleNotTheirSize) {
+    Panel& shade = ui::AddPanel(engine, nullptr, "Shade", Panel::Style::kPanel, Anchor::kStretch,
+                                {}, {});
+    ScrollView& list = ui::Add<ScrollView>(engine, nullptr, "List", Anchor::kStretch, {0, 140}, {});
+    list.contentLength = 1500.0f;
+    engine.Step(1.0 / 60.0);
+    UiDrawList draw;
+    ui.BuildDrawList(draw);
+    ASSERT_FALSE(draw.commands.empty());
+    EXPECT_FLOAT_EQ(draw.commands[0].radius, shade.radius);
+    EXPECT_FLOAT_EQ(list.maxScroll(), 1500.0f - 1000.0f);
+}
+
 }  // namespace
 }  // namespace dawnforge

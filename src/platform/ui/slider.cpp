@@ -76,19 +76,21 @@ void ProgressBar::Collect(UiDrawList& list, const UiRect& r, float a) const {
 }
 
 float ScrollView::maxScroll() const {
+    // In the view's own (unscaled) pixels, like the scroll itself.
+    const UiRect self = rect();
+    const float s = std::max(1e-6f, finalScale());
     float length = contentLength;
     if (length <= 0.0f) {
         // The far edge of the children, measured without the current scroll.
-        const UiRect self = rect();
         for (GameObject* child : object().transform().children()) {
             const Widget* w = child->GetComponent<Widget>();
             if (!w || !child->activeSelf()) continue;
             const UiRect cr = w->rect();
-            const float end = vertical ? cr.y + cr.h - self.y + scroll_ : cr.x + cr.w - self.x + scroll_;
-            length = std::max(length, end);
+            const float end = vertical ? cr.y + cr.h - self.y : cr.x + cr.w - self.x;
+            length = std::max(length, end / s + scroll_);
         }
     }
-    return std::max(0.0f, length - (vertical ? size.y : size.x));
+    return std::max(0.0f, length - (vertical ? self.h : self.w) / s);
 }
 
 void ScrollView::SetScroll(float pixels) { scroll_ = std::clamp(pixels, 0.0f, maxScroll()); }
@@ -140,7 +142,7 @@ void Joystick::Collect(UiDrawList& list, const UiRect& r, float a) const {
     base.border = ui_palette::kPanelBorder.WithAlpha(a);
     base.border_width = 2.0f;
     list.commands.push_back(base);
-    const float k = knobSize * (r.h / std::max(1.0f, size.y));
+    const float k = knobSize * finalScale();
     const float travel = (r.w - k) * 0.5f;
     const float v = Horizontal();
     DrawCommand knob = RoundRect({r.center().x + v * travel - k * 0.5f, r.center().y - k * 0.5f, k, k},

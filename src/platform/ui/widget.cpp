@@ -106,7 +106,8 @@ void Panel::Collect(UiDrawList& list, const UiRect& r, float a) const {
     DrawCommand cmd;
     cmd.kind = DrawKind::kRect;
     cmd.rect = r;
-    const float s = r.w / std::max(1.0f, size.x);
+    // The inherited scale, not the rectangle over `size`: a stretched panel ignores size.
+    const float s = finalScale();
     cmd.radius = radius * s;
     switch (style) {
         case Style::kNone: return;
