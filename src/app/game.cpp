@@ -3,6 +3,7 @@
 #include "boot/boot_scenes.h"
 #include "app/startup_screens.h"
 #include "boot/game_services.h"
+#include "lobby/lobby_scene.h"
 #include "lobby/promotion/gdriver.h"
 #include "services/consent/consent_services.h"
 #include "content/content_paths.h"
@@ -23,6 +24,8 @@ constexpr SceneEntry kScenes[] = {
     {"1_AD", BuildPromotionScene},
     {"8_Loading_togame", BuildLoadingToGameScene},
     {"9_Loading_tolobby", BuildLoadingToLobbyScene},
+    {"7_Select", BuildSelectScene},
+    {"3_Lobby", BuildLobbyScene},
 };
 
 }  // namespace
