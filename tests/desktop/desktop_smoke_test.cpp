@@ -135,6 +135,27 @@ TEST(DesktopSmokeTest, GalleryInARealWindowUnderXvfb) {
     ExpectBusyScreenshot(shot);
 }
 
+// A scenario in the window: the real start-up path to the lobby, pictured on the way.
+TEST(DesktopSmokeTest, ScenarioScreenshotsOfTheLobby) {
+    test::TempDir dir;
+    const std::string shot = (dir.path() / "lobby.png").string();
+    const auto script = dir.path() / "lobby.txt";
+    std::ofstream(script) << "until scene 3_Lobby 30\nwait 0.5\nscreenshot " << shot << "\n";
+    const auto r = test::RunDawnforge(
+        {"--data-dir", (dir.path() / "data").string(), "--scenario", script.string(), "--mute"}, {},
+        {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "SDL_RENDER_DRIVER=software",
+         kNoLeakCheck});
+    ASSERT_EQ(r.status, 0) << r.out << r.err;
+    Picture p;
+    ASSERT_TRUE(ReadGamePng(shot, p));
+    std::set<std::uint32_t> colours;
+    for (size_t i = 0; i + 3 < p.rgba.size(); i += 4) {
+        colours.insert((std::uint32_t{p.rgba[i]} << 16) | (std::uint32_t{p.rgba[i + 1]} << 8) |
+                       p.rgba[i + 2]);
+    }
+    EXPECT_GT(colours.size(), 100u);  // more than the empty background
+}
+
 TEST(DesktopSmokeTest, BadOptionsAreRefusedBeforeAnyWindowOpens) {
     test::TempDir dir;
     const auto r = test::RunDawnforge({"--data-dir", dir.str(), "gallery", "--screenshot-at", "soon"},

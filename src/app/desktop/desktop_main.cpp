@@ -6,6 +6,8 @@
 #include "app/desktop/desktop_window.h"
 #include "app/desktop/gallery_scene.h"
 #include "app/game.h"
+#include "app/scenario_runner.h"
+#include "platform/art/png_writer.h"
 #include "platform/config/paths.h"
 
 namespace dawnforge {
@@ -23,6 +25,7 @@ bool ParseSeconds(const std::string& text, double& out) {
 int RunDesktop(const CommandArgs& args) {
     DesktopOptions options;
     bool gallery = false;
+    std::string scenario;
     for (size_t i = 0; i < args.words.size(); ++i) {
         const std::string& w = args.words[i];
         auto value = [&](std::string& out) {
@@ -40,6 +43,9 @@ int RunDesktop(const CommandArgs& args) {
             if (!value(v) || !ParseSeconds(v, options.screenshot_at)) {
                 return Fail("--screenshot-at needs a number of seconds, 0 or more");
             }
+        } else if (w == "--scenario") {
+            if (!value(v) || v.empty()) return Fail("--scenario needs a file");
+            scenario = v;
         } else if (w == "--mute") {
             options.audio = false;
         } else {
@@ -65,6 +71,24 @@ int RunDesktop(const CommandArgs& args) {
     auto game = Game::Open(game_options, error);
     if (!game) return Fail(error);
     game->Begin();
+    if (!scenario.empty()) {
+        // The script's own pace (fixed frames, as fast as they go); its screenshots are
+        // the window's pictures.
+        ScenarioEnv env;
+        env.prefs = &game->store();
+        Engine& engine = game->engine();
+        env.record = [&engine](std::string_view field, std::string& why) {
+            return RecordFieldOf(engine, field, why);
+        };
+        env.screenshot = [&window, &engine](const std::string& file) {
+            window.RenderFrame(engine);
+            const Image shot = window.Capture();
+            return !shot.empty() && WritePng(shot, file);
+        };
+        const int status = RunScenarioFile(engine, std::move(env), scenario);
+        if (!game->failure().empty()) return Fail(game->failure());
+        return status;
+    }
     const int status = window.Run(game->engine());
     if (!game->failure().empty()) return Fail(game->failure());
     return status;
