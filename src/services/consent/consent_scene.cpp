@@ -33,6 +33,9 @@ void BuildConsentScene(Engine& engine) {
     using ui::AddLabel;
     using ui::AddPanel;
 
+    // A link with no address configured would do nothing: it is not offered.
+    const bool has_policy = !services.policy_url.empty();
+
     AddPanel(engine, nullptr, "Background", Panel::Style::kBackdrop, Anchor::kStretch, {}, {720, 1280});
     GameObject& root = engine.CreateObject("Policy");
     auto& policy = root.AddComponent<Policy_Main>();
@@ -50,48 +53,55 @@ void BuildConsentScene(Engine& engine) {
 
     // The Korean two-box form.
     Panel& korea = AddPanel(engine, &all.object(), "UI_CHECKIMG_KOREA", Panel::Style::kPanel,
-                            Anchor::kCenter, {0, 0}, {660, 820});
+                            Anchor::kCenter, {0, 0}, {660, has_policy ? 820.0f : 700.0f});
     AddLabel(engine, &korea.object(), "Label_Title", T(kKoreaTitle), Anchor::kTop, {0, 60},
              {600, 60}, Label::kTitle).bold = true;
     const int box_text[2] = {kKoreaTerms, kKoreaPrivacy};
     for (int i = 0; i < 2; ++i) {
-        const float y = -120.0f + 200.0f * static_cast<float>(i);
+        const float y = (has_policy ? -120.0f : -90.0f) + 200.0f * static_cast<float>(i);
         Panel& row = AddPanel(engine, &korea.object(), "Row_" + std::to_string(i),
                               Panel::Style::kInset, Anchor::kCenter, {0, y}, {600, 170});
-        Label& text = AddLabel(engine, &row.object(), "Label_Text", T(box_text[i]), Anchor::kLeft,
-                               {24 + 220, 0}, {440, 150}, Label::kBody);
+        Label& text = AddLabel(engine, &row.object(), "Label_Text", T(box_text[i]), Anchor::kCenter,
+                               {-70, 0}, {420, 150}, Label::kBody);
         text.alignment = TextAlign::kLeft;
         auto& box = ui::AddIntButton(engine, &row.object(), &root, "btn_korea_check", i, "",
-                                     Anchor::kRight, {-24 - 60, 0}, {120, 88});
+                                     Anchor::kCenter, {216, 0}, {128, 96});
         ui::AddSprite(engine, &box.object(), "Box", "BTN_OFF", Anchor::kCenter, {0, 0}, {110, 70});
         Sprite& mark = ui::AddSprite(engine, &box.object(), "OB_CHECK_BTN_KOR:" + std::to_string(i),
                                      "BTN_ON", Anchor::kCenter, {0, 0}, {110, 70});
         policy.OB_CHECK_BTN_KOR[static_cast<size_t>(i)] = mark.object().ref();
     }
     Label& hint = AddLabel(engine, &korea.object(), "Label_Hint", T(kKoreaHint), Anchor::kBottom,
-                           {0, -170}, {600, 50}, Label::kSmall);
+                           {0, has_policy ? -170.0f : -60.0f}, {600, 50}, Label::kSmall);
     hint.color = ui_palette::kTextSecondary;
     AddButton(engine, &korea.object(), ui::ButtonName("togdpr_site"), T(kPolicy), Anchor::kBottom,
-              {0, -80}, {420, 96}, [&policy] { policy.togdpr_site(); }, Panel::Style::kSecondary);
+              {0, -80}, {420, 96}, [&policy] { policy.togdpr_site(); }, Panel::Style::kSecondary)
+        .object()
+        .SetActive(has_policy);
     policy.UI_CHECKIMG_KOREA = korea.object().ref();
 
     // The European notice.
     Panel& gdpr = AddPanel(engine, &all.object(), "UI_CHECKING_GDPR", Panel::Style::kPanel,
-                           Anchor::kCenter, {0, 0}, {660, 760});
+                           Anchor::kCenter, {0, 0}, {660, has_policy ? 760.0f : 640.0f});
     AddLabel(engine, &gdpr.object(), "Label_Title", T(kTitle), Anchor::kTop, {0, 60}, {600, 60},
              Label::kTitle).bold = true;
     Label& body = AddLabel(engine, &gdpr.object(), "Label_Notice", T(kNotice), Anchor::kCenter,
-                           {0, -60}, {580, 360}, Label::kBody);
+                           {0, -110}, {580, 220}, Label::kBody);
     body.alignment = TextAlign::kLeft;
     AddButton(engine, &gdpr.object(), ui::ButtonName("togdpr_site"), T(kPolicy), Anchor::kBottom,
-              {0, -196}, {420, 96}, [&policy] { policy.togdpr_site(); }, Panel::Style::kSecondary);
+              {0, -196}, {420, 96}, [&policy] { policy.togdpr_site(); }, Panel::Style::kSecondary)
+        .object()
+        .SetActive(has_policy);
     AddButton(engine, &gdpr.object(), ui::ButtonName("tonext"), T(kAgree), Anchor::kBottom,
               {0, -76}, {420, 96}, [&policy] { policy.tonext(); });
+    body.offset.y = has_policy ? -110.0f : -50.0f;
     policy.UI_CHECKING_GDPR = gdpr.object().ref();
 
     AddButton(engine, &all.object(), ui::ButtonName("tomoregames"), T(kMoreGames),
               Anchor::kBottom, {0, -72}, {300, 88}, [&policy] { policy.tomoregames(); },
-              Panel::Style::kSecondary);
+              Panel::Style::kSecondary)
+        .object()
+        .SetActive(!services.store_url.empty());
 
     // The exit prompt, over everything.
     Panel& exit = AddPanel(engine, nullptr, "UI_1_EXIT", Panel::Style::kSolid, Anchor::kStretch, {},
