@@ -2,6 +2,7 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
@@ -75,6 +76,11 @@ void DesktopWindow::RenderFrame(Engine& engine) {
                           kCanvasHeight / 32.0f + 1.0f};
         SDL_RenderFillRectF(renderer_, &r);
     }
+    int out_w = 0;
+    int out_h = 0;
+    SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
+    draw_->SetPixelScale(std::min(static_cast<float>(out_w) / kCanvasWidth,
+                                  static_cast<float>(out_h) / kCanvasHeight));
     engine.GetSystem<UiSystem>().BuildDrawList(list_);
     draw_->Draw(list_);
     draw_->EndFrame();

@@ -111,9 +111,15 @@ void SdlRenderer::Blit(Entry& e, const DrawCommand& cmd) {
     }
 }
 
+void SdlRenderer::SetPixelScale(float scale) {
+    pixel_scale_ = std::clamp(scale, 0.25f, 4.0f);
+    text_.SetPixelScale(pixel_scale_);
+}
+
 void SdlRenderer::DrawRect(const DrawCommand& cmd) {
-    const int w = std::max(1, static_cast<int>(std::lround(cmd.rect.w)));
-    const int h = std::max(1, static_cast<int>(std::lround(cmd.rect.h)));
+    const float ps = pixel_scale_;
+    const int w = std::max(1, static_cast<int>(std::lround(cmd.rect.w * ps)));
+    const int h = std::max(1, static_cast<int>(std::lround(cmd.rect.h * ps)));
     if (cmd.radius <= 0.5f && cmd.border_width <= 0.0f && !cmd.gradient) {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, Byte(cmd.color.r), Byte(cmd.color.g), Byte(cmd.color.b),
@@ -126,12 +132,12 @@ void SdlRenderer::DrawRect(const DrawCommand& cmd) {
     const UiColor top = cmd.color.WithAlpha(1.0f);
     const UiColor bottom = cmd.gradient ? cmd.gradient_bottom.WithAlpha(1.0f) : top;
     std::string key = "rect:" + std::to_string(w) + "x" + std::to_string(h) + ":" +
-                      std::to_string(static_cast<int>(cmd.radius)) + ":" +
-                      std::to_string(static_cast<int>(cmd.border_width)) + ":" +
+                      std::to_string(static_cast<int>(cmd.radius * ps)) + ":" +
+                      std::to_string(static_cast<int>(cmd.border_width * ps)) + ":" +
                       ColorToHex(top) + ColorToHex(bottom) + ColorToHex(cmd.border);
     Entry* e = Cached(key);
     if (!e) {
-        e = Store(key, BakeRect(w, h, cmd.radius, cmd.border_width, top, bottom, cmd.border));
+        e = Store(key, BakeRect(w, h, cmd.radius * ps, cmd.border_width * ps, top, bottom, cmd.border));
     }
     if (!e) return;
     DrawCommand plain = cmd;
@@ -141,7 +147,7 @@ void SdlRenderer::DrawRect(const DrawCommand& cmd) {
 }
 
 void SdlRenderer::DrawSprite(const DrawCommand& cmd) {
-    const int size = SpritePixelSize(std::max(cmd.rect.w, cmd.rect.h));
+    const int size = SpritePixelSize(std::max(cmd.rect.w, cmd.rect.h) * pixel_scale_);
     std::string key = "spr:";
     key.append(cmd.sprite);
     key += ":" + std::to_string(size);
@@ -153,7 +159,7 @@ void SdlRenderer::DrawSprite(const DrawCommand& cmd) {
 void SdlRenderer::DrawFigure(const DrawCommand& cmd) {
     // Poses in steps, so a crowd of walking figures shares a handful of textures.
     auto step = [](float v, int n) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * n + 0.5f); };
-    const int size = SpritePixelSize(std::max(cmd.rect.w, cmd.rect.h));
+    const int size = SpritePixelSize(std::max(cmd.rect.w, cmd.rect.h) * pixel_scale_);
     FigurePose pose;
     pose.walk = static_cast<float>(step(cmd.pose.walk, 8) % 8) / 8.0f;
     pose.attack = static_cast<float>(step(cmd.pose.attack, 8)) / 8.0f;

@@ -25,6 +25,9 @@ class SdlRenderer {
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     void Draw(const UiDrawList& list);
+    // Window pixels per canvas pixel: pictures and text are made at that resolution so
+    // they stay sharp in a large window (and cheap in a small one).
+    void SetPixelScale(float scale);
     // Drops textures not used for a while.
     void EndFrame();
     size_t cachedTextures() const { return textures_.size(); }
@@ -51,6 +54,7 @@ class SdlRenderer {
     std::unordered_map<std::string, Entry> textures_;
     std::vector<SDL_Rect> clips_;
     uint64_t frame_ = 0;
+    float pixel_scale_ = 1.0f;
 };
 
 // The picture size (pixels) asked of the factory for a sprite drawn `pixels` wide: steps of

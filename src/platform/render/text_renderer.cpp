@@ -205,8 +205,12 @@ SDL_Surface* TextRenderer::Layout(const DrawCommand& cmd, int& out_size) {
     }
 }
 
-void TextRenderer::Draw(const DrawCommand& cmd) {
-    if (!ok() || cmd.text.empty() || cmd.rect.w <= 0.0f) return;
+void TextRenderer::Draw(const DrawCommand& canvas_cmd) {
+    if (!ok() || canvas_cmd.text.empty() || canvas_cmd.rect.w <= 0.0f) return;
+    // Laid out in window pixels, drawn back at canvas size.
+    DrawCommand cmd = canvas_cmd;
+    cmd.font_size = std::max(1, static_cast<int>(std::lround(static_cast<float>(cmd.font_size) * scale_)));
+    cmd.rect = {cmd.rect.x * scale_, cmd.rect.y * scale_, cmd.rect.w * scale_, cmd.rect.h * scale_};
     const SDL_Color tint = ToSdl(cmd.color);
     std::string key;
     key.reserve(cmd.text.size() + 48);
@@ -237,11 +241,14 @@ void TextRenderer::Draw(const DrawCommand& cmd) {
     entry->last_used = frame_;
     SDL_SetTextureAlphaMod(entry->texture,
                            static_cast<Uint8>(std::clamp(cmd.color.a, 0.0f, 1.0f) * 255.0f));
-    float x = cmd.rect.x;
-    if (cmd.align == TextAlign::kCenter) x += (cmd.rect.w - static_cast<float>(entry->w)) * 0.5f;
-    if (cmd.align == TextAlign::kRight) x += cmd.rect.w - static_cast<float>(entry->w);
-    const float y = cmd.rect.y + (cmd.rect.h - static_cast<float>(entry->h)) * 0.5f;
-    const SDL_FRect dst{x, y, static_cast<float>(entry->w), static_cast<float>(entry->h)};
+    const UiRect& box = canvas_cmd.rect;
+    const float w = static_cast<float>(entry->w) / scale_;
+    const float h = static_cast<float>(entry->h) / scale_;
+    float x = box.x;
+    if (cmd.align == TextAlign::kCenter) x += (box.w - w) * 0.5f;
+    if (cmd.align == TextAlign::kRight) x += box.w - w;
+    const float y = box.y + (box.h - h) * 0.5f;
+    const SDL_FRect dst{x, y, w, h};
     SDL_RenderCopyF(renderer_, entry->texture, nullptr, &dst);
 }
 

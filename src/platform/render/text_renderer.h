@@ -27,6 +27,8 @@ class TextRenderer {
     // False when no font file was found (text is then skipped).
     bool ok() const { return !regular_path_.empty(); }
     void Draw(const DrawCommand& cmd);
+    // Window pixels per canvas pixel (see SdlRenderer::SetPixelScale).
+    void SetPixelScale(float scale) { scale_ = scale; }
     // Drops textures not drawn for a while; call once a frame.
     void EndFrame();
     size_t cachedTextures() const { return cache_.size(); }
@@ -47,6 +49,7 @@ class TextRenderer {
     std::map<std::tuple<int, int, bool, int>, TTF_Font*> fonts_;
     std::unordered_map<std::string, Entry> cache_;
     uint64_t frame_ = 0;
+    float scale_ = 1.0f;
 };
 
 }  // namespace dawnforge
