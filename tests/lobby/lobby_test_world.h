@@ -1,0 +1,74 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../boot/boot_fixture.h"
+#include "lobby/lobby_scene.h"
+#include "lobby/select_scene.h"
+#include "persistence/data_manager.h"
+#include "platform/engine/singleton.h"
+#include "platform/input/input_state.h"
+#include "platform/ui/label.h"
+#include "platform/ui/ui_system.h"
+#include "services/reward_video/full_ad_in_game_tkrv.h"
+#include "services/social/social_manager.h"
+
+namespace dawnforge::test {
+
+// The game booted on an in-memory store with the lobby screens registered; the start-up
+// scene's managers are up, and `Enter` goes straight to a screen.
+struct LobbyWorld : BootWorld {
+    LobbyWorld() {
+        engine->RegisterScene("3_Lobby", BuildLobbyScene);
+        engine->RegisterScene("7_Select", BuildSelectScene);
+        Boot();
+        Run(0.6);
+    }
+    ~LobbyWorld() {
+        engine->Shutdown();
+        Singleton<SocialManager>::Clear();
+        Singleton<FullAD_InGame_TKRV>::Clear();
+    }
+
+    GameData& record() { return Singleton<DataManager>::Instance(*engine)->gameData; }
+
+    void Enter(const char* scene) {
+        engine->LoadScene(scene);
+        Run(0.1);
+        ASSERT_EQ(engine->sceneName(), scene);
+    }
+
+    GameObject& One(const std::string& path) {
+        auto found = engine->GetSystem<UiSystem>().FindPath(path);
+        EXPECT_EQ(found.size(), 1u) << path;
+        if (found.size() != 1) throw std::runtime_error("no single " + path);
+        return *found[0];
+    }
+    bool Shown(const std::string& path) { return One(path).activeInHierarchy(); }
+    std::string Text(const std::string& path) {
+        Label* l = One(path).GetComponent<Label>();
+        return l != nullptr ? l->text() : "<no label>";
+    }
+    // Clicks the widget the way a player would; false when it cannot be clicked.
+    bool Click(const std::string& path) {
+        std::string why;
+        const bool ok = engine->GetSystem<UiSystem>().ClickObject(One(path), &why);
+        engine->Step(1.0 / 60.0);
+        return ok;
+    }
+    void Back() {
+        engine->GetSystem<InputState>().PressBack();
+        engine->Step(1.0 / 60.0);
+    }
+    // Requests made since the call before (scene names only).
+    std::vector<std::string> Requested() {
+        std::vector<std::string> out;
+        for (const auto& r : requests) out.push_back(r.scene);
+        requests.clear();
+        return out;
+    }
+};
+
+}  // namespace dawnforge::test

@@ -1,0 +1,318 @@
+#include <gtest/gtest.h>
+
+#include "boot/state_manager.h"
+#include "lobby/lobby_effects.h"
+#include "lobby/lobby_test_world.h"
+#include "lobby/select_map_new.h"
+#include "lobby/select_map_top_button.h"
+#include "lobby/select_script.h"
+#include "platform/ui/widget.h"
+#include "services/clock/data_stream_tkrv.h"
+
+namespace dawnforge {
+namespace {
+
+using test::LobbyWorld;
+
+float AlphaOf(LobbyWorld& w, const std::string& path) {
+    return w.One(path).GetComponent<Widget>()->alpha;
+}
+
+TEST(SelectMapDifficulty, LockedDifficultiesFallBackToNormal) {
+    struct Case {
+        int clear, hard_clear, stored, diffi;
+        bool hard_lock, hell_lock;
+    };
+    for (const Case c : {Case{219, 0, 1, 0, true, true}, Case{220, 0, 1, 1, false, true},
+                         Case{220, 219, 2, 0, false, true}, Case{220, 220, 2, 2, false, false},
+                         Case{0, 0, 7, 0, true, true}}) {
+        LobbyWorld w;
+        w.record().ClearStage = c.clear;
+        w.record().eventClear[1] = c.hard_clear;
+        w.store->SetInt("difficult", c.stored);
+        w.Enter("7_Select");
+        SCOPED_TRACE(testing::Message() << "clear " << c.clear << " hard " << c.hard_clear
+                                        << " stored " << c.stored);
+        EXPECT_EQ(SelectMap_New::instance->Diffi, c.diffi);
+        EXPECT_EQ(w.Shown("OB_LOCK_HARD"), c.hard_lock);
+        EXPECT_EQ(w.Shown("OB_LOCK_HELL"), c.hell_lock);
+        // A locked difficulty cannot be chosen by clicking through its lock.
+        w.Click("todiffi:1");
+        EXPECT_EQ(SelectMap_New::instance->Diffi == 1, !c.hard_lock);
+    }
+}
+
+TEST(SelectMapWorld, ChaptersStagesAndMarkerFollowProgress) {
+    LobbyWorld w;
+    w.record().ClearStage = 25;
+    w.store->SetInt("Stage_Save", 20);
+    w.Enter("7_Select");
+    EXPECT_EQ(AlphaOf(w, "tomap:2"), 1.0f);
+    EXPECT_EQ(AlphaOf(w, "tomap:3"), 0.0f);
+    EXPECT_FALSE(w.Shown("tomap:2/Flag_Allclear"));
+    EXPECT_TRUE(w.Shown("tomap:1/Flag_Allclear"));
+    EXPECT_EQ(w.One("tomap:2/Star_0").GetComponent<Sprite>()->spriteName, "star_empty");
+    EXPECT_EQ(w.One("tomap:1/Star_2").GetComponent<Sprite>()->spriteName, "star_full");
+    // Stage_Save 20 is the last stage of chapter 1, not the first of chapter 2.
+    EXPECT_TRUE(w.Shown("tomap:1/Ob_Magic"));
+    EXPECT_FALSE(w.Shown("tomap:2/Ob_Magic"));
+    EXPECT_FALSE(w.Shown("tomap:0/Ob_Magic"));
+    // A hidden chapter does not open.
+    w.Click("tomap:3");
+    EXPECT_EQ(SelectMap_New::instance->Selectmap_State, 0);
+
+    ASSERT_TRUE(w.Click("tomap:2"));
+    EXPECT_EQ(SelectMap_New::instance->Selectmap_State, 1);
+    EXPECT_TRUE(w.Shown("UI_STAGESELECT_2"));
+    EXPECT_FALSE(w.Shown("UI_STAGESELECT_1"));
+    EXPECT_FALSE(w.Shown("BTN_DIFFIBTN"));
+    EXPECT_TRUE(w.Shown("tostart:25"));
+    EXPECT_TRUE(w.Shown("tostart:26"));
+    EXPECT_FALSE(w.Shown("tostart:27"));
+    EXPECT_TRUE(w.Shown("Stage_27/OB_LOCK"));
+    EXPECT_EQ(w.Text("Stage_26/Label_Dungeon_Numb"), "26F");
+    EXPECT_FALSE(w.Click("Stage_27/OB_LOCK") && w.engine->sceneName() != "7_Select");
+    EXPECT_TRUE(w.store->GetInt("Stage") == 0);
+}
+
+TEST(SelectMapWorld, MarkerOnTheChapterOfTheLastStageStarted) {
+    for (const auto& [now, chapter] : std::vector<std::pair<int, int>>{{21, 2}, {1, 0}, {10, 0}}) {
+        LobbyWorld w;
+        w.record().ClearStage = 40;
+        w.store->SetInt("Stage_Save", now);
+        w.Enter("7_Select");
+        for (int c = 0; c < 4; ++c) {
+            EXPECT_EQ(w.Shown("tomap:" + std::to_string(c) + "/Ob_Magic"), c == chapter)
+                << "Stage_Save " << now << " chapter " << c;
+        }
+    }
+}
+
+TEST(SelectMapStart, NormalStartWritesTheBattlePreferences) {
+    LobbyWorld w;
+    w.record().ClearStage = 230;
+    w.store->SetInt("difficult", 1);
+    w.store->SetInt("play10x", 1);
+    w.record().eventClear[1] = 11;
+    w.Enter("7_Select");
+    w.Requested();
+    ASSERT_TRUE(w.Click("tomap:1"));
+    ASSERT_TRUE(w.Click("tostart:12"));
+    EXPECT_EQ(w.store->GetInt("Mode"), 0);
+    EXPECT_EQ(w.store->GetInt("Stage"), 12);
+    EXPECT_EQ(w.store->GetInt("Stage_Save"), 12);
+    EXPECT_EQ(w.store->GetInt("difficult"), 1);
+    EXPECT_EQ(w.store->GetInt("play10x"), 0);
+    EXPECT_EQ(w.Requested(), std::vector<std::string>{"8_Loading_togame"});
+}
+
+TEST(SelectMapStart, NothingStartsWhileInputIsClosed) {
+    LobbyWorld w;
+    w.Enter("7_Select");
+    w.Requested();
+    State_Manager::instance->UI_ACTIVE = false;
+    SelectMap_New::instance->tostart(1);
+    SelectMap_New::instance->tostart_adv(1);
+    SelectMap_New::instance->tomap(0);
+    EXPECT_TRUE(w.Requested().empty());
+    EXPECT_EQ(SelectMap_New::instance->Selectmap_State, 0);
+}
+
+TEST(SelectMapBoss, EntriesLockAndSweepByRaidProgress) {
+    struct Case {
+        int cleared;
+        std::vector<int> sweep;  // stages offering a sweep
+        int first_locked;
+    };
+    for (const Case& c : {Case{0, {}, 2}, Case{3, {1, 2, 3}, 5}}) {
+        LobbyWorld w;
+        w.record().eventClear[3] = c.cleared;
+        w.record().Ticket_BossRaid = 2;
+        w.Enter("7_Select");
+        ASSERT_TRUE(w.Click("toboss_popup"));
+        for (int s = 1; s <= c.first_locked; ++s) {
+            const bool sweep = std::find(c.sweep.begin(), c.sweep.end(), s) != c.sweep.end();
+            const std::string n = std::to_string(s);
+            EXPECT_EQ(w.Shown("tostart_boss_pass:" + n), sweep) << "cleared " << c.cleared << " " << s;
+            EXPECT_EQ(w.Shown("tostart_boss:" + n), s < c.first_locked) << s;
+            EXPECT_EQ(w.Shown("Boss_" + n + "/OB_LOCK"), s == c.first_locked) << s;
+        }
+    }
+}
+
+TEST(SelectMapBoss, SweepPaysOnceForTheLastTicket) {
+    LobbyWorld w;
+    w.record().eventClear[3] = 3;
+    w.record().ClearStage = 15;
+    w.record().Ticket_BossRaid = 1;
+    w.Enter("7_Select");
+    EXPECT_TRUE(w.Shown("RedOn_M1_Bossraid"));
+    ASSERT_TRUE(w.Click("toboss_popup"));
+    const int gold = w.record().gold;
+    const int coins = w.record().coin_boss;
+    ASSERT_TRUE(w.Click("tostart_boss_pass:2"));
+    EXPECT_EQ(w.record().Ticket_BossRaid, 0);
+    EXPECT_GT(w.record().gold, gold);
+    EXPECT_GT(w.record().coin_boss, coins);
+    EXPECT_FLOAT_EQ(AlphaOf(w, "tostart_boss:1"), 0.3f);
+    EXPECT_FLOAT_EQ(AlphaOf(w, "tostart_boss_pass:1"), 0.3f);
+    EXPECT_FALSE(w.Shown("RedOn_M1_Bossraid"));
+    // The reward pop-up holds input until it is closed; the sum it shows is what was paid.
+    ASSERT_NE(LobbyEffects::instance->PopupMessage(), nullptr);
+    EXPECT_EQ(w.Text("RewardPopup/Label_G"), LobbyEffects::PlusAmount(w.record().gold - gold));
+    ASSERT_TRUE(w.Click("RewardPopup/Desob"));
+    EXPECT_TRUE(State_Manager::instance->UI_ACTIVE);
+
+    // No ticket left: neither a sweep nor a start does anything.
+    const GameData before = w.record();
+    w.Requested();
+    w.Click("tostart_boss_pass:2");
+    w.Click("tostart_boss:2");
+    EXPECT_EQ(w.record().gold, before.gold);
+    EXPECT_TRUE(w.Requested().empty());
+}
+
+TEST(SelectMapBoss, SweepRefusesARaidNotYetCleared) {
+    LobbyWorld w;
+    w.record().eventClear[3] = 2;
+    w.record().Ticket_BossRaid = 3;
+    w.Enter("7_Select");
+    SelectMap_New::instance->tostart_boss_pass(5);
+    EXPECT_EQ(w.record().Ticket_BossRaid, 3);
+}
+
+TEST(SelectMapBoss, StartSpendsNothingHereAndKeepsTheMapPosition) {
+    LobbyWorld w;
+    w.record().Ticket_BossRaid = 1;
+    w.store->SetInt("Stage_Save", 7);
+    w.Enter("7_Select");
+    ASSERT_TRUE(w.Click("toboss_popup"));
+    w.Requested();
+    ASSERT_TRUE(w.Click("tostart_boss:1"));
+    EXPECT_EQ(w.store->GetInt("Mode"), 1);
+    EXPECT_EQ(w.store->GetInt("Stage"), 1);
+    EXPECT_EQ(w.store->GetInt("Stage_Save"), 7);
+    EXPECT_EQ(w.record().Ticket_BossRaid, 1);  // the battle takes the ticket
+    EXPECT_EQ(w.Requested(), std::vector<std::string>{"8_Loading_togame"});
+}
+
+TEST(SelectMapBoss, PagesAndArrows) {
+    LobbyWorld w;
+    w.Enter("7_Select");
+    auto& map = *SelectMap_New::instance;
+    ASSERT_GE(map.UI_BOSS_INVEN.size(), 2u);
+    ASSERT_TRUE(w.Click("toboss_popup"));
+    EXPECT_FALSE(w.Shown("to_left_boss"));
+    EXPECT_TRUE(w.Shown("UI_BOSS_INVEN_0"));
+    while (w.Shown("to_right_boss")) ASSERT_TRUE(w.Click("to_right_boss"));
+    EXPECT_EQ(map.State_Boss, static_cast<int>(map.UI_BOSS_INVEN.size()) - 1);
+    EXPECT_TRUE(w.Shown("to_left_boss"));
+    EXPECT_FALSE(w.Shown("UI_BOSS_INVEN_0"));
+}
+
+TEST(SelectMapTickets, TicketLine) {
+    struct Case {
+        float seconds;
+        const char* text;
+    };
+    for (const Case c : {Case{65.7f, "01:05"}, Case{545.0f, "09:05"}, Case{0.0f, "0:00"},
+                         Case{-3.0f, "0:00"}, Case{3665.0f, "01:05"}, Case{0.9f, "0:00"}}) {
+        EXPECT_EQ(TicketTime(c.seconds), c.text) << c.seconds;
+    }
+    LobbyWorld w;
+    w.record().Ticket_BossRaid = 2;
+    w.Enter("7_Select");
+    auto& map = *SelectMap_New::instance;
+    map.Max_Ticket_Br = 3;
+    map.SetTicketLine(65.7f);
+    EXPECT_EQ(w.Text("Label_Boss_Ticket"), "2 / 3 (01:05)");
+    w.record().Ticket_BossRaid = 3;
+    map.SetTicketLine(65.7f);
+    EXPECT_EQ(w.Text("Label_Boss_Ticket"), "3 / 3 (Max)");
+}
+
+TEST(SelectMapAdventure, RedDotAndStart) {
+    struct Case {
+        int clear, adv, tickets;
+        bool m1, m2;
+    };
+    for (const Case c : {Case{9, 0, 3, false, false}, Case{10, 0, 1, true, false},
+                         Case{20, 0, 0, false, true}, Case{20, 1, 1, true, false}}) {
+        LobbyWorld w;
+        w.record().ClearStage = c.clear;
+        w.record().eventClear[4] = c.adv;
+        w.record().Ticket_BossRaid = c.tickets;
+        w.Enter("7_Select");
+        EXPECT_EQ(w.Shown("RedOn_M1_Bossraid"), c.m1) << c.clear;
+        EXPECT_EQ(w.Shown("RedOn_M2_Adv"), c.m2) << c.clear;
+    }
+    LobbyWorld w;
+    w.record().eventClear[4] = 1;
+    w.Enter("7_Select");
+    ASSERT_TRUE(w.Click("toadv_popup"));
+    EXPECT_TRUE(w.Shown("tostart_adv:2"));
+    EXPECT_FALSE(w.Shown("tostart_adv:3"));
+    ASSERT_TRUE(w.Click("tostart_adv:2"));
+    EXPECT_EQ(w.store->GetInt("Mode"), 2);
+    EXPECT_EQ(w.store->GetInt("Stage"), 2);
+    EXPECT_EQ(w.store->GetInt("Stage_Save"), 0);
+}
+
+TEST(SelectMapTopButton, ArrowsOfAChapterPage) {
+    struct Case {
+        int page, clear;
+        bool left, right;
+    };
+    LobbyWorld w;
+    GameObject& o = w.engine->CreateObject("Pager");
+    GameObject& left = w.engine->CreateObject("L", &o);
+    GameObject& right = w.engine->CreateObject("R", &o);
+    auto& pager = o.AddComponent<SelectMap_TopButton>();
+    pager.BTN_LEFT = &left;
+    pager.BTN_RIGHT = &right;
+    for (const Case c : {Case{1, 9, false, false}, Case{1, 10, false, true},
+                         Case{2, 30, true, true}, Case{20, 500, true, false},
+                         Case{0, 500, false, false}, Case{21, 500, false, false}}) {
+        w.record().ClearStage = c.clear;
+        pager.DungeonCNum = c.page;
+        pager.CheckBtnRightLeft();
+        EXPECT_EQ(left.activeSelf(), c.left) << c.page << " " << c.clear;
+        EXPECT_EQ(right.activeSelf(), c.right) << c.page << " " << c.clear;
+    }
+}
+
+TEST(SelectScript, StartChapterDifficultyAndStarts) {
+    struct Case {
+        int stage, difficult, chapter;
+    };
+    for (const Case c : {Case{0, 0, 0}, Case{35, 1, 3}, Case{999, 2, 19}, Case{35, 5, 0}}) {
+        LobbyWorld w;
+        w.store->SetInt("Stage", c.stage);
+        w.store->SetInt("difficult", c.difficult);
+        w.record().ClearStage = 12;
+        GameObject& o = w.engine->CreateObject("Simple");
+        auto& s = o.AddComponent<Select_Script>();
+        GameObject& lock = w.engine->CreateObject("Lock", &o);
+        s.OB_LOCKIMG = &lock;
+        w.Run(0.05);
+        EXPECT_EQ(s.Select_Map_State, c.chapter) << c.stage;
+        EXPECT_EQ(lock.activeSelf(), c.chapter >= 2) << c.stage;
+    }
+    LobbyWorld w;
+    w.record().ClearStage = 250;
+    GameObject& o = w.engine->CreateObject("Simple");
+    auto& s = o.AddComponent<Select_Script>();
+    s.MAXSTAGE = 200;
+    w.Run(0.05);
+    w.store->SetInt("Mode", 2);
+    s.SelectDifficult(1);
+    s.togame_recent();
+    EXPECT_EQ(w.store->GetInt("Stage"), 200);
+    EXPECT_EQ(w.store->GetInt("difficult"), 1);
+    EXPECT_EQ(w.store->GetInt("Mode"), 2);
+    s.tostart(17);
+    EXPECT_EQ(w.store->GetInt("Stage"), 17);
+}
+
+}  // namespace
+}  // namespace dawnforge
