@@ -135,10 +135,18 @@ TEST_F(UiTest, ClicksReachOnlyTheTopmostShownWidget) {
     EXPECT_EQ(play, 2);
     EXPECT_EQ(cover, 0);
 
+    // While held it shrinks, and comes back on release.
+    Widget& body = *b.object().GetComponent<Widget>();
+    ui.PointerDown({360, 640});
+    EXPECT_FLOAT_EQ(body.scale, 0.95f);
+    ui.PointerUp({360, 640});
+    EXPECT_FLOAT_EQ(body.scale, 1.0f);
+    EXPECT_EQ(play, 3);
+
     // A disabled button still covers but does nothing.
     b.isEnabled = false;
     EXPECT_TRUE(ui.ClickObject(One("toplay")));
-    EXPECT_EQ(play, 2);
+    EXPECT_EQ(play, 3);
 }
 
 TEST_F(UiTest, PressAndReleaseOnDifferentWidgetsIsNoClick) {

@@ -7,29 +7,10 @@
 
 namespace dawnforge {
 
-Button::Button() {
-    OnMessage<&Button::OnPress>("OnPress");
-    OnMessage<&Button::OnClick>("OnClick");
-}
+Button::Button() { OnMessage<&Button::OnClick>("OnClick"); }
 
 void Button::Awake() {
-    widget_ = object().GetComponent<Widget>();
-    if (widget_) widget_->raycastTarget = true;
-}
-
-void Button::OnDisable() {
-    if (pressed_ && widget_) widget_->scale /= pressedScale;
-    pressed_ = false;
-}
-
-void Button::OnPress(bool down) {
-    if (!enabled() || !widget_ || down == pressed_) return;
-    pressed_ = down;
-    if (down) {
-        widget_->scale *= pressedScale;
-    } else {
-        widget_->scale /= pressedScale;
-    }
+    if (Widget* w = object().GetComponent<Widget>()) w->raycastTarget = true;
 }
 
 void Button::OnClick() {
@@ -37,6 +18,25 @@ void Button::OnClick() {
     // The handler may destroy this button (a pop-up closing itself): copy it first.
     auto handler = onClick;
     handler();
+}
+
+PressScale::PressScale() { OnMessage<&PressScale::OnPress>("OnPress"); }
+
+void PressScale::Awake() { widget_ = object().GetComponent<Widget>(); }
+
+void PressScale::OnDisable() {
+    if (pressed_ && widget_) widget_->scale /= pressedScale;
+    pressed_ = false;
+}
+
+void PressScale::OnPress(bool down) {
+    if (!enabled() || !widget_ || down == pressed_) return;
+    pressed_ = down;
+    if (down) {
+        widget_->scale *= pressedScale;
+    } else {
+        widget_->scale /= pressedScale;
+    }
 }
 
 UIButtonMessageInt::UIButtonMessageInt() {

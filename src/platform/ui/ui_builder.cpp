@@ -30,6 +30,7 @@ Panel& ButtonBody(Engine& engine, GameObject* parent, std::string name, std::str
                   Anchor anchor, Vec2 offset, Vec2 size, Panel::Style style) {
     Panel& body = AddPanel(engine, parent, std::move(name), style, anchor, offset, size);
     body.raycastTarget = true;
+    body.object().AddComponent<PressScale>();
     if (!caption.empty()) {
         Label& l = AddLabel(engine, &body.object(), "Label", std::move(caption), Anchor::kStretch,
                             {8.0f, 4.0f}, {}, size.y >= 88.0f ? Label::kHeader : Label::kBody);
