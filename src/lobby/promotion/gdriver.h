@@ -35,6 +35,7 @@ struct PromotionServices : EngineSystem {
     // Decodes a downloaded picture and shows it as the sprite `name`; false when the bytes
     // are not a picture. Absent: pictures are never shown.
     std::function<bool(const std::string& name, const std::string& bytes)> show_picture;
+    int pictures_shown = 0;
 };
 
 // Builds the promotion splash scene "1_AD".

@@ -11,6 +11,11 @@ enum : int { kYouMayLike = 2212, kGetIt = 2213, kClose = 2214, kLoading = 2215 }
 
 constexpr const char* kPictureSprite = "promotion_picture";
 
+// Each downloaded picture gets a name of its own, so no cached texture of an earlier one
+// is ever shown in its place.
+std::string NextPictureName(PromotionServices& s) {
+    return std::string(kPictureSprite) + "_" + std::to_string(++s.pictures_shown);
+}
 }  // namespace
 
 void BuildPromotionScene(Engine& engine) {
@@ -59,8 +64,12 @@ void BuildPromotionScene(Engine& engine) {
     Engine* e = &engine;
     driver.Img_Texture = [e, picture_ref](const std::string& bytes) {
         auto& s = e->GetSystem<PromotionServices>();
-        if (!s.show_picture || !s.show_picture(kPictureSprite, bytes)) return false;
-        if (GameObject* o = e->Resolve(picture_ref)) o->SetActive(true);
+        const std::string name = NextPictureName(s);
+        if (!s.show_picture || !s.show_picture(name, bytes)) return false;
+        if (GameObject* o = e->Resolve(picture_ref)) {
+            if (auto* sprite = o->GetComponent<Sprite>()) sprite->SetSprite(name);
+            o->SetActive(true);
+        }
         return true;
     };
     panel.object().SetActive(false);

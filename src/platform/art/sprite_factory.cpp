@@ -1,5 +1,6 @@
 #include "platform/art/sprite_factory.h"
 
+#include <cmath>
 #include <algorithm>
 #include <charconv>
 #include <optional>
@@ -175,7 +176,53 @@ const Image& SpriteFactory::Get(std::string_view name, int size) {
     return *cache_.emplace(std::move(key), std::move(img)).first->second;
 }
 
+void SpriteFactory::SetPicture(std::string name, Image picture) {
+    pictures_[std::move(name)] = std::move(picture);
+}
+
+namespace {
+
+// `src` fitted into a transparent size x size square, aspect kept, sampled bilinearly.
+Image FitPicture(const Image& src, int size) {
+    Image out(size, size);
+    if (src.width() <= 0 || src.height() <= 0) return out;
+    const float scale = std::min(static_cast<float>(size) / static_cast<float>(src.width()),
+                                 static_cast<float>(size) / static_cast<float>(src.height()));
+    const int w = std::max(1, static_cast<int>(static_cast<float>(src.width()) * scale));
+    const int h = std::max(1, static_cast<int>(static_cast<float>(src.height()) * scale));
+    const int x0 = (size - w) / 2, y0 = (size - h) / 2;
+    for (int y = 0; y < h; ++y) {
+        const float sy = std::clamp((static_cast<float>(y) + 0.5f) / scale - 0.5f, 0.0f,
+                                    static_cast<float>(src.height() - 1));
+        const int iy = static_cast<int>(sy);
+        const int iy1 = std::min(iy + 1, src.height() - 1);
+        const float fy = sy - static_cast<float>(iy);
+        for (int x = 0; x < w; ++x) {
+            const float sx = std::clamp((static_cast<float>(x) + 0.5f) / scale - 0.5f, 0.0f,
+                                        static_cast<float>(src.width() - 1));
+            const int ix = static_cast<int>(sx);
+            const int ix1 = std::min(ix + 1, src.width() - 1);
+            const float fx = sx - static_cast<float>(ix);
+            auto mix = [&](auto channel) {
+                const float top = channel(src.At(ix, iy)) * (1 - fx) + channel(src.At(ix1, iy)) * fx;
+                const float bot = channel(src.At(ix, iy1)) * (1 - fx) + channel(src.At(ix1, iy1)) * fx;
+                return static_cast<uint8_t>(std::lround(top * (1 - fy) + bot * fy));
+            };
+            Rgba8 d;
+            d.r = mix([](const Rgba8& p) { return static_cast<float>(p.r); });
+            d.g = mix([](const Rgba8& p) { return static_cast<float>(p.g); });
+            d.b = mix([](const Rgba8& p) { return static_cast<float>(p.b); });
+            d.a = mix([](const Rgba8& p) { return static_cast<float>(p.a); });
+            out.Set(x0 + x, y0 + y, d);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
 Image SpriteFactory::Draw(std::string_view name, int size) {
+    if (auto it = pictures_.find(name); it != pictures_.end()) return FitPicture(it->second, size);
     Canvas c(size, size, art::kUnits);
     const auto parsed = Parse(name);
     if (!parsed) {

@@ -68,6 +68,11 @@ public:
     // Whether `name` is one the factory draws (without drawing it).
     static bool Knows(std::string_view name);
 
+    // A picture from outside (a downloaded promotion picture) under its own name; Get then
+    // gives it fitted into the square, aspect kept. Use a new name for a new picture: sizes
+    // already asked for stay cached under the old one.
+    void SetPicture(std::string name, Image picture);
+
     // Every unknown name asked for so far, each once, in the order first asked.
     std::vector<std::string> UnknownNames() const { return unknown_order_; }
 
@@ -85,6 +90,7 @@ private:
     Image Draw(std::string_view name, int size);
 
     SpriteCatalogue catalogue_;
+    std::map<std::string, Image, std::less<>> pictures_;
     std::map<std::string, std::unique_ptr<Image>, std::less<>> cache_;
     std::set<std::string, std::less<>> unknown_;
     std::vector<std::string> unknown_order_;
