@@ -11,6 +11,7 @@
 #include "platform/engine/singleton.h"
 #include "platform/input/input_state.h"
 #include "platform/ui/label.h"
+#include "rules/event_main.h"
 #include "platform/ui/ui_system.h"
 #include "services/reward_video/full_ad_in_game_tkrv.h"
 #include "services/social/social_manager.h"
@@ -20,7 +21,10 @@ namespace dawnforge::test {
 // The game booted on an in-memory store with the lobby screens registered; the start-up
 // scene's managers are up, and `Enter` goes straight to a screen.
 struct LobbyWorld : BootWorld {
+    Event_Main events;
+
     LobbyWorld() {
+        engine->GetSystem<GameServices>().events = &events;
         engine->RegisterScene("3_Lobby", BuildLobbyScene);
         engine->RegisterScene("7_Select", BuildSelectScene);
         Boot();

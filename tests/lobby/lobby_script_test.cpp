@@ -1,0 +1,330 @@
+#include <gtest/gtest.h>
+
+#include "boot/state_manager.h"
+#include "lobby/button_to_scene.h"
+#include "lobby/lobby_effects.h"
+#include "lobby/lobby_event.h"
+#include "lobby/lobby_script.h"
+#include "lobby/lobby_test_world.h"
+#include "persistence/record_vault.h"
+#include "platform/engine/camera.h"
+#include "platform/ui/sound_player.h"
+#include "platform/ui/widget.h"
+#include "rules/data_base_script.h"
+#include "rules/event_main.h"
+#include "services/clock/data_stream_tkrv.h"
+
+namespace dawnforge {
+namespace {
+
+using test::LobbyWorld;
+
+// The lobby entered with the review draw kept out of the way (REVIEW already answered).
+struct Lobby : LobbyWorld {
+    explicit Lobby(int clear_stage = 0) {
+        store->SetInt("REVIEW", 1);
+        record().ClearStage = clear_stage;
+        Enter("3_Lobby");
+    }
+    Lobby_Script& lobby() { return *Lobby_Script::instance; }
+};
+
+TEST(LobbyBackKey, WalksTheTabsAndPanels) {
+    Lobby w;
+    ASSERT_TRUE(w.Click("tobtn_inven:3"));
+    EXPECT_TRUE(w.Shown("Tab_More"));
+    w.Back();
+    EXPECT_TRUE(w.Shown("Tab_Home"));
+    EXPECT_EQ(w.lobby().Lobby_State, 0);
+    w.Back();
+    EXPECT_TRUE(w.Shown("UI_EXIT"));
+    EXPECT_FALSE(w.Shown("UI_NORMAL"));
+    w.Back();
+    EXPECT_TRUE(w.Shown("UI_NORMAL"));
+    EXPECT_FALSE(w.Shown("UI_EXIT"));
+
+    // The confirm and progress panels of the cloud copies ignore the key; 1 to 5 close.
+    for (const auto& [state, after] :
+         std::vector<std::pair<int, int>>{{1, 0}, {2, 0}, {5, 0}, {6, 6}, {8, 8}, {13, 13}}) {
+        w.lobby().Lobby_State = state;
+        w.Back();
+        EXPECT_EQ(w.lobby().Lobby_State, after) << "from " << state;
+    }
+}
+
+TEST(LobbyPanels, EachStateShowsOnePanel) {
+    Lobby w;
+    const std::vector<std::pair<int, const char*>> panels = {
+        {0, "UI_NORMAL"},     {1, "UI_OPTION"}, {2, "UI_GPC"},      {3, "UI_REVIEW"},
+        {4, "UI_EXIT"},       {5, "UI_SAVE_INVEN"}, {6, "UI_SAVE"}, {7, "UI_LOAD"},
+        {8, "UI_LOADING"},    {12, "UI_VIEWADS"}, {13, "UI_CREDIT"}};
+    for (const auto& [state, name] : panels) {
+        w.lobby().Lobby_State = state;
+        w.Run(1.0 / 60.0);
+        for (const auto& [other, other_name] : panels) {
+            EXPECT_EQ(w.Shown(other_name), other == state) << state << " " << other_name;
+        }
+    }
+    // States 9 to 11 leave the panels as they were.
+    w.lobby().Lobby_State = 9;
+    w.Run(1.0 / 60.0);
+    EXPECT_TRUE(w.Shown("UI_CREDIT"));
+}
+
+TEST(LobbyReview, DrawStateAndProgress) {
+    struct Case {
+        int r, review, clear;
+        bool prompt;
+    };
+    Lobby w;
+    for (const Case c : {Case{30, 0, 5, true}, Case{31, 0, 5, false}, Case{0, 0, 4, false},
+                         Case{0, 1, 50, false}}) {
+        w.lobby().Lobby_State = 0;
+        w.store->SetInt("REVIEW", c.review);
+        w.record().ClearStage = c.clear;
+        w.lobby().ReviewCheck(c.r);
+        EXPECT_EQ(w.lobby().Lobby_State == 3, c.prompt) << c.r << " " << c.clear;
+    }
+    w.lobby().Lobby_State = 3;
+    w.Run(1.0 / 60.0);
+    ASSERT_TRUE(w.Click("tox_review"));
+    EXPECT_EQ(w.store->GetInt("REVIEW"), 1);
+    EXPECT_EQ(w.lobby().Lobby_State, 0);
+}
+
+TEST(LobbyOptions, SwitchesChoicesAndTheirSprites) {
+    Lobby w;
+    ASSERT_TRUE(w.Click("Tab_Home/Btn_Lobby_:1"));
+    EXPECT_TRUE(w.Shown("UI_OPTION"));
+    EXPECT_EQ(w.One("BTN_BGM/Switch").GetComponent<Sprite>()->spriteName, "BTN_ON");
+    ASSERT_TRUE(w.Click("BTN_BGM"));
+    EXPECT_EQ(w.store->GetInt("bgmoff"), 1);
+    EXPECT_EQ(w.One("BTN_BGM/Switch").GetComponent<Sprite>()->spriteName, "BTN_OFF");
+    EXPECT_TRUE(w.engine->GetSystem<SoundPlayer>().musicMuted());
+    ASSERT_TRUE(w.Click("BTN_BGM"));
+    EXPECT_EQ(w.store->GetInt("bgmoff"), 0);
+    for (const char* key : {"BTN_EFFECT", "BTN_ITEMFAST", "BTN_BANNER"}) {
+        ASSERT_TRUE(w.Click(key));
+    }
+    EXPECT_EQ(w.store->GetInt("effectoff"), 1);
+    EXPECT_EQ(w.store->GetInt("ITEMFAST"), 1);
+    EXPECT_EQ(w.store->GetInt("banner_type"), 1);
+
+    // Camera: a choice then the switch, which turns any wide setting off.
+    Camera* cam = w.engine->FindObjectOfType<Camera>();
+    ASSERT_NE(cam, nullptr);
+    ASSERT_TRUE(w.Click("BTN_CAM:2"));
+    EXPECT_FLOAT_EQ(cam->orthographicSize, 1.5f);
+    EXPECT_EQ(w.One("BTN_WIDECAM/Switch").GetComponent<Sprite>()->spriteName, "BTN_ON");
+    ASSERT_TRUE(w.Click("BTN_WIDECAM"));
+    EXPECT_EQ(w.store->GetInt("WideCam"), 0);
+    EXPECT_FLOAT_EQ(cam->orthographicSize, 1.0f);
+
+    for (const auto& [n, rate] : std::vector<std::pair<int, int>>{{1, 30}, {2, 15}, {0, 60}}) {
+        ASSERT_TRUE(w.Click("BTN_FPS:" + std::to_string(n)));
+        EXPECT_EQ(w.engine->targetFrameRate(), rate);
+        EXPECT_EQ(w.store->GetInt("fps"), n);
+    }
+    w.Requested();
+    ASSERT_TRUE(w.Click("BTN_LANGUAGE:6"));
+    EXPECT_EQ(w.store->GetInt("Language"), 6);
+    EXPECT_EQ(w.Requested(), std::vector<std::string>{"3_Lobby"});
+}
+
+TEST(LobbyGive, ItemCodesRouteToTheirCurrency) {
+    struct Case {
+        int type, index;
+        int GameData::*field;
+    };
+    Lobby w;
+    for (const Case c : {Case{98, 1, &GameData::gold}, Case{98, 2, &GameData::gem},
+                         Case{98, 4, &GameData::coin_boss}, Case{99, 1, &GameData::s_key},
+                         Case{99, 2, &GameData::g_key}, Case{97, 1, &GameData::Scroll_Normal},
+                         Case{97, 5, &GameData::Scroll_Legend}}) {
+        const GameData before = w.record();
+        w.lobby().Get_Item_Lobby(c.type, c.index, 7, false);
+        EXPECT_EQ(w.record().*c.field, before.*c.field + 7) << c.type << "/" << c.index;
+    }
+    // Codes without a currency give nothing; a scroll of an unknown grade still says so.
+    const GameData before = w.record();
+    w.lobby().Get_Item_Lobby(98, 3, 5, true);
+    w.lobby().Get_Item_Lobby(99, 3, 5, true);
+    EXPECT_EQ(LobbyEffects::instance->PopupMessage(), nullptr);
+    EXPECT_EQ(LobbyEffects::instance->ItemMessage(), nullptr);
+    w.lobby().Get_Item_Lobby(97, 6, 5, true);
+    EXPECT_EQ(w.record(), before);
+    EXPECT_NE(LobbyEffects::instance->PopupMessage(), nullptr);
+}
+
+TEST(LobbyGive, GoldStopsAtTheCapAndShowsItsLine) {
+    Lobby w;
+    w.record().gold = 999'999'990;
+    w.lobby().Plus_Gold(500, true);
+    EXPECT_EQ(w.record().gold, 1'000'000'000);
+    ASSERT_NE(LobbyEffects::instance->ItemMessage(), nullptr);
+    w.Run(0.1);
+    EXPECT_EQ(w.Text("GainMessage/Label_Numb"), "+500");
+    EXPECT_EQ(w.Text("UI_TOPFORM/LABEL_GOLD"), "1,000,000,000");
+}
+
+TEST(LobbyVip, GiftGivesGemsOnceAndTakesItsLook) {
+    Lobby w;
+    const int gems = w.record().gem;
+    ASSERT_TRUE(w.Click("toget_vip"));
+    EXPECT_EQ(w.record().gem, gems + 500);
+    EXPECT_TRUE(w.record().GET_VIP_ITEM);
+    EXPECT_FALSE(w.Shown("toget_vip"));
+    EXPECT_TRUE(w.Shown("VIP_Taken"));
+    // Saved: the next lobby shows the taken look.
+    w.Enter("3_Lobby");
+    EXPECT_FALSE(w.Shown("toget_vip"));
+}
+
+TEST(LobbyVideo, FreeGemsStartTheCooldown) {
+    Lobby w;
+    DataStream_TKRV::instance->Stream_On[2] = true;
+    w.Enter("3_Lobby");
+    ASSERT_TRUE(w.Shown("Btn_Lobby_:12"));
+    ASSERT_TRUE(w.Click("Btn_Lobby_:12"));
+    EXPECT_TRUE(w.Shown("UI_VIEWADS"));
+    const int gems = w.record().gem;
+    ASSERT_TRUE(w.Click("toview_ads"));
+    EXPECT_EQ(w.record().gem, gems + 20);
+    EXPECT_EQ(w.lobby().Lobby_State, 0);
+    EXPECT_FALSE(DataStream_TKRV::instance->Stream_On[2]);
+    EXPECT_NEAR(DataStream_TKRV::instance->Stream_Time[2], 500.0f, 0.1f);
+    EXPECT_FALSE(w.Shown("Btn_Lobby_:12"));
+}
+
+TEST(LobbyEvent, BannerFromTheRemoteSetting) {
+    struct Case {
+        int event;
+        bool banner, drop, gold;
+        int open;
+    };
+    for (const Case c : {Case{0, false, false, false, 0}, Case{1, true, true, false, 1},
+                         Case{2, true, false, true, 1}, Case{3, true, false, false, 1}}) {
+        LobbyWorld w;
+        w.store->SetInt("EVENT1", c.event);
+        w.store->SetString("NOTICE1", "until Sunday");
+        w.Enter("3_Lobby");
+        auto* banner = w.engine->FindObjectOfType<Lobby_Event>();
+        ASSERT_NE(banner, nullptr);
+        const Event_Main& ev = *w.engine->GetSystem<GameServices>().events;
+        EXPECT_EQ(w.Shown("OB_EVENT"), c.banner) << c.event;
+        EXPECT_EQ(ev.ON_Event_Drop2x, c.drop) << c.event;
+        EXPECT_EQ(ev.ON_Event_Gold2x, c.gold) << c.event;
+        EXPECT_EQ(banner->State_Open, c.open) << c.event;
+        if (c.event == 3) {
+            EXPECT_EQ(w.Text("Label_Event"), " until Sunday");
+        }
+        if (c.event == 2) {
+            EXPECT_EQ(w.Text("Label_Event"), "Event : Double Gold +100% until Sunday");
+        }
+    }
+}
+
+TEST(LobbyNavigation, ButtonsOfUnbuiltScreensStayHidden) {
+    Lobby w;
+    for (const char* name : {"toweapon", "tochar", "toarti", "tobook", "tomine", "toitemshop",
+                             "tobtn_inven:2", "OB_PLUS_GOLD"}) {
+        EXPECT_FALSE(w.Shown(name)) << name;
+    }
+    w.engine->RegisterScene("5_Weapon", [](Engine&) {});
+    w.Enter("3_Lobby");
+    EXPECT_TRUE(w.Shown("toweapon"));
+    w.Requested();
+    ASSERT_TRUE(w.Click("toweapon"));
+    EXPECT_EQ(w.Requested(), std::vector<std::string>{"5_Weapon"});
+}
+
+TEST(LobbyNavigation, PlayGoesToStageSelection) {
+    Lobby w;
+    ASSERT_TRUE(w.Click("toplay"));
+    w.Run(0.05);
+    EXPECT_EQ(w.engine->sceneName(), "7_Select");
+    ASSERT_TRUE(w.Click("tolobby"));
+    w.Run(0.05);
+    EXPECT_EQ(w.engine->sceneName(), "3_Lobby");
+    // The circle start waits while the hero information is open.
+    w.lobby().Infor_State = 1;
+    w.Requested();
+    w.lobby().tostart_circle();
+    w.Run(0.02);
+    EXPECT_TRUE(w.Requested().empty());
+}
+
+TEST(LobbyNavigation, ShopButtonsWriteTheShopTabs) {
+    struct Case {
+        Button_ToShop::State_Toshop tab;
+        int shop, shop0, shop1;  // -1: left as it was (9)
+    };
+    using S = Button_ToShop::State_Toshop;
+    LobbyWorld w;
+    for (const Case c : {Case{S::GOLD, 0, 1, 2}, Case{S::FREE, 0, 2, 2}, Case{S::POTION, 1, 4, 0},
+                         Case{S::TB, 1, 4, 3}, Case{S::COUPON, 3, -1, -1},
+                         Case{S::UPGRADE, -1, -1, -1}}) {
+        for (const char* k : {"SHOP", "SHOP_0", "SHOP_1"}) w.store->SetInt(k, 9);
+        GameObject& o = w.engine->CreateObject("ShopButton");
+        auto& b = o.AddComponent<Button_ToShop>();
+        b.STATE_IGAWDA = c.tab;
+        w.Requested();
+        b.OnClick();
+        w.Run(0.02);
+        EXPECT_EQ(w.store->GetInt("SHOP"), c.shop < 0 ? 9 : c.shop);
+        EXPECT_EQ(w.store->GetInt("SHOP_0"), c.shop0 < 0 ? 9 : c.shop0);
+        EXPECT_EQ(w.store->GetInt("SHOP_1"), c.shop1 < 0 ? 9 : c.shop1);
+        EXPECT_EQ(w.Requested(), std::vector<std::string>{"4_Shop"});
+        w.engine->Destroy(o);
+    }
+    // Closed input: nothing written, nothing loaded.
+    GameObject& o = w.engine->CreateObject("ShopButton");
+    auto& b = o.AddComponent<Button_ToItemShop>();
+    State_Manager::instance->UI_ACTIVE = false;
+    w.store->SetInt("ITEMSHOP", 9);
+    b.OnClick();
+    w.Run(0.02);
+    EXPECT_EQ(w.store->GetInt("ITEMSHOP"), 9);
+    State_Manager::instance->UI_ACTIVE = true;
+    b.STATE_IGAWDA = Button_ToItemShop::State_Toshop::TICKET;
+    b.OnClick();
+    EXPECT_EQ(w.store->GetInt("ITEMSHOP"), 1);
+}
+
+TEST(LobbyRecord, TellsOnceThatTheRecordWasRestored) {
+    for (const int what : {1, 2}) {
+        LobbyWorld w;
+        w.store->SetInt("REVIEW", 1);
+        w.store->SetInt(RecordVault::kNoticeKey, what);
+        w.Enter("3_Lobby");
+        ASSERT_NE(LobbyEffects::instance->PopupMessage(), nullptr) << what;
+        EXPECT_NE(w.Text("RewardPopup/Label_Message").find(what == 1 ? "backup" : "new game"),
+                  std::string::npos);
+        EXPECT_FALSE(w.store->HasKey(RecordVault::kNoticeKey));
+        EXPECT_FALSE(State_Manager::instance->UI_ACTIVE);
+        ASSERT_TRUE(w.Click("RewardPopup/Desob"));
+        EXPECT_TRUE(State_Manager::instance->UI_ACTIVE);
+        w.Enter("3_Lobby");
+        EXPECT_EQ(LobbyEffects::instance->PopupMessage(), nullptr);
+    }
+}
+
+TEST(LobbyEntry, FirstSkillIdentityAndStats) {
+    LobbyWorld w;
+    w.record().Skill_Have[0] = false;
+    w.record().playerName = "P-1234";
+    w.Enter("3_Lobby");
+    EXPECT_TRUE(w.record().Skill_Have[0]);
+    const auto skills = DataBaseScript::instance->PlayerCharacterSkillGet(w.record().SELECTED_Char);
+    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(w.record().Selected_Skill[i], skills[i]);
+    EXPECT_EQ(w.Text("Label_ID"), "ID : P-1234");
+    ASSERT_TRUE(w.Click("tobtn_inven:1"));
+    w.Run(3.1);
+    EXPECT_FALSE(w.Text("Label_Detail_0").empty());
+    ASSERT_TRUE(w.Click("totab_infor:1"));
+    EXPECT_TRUE(w.Shown("Page_Artifacts"));
+    EXPECT_FALSE(w.Shown("Page_Stats"));
+}
+
+}  // namespace
+}  // namespace dawnforge
