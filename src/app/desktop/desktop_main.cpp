@@ -4,6 +4,8 @@
 
 #include "app/desktop.h"
 #include "app/desktop/desktop_window.h"
+#include "lobby/promotion/gdriver.h"
+#include "platform/render/picture_decoder.h"
 #include "app/desktop/gallery_scene.h"
 #include "app/game.h"
 #include "app/scenario_runner.h"
@@ -70,6 +72,14 @@ int RunDesktop(const CommandArgs& args) {
     game_options.common = args.common;
     auto game = Game::Open(game_options, error);
     if (!game) return Fail(error);
+    // Downloaded pictures (the promotion splash) are decoded here and drawn by the window.
+    game->engine().GetSystem<PromotionServices>().show_picture =
+        [&window](const std::string& name, const std::string& bytes) {
+            auto picture = DecodePicture(bytes);
+            if (!picture) return false;
+            window.sprites().SetPicture(name, std::move(*picture));
+            return true;
+        };
     game->Begin();
     if (!scenario.empty()) {
         // The script's own pace (fixed frames, as fast as they go); its screenshots are

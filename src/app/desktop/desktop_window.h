@@ -45,6 +45,8 @@ class DesktopWindow {
     // The canvas as it is on screen now (after RenderFrame).
     Image Capture();
     const char* rendererName() const { return renderer_name_.c_str(); }
+    // The pictures the window draws (downloaded pictures are added here).
+    SpriteFactory& sprites() { return sprites_; }
 
   private:
     void HandleEvent(Engine& engine, const SDL_Event& e);

@@ -56,9 +56,9 @@ void BuildPromotionScene(Engine& engine) {
                                     Anchor::kCenter, {0, -30}, {560, 740});
     picture.object().SetActive(false);
     AddButton(engine, &card.object(), ui::ButtonName("OpenURL"), T(kGetIt), Anchor::kBottomLeft,
-              {170, -76}, {260, 96}, [&driver] { driver.OpenURL(); });
+              {48, -56}, {260, 96}, [&driver] { driver.OpenURL(); });
     AddButton(engine, &card.object(), ui::ButtonName("ToX"), T(kClose), Anchor::kBottomRight,
-              {-170, -76}, {260, 96}, [&driver] { driver.ToX(); }, Panel::Style::kSecondary);
+              {-48, -56}, {260, 96}, [&driver] { driver.ToX(); }, Panel::Style::kSecondary);
     driver.AD_OB = panel.object().ref();
     const ObjectRef picture_ref = picture.object().ref();
     Engine* e = &engine;

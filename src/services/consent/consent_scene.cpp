@@ -114,9 +114,9 @@ void BuildConsentScene(Engine& engine) {
     AddLabel(engine, &card.object(), "Label_Question", T(kQuitQuestion), Anchor::kTop, {0, 90},
              {500, 80}, Label::kHeader);
     AddButton(engine, &card.object(), ui::ButtonName("toquit"), T(kQuit), Anchor::kBottomLeft,
-              {150, -80}, {220, 96}, [&policy] { policy.toquit(); }, Panel::Style::kSecondary);
+              {40, -48}, {220, 96}, [&policy] { policy.toquit(); }, Panel::Style::kSecondary);
     AddButton(engine, &card.object(), ui::ButtonName("tox"), T(kCancel), Anchor::kBottomRight,
-              {-150, -80}, {220, 96}, [&policy] { policy.tox(); });
+              {-40, -48}, {220, 96}, [&policy] { policy.tox(); });
     policy.UI_1_EXIT = exit.object().ref();
     exit.object().SetActive(false);
 }
