@@ -32,8 +32,11 @@ constexpr Command kCommands[] = {
 
 void PrintHelp() {
     std::cout << "Usage: dawnforge [OPTION]... [COMMAND [ARG]...]\n"
-                 "Without a command, plays the game in a window.\n"
-                 "  gallery [--screenshot FILE [--screenshot-at S]]  the art and widget gallery\n\n"
+                 "Without a command, plays the game in a window:\n"
+                 "  dawnforge [--mute] [--screenshot FILE [--screenshot-at S]] [--scenario FILE]\n"
+                 "  dawnforge gallery [--screenshot FILE [--screenshot-at S]]  the art gallery\n"
+                 "or with no window, in fixed 1/60 s frames as fast as they go:\n"
+                 "  dawnforge --headless [--seconds S] [--seed N] [--log-scenes] [--scenario FILE]\n\n"
                  "Commands:\n";
     for (const auto& c : kCommands) {
         std::cout << "  " << c.name << ' ' << c.summary << '\n';
