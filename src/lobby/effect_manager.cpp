@@ -1,0 +1,519 @@
+#include "lobby/effect_manager.h"
+
+#include <algorithm>
+
+#include "boot/state_manager.h"
+#include "platform/engine/engine.h"
+#include "platform/input/input_state.h"
+#include "platform/prefs/preference_store.h"
+#include "platform/ui/label.h"
+#include "platform/ui/sound_player.h"
+#include "platform/ui/sprite_renderer.h"
+#include "platform/ui/tween.h"
+#include "platform/ui/ui_builder.h"
+#include "rules/data_base_script.h"
+#include "rules/number_format.h"
+#include "services/localization/localization.h"
+
+namespace dawnforge {
+
+void SetInputGate(bool open) {
+    if (State_Manager::instance) State_Manager::instance->UI_ACTIVE = open;
+}
+
+namespace {
+
+// A message stays 1.2 s, then floats up 60 px and fades out, then goes.
+class MessageFloat : public Component {
+  public:
+    float hold = 1.2f;
+    float out = 0.3f;
+    float rise = 60.0f;
+    void Start() override {
+        if (auto* w = object().GetComponent<Widget>()) base_ = w->offset;
+    }
+    void Update() override {
+        t_ += engine().unscaledDeltaTime();
+        auto* w = object().GetComponent<Widget>();
+        if (!w) return;
+        if (t_ > hold) {
+            const float f = std::min(1.0f, (t_ - hold) / out);
+            w->offset = {base_.x, base_.y - rise * f};
+            w->alpha = 1.0f - f;
+            if (f >= 1.0f && !object().isDestroying()) engine().Destroy(object());
+        }
+    }
+
+  private:
+    float t_ = 0.0f;
+    Vec2 base_;
+};
+
+// A floating number: rises 0.25 units and fades over 0.8 s.
+class FloatingNumber : public Component {
+  public:
+    FloatingNumber() { OnMessage<&FloatingNumber::SetTextData>("SetTextData"); }
+    void SetTextData(int n) {
+        if (auto* t = object().GetComponent<WorldText>()) t->text = prefix + std::to_string(n);
+    }
+    std::string prefix;
+    void Start() override { start_ = transform().position(); }
+    void Update() override {
+        t_ += engine().deltaTime();
+        const float f = std::min(1.0f, t_ / 0.8f);
+        transform().SetPosition({start_.x, start_.y + 0.25f * f, start_.z});
+        if (auto* t = object().GetComponent<WorldText>()) t->color.a = 1.0f - f * f;
+        if (f >= 1.0f && !object().isDestroying()) engine().Destroy(object());
+    }
+
+  private:
+    float t_ = 0.0f;
+    Vec3 start_;
+};
+
+// Pop-ups scale in from 0.9 with a fade over 0.15 s.
+void ScaleIn(GameObject& o) {
+    auto& s = o.AddComponent<TweenScale>();
+    s.from = 0.9f;
+    s.to = 1.0f;
+    s.duration = 0.15f;
+    s.Restart();
+    auto& a = o.AddComponent<TweenAlpha>();
+    a.from = 0.0f;
+    a.to = 1.0f;
+    a.duration = 0.15f;
+    a.Restart();
+}
+
+Template MessageTemplate(UiColor text, UiColor border, float y) {
+    return [text, border, y](GameObject& root) {
+        Engine& e = root.engine();
+        root.SetName("SystemMessage");
+        Panel& box = root.AddComponent<Panel>();
+        box.style = Panel::Style::kInset;
+        box.Place(Anchor::kCenter, {0.0f, y}, {600.0f, 96.0f});
+        box.radius = 24.0f;
+        Panel& edge = ui::AddPanel(e, &root, "Edge", Panel::Style::kSolid, Anchor::kLeft, {8.0f, 0.0f},
+                                   {8.0f, 64.0f});
+        edge.color = border;
+        edge.radius = 4.0f;
+        Label& l = ui::AddLabel(e, &root, "Label_Message", "", Anchor::kStretch, {24.0f, 8.0f}, {},
+                                Label::kBody);
+        l.color = text;
+        l.bold = true;
+        root.AddComponent<Label_Message>().Label_This = &l;
+        root.AddComponent<MessageFloat>();
+    };
+}
+
+Template LineTemplate(std::string icon, UiColor colour) {
+    return [icon, colour](GameObject& root) {
+        Engine& e = root.engine();
+        root.SetName("GainMessage");
+        Panel& box = root.AddComponent<Panel>();
+        box.style = Panel::Style::kInset;
+        box.Place(Anchor::kCenter, {0.0f, -330.0f}, {300.0f, 80.0f});
+        box.radius = 40.0f;
+        ui::AddSprite(e, &root, "Sprite_Item", icon, Anchor::kLeft, {14.0f, 0.0f}, {56.0f, 56.0f});
+        Label& l = ui::AddLabel(e, &root, "Label_Message", "", Anchor::kRight, {-20.0f, 0.0f},
+                                {200.0f, 60.0f}, Label::kHeader);
+        l.bold = true;
+        l.color = colour;
+        l.alignment = TextAlign::kRight;
+        root.AddComponent<Label_Message>().Label_This = &l;
+        root.AddComponent<MessageFloat>();
+    };
+}
+
+// The frame of a blocking pop-up: a shade over the screen and a panel; returns the panel.
+GameObject& PopupFrame(GameObject& root, const char* name, Vec2 size) {
+    Engine& e = root.engine();
+    root.SetName(name);
+    Panel& shade = root.AddComponent<Panel>();
+    shade.style = Panel::Style::kSolid;
+    shade.color = UiColor{0.0f, 0.0f, 0.0f, 0.55f};
+    shade.anchor = Anchor::kStretch;
+    shade.radius = 0.0f;
+    shade.raycastTarget = true;  // nothing behind it takes the pointer
+    Panel& box = ui::AddPanel(e, &root, "Box", Panel::Style::kPanel, Anchor::kCenter, {}, size);
+    ScaleIn(box.object());
+    return box.object();
+}
+
+void ItemCell(GameObject& parent, UI_Items& items, Vec2 at) {
+    Engine& e = parent.engine();
+    items.Sprite_Glow[0] = &ui::AddSprite(e, &parent, "Sprite_Glow", "ui_slot_1", Anchor::kCenter,
+                                          at, {150.0f, 150.0f});
+    items.Sprite_Glow[1] = &ui::AddSprite(e, &parent, "Sprite_Glow", "fx_ping", Anchor::kCenter, at,
+                                          {180.0f, 180.0f});
+    items.Sprite_Glow[1]->alpha = 0.35f;
+    items.Sprite_Item = &ui::AddSprite(e, &parent, "Sprite_Item", "", Anchor::kCenter, at,
+                                       {112.0f, 112.0f});
+    items.Label_Numb = &ui::AddLabel(e, &parent, "Label_Numb", "", Anchor::kCenter,
+                                     at + Vec2{0.0f, 100.0f}, {220.0f, 48.0f}, Label::kHeader);
+    items.Label_Numb->bold = true;
+}
+
+Template ItemPopupTemplate(bool line) {
+    return [line](GameObject& root) {
+        Engine& e = root.engine();
+        GameObject& box = PopupFrame(root, line ? "MSG_GET_ITEMS_LINE" : "MSG_GET_ITEMS", {520.0f, 460.0f});
+        UI_Items& items = root.AddComponent<UI_Items>();
+        items.Bool_UI_ACTIVE = true;
+        ItemCell(box, items, {0.0f, -50.0f});
+        UI_Items* self = &items;
+        ui::AddButton(e, &box, ui::ButtonName("DesThis"), "OK", Anchor::kBottom, {0.0f, -24.0f},
+                      {240.0f, 88.0f}, [self] { self->DesThis(); });
+    };
+}
+
+Template TwoItemTemplate() {
+    return [](GameObject& root) {
+        Engine& e = root.engine();
+        GameObject& box = PopupFrame(root, "UI_GET_ITEM_2", {600.0f, 460.0f});
+        UI_Items_Array& array = root.AddComponent<UI_Items_Array>();
+        for (int i = 0; i < 2; ++i) {
+            GameObject& cell = e.CreateObject("UI_Items", &box);
+            UI_Items& items = cell.AddComponent<UI_Items>();
+            ItemCell(cell, items, {i == 0 ? -140.0f : 140.0f, -50.0f});
+            array.Invens_Item.push_back(&items);
+        }
+        UI_Items_Array* self = &array;
+        ui::AddButton(e, &box, ui::ButtonName("DesThis"), "OK", Anchor::kBottom, {0.0f, -24.0f},
+                      {240.0f, 88.0f}, [self] { self->DesThis(); });
+    };
+}
+
+Template KeyGetTemplate(const char* first_icon, const char* second_icon, bool blocks) {
+    return [first_icon, second_icon, blocks](GameObject& root) {
+        Engine& e = root.engine();
+        GameObject& box = PopupFrame(root, "UI_Message_KeyGet", {520.0f, 400.0f});
+        Label_Message_keyget& k = root.AddComponent<Label_Message_keyget>();
+        k.Bool_UIACTIVE = blocks;
+        ui::AddSprite(e, &box, "Sprite_S", first_icon, Anchor::kCenter, {-120.0f, -90.0f}, {72.0f, 72.0f});
+        k.Label_S = &ui::AddLabel(e, &box, "Label_S", "", Anchor::kCenter, {40.0f, -90.0f},
+                                  {220.0f, 56.0f}, Label::kHeader);
+        GameObject& gold = e.CreateObject("OB_GOLD_KEY", &box);
+        gold.AddComponent<Widget>().Place(Anchor::kCenter, {0.0f, 10.0f}, {480.0f, 80.0f});
+        ui::AddSprite(e, &gold, "Sprite_G", second_icon, Anchor::kCenter, {-120.0f, 0.0f}, {72.0f, 72.0f});
+        k.Label_G = &ui::AddLabel(e, &gold, "Label_G", "", Anchor::kCenter, {40.0f, 0.0f},
+                                  {220.0f, 56.0f}, Label::kHeader);
+        k.OB_GOLD_KEY = &gold;
+        Label_Message_keyget* self = &k;
+        ui::AddButton(e, &box, ui::ButtonName("Desob"), "OK", Anchor::kBottom, {0.0f, -24.0f},
+                      {240.0f, 88.0f}, [self] { self->Desob(); });
+    };
+}
+
+Template NumberTemplate(UiColor colour, int size, std::string prefix = {}) {
+    return [colour, size, prefix](GameObject& root) {
+        root.SetName("Text_Damage");
+        WorldText& t = root.AddComponent<WorldText>();
+        t.color = colour;
+        t.fontSize = size;
+        root.AddComponent<FloatingNumber>().prefix = prefix;
+    };
+}
+
+}  // namespace
+
+EffectManager::EffectManager() {
+    for (int i = 0; i < 5; ++i) {
+        AudioSound_.push_back(SoundForGroup(SoundGroup::kGeneral, i));
+        AudioSound_Click.push_back(SoundForGroup(SoundGroup::kClick, i));
+        AudioSound_Success.push_back(SoundForGroup(SoundGroup::kSuccess, i));
+        AudioSound_Upgrade.push_back(SoundForGroup(SoundGroup::kUpgrade, i));
+        AudioSound_Equip.push_back(SoundForGroup(SoundGroup::kEquip, i));
+        AudioSound_Sell.push_back(SoundForGroup(SoundGroup::kSell, i));
+    }
+    // Styles 1 information, 2 failure, 6 warning, 7 purchase or upgrade, 8 the full mine;
+    // the others look like style 1.
+    const Template info = MessageTemplate(ui_palette::kText, ui_palette::kSecondaryBorder, -200.0f);
+    SystemMessageOb.assign(9, info);
+    SystemMessageOb[2] = MessageTemplate(UiColor::Hex(0xff8a80), ui_palette::kDanger, -200.0f);
+    SystemMessageOb[6] = MessageTemplate(ui_palette::kWarning, ui_palette::kWarning, -200.0f);
+    SystemMessageOb[7] = MessageTemplate(ui_palette::kPositive, ui_palette::kGold, -200.0f);
+    SystemMessageOb[8] = MessageTemplate(ui_palette::kGem, ui_palette::kGem, -200.0f);
+    SystemMessageOb_gem = LineTemplate("Icon_Gem", ui_palette::kGem);
+    SystemMessageOb_gold = LineTemplate("Icon_Gold", ui_palette::kGold);
+    MSG_GET_GEM_LINE = LineTemplate("Icon_Gem", ui_palette::kGem);
+    MSG_GET_GOLD_LINE = LineTemplate("Icon_Gold", ui_palette::kGold);
+    MSG_GET_BCOIN_LINE = LineTemplate("Icon_Bosscoin", ui_palette::kBossCoin);
+    MSG_GET_SILVER_KEY_LINE = LineTemplate("Key_Sliver", UiColor::Hex(0xc0c8d8));
+    MSG_GET_GOLD_KEY_LINE = LineTemplate("Key_Gold", UiColor::Hex(0xffb000));
+    MSG_GET_ITEMS = ItemPopupTemplate(false);
+    MSG_GET_ITEMS_LINE = ItemPopupTemplate(true);
+    UI_GET_ITEM_2 = TwoItemTemplate();
+    MSG_GET_GOLD_BCOIN = KeyGetTemplate("Icon_Gold", "Icon_Bosscoin", true);
+    UI_Message_KeyGet = {KeyGetTemplate("Key_Sliver", "Key_Gold", true),
+                         KeyGetTemplate("Key_Sliver", "Key_Gold", true)};
+    SYSMSG_TIMEBACK = MessageTemplate(ui_palette::kWarning, ui_palette::kWarning, -100.0f);
+    Ob_SystemMsg = MessageTemplate(ui_palette::kText, ui_palette::kPanelBorder, -120.0f);
+    // Damage kinds: 0 normal, 1 critical, 2 skill, 3 critical skill, 9 a hit on the hero.
+    OB_DAMAGETEXT.assign(10, NumberTemplate(ui_palette::kText, 30));
+    OB_DAMAGETEXT[1] = NumberTemplate(UiColor::Hex(0xff9a2e), 40);
+    OB_DAMAGETEXT[2] = NumberTemplate(UiColor::Hex(0x6fb7ff), 32);
+    OB_DAMAGETEXT[3] = NumberTemplate(UiColor::Hex(0x6fb7ff), 40);
+    OB_DAMAGETEXT[9] = NumberTemplate(ui_palette::kDanger, 32);
+    OB_DAMAGETEXT_LASTHIT = OB_DAMAGETEXT;
+    for (auto& t : OB_DAMAGETEXT_LASTHIT) {
+        const Template inner = t;
+        t = [inner](GameObject& root) {
+            inner(root);
+            root.transform().SetLocalScale({1.3f, 1.3f, 1.0f});
+        };
+    }
+    OB_HEAL_TEXT = NumberTemplate(ui_palette::kPositive, 32, "+");
+}
+
+std::string EffectManager::PlusAmount(long long n) {
+    return "+" + Get_String_Number_Gold(static_cast<double>(n));
+}
+
+// --- sounds
+
+void EffectManager::Play(const std::vector<SoundId>& group, int entry) {
+    if (Prefs && Prefs->GetInt("effectoff") != 0) return;
+    if (group.empty()) return;
+    // A number the list does not have plays its first sound rather than reading past it.
+    const SoundId id = entry >= 0 && static_cast<size_t>(entry) < group.size()
+                           ? group[static_cast<size_t>(entry)]
+                           : group.front();
+    engine().GetSystem<SoundPlayer>().PlaySound(id);
+}
+
+void EffectManager::AudioPlay(int AN) { Play(AudioSound_, AN); }
+void EffectManager::AudioPlay_Click(int AN) { Play(AudioSound_Click, AN); }
+void EffectManager::AudioPlay_Success(int AN) { Play(AudioSound_Success, AN); }
+void EffectManager::AudioPlay_Equip(int AN) { Play(AudioSound_Equip, AN); }
+void EffectManager::AudioPlay_Upgrade(int AN) { Play(AudioSound_Upgrade, AN); }
+void EffectManager::AudioPlay_Sell(int AN) { Play(AudioSound_Sell, AN); }
+void EffectManager::AudioPlay_Error() { Play({AudioSound_Error}, 0); }
+
+// --- messages
+
+GameObject* EffectManager::Show(ObjectRef* slot, const Template& tmpl) {
+    if (!tmpl) return nullptr;
+    if (slot) {
+        if (GameObject* old = slot->get(); old && !old->isDestroying()) {
+            old->SetActive(false);  // gone from the screen now, from the scene at the frame end
+            engine().Destroy(*old);
+        }
+    }
+    GameObject& made = engine().Instantiate(tmpl, {}, 0.0f, &object());
+    if (slot) *slot = made.ref();
+    return &made;
+}
+
+GameObject* EffectManager::ShowNumber(const Template& tmpl, Vec3 position) {
+    if (!tmpl) return nullptr;
+    return &engine().Instantiate(tmpl, position, rotation, nullptr);
+}
+
+namespace {
+
+void Deliver(GameObject* made, const std::string& text) {
+    if (made) made->SendMessage("SetLabelMessage", text);
+}
+
+const Template& At(const std::vector<Template>& list, int i) {
+    static const Template kNone;
+    return i >= 0 && static_cast<size_t>(i) < list.size() ? list[static_cast<size_t>(i)] : kNone;
+}
+
+}  // namespace
+
+void EffectManager::SystemMessage(const std::string& S_M_String, int colornum) {
+    Deliver(Show(&OB_INS_TXT, At(SystemMessageOb, colornum)), S_M_String);
+}
+void EffectManager::SystemMessage_gem(const std::string& S_M_String) {
+    Deliver(Show(&OB_INS_GET_ITEMS, SystemMessageOb_gem), S_M_String);
+}
+void EffectManager::SystemMessage_gold(const std::string& S_M_String) {
+    Deliver(Show(&OB_INS_GET_ITEMS, SystemMessageOb_gold), S_M_String);
+}
+void EffectManager::Make_Popup_Get_Gem_Line(int n) {
+    Deliver(Show(&OB_INS_GET_ITEMS, MSG_GET_GEM_LINE), PlusAmount(n));
+}
+void EffectManager::Make_Popup_Get_Gold_Line(int n) {
+    Deliver(Show(&OB_INS_GET_ITEMS, MSG_GET_GOLD_LINE), PlusAmount(n));
+}
+void EffectManager::Make_Popup_Get_Bcoin_Line(int n) {
+    Deliver(Show(&OB_INS_GET_ITEMS, MSG_GET_BCOIN_LINE), PlusAmount(n));
+}
+void EffectManager::Make_Popup_Get_G_Key_Line(int n) {
+    Deliver(Show(&OB_INS_GET_ITEMS, MSG_GET_GOLD_KEY_LINE), PlusAmount(n));
+}
+void EffectManager::Make_Popup_Get_Silver_Key_Line(int n) {
+    Deliver(Show(&OB_INS_GET_ITEMS, MSG_GET_SILVER_KEY_LINE), PlusAmount(n));
+}
+
+void EffectManager::SystemMessage_KeyGet(int s_key, int g_key, int line) {
+    if (GameObject* made = Show(&OB_INS_BREAK, At(UI_Message_KeyGet, line))) {
+        made->SendMessage("SetLabelMessage", std::array<int, 3>{s_key, g_key, 0});
+    }
+}
+
+void EffectManager::Make_Popup_Text(const std::string& msg_string_, UiColor color_this_) {
+    if (GameObject* made = Show(&Ob_Ins_Msg, Ob_SystemMsg)) {
+        if (auto* m = made->GetComponent<Label_Message>()) m->SetText_with_Color(msg_string_, color_this_);
+    }
+}
+
+void EffectManager::Make_Popup_Timeback() {
+    Deliver(Show(nullptr, SYSMSG_TIMEBACK), "The clock went back. Timers were kept as they were.");
+}
+
+void EffectManager::Make_Popup_Get_Items(int type, int index, int n) {
+    if (GameObject* made = Show(nullptr, MSG_GET_ITEMS)) {
+        OB_INS_GET_ITEMS_POP = made->ref();
+        if (auto* u = made->GetComponent<UI_Items>()) u->Set_Item(type, index, n);
+    }
+}
+
+void EffectManager::Make_Popup_Get_Items_Line(int type, int index, int n) {
+    if (GameObject* made = Show(nullptr, MSG_GET_ITEMS_LINE)) {
+        OB_INS_GET_ITEMS_POP = made->ref();
+        if (auto* u = made->GetComponent<UI_Items>()) u->Set_Item(type, index, n);
+    }
+}
+
+void EffectManager::Make_Popup_Get_Items_Array(const std::vector<int>& types,
+                                               const std::vector<int>& indexes,
+                                               const std::vector<int>& amounts, const Template& tmpl) {
+    GameObject* made = Show(nullptr, tmpl);
+    if (!made) return;
+    OB_INS_GET_ITEM_Array = made->ref();
+    auto* a = made->GetComponent<UI_Items_Array>();
+    if (!a) return;
+    const size_t n = std::min({types.size(), indexes.size(), amounts.size()});
+    for (size_t i = 0; i < n; ++i) a->SetUI_Items(static_cast<int>(i), types[i], indexes[i], amounts[i]);
+}
+
+void EffectManager::Make_Popup_Get_Item_2_gem_gold(int gems, int gold) {
+    Make_Popup_Get_Items_Array({98, 98}, {2, 1}, {gems, gold}, UI_GET_ITEM_2);
+}
+
+void EffectManager::Make_Popup_Get_Item_2_gem_key(int gems, int key_index, int keys) {
+    Make_Popup_Get_Items_Array({98, 99}, {2, key_index}, {gems, keys}, UI_GET_ITEM_2);
+}
+
+void EffectManager::Make_Popup_Get_Gold_BCoin(int gold, int bcoin) {
+    if (GameObject* made = Show(nullptr, MSG_GET_GOLD_BCOIN)) {
+        if (auto* k = made->GetComponent<Label_Message_keyget>()) k->Set_Item_Numb(gold, bcoin);
+    }
+}
+
+void EffectManager::SYSMSG_FULLINVEN() { SystemMessage(engine().GetSystem<Localization>().Text(294), 6); }
+void EffectManager::SYSMSG_UPGRADE_SUCCESS() {
+    SystemMessage(engine().GetSystem<Localization>().Text(287), 7);
+}
+void EffectManager::SYSMSG_BUY_SUCCESS() { SystemMessage(engine().GetSystem<Localization>().Text(291), 7); }
+void EffectManager::SYS_MSG_NEED_LOGIN() { SystemMessage(engine().GetSystem<Localization>().Text(923), 6); }
+
+void EffectManager::Make_Damage_Txt(int dam, int type, Vec3 position) {
+    if (GameObject* made = ShowNumber(At(OB_DAMAGETEXT, type), position)) {
+        IText_Damage = made->ref();
+        made->SendMessage("SetTextData", dam);
+    }
+}
+
+void EffectManager::Make_Damage_Txt_Last(int dam, int type, Vec3 position) {
+    if (GameObject* made = ShowNumber(At(OB_DAMAGETEXT_LASTHIT, type), position)) {
+        IText_Damage_Last = made->ref();
+        made->SendMessage("SetTextData", dam);
+    }
+}
+
+void EffectManager::Make_Heal_Txt(int heal, Vec3 position) {
+    if (GameObject* made = ShowNumber(OB_HEAL_TEXT, position)) {
+        IText_Damage_Heal = made->ref();
+        made->SendMessage("SetTextData", heal);
+    }
+}
+
+// --- display components
+
+Label_Message::Label_Message() {
+    OnMessage<&Label_Message::SetLabelMessage>("SetLabelMessage");
+}
+
+void Label_Message::Awake() {
+    if (!Label_This) Label_This = object().GetComponentInChildren<Label>(true);
+}
+
+void Label_Message::SetLabelMessage(const std::string& text) {
+    if (Label_This) Label_This->SetText(text);
+}
+
+void Label_Message::SetText_with_Color(const std::string& text, UiColor colour) {
+    if (!Label_This) return;
+    Label_This->SetText(text);
+    Label_This->color = colour;
+}
+
+Label_Message_keyget::Label_Message_keyget() {
+    OnMessage<&Label_Message_keyget::SetLabelMessage>("SetLabelMessage");
+    OnMessage<&Label_Message_keyget::Desob>("Desob");
+}
+
+void Label_Message_keyget::Awake() {
+    if (Bool_UIACTIVE) SetInputGate(false);
+}
+
+void Label_Message_keyget::SetLabelMessage(std::array<int, 3> pair) {
+    if (Label_S) Label_S->SetText("+" + std::to_string(pair[0]));
+    if (Label_G) Label_G->SetText("+" + std::to_string(pair[1]));
+    if (OB_GOLD_KEY) OB_GOLD_KEY->SetActive(pair[1] != 0);
+}
+
+void Label_Message_keyget::Set_Item_Numb(int a, int b) {
+    if (Label_S) Label_S->SetText(EffectManager::PlusAmount(a));
+    if (Label_G) Label_G->SetText(EffectManager::PlusAmount(b));
+}
+
+void Label_Message_keyget::Desob() {
+    if (Bool_UIACTIVE) SetInputGate(true);
+    if (!object().isDestroying()) engine().Destroy(object());
+}
+
+void UI_Items::Start() {
+    if (Bool_UI_ACTIVE) SetInputGate(false);
+}
+
+void UI_Items::Set_Item(int type, int index, int n) {
+    const DataBaseScript* rules = DataBaseScript::instance;
+    if (Sprite_Item && rules) Sprite_Item->spriteName = rules->Get_Sprite_Name_Equipment(type, index);
+    if (rules) {
+        const ColorRgba c = rules->Get_Color_Equipments(type, index);
+        for (Sprite* glow : Sprite_Glow) {
+            if (glow) glow->color = UiColor{c.r, c.g, c.b, c.a};
+        }
+    }
+    if (Label_Numb) Label_Numb->SetText(EffectManager::PlusAmount(n));
+}
+
+void UI_Items::DesThis() {
+    if (Bool_UI_ACTIVE) SetInputGate(true);
+    if (!object().isDestroying()) engine().Destroy(object());
+}
+
+void UI_Items_Array::Start() { SetInputGate(false); }
+
+void UI_Items_Array::Update() {
+    if (engine().GetSystem<InputState>().BackKeyDown()) DesThis();
+}
+
+void UI_Items_Array::SetUI_Items(int slot, int type, int index, int n) {
+    if (slot < 0 || static_cast<size_t>(slot) >= Invens_Item.size() || !Invens_Item[static_cast<size_t>(slot)]) {
+        return;
+    }
+    Invens_Item[static_cast<size_t>(slot)]->Set_Item(type, index, n);
+}
+
+void UI_Items_Array::DesThis() {
+    SetInputGate(true);
+    if (!object().isDestroying()) engine().Destroy(object());
+}
+
+}  // namespace dawnforge

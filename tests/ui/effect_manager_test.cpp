@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "boot/state_manager.h"
+#include "lobby/effect_manager.h"
+#include "platform/engine/engine.h"
+#include "platform/input/input_state.h"
+#include "platform/prefs/preference_store.h"
+#include "platform/ui/label.h"
+#include "platform/ui/sound_player.h"
+#include "platform/ui/sprite_renderer.h"
+#include "platform/ui/ui_builder.h"
+#include "platform/ui/ui_system.h"
+
+namespace dawnforge {
+namespace {
+
+class EffectManagerTest : public ::testing::Test {
+  protected:
+    std::unique_ptr<PreferenceStore> prefs = PreferenceStore::OpenInMemory();
+    Engine engine;
+    UiSystem& ui = engine.GetSystem<UiSystem>();
+    State_Manager* gate = nullptr;
+    EffectManager* fx = nullptr;
+
+    EffectManagerTest() {
+        gate = &engine.CreateObject("State_Manager").AddComponent<State_Manager>();
+        Panel& overlay = ui::AddPanel(engine, nullptr, "EffectManager", Panel::Style::kNone,
+                                      Anchor::kStretch, {}, {});
+        fx = &overlay.object().AddComponent<EffectManager>();
+        fx->Prefs = prefs.get();
+        Frames();
+    }
+    void Frames(int n = 1) {
+        for (int i = 0; i < n; ++i) engine.Step(1.0 / 60.0);
+    }
+    // The texts of the shown objects named `name` (their Label_Message labels).
+    std::vector<std::string> Shown(const char* name) {
+        std::vector<std::string> out;
+        for (GameObject* o : ui.FindPath(name)) {
+            if (!o->activeInHierarchy()) continue;
+            if (auto* m = o->GetComponent<Label_Message>()) out.push_back(m->Label_This->text());
+        }
+        return out;
+    }
+};
+
+TEST_F(EffectManagerTest, EachSlotShowsOneMessageAtATime) {
+    fx->SystemMessage("first", 1);
+    fx->SystemMessage("second", 2);
+    Frames();
+    EXPECT_EQ(Shown("SystemMessage"), std::vector<std::string>{"second"});
+
+    // The gold message and the gem line share a slot; a system message does not.
+    fx->SystemMessage_gold("+100");
+    fx->Make_Popup_Get_Gem_Line(1500);
+    fx->SystemMessage("third", 7);
+    Frames();
+    EXPECT_EQ(Shown("GainMessage"), std::vector<std::string>{"+1,500"});
+    EXPECT_EQ(Shown("SystemMessage"), std::vector<std::string>{"third"});
+    fx->Make_Popup_Get_Gold_Line(0);
+    Frames();
+    EXPECT_EQ(Shown("GainMessage"), std::vector<std::string>{"+0"});
+
+    // Messages float away on their own.
+    Frames(120);
+    EXPECT_TRUE(Shown("SystemMessage").empty());
+    EXPECT_TRUE(Shown("GainMessage").empty());
+    // A style nobody made shows nothing rather than failing.
+    fx->SystemMessage("nothing", 42);
+    Frames();
+    EXPECT_TRUE(Shown("SystemMessage").empty());
+}
+
+TEST_F(EffectManagerTest, KeyMessagesAndTheInputGate) {
+    fx->SystemMessage_KeyGet(5, 0, 1);
+    Frames();
+    auto* k = fx->OB_INS_BREAK->GetComponent<Label_Message_keyget>();
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ(k->Label_S->text(), "+5");
+    EXPECT_EQ(k->Label_G->text(), "+0");
+    EXPECT_FALSE(k->OB_GOLD_KEY->activeSelf());
+    EXPECT_FALSE(gate->UI_ACTIVE);
+    ASSERT_TRUE(ui.ClickObject(*ui.FindPath("UI_Message_KeyGet/Desob").at(0)));
+    Frames();
+    EXPECT_TRUE(gate->UI_ACTIVE);
+    EXPECT_TRUE(ui.FindPath("UI_Message_KeyGet").empty());
+
+    fx->Make_Popup_Get_Gold_BCoin(1234567, 30);
+    Frames();
+    EXPECT_EQ(ui.FindPath("UI_Message_KeyGet/Label_S").size(), 1u);
+    EXPECT_EQ(ui.FindPath("UI_Message_KeyGet/Label_S").at(0)->GetComponent<Label>()->text(),
+              "+1,234,567");
+}
+
+TEST_F(EffectManagerTest, BackKeyClosesOnlyTheItemArrayPopup) {
+    fx->Make_Popup_Get_Items(98, 1, 500);
+    Frames();
+    EXPECT_FALSE(gate->UI_ACTIVE);
+    EXPECT_EQ(ui.FindPath("MSG_GET_ITEMS/Label_Numb").at(0)->GetComponent<Label>()->text(), "+500");
+    engine.GetSystem<InputState>().PressBack();
+    Frames(2);
+    EXPECT_TRUE(fx->OB_INS_GET_ITEMS_POP);  // still up: its own button closes it
+    EXPECT_FALSE(gate->UI_ACTIVE);
+    ASSERT_TRUE(ui.ClickObject(*ui.FindPath("MSG_GET_ITEMS/DesThis").at(0)));
+    Frames();
+    EXPECT_TRUE(gate->UI_ACTIVE);
+
+    fx->Make_Popup_Get_Item_2_gem_gold(20, 300);
+    Frames();
+    EXPECT_FALSE(gate->UI_ACTIVE);
+    const auto labels = ui.FindPath("UI_GET_ITEM_2/Label_Numb");
+    ASSERT_EQ(labels.size(), 2u);
+    EXPECT_EQ(labels[0]->GetComponent<Label>()->text(), "+20");
+    EXPECT_EQ(labels[1]->GetComponent<Label>()->text(), "+300");
+    engine.GetSystem<InputState>().PressBack();
+    Frames(2);
+    EXPECT_FALSE(fx->OB_INS_GET_ITEM_Array);
+    EXPECT_TRUE(gate->UI_ACTIVE);
+}
+
+TEST_F(EffectManagerTest, SoundsFollowEffectOffAndNumbersFloat) {
+    SoundPlayer& sound = engine.GetSystem<SoundPlayer>();
+    fx->AudioPlay(0);
+    fx->AudioPlay_Click(0);
+    fx->AudioPlay(99);  // past the list: the group's first sound
+    fx->AudioPlay_Error();
+    EXPECT_EQ(sound.played(), (std::vector<SoundId>{SoundForGroup(SoundGroup::kGeneral, 0),
+                                                    SoundForGroup(SoundGroup::kClick, 0),
+                                                    SoundForGroup(SoundGroup::kGeneral, 0),
+                                                    SoundId::kError}));
+    prefs->SetInt("effectoff", 1);
+    fx->AudioPlay(1);
+    fx->AudioPlay_Error();
+    EXPECT_EQ(sound.played().size(), 4u);
+
+    fx->Make_Damage_Txt(1234, 1, {0.5f, 1.0f, 0.0f});
+    fx->Make_Heal_Txt(40, {0.0f, 0.0f, 0.0f});
+    GameObject* number = fx->IText_Damage.get();
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->GetComponent<WorldText>()->text, "1234");
+    EXPECT_EQ(fx->IText_Damage_Heal->GetComponent<WorldText>()->text, "+40");
+    Frames(24);  // 0.4 s: half way up
+    EXPECT_NEAR(number->transform().position().y, 1.125f, 0.01f);
+    Frames(30);
+    EXPECT_FALSE(fx->IText_Damage);
+}
+
+}  // namespace
+}  // namespace dawnforge
