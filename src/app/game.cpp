@@ -4,6 +4,7 @@
 #include "app/startup_screens.h"
 #include "boot/game_services.h"
 #include "lobby/lobby_scene.h"
+#include "lobby/select_scene.h"
 #include "lobby/promotion/gdriver.h"
 #include "services/consent/consent_services.h"
 #include "content/content_paths.h"
@@ -24,8 +25,8 @@ constexpr SceneEntry kScenes[] = {
     {"1_AD", BuildPromotionScene},
     {"8_Loading_togame", BuildLoadingToGameScene},
     {"9_Loading_tolobby", BuildLoadingToLobbyScene},
-    {"7_Select", BuildSelectScene},
     {"3_Lobby", BuildLobbyScene},
+    {"7_Select", BuildSelectScene},
 };
 
 }  // namespace
