@@ -145,9 +145,6 @@ void BuildLobbyScene(Engine& e) {
     // Hero on a pedestal, with the power line.
     Panel& stage = AddPanel(e, H, "HeroStage", Panel::Style::kNone, Anchor::kTop,
                             {0.0f, 200.0f}, {400.0f, 520.0f});
-    Panel& glow = AddPanel(e, &stage.object(), "Pedestal", Panel::Style::kInset, Anchor::kBottom,
-                           {0.0f, -70.0f}, {300.0f, 60.0f});
-    glow.radius = 30.0f;
     DataManager* data = Singleton<DataManager>::Instance(e);
     const int skin = data != nullptr ? data->gameData.Equiped_Skin : 1;
     Button& hero = AddButton(e, &stage.object(), ButtonName("toinforactive"), "", Anchor::kTop,
@@ -228,10 +225,22 @@ void BuildLobbyScene(Engine& e) {
     video.Label_Gem = &free_l;
 
     // Settings and the games service, small round buttons under the bar.
-    b.Int(H, "Btn_Lobby_", 1, "Settings", Anchor::kTopLeft, {24.0f, 760.0f}, {112.0f, 64.0f});
-    b.Int(H, "Btn_Lobby_", 2, "Ranks", Anchor::kTopRight, {-24.0f, 760.0f}, {112.0f, 64.0f});
+    auto& settings = b.Int(H, "Btn_Lobby_", 1, b.T(2004, "Settings"), Anchor::kBottomLeft,
+                           {24.0f, -176.0f}, {136.0f, 88.0f});
+    auto& ranks = b.Int(H, "Btn_Lobby_", 2, b.T(2072, "Ranks"), Anchor::kBottomRight,
+                        {-24.0f, -176.0f}, {136.0f, 88.0f});
+    for (GameObject* o : {&settings.object(), &ranks.object()}) {
+        if (Label* cap = ui::CaptionOf(*o)) cap->fontSize = Label::kSmall - 2;
+    }
+    // How far the player has come, under the power line.
+    Label& best = AddLabel(e, H, "Label_Best", "", Anchor::kTop, {0.0f, 812.0f},
+                           {420.0f, 40.0f}, Label::kBody);
+    best.color = ui_palette::kTextSecondary;
+    if (data != nullptr) {
+        best.SetText(b.T(58, "Stage") + " " + std::to_string(data->gameData.ClearStage + 1));
+    }
 
-    Button& play = b.Btn(H, "toplay", "PLAY", Anchor::kBottom, {0.0f, -160.0f}, {440.0f, 120.0f},
+    Button& play = b.Btn(H, "toplay", "PLAY", Anchor::kBottom, {0.0f, -160.0f}, {380.0f, 120.0f},
                          &Lobby_Script::toplay, Panel::Style::kPrimary);
     if (Label* cap = ui::CaptionOf(play.object())) cap->fontSize = Label::kTitle + 8;
 
@@ -336,7 +345,7 @@ void BuildLobbyScene(Engine& e) {
     const Tab tabs[] = {{2025, "Lobby", "flag", true},
                         {211, "Hero", "C1", true},
                         {2017, "Quests", "cs_1", false},
-                        {2004, "More", "Icon_Ruby", true}};
+                        {0, "More", "Icon_Ruby", true}};
     int shown_tabs = 0;
     for (const Tab& t : tabs) shown_tabs += t.shown ? 1 : 0;
     const float w = (kCanvasWidth - 48.0f - 12.0f * (shown_tabs - 1)) / shown_tabs;

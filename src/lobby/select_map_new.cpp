@@ -460,7 +460,16 @@ void Btn_go_m0::Refresh() {
     for (Sprite* s : Sprite_Frame) {
         if (s != nullptr) s->color = ToUi(rules->Get_Color_Star(Charm_Rare));
     }
-    if (Label_No_Charm != nullptr) Label_No_Charm->SetText("no." + std::to_string(Charm_Index));
+    // Stages without a charm leave its corner empty.
+    const bool charm = Charm_Index > 0;
+    for (Sprite* s : Sprite_Frame) {
+        if (s != nullptr) Show(&s->object(), charm);
+    }
+    if (Sprite_Charm != nullptr) Show(&Sprite_Charm->object(), charm);
+    if (Label_No_Charm != nullptr) {
+        Label_No_Charm->SetText("no." + std::to_string(Charm_Index));
+        Show(&Label_No_Charm->object(), charm);
+    }
     if (Sprite_Charm != nullptr) {
         Sprite_Charm->SetSprite(rules->Get_Sprite_Name_Equipment(13, Charm_Index));
     }

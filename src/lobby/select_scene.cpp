@@ -117,8 +117,9 @@ void BuildSelectScene(Engine& e) {
     diff.bold = true;
     diff.outline = true;
     map.Label_Difficult = &diff;
-    b.Btn(Hd, "torank", b.T(2072, "Ranks"), Anchor::kTopRight, {-24.0f, 112.0f},
-          {160.0f, 88.0f}, &SelectMap_New::torank);
+    Button& rank = b.Btn(Hd, "torank", b.T(2072, "Ranks"), Anchor::kTopRight,
+                         {-24.0f, 112.0f}, {176.0f, 88.0f}, &SelectMap_New::torank);
+    if (Label* cap = ui::CaptionOf(rank.object())) cap->fontSize = Label::kSmall;
 
     // World map: the chapters along a winding road, the first at the top.
     const int chapters = std::max(1, MaxStage(0, 300) / 10);
@@ -132,6 +133,11 @@ void BuildSelectScene(Engine& e) {
     scroll.contentLength = content_h;
     Panel& road = AddPanel(e, &scroll.object(), "OB_worldmap_Pos", Panel::Style::kNone,
                            Anchor::kTop, {}, {kCanvasWidth, content_h});
+    Sprite& land = AddSprite(e, &world.object(), "Land", "bg_1", Anchor::kTop, scroll.offset,
+                             scroll.size);
+    land.preserveAspect = false;
+    land.alpha = 0.25f;
+    land.depth = -5;
     map.OB_worldmap_Pos = &road;
     const float view_h = scroll.size.y;
     for (int c = 0; c < chapters; ++c) {
@@ -139,17 +145,18 @@ void BuildSelectScene(Engine& e) {
         const float y = 40.0f + kChapterStep * c;
         map.POS_Y_SCROLL.push_back(
             std::clamp(y - view_h * 0.4f, 0.0f, std::max(0.0f, content_h - view_h)));
-        if (c + 1 < chapters) {
-            Panel& path = AddPanel(e, &road.object(), "Path_" + std::to_string(c),
-                                   Panel::Style::kInset, Anchor::kTop,
-                                   {(kX[c % 4] + kX[(c + 1) % 4]) * 0.5f, y + 96.0f},
-                                   {28.0f, 96.0f});
-            path.radius = 14.0f;
-        }
         auto& btn = b.Int(&road.object(), "tomap", c, "", Anchor::kTop, {kX[c % 4], y},
                           {300.0f, 136.0f}, Panel::Style::kPanel);
         map.UI_SelectMapBtn.push_back(&btn.object());
         GameObject* B = &btn.object();
+        // The road from the chapter before belongs to this one: it shows when this opens.
+        if (c > 0) {
+            Panel& path = AddPanel(e, B, "Path", Panel::Style::kInset, Anchor::kTop,
+                                   {(kX[(c + 3) % 4] - kX[c % 4]) * 0.5f, -48.0f},
+                                   {28.0f, 64.0f});
+            path.radius = 14.0f;
+            path.depth = -1;
+        }
         auto& dun = B->AddComponent<BTN_Select_Dun>();
         dun.num = c;
         dun.Button = &btn;
@@ -200,13 +207,16 @@ void BuildSelectScene(Engine& e) {
         Panel& lock = AddPanel(e, &diffs.object(), d == 1 ? "OB_LOCK_HARD" : "OB_LOCK_HELL",
                                Panel::Style::kSolid, Anchor::kTopLeft,
                                {24.0f + 232.0f * d, 24.0f}, {208.0f, 96.0f});
-        lock.color = UiColor::Hex(0x000000, 0.6f);
+        lock.color = ui_palette::kInset;
         lock.raycastTarget = true;
         lock.radius = 16.0f;
+        Label& name = AddLabel(e, &lock.object(), "Name", b.T(45 + d, fallback[d]),
+                               Anchor::kTop, {0.0f, 8.0f}, {200.0f, 40.0f}, Label::kBody);
+        name.color = ui_palette::kTextSecondary;
         Label& l = AddLabel(e, &lock.object(), "Label",
-                            "Clear " + std::to_string(SelectMap_New::kUnlockStage) + " " +
-                                b.T(45 + d - 1, fallback[d - 1]),
-                            Anchor::kStretch, {6.0f, 4.0f}, {}, Label::kSmall);
+                            b.T(45 + d - 1, fallback[d - 1]) + " " +
+                                std::to_string(SelectMap_New::kUnlockStage) + "F",
+                            Anchor::kBottom, {0.0f, -8.0f}, {200.0f, 36.0f}, Label::kSmall);
         l.color = ui_palette::kWarning;
         if (d == 1) {
             map.OB_LOCK_HARD = &lock.object();
@@ -362,7 +372,7 @@ void BuildSelectScene(Engine& e) {
                              {120.0f, 88.0f}, &SelectMap_New::to_right_2)
                            .object();
 
-    BuildTopForm(e, nullptr, false, true);
+    BuildTopForm(e, nullptr, false, false);
     GameObject& fx_ob = e.CreateObject("Effects");
     Panel& fx_canvas = fx_ob.AddComponent<Panel>();
     fx_canvas.anchor = Anchor::kStretch;
