@@ -190,14 +190,18 @@ Template KeyGetTemplate(const char* first_icon, const char* second_icon, bool bl
         GameObject& box = PopupFrame(root, "UI_Message_KeyGet", {520.0f, 400.0f});
         Label_Message_keyget& k = root.AddComponent<Label_Message_keyget>();
         k.Bool_UIACTIVE = blocks;
-        ui::AddSprite(e, &box, "Sprite_S", first_icon, Anchor::kCenter, {-120.0f, -90.0f}, {72.0f, 72.0f});
-        k.Label_S = &ui::AddLabel(e, &box, "Label_S", "", Anchor::kCenter, {40.0f, -90.0f},
+        ui::AddSprite(e, &box, "Sprite_S", first_icon, Anchor::kCenter, {-90.0f, -90.0f}, {72.0f, 72.0f});
+        k.Label_S = &ui::AddLabel(e, &box, "Label_S", "", Anchor::kCenter, {70.0f, -90.0f},
                                   {220.0f, 56.0f}, Label::kHeader);
+        k.Label_S->bold = true;
+        k.Label_S->alignment = TextAlign::kLeft;
         GameObject& gold = e.CreateObject("OB_GOLD_KEY", &box);
         gold.AddComponent<Widget>().Place(Anchor::kCenter, {0.0f, 10.0f}, {480.0f, 80.0f});
-        ui::AddSprite(e, &gold, "Sprite_G", second_icon, Anchor::kCenter, {-120.0f, 0.0f}, {72.0f, 72.0f});
-        k.Label_G = &ui::AddLabel(e, &gold, "Label_G", "", Anchor::kCenter, {40.0f, 0.0f},
+        ui::AddSprite(e, &gold, "Sprite_G", second_icon, Anchor::kCenter, {-90.0f, 0.0f}, {72.0f, 72.0f});
+        k.Label_G = &ui::AddLabel(e, &gold, "Label_G", "", Anchor::kCenter, {70.0f, 0.0f},
                                   {220.0f, 56.0f}, Label::kHeader);
+        k.Label_G->bold = true;
+        k.Label_G->alignment = TextAlign::kLeft;
         k.OB_GOLD_KEY = &gold;
         Label_Message_keyget* self = &k;
         ui::AddButton(e, &box, ui::ButtonName("Desob"), "OK", Anchor::kBottom, {0.0f, -24.0f},
