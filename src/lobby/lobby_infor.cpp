@@ -52,8 +52,8 @@ void Lobby_Infor::totab_infor(int numb_) {
     }
     for (size_t i = 0; i < Sprite_Tabs.size(); ++i) {
         if (Sprite_Tabs[i] == nullptr) continue;
-        Sprite_Tabs[i]->color =
-            static_cast<int>(i) == State_Tab ? UiColor::Hex(0x7ee07e) : UiColor::Hex(0x8a8fa8);
+        Sprite_Tabs[i]->color = static_cast<int>(i) == State_Tab ? UiColor::Hex(0x7ee07e)
+                                                                 : UiColor::Hex(0x8a8fa8, 0.2f);
     }
 }
 

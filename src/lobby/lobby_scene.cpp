@@ -264,7 +264,7 @@ void BuildLobbyScene(Engine& e) {
         auto& t = AddIntButton(e, &info_box.object(), &info.object(), "totab_infor", i,
                                i == 0 ? std::string(page_names[0]) : b.T(2015, page_names[1]),
                                Anchor::kTopLeft, {196.0f + 212.0f * i, 96.0f}, {200.0f, 72.0f});
-        auto& tint = AddSprite(e, &t.object(), "Tab", "ui_inset", Anchor::kBottom, {0.0f, 0.0f},
+        auto& tint = AddSprite(e, &t.object(), "Tab", "ui_button", Anchor::kBottom, {0.0f, 0.0f},
                                {200.0f, 6.0f});
         tint.preserveAspect = false;
         infor.Sprite_Tabs.push_back(&tint);
@@ -310,7 +310,7 @@ void BuildLobbyScene(Engine& e) {
         auto& t = b.Int(&quests.object(), "totap_5", i, b.T(2017, "Quests"), Anchor::kTopLeft,
                         {24.0f + 228.0f * i, 120.0f}, {216.0f, 88.0f});
         lobby.Sprite_Tap_5_Quest.push_back(
-            &AddSprite(e, &t.object(), "Tab", "ui_inset", Anchor::kBottom, {}, {216.0f, 6.0f}));
+            &AddSprite(e, &t.object(), "Tab", "ui_button", Anchor::kBottom, {}, {216.0f, 6.0f}));
     }
 
     // Tab 3: more — games service, cloud copies, settings, credits.
@@ -358,7 +358,7 @@ void BuildLobbyScene(Engine& e) {
         Label& l = AddLabel(e, &t.object(), "Label", b.T(tabs[i].text, tabs[i].fallback),
                             Anchor::kBottom, {0.0f, -4.0f}, {w, 36.0f}, Label::kSmall);
         l.wrap = false;
-        auto& mark = AddSprite(e, &t.object(), "Tab", "ui_inset", Anchor::kBottom,
+        auto& mark = AddSprite(e, &t.object(), "Tab", "ui_button", Anchor::kBottom,
                                {0.0f, 8.0f}, {w - 24.0f, 6.0f});
         mark.preserveAspect = false;
         lobby.Sprite_Tap_Inven.push_back(&mark);
@@ -387,7 +387,7 @@ void BuildLobbyScene(Engine& e) {
         for (const char* n : names) {
             auto& btn = b.Int(O, handler, i, n, Anchor::kTopLeft, {220.0f + 134.0f * i, y},
                               {122.0f, 72.0f});
-            auto& mark = AddSprite(e, &btn.object(), "Mark", "ui_inset", Anchor::kBottom, {},
+            auto& mark = AddSprite(e, &btn.object(), "Mark", "ui_button", Anchor::kBottom, {},
                                    {110.0f, 8.0f});
             mark.preserveAspect = false;
             into.push_back(&mark);
@@ -410,7 +410,7 @@ void BuildLobbyScene(Engine& e) {
             cap->fontSize = Label::kSmall - 2;
             cap->font = kFonts[i];
         }
-        auto& mark = AddSprite(e, &btn.object(), "Mark", "ui_inset", Anchor::kBottom, {},
+        auto& mark = AddSprite(e, &btn.object(), "Mark", "ui_button", Anchor::kBottom, {},
                                {96.0f, 8.0f});
         mark.preserveAspect = false;
         lobby.Sprite_Lanaguge_Green.push_back(&mark);

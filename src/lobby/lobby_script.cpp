@@ -26,7 +26,7 @@ namespace dawnforge {
 namespace {
 
 constexpr UiColor kTabOn = UiColor::Hex(0x7ee07e);
-constexpr UiColor kTabOff = UiColor::Hex(0x8a8fa8);
+constexpr UiColor kTabOff = UiColor::Hex(0x8a8fa8, 0.2f);
 
 SocialManager* Social(Engine& engine) {
     if (SocialManager::instance != nullptr) return SocialManager::instance;

@@ -24,7 +24,7 @@ namespace dawnforge {
 namespace {
 
 constexpr UiColor kChosen = UiColor::Hex(0x7ee07e);
-constexpr UiColor kWhite = UiColor::Hex(0xffffff);
+constexpr UiColor kWhite = UiColor::Hex(0xffffff, 0.2f);
 
 UiColor ToUi(const ColorRgba& c) { return {c.r, c.g, c.b, c.a}; }
 

@@ -199,7 +199,7 @@ void BuildSelectScene(Engine& e) {
     for (int d = 0; d < 3; ++d) {
         auto& btn = b.Int(&diffs.object(), "todiffi", d, b.T(45 + d, fallback[d]),
                           Anchor::kTopLeft, {24.0f + 232.0f * d, 24.0f}, {208.0f, 96.0f});
-        auto& mark = AddSprite(e, &btn.object(), "Mark", "ui_inset", Anchor::kBottom, {},
+        auto& mark = AddSprite(e, &btn.object(), "Mark", "ui_button", Anchor::kBottom, {},
                                {192.0f, 8.0f});
         mark.preserveAspect = false;
         map.Sprite_DiffiBtn.push_back(&mark);
