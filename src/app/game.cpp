@@ -11,6 +11,7 @@
 #include "persistence/data_manager.h"
 #include "platform/config/paths.h"
 #include "platform/engine/singleton.h"
+#include "services/localization/localization.h"
 
 namespace dawnforge {
 
@@ -81,6 +82,8 @@ std::unique_ptr<Game> Game::Open(const GameOptions& options, std::string& error)
     }
     WireStartUpScreens(engine, game->settings_, *game->store_, *game->device_,
                        game->content_->tables, game->url_opener_, &game->culture_);
+    // The label components' language and texts (services/localization).
+    ConnectLocalization(engine, game->store_.get(), &game->content_->tables, game->device_.get());
     for (const SceneEntry& scene : kScenes) engine.RegisterScene(scene.name, scene.build);
     return game;
 }
