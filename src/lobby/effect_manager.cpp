@@ -408,6 +408,38 @@ void EffectManager::Make_Popup_Get_Gold_BCoin(int gold, int bcoin) {
     }
 }
 
+namespace {
+
+template <class F>
+void EachDrawResultView(GameObject* made, F&& call) {
+    if (!made) return;
+    for (const auto& c : made->components()) {
+        if (auto* view = dynamic_cast<DrawResults10x*>(c.get())) call(*view);
+    }
+}
+
+}  // namespace
+
+void EffectManager::GET_WP_1X(int index) {
+    if (GameObject* made = Show(nullptr, UI_GET_WP_1X)) made->SendMessage("SetWeapon", index);
+}
+void EffectManager::GET_WP_11X(const std::vector<int>& indexes) {
+    EachDrawResultView(Show(nullptr, UI_GET_WP_11X), [&](DrawResults10x& v) { v.SetWeapon_10x(indexes); });
+}
+void EffectManager::GET_ARTIFACT_1X(int index) {
+    if (GameObject* made = Show(nullptr, UI_GET_ARTIFACT_1X)) made->SendMessage("SetArtifact", index);
+}
+void EffectManager::GET_ARTIFACT_11X(const std::vector<int>& indexes) {
+    EachDrawResultView(Show(nullptr, UI_GET_ARTIFACT_11X),
+                       [&](DrawResults10x& v) { v.SetArtifact_10x(indexes); });
+}
+void EffectManager::SystemMessage_GET_TB_DRAW(int index) {
+    if (GameObject* made = Show(nullptr, UI_GET_TB_1X)) made->SendMessage("SetTb", index);
+}
+void EffectManager::SystemMessage_GET_TB_DRAW_11X(const std::vector<int>& indexes) {
+    EachDrawResultView(Show(nullptr, UI_GET_TB_11X), [&](DrawResults10x& v) { v.SetTb_10x(indexes); });
+}
+
 void EffectManager::SYSMSG_FULLINVEN() { SystemMessage(engine().GetSystem<Localization>().Text(294), 6); }
 void EffectManager::SYSMSG_UPGRADE_SUCCESS() {
     SystemMessage(engine().GetSystem<Localization>().Text(287), 7);

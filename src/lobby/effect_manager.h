@@ -15,6 +15,16 @@ namespace dawnforge {
 
 class Label;
 class PreferenceStore;
+
+// What a ten-draw result view answers: the draw screens' result pop-ups implement it on
+// their template's root (the lists do not fit in a named message's one value).
+class DrawResults10x {
+  public:
+    virtual ~DrawResults10x() = default;
+    virtual void SetWeapon_10x(const std::vector<int>& /*indexes*/) {}
+    virtual void SetArtifact_10x(const std::vector<int>& /*indexes*/) {}
+    virtual void SetTb_10x(const std::vector<int>& /*indexes*/) {}
+};
 class Sprite;
 
 // The per-scene message, pop-up and sound service every screen reports through. Messages
@@ -37,6 +47,9 @@ class EffectManager : public Component, public ScreenSingleton<EffectManager> {
     Template MSG_GET_ITEMS, MSG_GET_ITEMS_LINE, UI_GET_ITEM_2, MSG_GET_GOLD_BCOIN;
     std::vector<Template> UI_Message_KeyGet;
     Template SYSMSG_TIMEBACK, Ob_SystemMsg;
+    // The draw screens supply these (empty: the call shows nothing).
+    Template UI_GET_WP_1X, UI_GET_WP_11X, UI_GET_ARTIFACT_1X, UI_GET_ARTIFACT_11X, UI_GET_TB_1X,
+        UI_GET_TB_11X;
     std::vector<Template> OB_DAMAGETEXT, OB_DAMAGETEXT_LASTHIT;
     Template OB_HEAL_TEXT;
     float rotation = 0.0f;  // the numbers are made with the manager's rotation
@@ -76,6 +89,14 @@ class EffectManager : public Component, public ScreenSingleton<EffectManager> {
     void Make_Popup_Get_Item_2_gem_gold(int gems, int gold);
     void Make_Popup_Get_Item_2_gem_key(int gems, int key_index, int keys);
     void Make_Popup_Get_Gold_BCoin(int gold, int bcoin);
+    // Draw results: "SetWeapon", "SetArtifact", "SetTb" with the number; the ten-draw ones
+    // through DrawResults10x.
+    void GET_WP_1X(int index);
+    void GET_WP_11X(const std::vector<int>& indexes);
+    void GET_ARTIFACT_1X(int index);
+    void GET_ARTIFACT_11X(const std::vector<int>& indexes);
+    void SystemMessage_GET_TB_DRAW(int index);
+    void SystemMessage_GET_TB_DRAW_11X(const std::vector<int>& indexes);
     void SYSMSG_FULLINVEN();
     void SYSMSG_UPGRADE_SUCCESS();
     void SYSMSG_BUY_SUCCESS();

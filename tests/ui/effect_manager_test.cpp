@@ -148,5 +148,28 @@ TEST_F(EffectManagerTest, SoundsFollowEffectOffAndNumbersFloat) {
     EXPECT_FALSE(fx->IText_Damage);
 }
 
+class ResultView : public Component, public DrawResults10x {
+  public:
+    std::vector<int> single;
+    std::vector<int> ten;
+    ResultView() { OnMessage<&ResultView::SetWeapon>("SetWeapon"); }
+    void SetWeapon(int n) { single.push_back(n); }
+    void SetWeapon_10x(const std::vector<int>& list) override { ten = list; }
+};
+
+TEST_F(EffectManagerTest, DrawResultsReachTheScreensViews) {
+    ResultView* view = nullptr;
+    fx->GET_WP_1X(3);  // no template from the screen: nothing
+    const Template tmpl = [&view](GameObject& root) { view = &root.AddComponent<ResultView>(); };
+    fx->UI_GET_WP_1X = tmpl;
+    fx->UI_GET_WP_11X = tmpl;
+    fx->GET_WP_1X(12);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->single, std::vector<int>{12});
+    fx->GET_WP_11X({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
+    EXPECT_EQ(view->ten.size(), 11u);
+    EXPECT_EQ(view->ten.back(), 11);
+}
+
 }  // namespace
 }  // namespace dawnforge
