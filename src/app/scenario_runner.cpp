@@ -43,7 +43,9 @@ bool ParseDouble(std::string_view text, double& out) {
     return ec == std::errc() && ptr == text.data() + text.size() && std::isfinite(out);
 }
 
-std::string Quote(std::string_view s) { return "\"" + std::string(s) + "\""; }
+std::string Quote(std::string_view s) {
+    return "\"" + std::string(s) + "\"";
+}
 
 std::string JsonText(const nlohmann::json& v) {
     if (v.is_string()) return v.get<std::string>();
@@ -54,7 +56,8 @@ std::string JsonText(const nlohmann::json& v) {
 bool SameValue(std::string_view seen, std::string_view want) {
     double a = 0;
     double b = 0;
-    if (ParseDouble(seen, a) && ParseDouble(want, b)) return std::fabs(a - b) <= 1e-4 * std::max(1.0, std::fabs(b));
+    if (ParseDouble(seen, a) && ParseDouble(want, b))
+        return std::fabs(a - b) <= 1e-4 * std::max(1.0, std::fabs(b));
     return seen == want;
 }
 
@@ -152,7 +155,8 @@ std::string ScenarioRunner::Execute(std::string_view line) {
             if (i == frames) break;
             if (!engine_.Step(kFrame)) return "the game has quit";
         }
-        return "scene is " + Quote(engine_.sceneName()) + " after " + std::string(l.empty() ? "30" : l) + " s";
+        return "scene is " + Quote(engine_.sceneName()) + " after " +
+               std::string(l.empty() ? "30" : l) + " s";
     }
     if (cmd == "click") {
         GameObject* o = One(Word(rest), why);
@@ -167,10 +171,14 @@ std::string ScenarioRunner::Execute(std::string_view line) {
             input.PressBack();
             return StepFrames(1);
         }
-        if (what == "left") input.SetAxis(-1.0f);
-        else if (what == "right") input.SetAxis(1.0f);
-        else if (what == "none") input.SetAxis(0.0f);
-        else return "expected back, left, right or none";
+        if (what == "left")
+            input.SetAxis(-1.0f);
+        else if (what == "right")
+            input.SetAxis(1.0f);
+        else if (what == "none")
+            input.SetAxis(0.0f);
+        else
+            return "expected back, left, right or none";
         return {};
     }
     if (cmd == "set") {
@@ -181,14 +189,20 @@ std::string ScenarioRunner::Execute(std::string_view line) {
         const std::string_view value = Rest(rest);
         double number = 0;
         if (key.empty()) return "needs a key";
-        if (type == "string") return env_.prefs->SetString(key, value) ? "" : "could not write the preference";
+        if (type == "string")
+            return env_.prefs->SetString(key, value) ? "" : "could not write the preference";
         if (!ParseDouble(value, number)) return "needs a number";
         if (type == "int") {
-            if (number != std::floor(number) || std::fabs(number) > 2147483647.0) return "needs a whole number";
-            return env_.prefs->SetInt(key, static_cast<int32_t>(number)) ? "" : "could not write the preference";
+            if (number != std::floor(number) || std::fabs(number) > 2147483647.0)
+                return "needs a whole number";
+            return env_.prefs->SetInt(key, static_cast<int32_t>(number))
+                       ? ""
+                       : "could not write the preference";
         }
         if (type == "float") {
-            return env_.prefs->SetFloat(key, static_cast<float>(number)) ? "" : "could not write the preference";
+            return env_.prefs->SetFloat(key, static_cast<float>(number))
+                       ? ""
+                       : "could not write the preference";
         }
         return "the type is int, float or string";
     }
@@ -218,14 +232,18 @@ std::string ScenarioRunner::Execute(std::string_view line) {
             return "the key is not set";
         }
         switch (*kind) {
-            case PreferenceStore::Kind::Int: seen = std::to_string(env_.prefs->GetInt(key)); break;
+            case PreferenceStore::Kind::Int:
+                seen = std::to_string(env_.prefs->GetInt(key));
+                break;
             case PreferenceStore::Kind::Float: {
                 std::ostringstream s;
                 s << env_.prefs->GetFloat(key);
                 seen = s.str();
                 break;
             }
-            case PreferenceStore::Kind::String: seen = env_.prefs->GetString(key); break;
+            case PreferenceStore::Kind::String:
+                seen = env_.prefs->GetString(key);
+                break;
         }
         if (SameValue(seen, want)) return {};
         return "saw " + Quote(seen);
@@ -288,9 +306,11 @@ int ScenarioRunner::Run(std::string_view script, std::string_view name, std::ost
         const std::string_view first = Word(probe);
         const std::string_view second = Word(probe);
         if (!(first == "expect" && second == "text")) {
-            if (const size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+            if (const size_t hash = line.find('#'); hash != std::string_view::npos)
+                line = line.substr(0, hash);
         }
-        while (!line.empty() && (line.back() == ' ' || line.back() == '\t') && !(first == "expect" && second == "text")) {
+        while (!line.empty() && (line.back() == ' ' || line.back() == '\t') &&
+               !(first == "expect" && second == "text")) {
             line.remove_suffix(1);
         }
         std::string_view blank = line;
@@ -299,7 +319,8 @@ int ScenarioRunner::Run(std::string_view script, std::string_view name, std::ost
         if (why.empty()) continue;
         ++failures;
         std::string_view shown = line;
-        while (!shown.empty() && (shown.front() == ' ' || shown.front() == '\t')) shown.remove_prefix(1);
+        while (!shown.empty() && (shown.front() == ' ' || shown.front() == '\t'))
+            shown.remove_prefix(1);
         out << name << ":" << number << ": " << shown << ": " << why << "\n";
         if (why == "the game has quit") break;
     }

@@ -93,8 +93,8 @@ Template MessageTemplate(UiColor text, UiColor border, float y) {
         box.style = Panel::Style::kInset;
         box.Place(Anchor::kCenter, {0.0f, y}, {600.0f, 96.0f});
         box.radius = 24.0f;
-        Panel& edge = ui::AddPanel(e, &root, "Edge", Panel::Style::kSolid, Anchor::kLeft, {8.0f, 0.0f},
-                                   {8.0f, 64.0f});
+        Panel& edge = ui::AddPanel(e, &root, "Edge", Panel::Style::kSolid, Anchor::kLeft,
+                                   {8.0f, 0.0f}, {8.0f, 64.0f});
         edge.color = border;
         edge.radius = 4.0f;
         Label& l = ui::AddLabel(e, &root, "Label_Message", "", Anchor::kStretch, {24.0f, 8.0f}, {},
@@ -144,11 +144,11 @@ void ItemCell(GameObject& parent, UI_Items& items, Vec2 at) {
     Engine& e = parent.engine();
     items.Sprite_Glow[0] = &ui::AddSprite(e, &parent, "Sprite_Glow", "ui_slot_1", Anchor::kCenter,
                                           at, {150.0f, 150.0f});
-    items.Sprite_Glow[1] = &ui::AddSprite(e, &parent, "Sprite_Glow", "fx_ping", Anchor::kCenter, at,
-                                          {180.0f, 180.0f});
+    items.Sprite_Glow[1] =
+        &ui::AddSprite(e, &parent, "Sprite_Glow", "fx_ping", Anchor::kCenter, at, {180.0f, 180.0f});
     items.Sprite_Glow[1]->alpha = 0.35f;
-    items.Sprite_Item = &ui::AddSprite(e, &parent, "Sprite_Item", "", Anchor::kCenter, at,
-                                       {112.0f, 112.0f});
+    items.Sprite_Item =
+        &ui::AddSprite(e, &parent, "Sprite_Item", "", Anchor::kCenter, at, {112.0f, 112.0f});
     items.Label_Numb = &ui::AddLabel(e, &parent, "Label_Numb", "", Anchor::kCenter,
                                      at + Vec2{0.0f, 100.0f}, {220.0f, 48.0f}, Label::kHeader);
     items.Label_Numb->bold = true;
@@ -157,7 +157,8 @@ void ItemCell(GameObject& parent, UI_Items& items, Vec2 at) {
 Template ItemPopupTemplate(bool line) {
     return [line](GameObject& root) {
         Engine& e = root.engine();
-        GameObject& box = PopupFrame(root, line ? "MSG_GET_ITEMS_LINE" : "MSG_GET_ITEMS", {520.0f, 460.0f});
+        GameObject& box =
+            PopupFrame(root, line ? "MSG_GET_ITEMS_LINE" : "MSG_GET_ITEMS", {520.0f, 460.0f});
         UI_Items& items = root.AddComponent<UI_Items>();
         items.Bool_UI_ACTIVE = true;
         ItemCell(box, items, {0.0f, -50.0f});
@@ -190,14 +191,16 @@ Template KeyGetTemplate(const char* first_icon, const char* second_icon, bool bl
         GameObject& box = PopupFrame(root, "UI_Message_KeyGet", {520.0f, 400.0f});
         Label_Message_keyget& k = root.AddComponent<Label_Message_keyget>();
         k.Bool_UIACTIVE = blocks;
-        ui::AddSprite(e, &box, "Sprite_S", first_icon, Anchor::kCenter, {-90.0f, -90.0f}, {72.0f, 72.0f});
+        ui::AddSprite(e, &box, "Sprite_S", first_icon, Anchor::kCenter, {-90.0f, -90.0f},
+                      {72.0f, 72.0f});
         k.Label_S = &ui::AddLabel(e, &box, "Label_S", "", Anchor::kCenter, {70.0f, -90.0f},
                                   {220.0f, 56.0f}, Label::kHeader);
         k.Label_S->bold = true;
         k.Label_S->alignment = TextAlign::kLeft;
         GameObject& gold = e.CreateObject("OB_GOLD_KEY", &box);
         gold.AddComponent<Widget>().Place(Anchor::kCenter, {0.0f, 10.0f}, {480.0f, 80.0f});
-        ui::AddSprite(e, &gold, "Sprite_G", second_icon, Anchor::kCenter, {-90.0f, 0.0f}, {72.0f, 72.0f});
+        ui::AddSprite(e, &gold, "Sprite_G", second_icon, Anchor::kCenter, {-90.0f, 0.0f},
+                      {72.0f, 72.0f});
         k.Label_G = &ui::AddLabel(e, &gold, "Label_G", "", Anchor::kCenter, {70.0f, 0.0f},
                                   {220.0f, 56.0f}, Label::kHeader);
         k.Label_G->bold = true;
@@ -286,13 +289,27 @@ void EffectManager::Play(const std::vector<SoundId>& group, int entry) {
     engine().GetSystem<SoundPlayer>().PlaySound(id);
 }
 
-void EffectManager::AudioPlay(int AN) { Play(AudioSound_, AN); }
-void EffectManager::AudioPlay_Click(int AN) { Play(AudioSound_Click, AN); }
-void EffectManager::AudioPlay_Success(int AN) { Play(AudioSound_Success, AN); }
-void EffectManager::AudioPlay_Equip(int AN) { Play(AudioSound_Equip, AN); }
-void EffectManager::AudioPlay_Upgrade(int AN) { Play(AudioSound_Upgrade, AN); }
-void EffectManager::AudioPlay_Sell(int AN) { Play(AudioSound_Sell, AN); }
-void EffectManager::AudioPlay_Error() { Play({AudioSound_Error}, 0); }
+void EffectManager::AudioPlay(int AN) {
+    Play(AudioSound_, AN);
+}
+void EffectManager::AudioPlay_Click(int AN) {
+    Play(AudioSound_Click, AN);
+}
+void EffectManager::AudioPlay_Success(int AN) {
+    Play(AudioSound_Success, AN);
+}
+void EffectManager::AudioPlay_Equip(int AN) {
+    Play(AudioSound_Equip, AN);
+}
+void EffectManager::AudioPlay_Upgrade(int AN) {
+    Play(AudioSound_Upgrade, AN);
+}
+void EffectManager::AudioPlay_Sell(int AN) {
+    Play(AudioSound_Sell, AN);
+}
+void EffectManager::AudioPlay_Error() {
+    Play({AudioSound_Error}, 0);
+}
 
 // --- messages
 
@@ -360,7 +377,8 @@ void EffectManager::SystemMessage_KeyGet(int s_key, int g_key, int line) {
 
 void EffectManager::Make_Popup_Text(const std::string& msg_string_, UiColor color_this_) {
     if (GameObject* made = Show(&Ob_Ins_Msg, Ob_SystemMsg)) {
-        if (auto* m = made->GetComponent<Label_Message>()) m->SetText_with_Color(msg_string_, color_this_);
+        if (auto* m = made->GetComponent<Label_Message>())
+            m->SetText_with_Color(msg_string_, color_this_);
     }
 }
 
@@ -384,14 +402,16 @@ void EffectManager::Make_Popup_Get_Items_Line(int type, int index, int n) {
 
 void EffectManager::Make_Popup_Get_Items_Array(const std::vector<int>& types,
                                                const std::vector<int>& indexes,
-                                               const std::vector<int>& amounts, const Template& tmpl) {
+                                               const std::vector<int>& amounts,
+                                               const Template& tmpl) {
     GameObject* made = Show(nullptr, tmpl);
     if (!made) return;
     OB_INS_GET_ITEM_Array = made->ref();
     auto* a = made->GetComponent<UI_Items_Array>();
     if (!a) return;
     const size_t n = std::min({types.size(), indexes.size(), amounts.size()});
-    for (size_t i = 0; i < n; ++i) a->SetUI_Items(static_cast<int>(i), types[i], indexes[i], amounts[i]);
+    for (size_t i = 0; i < n; ++i)
+        a->SetUI_Items(static_cast<int>(i), types[i], indexes[i], amounts[i]);
 }
 
 void EffectManager::Make_Popup_Get_Item_2_gem_gold(int gems, int gold) {
@@ -424,10 +444,12 @@ void EffectManager::GET_WP_1X(int index) {
     if (GameObject* made = Show(nullptr, UI_GET_WP_1X)) made->SendMessage("SetWeapon", index);
 }
 void EffectManager::GET_WP_11X(const std::vector<int>& indexes) {
-    EachDrawResultView(Show(nullptr, UI_GET_WP_11X), [&](DrawResults10x& v) { v.SetWeapon_10x(indexes); });
+    EachDrawResultView(Show(nullptr, UI_GET_WP_11X),
+                       [&](DrawResults10x& v) { v.SetWeapon_10x(indexes); });
 }
 void EffectManager::GET_ARTIFACT_1X(int index) {
-    if (GameObject* made = Show(nullptr, UI_GET_ARTIFACT_1X)) made->SendMessage("SetArtifact", index);
+    if (GameObject* made = Show(nullptr, UI_GET_ARTIFACT_1X))
+        made->SendMessage("SetArtifact", index);
 }
 void EffectManager::GET_ARTIFACT_11X(const std::vector<int>& indexes) {
     EachDrawResultView(Show(nullptr, UI_GET_ARTIFACT_11X),
@@ -437,15 +459,22 @@ void EffectManager::SystemMessage_GET_TB_DRAW(int index) {
     if (GameObject* made = Show(nullptr, UI_GET_TB_1X)) made->SendMessage("SetTb", index);
 }
 void EffectManager::SystemMessage_GET_TB_DRAW_11X(const std::vector<int>& indexes) {
-    EachDrawResultView(Show(nullptr, UI_GET_TB_11X), [&](DrawResults10x& v) { v.SetTb_10x(indexes); });
+    EachDrawResultView(Show(nullptr, UI_GET_TB_11X),
+                       [&](DrawResults10x& v) { v.SetTb_10x(indexes); });
 }
 
-void EffectManager::SYSMSG_FULLINVEN() { SystemMessage(engine().GetSystem<Localization>().Text(294), 6); }
+void EffectManager::SYSMSG_FULLINVEN() {
+    SystemMessage(engine().GetSystem<Localization>().Text(294), 6);
+}
 void EffectManager::SYSMSG_UPGRADE_SUCCESS() {
     SystemMessage(engine().GetSystem<Localization>().Text(287), 7);
 }
-void EffectManager::SYSMSG_BUY_SUCCESS() { SystemMessage(engine().GetSystem<Localization>().Text(291), 7); }
-void EffectManager::SYS_MSG_NEED_LOGIN() { SystemMessage(engine().GetSystem<Localization>().Text(923), 6); }
+void EffectManager::SYSMSG_BUY_SUCCESS() {
+    SystemMessage(engine().GetSystem<Localization>().Text(291), 7);
+}
+void EffectManager::SYS_MSG_NEED_LOGIN() {
+    SystemMessage(engine().GetSystem<Localization>().Text(923), 6);
+}
 
 void EffectManager::Make_Damage_Txt(int dam, int type, Vec3 position) {
     if (GameObject* made = ShowNumber(At(OB_DAMAGETEXT, type), position)) {
@@ -519,7 +548,8 @@ void UI_Items::Start() {
 
 void UI_Items::Set_Item(int type, int index, int n) {
     const DataBaseScript* rules = DataBaseScript::instance;
-    if (Sprite_Item && rules) Sprite_Item->spriteName = rules->Get_Sprite_Name_Equipment(type, index);
+    if (Sprite_Item && rules)
+        Sprite_Item->spriteName = rules->Get_Sprite_Name_Equipment(type, index);
     if (rules) {
         const ColorRgba c = rules->Get_Color_Equipments(type, index);
         for (Sprite* glow : Sprite_Glow) {
@@ -534,14 +564,17 @@ void UI_Items::DesThis() {
     if (!object().isDestroying()) engine().Destroy(object());
 }
 
-void UI_Items_Array::Start() { SetInputGate(false); }
+void UI_Items_Array::Start() {
+    SetInputGate(false);
+}
 
 void UI_Items_Array::Update() {
     if (engine().GetSystem<InputState>().BackKeyDown()) DesThis();
 }
 
 void UI_Items_Array::SetUI_Items(int slot, int type, int index, int n) {
-    if (slot < 0 || static_cast<size_t>(slot) >= Invens_Item.size() || !Invens_Item[static_cast<size_t>(slot)]) {
+    if (slot < 0 || static_cast<size_t>(slot) >= Invens_Item.size() ||
+        !Invens_Item[static_cast<size_t>(slot)]) {
         return;
     }
     Invens_Item[static_cast<size_t>(slot)]->Set_Item(type, index, n);

@@ -80,8 +80,8 @@ void ExpectBusyScreenshot(const std::filesystem::path& file) {
 }
 
 std::vector<std::string> GalleryArgs(const test::TempDir& dir, const std::string& shot) {
-    return {"--data-dir", dir.str(), "gallery", "--screenshot", shot, "--screenshot-at", "0.5",
-            "--mute"};
+    return {"--data-dir", dir.str(),         "gallery", "--screenshot",
+            shot,         "--screenshot-at", "0.5",     "--mute"};
 }
 
 // The system libraries behind a display leak a little at exit; that is not ours to check.
@@ -127,8 +127,8 @@ TEST(DesktopSmokeTest, GalleryInARealWindowUnderXvfb) {
     }
     test::TempDir dir;
     const std::string shot = (dir.path() / "gallery.png").string();
-    const auto r = test::RunDawnforge(GalleryArgs(dir, shot), {},
-                                      {"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy", kNoLeakCheck});
+    const auto r = test::RunDawnforge(
+        GalleryArgs(dir, shot), {}, {"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy", kNoLeakCheck});
     kill(server, SIGTERM);
     waitpid(server, nullptr, 0);
     ASSERT_EQ(r.status, 0) << r.err;
@@ -158,8 +158,9 @@ TEST(DesktopSmokeTest, ScenarioScreenshotsOfTheLobby) {
 
 TEST(DesktopSmokeTest, BadOptionsAreRefusedBeforeAnyWindowOpens) {
     test::TempDir dir;
-    const auto r = test::RunDawnforge({"--data-dir", dir.str(), "gallery", "--screenshot-at", "soon"},
-                                      {}, {"SDL_VIDEODRIVER=dummy", kNoLeakCheck});
+    const auto r =
+        test::RunDawnforge({"--data-dir", dir.str(), "gallery", "--screenshot-at", "soon"}, {},
+                           {"SDL_VIDEODRIVER=dummy", kNoLeakCheck});
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("--screenshot-at needs a number"), std::string::npos) << r.err;
 }

@@ -1,10 +1,11 @@
+#include "lobby/effect_manager.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "boot/state_manager.h"
-#include "lobby/effect_manager.h"
 #include "platform/engine/engine.h"
 #include "platform/input/input_state.h"
 #include "platform/prefs/preference_store.h"
@@ -127,10 +128,10 @@ TEST_F(EffectManagerTest, SoundsFollowEffectOffAndNumbersFloat) {
     fx->AudioPlay_Click(0);
     fx->AudioPlay(99);  // past the list: the group's first sound
     fx->AudioPlay_Error();
-    EXPECT_EQ(sound.played(), (std::vector<SoundId>{SoundForGroup(SoundGroup::kGeneral, 0),
-                                                    SoundForGroup(SoundGroup::kClick, 0),
-                                                    SoundForGroup(SoundGroup::kGeneral, 0),
-                                                    SoundId::kError}));
+    EXPECT_EQ(sound.played(),
+              (std::vector<SoundId>{SoundForGroup(SoundGroup::kGeneral, 0),
+                                    SoundForGroup(SoundGroup::kClick, 0),
+                                    SoundForGroup(SoundGroup::kGeneral, 0), SoundId::kError}));
     prefs->SetInt("effectoff", 1);
     fx->AudioPlay(1);
     fx->AudioPlay_Error();

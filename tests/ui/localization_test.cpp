@@ -1,3 +1,5 @@
+#include "services/localization/localization.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -6,7 +8,6 @@
 
 #include "platform/engine/engine.h"
 #include "platform/ui/ui_builder.h"
-#include "services/localization/localization.h"
 
 namespace dawnforge {
 namespace {
@@ -96,7 +97,7 @@ TEST_F(LocalizationTest, InlineTextsFallBackToEnglishAndIgnoreUnknownCodes) {
         int font;
     };
     const std::vector<Case> cases = {
-        {0, "Sword", 0}, {1, "검", 1}, {3, "剑", 3}, {5, "Sword", 0},  // empty FR: ENG
+        {0, "Sword", 0},  {1, "검", 1},  {3, "剑", 3},      {5, "Sword", 0},  // empty FR: ENG
         {6, "Espada", 0}, {9, "Меч", 0}, {10, "before", 9}, {-1, "before", 9},
     };
     for (const Case& c : cases) {
@@ -156,8 +157,10 @@ TEST_F(LocalizationTest, SkillLabelsTestLookupsTipsAndTheDiagnosticLabel) {
     Character_Localize& c = hero.AddComponent<Character_Localize>();
     std::vector<Label*> labels;
     for (int i = 0; i < 3; ++i) {
-        c.Label_SkillName[i] = &ui::AddLabel(engine, &hero, "Name", "", Anchor::kCenter, {}, {10, 10});
-        c.Label_SkillText[i] = &ui::AddLabel(engine, &hero, "Text", "", Anchor::kCenter, {}, {10, 10});
+        c.Label_SkillName[i] =
+            &ui::AddLabel(engine, &hero, "Name", "", Anchor::kCenter, {}, {10, 10});
+        c.Label_SkillText[i] =
+            &ui::AddLabel(engine, &hero, "Text", "", Anchor::kCenter, {}, {10, 10});
         labels.push_back(c.Label_SkillName[i]);
         labels.push_back(c.Label_SkillText[i]);
     }
@@ -165,7 +168,8 @@ TEST_F(LocalizationTest, SkillLabelsTestLookupsTipsAndTheDiagnosticLabel) {
     Label& stamp = LabelWith<LABEL_TIME_LANG>([](auto&) {});
     std::vector<Label*> tips;
     for (int i = 0; i < 40; ++i) {
-        Label& t = ui::AddLabel(engine, nullptr, "Label_TipText", "", Anchor::kCenter, {}, {10, 10});
+        Label& t =
+            ui::AddLabel(engine, nullptr, "Label_TipText", "", Anchor::kCenter, {}, {10, 10});
         t.object().AddComponent<TipText>().TipTextNumber = 4;
         tips.push_back(&t);
     }
@@ -184,8 +188,8 @@ TEST_F(LocalizationTest, SkillLabelsTestLookupsTipsAndTheDiagnosticLabel) {
         const char* out;
     };
     const std::vector<Case> cases = {
-        {"T001", 1, "테스트001"}, {"T001", 2, "テスト001"}, {"T001", 3, "测试001"},
-        {"T001", 0, "TEST001"},   {"T001", 4, "TEST001"},   {"T002", 1, "테스트002"},
+        {"T001", 1, "테스트001"}, {"T001", 2, "テスト001"},  {"T001", 3, "测试001"},
+        {"T001", 0, "TEST001"},   {"T001", 4, "TEST001"},    {"T002", 1, "테스트002"},
         {"T002", 9, "TEST002"},   {"T003", 1, "Error _001"}, {"", 0, "Error _001"},
     };
     for (const Case& k : cases) EXPECT_EQ(Language_Core::OutText(k.codenum, k.code), k.out);

@@ -1,10 +1,11 @@
+#include "app/scenario_runner.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 #include <string>
 
-#include "app/scenario_runner.h"
 #include "platform/engine/engine.h"
 #include "platform/input/input_state.h"
 #include "platform/prefs/preference_store.h"
@@ -54,10 +55,9 @@ class ScenarioTest : public ::testing::Test {
                           [&s] { s.tobgm(); });
             s.toggle = &ui::AddSprite(e, &root.object(), "Sprite_BGM", "BTN_ON", Anchor::kTop,
                                       {0, 220}, {88, 88});
-            s.label = &ui::AddLabel(e, &root.object(), "Label_BGM", "[99FF66]ON[-]",
-                                    Anchor::kTop, {0, 320}, {200, 40});
-            ui::AddButton(e, &root.object(), "tohidden", "", Anchor::kBottom, {}, {100, 100},
-                          [] {})
+            s.label = &ui::AddLabel(e, &root.object(), "Label_BGM", "[99FF66]ON[-]", Anchor::kTop,
+                                    {0, 320}, {200, 40});
+            ui::AddButton(e, &root.object(), "tohidden", "", Anchor::kBottom, {}, {100, 100}, [] {})
                 .object()
                 .SetActive(false);
             Panel& a = ui::AddPanel(e, &root.object(), "A", Panel::Style::kNone,
@@ -168,8 +168,8 @@ TEST_F(ScenarioTest, FailingLinesAreReportedWithWhatWasSeen) {
 }
 
 TEST_F(ScenarioTest, ACoveredButtonIsNotClicked) {
-    Panel& cover = ui::AddPanel(engine, nullptr, "UI_POPUP", Panel::Style::kPanel,
-                                Anchor::kStretch, {}, {});
+    Panel& cover =
+        ui::AddPanel(engine, nullptr, "UI_POPUP", Panel::Style::kPanel, Anchor::kStretch, {}, {});
     cover.raycastTarget = true;
     engine.Step(ScenarioRunner::kFrame);
     EXPECT_EQ(Run("click toplay\nwait 1\nexpect scene Menu\n"), 1);
@@ -191,13 +191,14 @@ TEST(ScenarioCommandTest, HeadlessRunExitsByItsExpectations) {
     for (const Case& c : cases) {
         const auto file = dir.path() / "script.txt";
         std::ofstream(file) << c.script;
-        const auto r = test::RunDawnforge(
-            {"--data-dir", (dir.path() / "data").string(), "--headless", "--scenario", file.string()});
+        const auto r = test::RunDawnforge({"--data-dir", (dir.path() / "data").string(),
+                                           "--headless", "--scenario", file.string()});
         EXPECT_EQ(r.status, c.status) << r.out << r.err;
         EXPECT_NE(r.out.find(c.output), std::string::npos) << r.out;
     }
-    const auto missing = test::RunDawnforge({"--data-dir", (dir.path() / "data").string(),
-                                             "--headless", "--scenario", (dir.path() / "none.txt").string()});
+    const auto missing =
+        test::RunDawnforge({"--data-dir", (dir.path() / "data").string(), "--headless",
+                            "--scenario", (dir.path() / "none.txt").string()});
     EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.err.find("cannot read the scenario"), std::string::npos) << missing.err;
 }

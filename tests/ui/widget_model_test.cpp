@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/camera.h"
 #include "platform/engine/engine.h"
 #include "platform/input/input_state.h"
 #include "platform/ui/label.h"
-#include "platform/engine/camera.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/sprite_renderer.h"
 #include "platform/ui/tween.h"
@@ -30,7 +30,8 @@ TEST(MarkupTest, SplitsColoursAndNests) {
     const std::vector<Case> cases = {
         {"plain", {{white, "plain"}}, "plain"},
         {"[99FF66]+5[-] gold", {{green, "+5"}, {white, " gold"}}, "+5 gold"},
-        {"[99ff66]a[FF0000]b[-]c[-]d", {{green, "a"}, {red, "b"}, {green, "c"}, {white, "d"}},
+        {"[99ff66]a[FF0000]b[-]c[-]d",
+         {{green, "a"}, {red, "b"}, {green, "c"}, {white, "d"}},
          "abcd"},
         // Not mark-up: stays as text.
         {"[-]x", {{white, "[-]x"}}, "[-]x"},
@@ -61,8 +62,8 @@ class UiTest : public ::testing::Test {
 };
 
 TEST_F(UiTest, AnchorsPlaceWidgetsInTheirParent) {
-    Panel& root = ui::AddPanel(engine, nullptr, "UI_NORMAL", Panel::Style::kPanel,
-                               Anchor::kCenter, {}, {400, 600});
+    Panel& root = ui::AddPanel(engine, nullptr, "UI_NORMAL", Panel::Style::kPanel, Anchor::kCenter,
+                               {}, {400, 600});
     struct Case {
         Anchor anchor;
         Vec2 offset;
@@ -88,8 +89,8 @@ TEST_F(UiTest, AnchorsPlaceWidgetsInTheirParent) {
 }
 
 TEST_F(UiTest, AlphaMultipliesDownTheTree) {
-    Panel& root = ui::AddPanel(engine, nullptr, "root", Panel::Style::kPanel, Anchor::kCenter,
-                               {}, {100, 100});
+    Panel& root = ui::AddPanel(engine, nullptr, "root", Panel::Style::kPanel, Anchor::kCenter, {},
+                               {100, 100});
     GameObject& plain = engine.CreateObject("plain", &root.object());  // no widget in between
     Sprite& s = ui::AddSprite(engine, &plain, "icon", "Icon_Gold", Anchor::kCenter, {}, {50, 50});
     root.alpha = 0.5f;
@@ -113,8 +114,8 @@ TEST_F(UiTest, ClicksReachOnlyTheTopmostShownWidget) {
     EXPECT_EQ(ui.HitTest({10, 10}), nullptr);  // the backdrop takes no clicks
 
     // A pop-up made later covers the button.
-    Panel& popup = ui::AddPanel(engine, nullptr, "UI_POPUP", Panel::Style::kPanel,
-                                Anchor::kCenter, {}, {600, 600});
+    Panel& popup = ui::AddPanel(engine, nullptr, "UI_POPUP", Panel::Style::kPanel, Anchor::kCenter,
+                                {}, {600, 600});
     popup.raycastTarget = true;
     ui::AddButton(engine, &popup.object(), "tox", "X", Anchor::kTopRight, {}, {88, 88},
                   [&] { ++cover; });
@@ -162,14 +163,13 @@ TEST_F(UiTest, PressAndReleaseOnDifferentWidgetsIsNoClick) {
 }
 
 TEST_F(UiTest, PathsMatchDescendantsAndReportAmbiguity) {
-    Panel& clear = ui::AddPanel(engine, nullptr, "UI_CLEAR", Panel::Style::kPanel,
-                                Anchor::kCenter, {}, {600, 800});
-    Panel& fail = ui::AddPanel(engine, nullptr, "UI_FAIL", Panel::Style::kPanel,
-                               Anchor::kCenter, {}, {600, 800});
+    Panel& clear = ui::AddPanel(engine, nullptr, "UI_CLEAR", Panel::Style::kPanel, Anchor::kCenter,
+                                {}, {600, 800});
+    Panel& fail = ui::AddPanel(engine, nullptr, "UI_FAIL", Panel::Style::kPanel, Anchor::kCenter,
+                               {}, {600, 800});
     GameObject& inner = engine.CreateObject("Buttons", &clear.object());
     ui::AddButton(engine, &inner, "tomain", "Lobby", Anchor::kBottom, {}, {200, 88}, [] {});
-    ui::AddButton(engine, &fail.object(), "tomain", "Lobby", Anchor::kBottom, {}, {200, 88},
-                  [] {});
+    ui::AddButton(engine, &fail.object(), "tomain", "Lobby", Anchor::kBottom, {}, {200, 88}, [] {});
     ui::AddLabel(engine, &clear.object(), "Label_ID", "id", Anchor::kTop, {}, {300, 40});
     fail.object().SetActive(false);  // hidden objects are still found
     // Even a top-level panel hidden while its scene is built, before it ever woke.
@@ -185,9 +185,11 @@ TEST_F(UiTest, PathsMatchDescendantsAndReportAmbiguity) {
         size_t matches;
     };
     const std::vector<Case> cases = {
-        {"UI_CLEAR/tomain", 1}, {"UI_FAIL/tomain", 1}, {"tomain", 2},
-        {"UI_CLEAR/Buttons/tomain", 1}, {"Label_ID", 1}, {"UI_CLEAR/Label_ID/tomain", 0},
-        {"nothing", 0}, {"UI_CLEAR/tomain/Label", 1}, {"UI_EXIT", 1},
+        {"UI_CLEAR/tomain", 1}, {"UI_FAIL/tomain", 1},
+        {"tomain", 2},          {"UI_CLEAR/Buttons/tomain", 1},
+        {"Label_ID", 1},        {"UI_CLEAR/Label_ID/tomain", 0},
+        {"nothing", 0},         {"UI_CLEAR/tomain/Label", 1},
+        {"UI_EXIT", 1},
     };
     for (const Case& c : cases) EXPECT_EQ(ui.FindPath(c.path).size(), c.matches) << c.path;
     EXPECT_EQ(UiSystem::PathOf(One("UI_CLEAR/tomain")), "UI_CLEAR/Buttons/tomain");
@@ -203,10 +205,10 @@ class Counter : public Component {
 };
 
 TEST_F(UiTest, HidingFiresDisableBelow) {
-    Panel& panel = ui::AddPanel(engine, nullptr, "UI_OPTION", Panel::Style::kPanel,
-                                Anchor::kCenter, {}, {400, 400});
-    Label& l = ui::AddLabel(engine, &panel.object(), "Label_BGM", "on", Anchor::kCenter, {},
-                            {200, 40});
+    Panel& panel = ui::AddPanel(engine, nullptr, "UI_OPTION", Panel::Style::kPanel, Anchor::kCenter,
+                                {}, {400, 400});
+    Label& l =
+        ui::AddLabel(engine, &panel.object(), "Label_BGM", "on", Anchor::kCenter, {}, {200, 40});
     Counter& c = l.object().AddComponent<Counter>();
     Frames();
     EXPECT_EQ(c.enabled, 1);
@@ -232,12 +234,9 @@ TEST_F(UiTest, IntButtonSendsOnItsTriggerOnly) {
     };
     // Events in order: hover in, press, release (click), second click (double), hover out.
     const std::vector<Case> cases = {
-        {T::OnClick, {}, {}, {7}, {7, 7}, {7, 7}},
-        {T::OnMouseOver, {7}, {7}, {7}, {7}, {7}},
-        {T::OnMouseOut, {}, {}, {}, {}, {7}},
-        {T::OnPress, {}, {7}, {7}, {7, 7}, {7, 7}},
-        {T::OnRelease, {}, {}, {7}, {7, 7}, {7, 7}},
-        {T::OnDoubleClick, {}, {}, {}, {7}, {7}},
+        {T::OnClick, {}, {}, {7}, {7, 7}, {7, 7}},   {T::OnMouseOver, {7}, {7}, {7}, {7}, {7}},
+        {T::OnMouseOut, {}, {}, {}, {}, {7}},        {T::OnPress, {}, {7}, {7}, {7, 7}, {7, 7}},
+        {T::OnRelease, {}, {}, {7}, {7, 7}, {7, 7}}, {T::OnDoubleClick, {}, {}, {}, {7}, {7}},
     };
     for (const Case& c : cases) {
         Engine e;
@@ -322,14 +321,14 @@ TEST_F(UiTest, SliderJoystickAndScrollFollowThePointer) {
                                      {100, 100}, {400, 40});
     float changed = -1.0f;
     slider.onChange = [&](float v) { changed = v; };
-    Joystick& stick = ui::Add<Joystick>(engine, nullptr, "Joystick", Anchor::kBottomLeft,
-                                        {0, 0}, {320, 160});
-    ScrollView& scroll = ui::Add<ScrollView>(engine, nullptr, "Scroll", Anchor::kTopRight, {},
-                                             {200, 300});
+    Joystick& stick =
+        ui::Add<Joystick>(engine, nullptr, "Joystick", Anchor::kBottomLeft, {0, 0}, {320, 160});
+    ScrollView& scroll =
+        ui::Add<ScrollView>(engine, nullptr, "Scroll", Anchor::kTopRight, {}, {200, 300});
     int rows_clicked = 0;
     for (int i = 0; i < 10; ++i) {
-        ui::AddButton(engine, &scroll.object(), ui::ButtonName("SelectRow", i), "row",
-                      Anchor::kTop, {0, 100.0f * i}, {200, 90}, [&] { ++rows_clicked; });
+        ui::AddButton(engine, &scroll.object(), ui::ButtonName("SelectRow", i), "row", Anchor::kTop,
+                      {0, 100.0f * i}, {200, 90}, [&] { ++rows_clicked; });
     }
     Frames();
 
@@ -366,8 +365,8 @@ TEST_F(UiTest, SliderJoystickAndScrollFollowThePointer) {
 }
 
 TEST_F(UiTest, TweensAndRestartableAnimations) {
-    Panel& popup = ui::AddPanel(engine, nullptr, "Popup", Panel::Style::kPanel, Anchor::kCenter,
-                                {}, {300, 300});
+    Panel& popup = ui::AddPanel(engine, nullptr, "Popup", Panel::Style::kPanel, Anchor::kCenter, {},
+                                {300, 300});
     TweenAlpha& fade = popup.object().AddComponent<TweenAlpha>();
     fade.from = 0.0f;
     fade.to = 1.0f;
@@ -407,10 +406,10 @@ TEST_F(UiTest, TweensAndRestartableAnimations) {
 }
 
 TEST_F(UiTest, DrawListFollowsTreeOrderAndSkipsHidden) {
-    Panel& a = ui::AddPanel(engine, nullptr, "A", Panel::Style::kPanel, Anchor::kCenter, {},
-                            {300, 300});
-    Label& l = ui::AddLabel(engine, &a.object(), "Label", "[99FF66]hi[-]", Anchor::kCenter, {},
-                            {200, 50});
+    Panel& a =
+        ui::AddPanel(engine, nullptr, "A", Panel::Style::kPanel, Anchor::kCenter, {}, {300, 300});
+    Label& l =
+        ui::AddLabel(engine, &a.object(), "Label", "[99FF66]hi[-]", Anchor::kCenter, {}, {200, 50});
     ui::AddSprite(engine, &a.object(), "Hidden", "Icon_Gem", Anchor::kCenter, {}, {50, 50})
         .object()
         .SetActive(false);
@@ -463,7 +462,8 @@ TEST_F(UiTest, WorldPicturesGoThroughTheCameraUnderTheWidgets) {
     UiDrawList list;
     ui.BuildDrawList(list);
     std::vector<std::string> order;
-    for (const auto& c : list.commands) order.emplace_back(c.kind == DrawKind::kText ? c.text : c.sprite);
+    for (const auto& c : list.commands)
+        order.emplace_back(c.kind == DrawKind::kText ? c.text : c.sprite);
     EXPECT_EQ(order, (std::vector<std::string>{"tile_1", "pickup_coin", "flag", "120", "hud"}));
     const DrawCommand& c = list.commands[1];
     EXPECT_EQ(c.rect, (UiRect{540, 420, 40, 40}));
@@ -471,8 +471,8 @@ TEST_F(UiTest, WorldPicturesGoThroughTheCameraUnderTheWidgets) {
 }
 
 TEST_F(UiTest, StretchedWidgetsUseTheirRectangleNotTheirSize) {
-    Panel& shade = ui::AddPanel(engine, nullptr, "Shade", Panel::Style::kPanel, Anchor::kStretch,
-                                {}, {});
+    Panel& shade =
+        ui::AddPanel(engine, nullptr, "Shade", Panel::Style::kPanel, Anchor::kStretch, {}, {});
     ScrollView& list = ui::Add<ScrollView>(engine, nullptr, "List", Anchor::kStretch, {0, 140}, {});
     list.contentLength = 1500.0f;
     engine.Step(1.0 / 60.0);

@@ -4,13 +4,13 @@
 
 #include "app/desktop.h"
 #include "app/desktop/desktop_window.h"
-#include "lobby/promotion/gdriver.h"
-#include "platform/render/picture_decoder.h"
 #include "app/desktop/gallery_scene.h"
 #include "app/game.h"
 #include "app/scenario_runner.h"
+#include "lobby/promotion/gdriver.h"
 #include "platform/art/png_writer.h"
 #include "platform/config/paths.h"
+#include "platform/render/picture_decoder.h"
 
 namespace dawnforge {
 

@@ -38,9 +38,9 @@ bool DesktopWindow::Open(const DesktopOptions& options, std::string& error) {
         error = std::string("cannot start the video system: ") + SDL_GetError();
         return false;
     }
-    window_ = SDL_CreateWindow("Dawnforge", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               options.width, options.height,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window_ =
+        SDL_CreateWindow("Dawnforge", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                         options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return false;
@@ -69,7 +69,8 @@ void DesktopWindow::RenderFrame(Engine& engine) {
     const UiColor bottom = ui_palette::kBackgroundBottom;
     for (int band = 0; band < 32; ++band) {
         const float t = static_cast<float>(band) / 31.0f;
-        SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>((top.r + (bottom.r - top.r) * t) * 255),
+        SDL_SetRenderDrawColor(renderer_,
+                               static_cast<Uint8>((top.r + (bottom.r - top.r) * t) * 255),
                                static_cast<Uint8>((top.g + (bottom.g - top.g) * t) * 255),
                                static_cast<Uint8>((top.b + (bottom.b - top.b) * t) * 255), 255);
         const SDL_FRect r{0.0f, kCanvasHeight * static_cast<float>(band) / 32.0f, kCanvasWidth,
@@ -91,7 +92,8 @@ Image DesktopWindow::Capture() {
     int h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     Image img(w, h);
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, img.pixels().data(), w * 4) != 0) {
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, img.pixels().data(),
+                             w * 4) != 0) {
         return {};
     }
     for (auto& p : img.pixels()) p.a = 255;
@@ -112,26 +114,33 @@ void DesktopWindow::HandleEvent(Engine& engine, const SDL_Event& e) {
     InputState& input = engine.GetSystem<InputState>();
     auto canvas = [](float x, float y) { return Vec2{x, y}; };
     switch (e.type) {
-        case SDL_QUIT: quit_ = true; break;
+        case SDL_QUIT:
+            quit_ = true;
+            break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine.SetApplicationPaused(true);
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine.SetApplicationPaused(false);
             break;
         // With a logical size set, SDL reports the pointer in canvas pixels already.
-        case SDL_MOUSEMOTION: ui.PointerMove(canvas(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))); break;
+        case SDL_MOUSEMOTION:
+            ui.PointerMove(canvas(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+            break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button == SDL_BUTTON_LEFT) {
-                ui.PointerDown(canvas(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                ui.PointerDown(
+                    canvas(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
             }
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.button == SDL_BUTTON_LEFT) {
-                ui.PointerUp(canvas(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                ui.PointerUp(
+                    canvas(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
             }
             break;
         case SDL_MOUSEWHEEL: {
             // The wheel scrolls the scroll view under the pointer.
-            for (GameObject* o = ui.HitTest(ui.pointer()) ? &ui.HitTest(ui.pointer())->object() : nullptr;
+            for (GameObject* o = ui.HitTest(ui.pointer()) ? &ui.HitTest(ui.pointer())->object()
+                                                          : nullptr;
                  o; o = o->transform().parent()) {
                 if (auto* s = o->GetComponent<ScrollView>()) {
                     s->SetScroll(s->scroll() - 60.0f * static_cast<float>(e.wheel.y));
@@ -144,7 +153,8 @@ void DesktopWindow::HandleEvent(Engine& engine, const SDL_Event& e) {
         case SDL_KEYUP: {
             const bool down = e.type == SDL_KEYDOWN;
             const SDL_Keycode k = e.key.keysym.sym;
-            if (down && !e.key.repeat && (k == SDLK_ESCAPE || k == SDLK_BACKSPACE || k == SDLK_AC_BACK)) {
+            if (down && !e.key.repeat &&
+                (k == SDLK_ESCAPE || k == SDLK_BACKSPACE || k == SDLK_AC_BACK)) {
                 input.PressBack();
             }
             if (e.key.repeat) break;
@@ -156,8 +166,10 @@ void DesktopWindow::HandleEvent(Engine& engine, const SDL_Event& e) {
             if (down && k == SDLK_F12) {
                 char name[64];
                 const std::time_t now = std::time(nullptr);
-                std::strftime(name, sizeof name, "screenshot-%Y%m%d-%H%M%S.png", std::localtime(&now));
-                const std::string path = (std::filesystem::path(options_.screenshot_dir) / name).string();
+                std::strftime(name, sizeof name, "screenshot-%Y%m%d-%H%M%S.png",
+                              std::localtime(&now));
+                const std::string path =
+                    (std::filesystem::path(options_.screenshot_dir) / name).string();
                 RenderFrame(engine);
                 if (WriteScreenshot(path)) {
                     SDL_Log("dawnforge: screenshot %s", path.c_str());
@@ -167,7 +179,8 @@ void DesktopWindow::HandleEvent(Engine& engine, const SDL_Event& e) {
             }
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -189,7 +202,8 @@ int DesktopWindow::Run(Engine& engine) {
         if (!engine.Step(dt)) break;
         RenderFrame(engine);
         if (options_.screenshot_file &&
-            std::chrono::duration<double>(Clock::now() - started).count() >= options_.screenshot_at) {
+            std::chrono::duration<double>(Clock::now() - started).count() >=
+                options_.screenshot_at) {
             if (!WriteScreenshot(*options_.screenshot_file)) {
                 SDL_Log("dawnforge: could not write %s", options_.screenshot_file->c_str());
                 status = 1;

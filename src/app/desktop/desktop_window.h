@@ -17,7 +17,7 @@ namespace dawnforge {
 class MixerAudio;
 
 struct DesktopOptions {
-    int width = 540;   // window size at start; the canvas is letterboxed into it
+    int width = 540;  // window size at start; the canvas is letterboxed into it
     int height = 960;
     bool audio = true;
     std::string screenshot_dir;  // where F12 writes

@@ -70,7 +70,8 @@ void BuildGalleryScene(Engine& engine) {
         s.figure.rank = i == 3 ? 2 : (i == 2 ? 1 : 0);
         const float h = i == 3 ? 0.42f : (i == 2 ? 0.36f : 0.28f);
         s.size = {h, h};
-        f.transform().SetLocalPosition({-0.9f + 0.55f * static_cast<float>(i), -1.40f + h * 0.5f, 0.0f});
+        f.transform().SetLocalPosition(
+            {-0.9f + 0.55f * static_cast<float>(i), -1.40f + h * 0.5f, 0.0f});
         s.flipX = i > 0;
         auto& w = f.AddComponent<GalleryWalker>();
         w.speed = i == 0 ? 0.25f : -0.0f;
@@ -91,12 +92,13 @@ void BuildGalleryScene(Engine& engine) {
     dt.fontSize = 34;
 
     // The widgets.
-    Panel& root = AddPanel(engine, nullptr, "UI_GALLERY", Panel::Style::kNone, Anchor::kStretch,
-                           {}, {});
+    Panel& root =
+        AddPanel(engine, nullptr, "UI_GALLERY", Panel::Style::kNone, Anchor::kStretch, {}, {});
     GameObject* r = &root.object();
 
     // Top bar with the currencies.
-    Panel& top = AddPanel(engine, r, "UI_TOPFORM", Panel::Style::kInset, Anchor::kTop, {}, {720, 96});
+    Panel& top =
+        AddPanel(engine, r, "UI_TOPFORM", Panel::Style::kInset, Anchor::kTop, {}, {720, 96});
     top.radius = 0.0f;
     const char* icons[] = {"Icon_Gold", "Icon_Gem", "Icon_Bosscoin", "Key_Sliver", "Key_Gold"};
     const char* amounts[] = {"1,234,567", "8,800", "120", "35", "7"};
@@ -111,19 +113,20 @@ void BuildGalleryScene(Engine& engine) {
     }
 
     // Sprite families, one row of slots each.
-    Panel& sprites = AddPanel(engine, r, "Sprites", Panel::Style::kPanel, Anchor::kTop, {0, 108},
-                              {696, 412});
+    Panel& sprites =
+        AddPanel(engine, r, "Sprites", Panel::Style::kPanel, Anchor::kTop, {0, 108}, {696, 412});
     const std::vector<std::vector<std::string>> rows = {
         {"WS001", "WS012", "WS025", "WS038", "WS051", "AR1", "AR9", "AR17", "AR30"},
         {"C0", "C1", "C2", "C3", "S1", "S2", "S3", "S4", "S5"},
         {"eq_11_1", "eq_3_2", "eq_9_3", "eq_4_4", "sd_5", "PA6", "eq_13_2", "tb_3", "eq_17_4"},
         {"cs_1", "cs_3", "cs_5", "potion", "pot", "lantern", "flag", "pickup_coin", "red_dot"},
-        {"star_full", "star_empty", "BTN_ON", "BTN_OFF", "fx_hit", "fx_heal", "hero_1",
-         "monster_2", "boss_1"},
+        {"star_full", "star_empty", "BTN_ON", "BTN_OFF", "fx_hit", "fx_heal", "hero_1", "monster_2",
+         "boss_1"},
     };
     for (size_t row = 0; row < rows.size(); ++row) {
         for (size_t col = 0; col < rows[row].size(); ++col) {
-            const Vec2 at{12.0f + 76.0f * static_cast<float>(col), 12.0f + 80.0f * static_cast<float>(row)};
+            const Vec2 at{12.0f + 76.0f * static_cast<float>(col),
+                          12.0f + 80.0f * static_cast<float>(row)};
             const int grade = 1 + static_cast<int>((row * 9 + col) % 5);
             AddSprite(engine, &sprites.object(), "slot", "ui_slot_" + std::to_string(grade),
                       Anchor::kTopLeft, at, {72, 72});
@@ -133,13 +136,14 @@ void BuildGalleryScene(Engine& engine) {
     }
 
     // Widget kinds.
-    Panel& widgets = AddPanel(engine, r, "Widgets", Panel::Style::kPanel, Anchor::kTop, {0, 532},
-                              {696, 196});
+    Panel& widgets =
+        AddPanel(engine, r, "Widgets", Panel::Style::kPanel, Anchor::kTop, {0, 532}, {696, 196});
     GameObject* w = &widgets.object();
     ui::AddButton(engine, w, ui::ButtonName("toplay"), "Play", Anchor::kTopLeft, {16, 16},
                   {200, 88}, [] {});
-    ui::AddButton(engine, w, ui::ButtonName("tooption"), "Options", Anchor::kTopLeft, {228, 16},
-                  {200, 88}, [] {}, Panel::Style::kSecondary);
+    ui::AddButton(
+        engine, w, ui::ButtonName("tooption"), "Options", Anchor::kTopLeft, {228, 16}, {200, 88},
+        [] {}, Panel::Style::kSecondary);
     Sprite& off = AddSprite(engine, w, "BTN_BGM", "BTN_ON", Anchor::kTopLeft, {440, 16}, {88, 88});
     (void)off;
     Sprite& cool = AddSprite(engine, w, "Skill_Cool", "S3", Anchor::kTopLeft, {540, 16}, {88, 88});
@@ -148,8 +152,8 @@ void BuildGalleryScene(Engine& engine) {
     Slider& slider = ui::Add<Slider>(engine, w, "Slider_Hp_auto_portion", Anchor::kTopLeft,
                                      {16, 120}, {300, 32});
     slider.SetValue(0.35f);
-    ProgressBar& bar = ui::Add<ProgressBar>(engine, w, "Loading_Bar", Anchor::kTopLeft,
-                                            {16, 160}, {300, 20});
+    ProgressBar& bar =
+        ui::Add<ProgressBar>(engine, w, "Loading_Bar", Anchor::kTopLeft, {16, 160}, {300, 20});
     bar.value = 0.7f;
     bar.fillColor = ui_palette::kGold;
     ui::Add<Joystick>(engine, w, "Joystick", Anchor::kTopLeft, {340, 112}, {240, 76}).knobSize = 72;
@@ -158,17 +162,20 @@ void BuildGalleryScene(Engine& engine) {
     alpha.alpha = 0.35f;
 
     // Message styles 1, 2, 6, 7 and 8.
-    Panel& msgs = AddPanel(engine, r, "Messages", Panel::Style::kPanel, Anchor::kTop, {0, 740},
-                           {696, 150});
+    Panel& msgs =
+        AddPanel(engine, r, "Messages", Panel::Style::kPanel, Anchor::kTop, {0, 740}, {696, 150});
     const MessageStyle styles[] = {
-        {1, "[99FF66]+500[-] gold", ui_palette::kText}, {2, "Not enough gems", ui_palette::kDanger},
-        {6, "Inventory full", ui_palette::kWarning},    {7, "Upgrade success!", ui_palette::kPositive},
+        {1, "[99FF66]+500[-] gold", ui_palette::kText},
+        {2, "Not enough gems", ui_palette::kDanger},
+        {6, "Inventory full", ui_palette::kWarning},
+        {7, "Upgrade success!", ui_palette::kPositive},
         {8, "The mine is full", ui_palette::kGem},
     };
     for (int i = 0; i < 5; ++i) {
         const float x = 12.0f + 136.0f * static_cast<float>(i);
-        Panel& pill = AddPanel(engine, &msgs.object(), "SystemMessage_" + std::to_string(styles[i].style),
-                               Panel::Style::kInset, Anchor::kTopLeft, {x, 12}, {128, 126});
+        Panel& pill =
+            AddPanel(engine, &msgs.object(), "SystemMessage_" + std::to_string(styles[i].style),
+                     Panel::Style::kInset, Anchor::kTopLeft, {x, 12}, {128, 126});
         pill.radius = 20.0f;
         Label& l = AddLabel(engine, &pill.object(), "Label_Message", styles[i].text,
                             Anchor::kStretch, {8, 8}, {}, Label::kSmall);
@@ -177,16 +184,16 @@ void BuildGalleryScene(Engine& engine) {
     }
 
     // The ten languages, each in its own font.
-    Panel& langs = AddPanel(engine, r, "Languages", Panel::Style::kPanel, Anchor::kTop, {0, 900},
-                            {696, 196});
+    Panel& langs =
+        AddPanel(engine, r, "Languages", Panel::Style::kPanel, Anchor::kTop, {0, 900}, {696, 196});
     struct Line {
         const char* text;
         int font;
     };
     const Line lines[] = {
-        {"English: Sword", 0},     {"한국어: 전설의 검", 1},      {"日本語: 伝説の剣", 2},
-        {"简体中文: 传说之剑", 3}, {"繁體中文: 傳說之劍", 4},    {"Français: Épée", 0},
-        {"Español: Espada", 0},    {"Deutsch: Schwert", 0},      {"Português: Espada", 0},
+        {"English: Sword", 0},     {"한국어: 전설의 검", 1},  {"日本語: 伝説の剣", 2},
+        {"简体中文: 传说之剑", 3}, {"繁體中文: 傳說之劍", 4}, {"Français: Épée", 0},
+        {"Español: Espada", 0},    {"Deutsch: Schwert", 0},   {"Português: Espada", 0},
         {"Русский: Меч", 0},
     };
     for (int i = 0; i < 10; ++i) {

@@ -7,17 +7,20 @@ namespace dawnforge {
 
 namespace {
 
-Uint8 Byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+Uint8 Byte(float v) {
+    return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
 
 // A rounded rectangle with an optional vertical gradient and border, anti-aliased at the
 // edge by coverage of the corner circles.
-Image BakeRect(int w, int h, float radius, float border, UiColor top, UiColor bottom, UiColor edge) {
+Image BakeRect(int w, int h, float radius, float border, UiColor top, UiColor bottom,
+               UiColor edge) {
     Image img(w, h);
     radius = std::min(radius, std::min(w, h) * 0.5f);
     for (int y = 0; y < h; ++y) {
         const float t = h > 1 ? static_cast<float>(y) / static_cast<float>(h - 1) : 0.0f;
         const UiColor fill{top.r + (bottom.r - top.r) * t, top.g + (bottom.g - top.g) * t,
-                         top.b + (bottom.b - top.b) * t, 1.0f};
+                           top.b + (bottom.b - top.b) * t, 1.0f};
         for (int x = 0; x < w; ++x) {
             const float px = static_cast<float>(x) + 0.5f;
             const float py = static_cast<float>(y) + 0.5f;
@@ -32,9 +35,11 @@ Image BakeRect(int w, int h, float radius, float border, UiColor top, UiColor bo
             }
             const float cover = std::clamp(inside + 0.5f, 0.0f, 1.0f);
             if (cover <= 0.0f) continue;
-            const float edge_mix = border > 0.0f ? std::clamp(border - inside + 0.5f, 0.0f, 1.0f) : 0.0f;
-            const UiColor c{fill.r + (edge.r - fill.r) * edge_mix, fill.g + (edge.g - fill.g) * edge_mix,
-                          fill.b + (edge.b - fill.b) * edge_mix, 1.0f};
+            const float edge_mix =
+                border > 0.0f ? std::clamp(border - inside + 0.5f, 0.0f, 1.0f) : 0.0f;
+            const UiColor c{fill.r + (edge.r - fill.r) * edge_mix,
+                            fill.g + (edge.g - fill.g) * edge_mix,
+                            fill.b + (edge.b - fill.b) * edge_mix, 1.0f};
             img.Set(x, y, {Byte(c.r), Byte(c.g), Byte(c.b), Byte(cover)});
         }
     }
@@ -83,7 +88,8 @@ void SdlRenderer::Blit(Entry& e, const DrawCommand& cmd) {
     SDL_SetTextureAlphaMod(e.texture, Byte(cmd.color.a));
     SDL_FRect dst{cmd.rect.x, cmd.rect.y, cmd.rect.w, cmd.rect.h};
     if (cmd.kind == DrawKind::kSprite && cmd.preserve_aspect && e.w > 0 && e.h > 0) {
-        const float s = std::min(cmd.rect.w / static_cast<float>(e.w), cmd.rect.h / static_cast<float>(e.h));
+        const float s =
+            std::min(cmd.rect.w / static_cast<float>(e.w), cmd.rect.h / static_cast<float>(e.h));
         const float w = static_cast<float>(e.w) * s;
         const float h = static_cast<float>(e.h) * s;
         dst = {cmd.rect.x + (cmd.rect.w - w) * 0.5f, cmd.rect.y + (cmd.rect.h - h) * 0.5f, w, h};
@@ -137,7 +143,8 @@ void SdlRenderer::DrawRect(const DrawCommand& cmd) {
                       ColorToHex(top) + ColorToHex(bottom) + ColorToHex(cmd.border);
     Entry* e = Cached(key);
     if (!e) {
-        e = Store(key, BakeRect(w, h, cmd.radius * ps, cmd.border_width * ps, top, bottom, cmd.border));
+        e = Store(key,
+                  BakeRect(w, h, cmd.radius * ps, cmd.border_width * ps, top, bottom, cmd.border));
     }
     if (!e) return;
     DrawCommand plain = cmd;
@@ -158,7 +165,9 @@ void SdlRenderer::DrawSprite(const DrawCommand& cmd) {
 
 void SdlRenderer::DrawFigure(const DrawCommand& cmd) {
     // Poses in steps, so a crowd of walking figures shares a handful of textures.
-    auto step = [](float v, int n) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * n + 0.5f); };
+    auto step = [](float v, int n) {
+        return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * n + 0.5f);
+    };
     const int size = SpritePixelSize(std::max(cmd.rect.w, cmd.rect.h) * pixel_scale_);
     FigurePose pose;
     pose.walk = static_cast<float>(step(cmd.pose.walk, 8) % 8) / 8.0f;
@@ -193,10 +202,18 @@ void SdlRenderer::Draw(const UiDrawList& list) {
     ApplyClip();
     for (const DrawCommand& cmd : list.commands) {
         switch (cmd.kind) {
-            case DrawKind::kRect: DrawRect(cmd); break;
-            case DrawKind::kSprite: DrawSprite(cmd); break;
-            case DrawKind::kFigure: DrawFigure(cmd); break;
-            case DrawKind::kText: text_.Draw(cmd); break;
+            case DrawKind::kRect:
+                DrawRect(cmd);
+                break;
+            case DrawKind::kSprite:
+                DrawSprite(cmd);
+                break;
+            case DrawKind::kFigure:
+                DrawFigure(cmd);
+                break;
+            case DrawKind::kText:
+                text_.Draw(cmd);
+                break;
             case DrawKind::kClipPush: {
                 SDL_Rect r = ToRect(cmd.rect);
                 if (!clips_.empty()) {

@@ -14,11 +14,16 @@ namespace {
 // The collection's faces: 0 JP, 1 KR, 2 SC, 3 TC. Latin and Cyrillic come from the JP face.
 int FaceFor(int language_font) {
     switch (language_font) {
-        case 1: return 1;
-        case 2: return 0;
-        case 3: return 2;
-        case 4: return 3;
-        default: return 0;
+        case 1:
+            return 1;
+        case 2:
+            return 0;
+        case 3:
+            return 2;
+        case 4:
+            return 3;
+        default:
+            return 0;
     }
 }
 
@@ -42,19 +47,26 @@ size_t Utf8Length(unsigned char c) {
 }
 
 uint32_t Utf8Code(std::string_view s) {
-    const auto b = [&](size_t i) { return static_cast<uint32_t>(static_cast<unsigned char>(s[i])); };
+    const auto b = [&](size_t i) {
+        return static_cast<uint32_t>(static_cast<unsigned char>(s[i]));
+    };
     switch (s.size()) {
-        case 2: return ((b(0) & 0x1F) << 6) | (b(1) & 0x3F);
-        case 3: return ((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F);
-        case 4: return ((b(0) & 0x07) << 18) | ((b(1) & 0x3F) << 12) | ((b(2) & 0x3F) << 6) | (b(3) & 0x3F);
-        default: return b(0);
+        case 2:
+            return ((b(0) & 0x1F) << 6) | (b(1) & 0x3F);
+        case 3:
+            return ((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F);
+        case 4:
+            return ((b(0) & 0x07) << 18) | ((b(1) & 0x3F) << 12) | ((b(2) & 0x3F) << 6) |
+                   (b(3) & 0x3F);
+        default:
+            return b(0);
     }
 }
 
 // Scripts written without spaces: a line may break before any of their characters.
 bool BreaksAnywhere(uint32_t c) {
-    return (c >= 0x2E80 && c <= 0x9FFF) ||
-           (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF);
+    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
+           (c >= 0xFF00 && c <= 0xFFEF);
 }
 
 struct Piece {
@@ -135,7 +147,8 @@ SDL_Surface* TextRenderer::Layout(const DrawCommand& cmd, int& out_size) {
                 if (!single) {
                     while (j < run.text.size() && run.text[j] != ' ' && run.text[j] != '\n') {
                         const size_t n = Utf8Length(static_cast<unsigned char>(run.text[j]));
-                        if (BreaksAnywhere(Utf8Code(std::string_view(run.text).substr(j, n)))) break;
+                        if (BreaksAnywhere(Utf8Code(std::string_view(run.text).substr(j, n))))
+                            break;
                         j += n;
                     }
                 }
@@ -184,7 +197,8 @@ SDL_Surface* TextRenderer::Layout(const DrawCommand& cmd, int& out_size) {
             for (const Piece& p : lines[li]) {
                 if (p.text.empty()) continue;
                 if (edge) {
-                    if (SDL_Surface* e = TTF_RenderUTF8_Blended(edge, p.text.c_str(), {13, 15, 31, 255})) {
+                    if (SDL_Surface* e =
+                            TTF_RenderUTF8_Blended(edge, p.text.c_str(), {13, 15, 31, 255})) {
                         SDL_SetSurfaceBlendMode(e, SDL_BLENDMODE_BLEND);
                         SDL_Rect at{x - 2, y - 2, e->w, e->h};
                         SDL_BlitSurface(e, nullptr, out, &at);
@@ -209,7 +223,8 @@ void TextRenderer::Draw(const DrawCommand& canvas_cmd) {
     if (!ok() || canvas_cmd.text.empty() || canvas_cmd.rect.w <= 0.0f) return;
     // Laid out in window pixels, drawn back at canvas size.
     DrawCommand cmd = canvas_cmd;
-    cmd.font_size = std::max(1, static_cast<int>(std::lround(static_cast<float>(cmd.font_size) * scale_)));
+    cmd.font_size =
+        std::max(1, static_cast<int>(std::lround(static_cast<float>(cmd.font_size) * scale_)));
     cmd.rect = {cmd.rect.x * scale_, cmd.rect.y * scale_, cmd.rect.w * scale_, cmd.rect.h * scale_};
     const SDL_Color tint = ToSdl(cmd.color);
     std::string key;

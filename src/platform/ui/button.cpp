@@ -7,7 +7,9 @@
 
 namespace dawnforge {
 
-Button::Button() { OnMessage<&Button::OnClick>("OnClick"); }
+Button::Button() {
+    OnMessage<&Button::OnClick>("OnClick");
+}
 
 void Button::Awake() {
     if (Widget* w = object().GetComponent<Widget>()) w->raycastTarget = true;
@@ -20,9 +22,13 @@ void Button::OnClick() {
     handler();
 }
 
-PressScale::PressScale() { OnMessage<&PressScale::OnPress>("OnPress"); }
+PressScale::PressScale() {
+    OnMessage<&PressScale::OnPress>("OnPress");
+}
 
-void PressScale::Awake() { widget_ = object().GetComponent<Widget>(); }
+void PressScale::Awake() {
+    widget_ = object().GetComponent<Widget>();
+}
 
 void PressScale::OnDisable() {
     if (pressed_ && widget_) widget_->scale /= pressedScale;
@@ -51,7 +57,9 @@ void UIButtonMessageInt::Awake() {
     if (Widget* w = object().GetComponent<Widget>()) w->raycastTarget = true;
 }
 
-void UIButtonMessageInt::Start() { mStarted = true; }
+void UIButtonMessageInt::Start() {
+    mStarted = true;
+}
 
 void UIButtonMessageInt::OnEnable() {
     if (mStarted) OnHover(engine().GetSystem<UiSystem>().IsHovered(object()));

@@ -32,7 +32,8 @@ class Label : public Widget {
 
     int fontSize = kBody;
     bool bold = false;
-    int font = 0;  // index into the language fonts (0 Latin and Cyrillic, 1 ko, 2 ja, 3 zh, 4 zh-TW)
+    int font =
+        0;  // index into the language fonts (0 Latin and Cyrillic, 1 ko, 2 ja, 3 zh, 4 zh-TW)
     TextAlign alignment = TextAlign::kCenter;
     bool wrap = true;
     bool outline = false;  // a dark edge for text over pictures (numbers in battle)

@@ -21,14 +21,18 @@ DrawCommand RoundRect(const UiRect& r, UiColor c, float radius) {
 
 }  // namespace
 
-Slider::Slider() { OnMessage<&Slider::OnPress>("OnPress"); }
+Slider::Slider() {
+    OnMessage<&Slider::OnPress>("OnPress");
+}
 
 void Slider::Awake() {
     Widget::Awake();
     raycastTarget = true;
 }
 
-void Slider::SetValue(float v) { value_ = std::clamp(v, 0.0f, 1.0f); }
+void Slider::SetValue(float v) {
+    value_ = std::clamp(v, 0.0f, 1.0f);
+}
 
 void Slider::OnPress(bool down) {
     if (down) FollowPointer();
@@ -42,7 +46,8 @@ bool Slider::Drag(Vec2) {
 void Slider::FollowPointer() {
     const UiRect r = rect();
     if (r.w <= 0.0f) return;
-    const float v = std::clamp((engine().GetSystem<UiSystem>().pointer().x - r.x) / r.w, 0.0f, 1.0f);
+    const float v =
+        std::clamp((engine().GetSystem<UiSystem>().pointer().x - r.x) / r.w, 0.0f, 1.0f);
     if (v == value_) return;
     value_ = v;
     if (onChange) onChange(value_);
@@ -51,7 +56,8 @@ void Slider::FollowPointer() {
 void Slider::Collect(UiDrawList& list, const UiRect& r, float a) const {
     const float track_h = r.h * 0.35f;
     const UiRect track{r.x, r.y + (r.h - track_h) * 0.5f, r.w, track_h};
-    list.commands.push_back(RoundRect(track, (ui_palette::kInset * color).WithAlpha(a), track_h * 0.5f));
+    list.commands.push_back(
+        RoundRect(track, (ui_palette::kInset * color).WithAlpha(a), track_h * 0.5f));
     UiRect fill = track;
     fill.w = track.w * value_;
     if (fill.w > 0.0f) {
@@ -71,8 +77,8 @@ void ProgressBar::Collect(UiDrawList& list, const UiRect& r, float a) const {
     if (v <= 0.0f) return;
     UiRect fill = r;
     fill.w = r.w * v;
-    list.commands.push_back(
-        RoundRect(fill, (fillColor * color).WithAlpha(a * fillColor.a), std::min(radius, fill.w * 0.5f)));
+    list.commands.push_back(RoundRect(fill, (fillColor * color).WithAlpha(a * fillColor.a),
+                                      std::min(radius, fill.w * 0.5f)));
 }
 
 float ScrollView::maxScroll() const {
@@ -93,14 +99,18 @@ float ScrollView::maxScroll() const {
     return std::max(0.0f, length - (vertical ? self.h : self.w) / s);
 }
 
-void ScrollView::SetScroll(float pixels) { scroll_ = std::clamp(pixels, 0.0f, maxScroll()); }
+void ScrollView::SetScroll(float pixels) {
+    scroll_ = std::clamp(pixels, 0.0f, maxScroll());
+}
 
 bool ScrollView::Drag(Vec2 delta) {
     SetScroll(scroll_ - (vertical ? delta.y : delta.x));
     return true;
 }
 
-Joystick::Joystick() { OnMessage<&Joystick::OnPress>("OnPress"); }
+Joystick::Joystick() {
+    OnMessage<&Joystick::OnPress>("OnPress");
+}
 
 void Joystick::Awake() {
     Widget::Awake();
@@ -134,7 +144,8 @@ bool Joystick::Drag(Vec2) {
 void Joystick::FollowPointer() {
     const UiRect r = rect();
     const float travel = std::max(1.0f, (r.w - knobSize * finalScale()) * 0.5f);
-    knob_ = std::clamp((engine().GetSystem<UiSystem>().pointer().x - r.center().x) / travel, -1.0f, 1.0f);
+    knob_ = std::clamp((engine().GetSystem<UiSystem>().pointer().x - r.center().x) / travel, -1.0f,
+                       1.0f);
 }
 
 void Joystick::Collect(UiDrawList& list, const UiRect& r, float a) const {
@@ -145,8 +156,9 @@ void Joystick::Collect(UiDrawList& list, const UiRect& r, float a) const {
     const float k = knobSize * finalScale();
     const float travel = (r.w - k) * 0.5f;
     const float v = Horizontal();
-    DrawCommand knob = RoundRect({r.center().x + v * travel - k * 0.5f, r.center().y - k * 0.5f, k, k},
-                                 (ui_palette::kSecondary * color).WithAlpha(a), k * 0.5f);
+    DrawCommand knob =
+        RoundRect({r.center().x + v * travel - k * 0.5f, r.center().y - k * 0.5f, k, k},
+                  (ui_palette::kSecondary * color).WithAlpha(a), k * 0.5f);
     knob.gradient = true;
     knob.gradient_bottom = (ui_palette::kSecondaryBorder * color).WithAlpha(a);
     knob.border = ui_palette::kText.WithAlpha(a);

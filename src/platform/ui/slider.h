@@ -50,7 +50,7 @@ class ScrollView : public Widget {
         clipChildren = true;
         raycastTarget = true;
     }
-    float scroll() const { return scroll_; }   // pixels scrolled, 0 at the start
+    float scroll() const { return scroll_; }  // pixels scrolled, 0 at the start
     void SetScroll(float pixels);
     float maxScroll() const;
     bool Drag(Vec2 delta) override;

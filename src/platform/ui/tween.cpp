@@ -12,16 +12,21 @@ namespace {
 
 float Eased(Tween::Ease ease, float t) {
     switch (ease) {
-        case Tween::Ease::kLinear: return t;
-        case Tween::Ease::kEaseOut: return 1.0f - (1.0f - t) * (1.0f - t);
-        case Tween::Ease::kEaseInOut: return t < 0.5f ? 2.0f * t * t : 1.0f - 2.0f * (1.0f - t) * (1.0f - t);
+        case Tween::Ease::kLinear:
+            return t;
+        case Tween::Ease::kEaseOut:
+            return 1.0f - (1.0f - t) * (1.0f - t);
+        case Tween::Ease::kEaseInOut:
+            return t < 0.5f ? 2.0f * t * t : 1.0f - 2.0f * (1.0f - t) * (1.0f - t);
     }
     return t;
 }
 
 }  // namespace
 
-void Tween::Awake() { widget_ = object().GetComponent<Widget>(); }
+void Tween::Awake() {
+    widget_ = object().GetComponent<Widget>();
+}
 
 void Tween::PlayForward() {
     direction_ = 1;
@@ -63,7 +68,9 @@ void Tween::Update() {
                 factor_ = std::clamp(factor_, 0.0f, 1.0f);
                 finished = true;
                 break;
-            case Style::kLoop: factor_ -= direction_ > 0 ? 1.0f : -1.0f; break;
+            case Style::kLoop:
+                factor_ -= direction_ > 0 ? 1.0f : -1.0f;
+                break;
             case Style::kPingPong:
                 factor_ = std::clamp(factor_, 0.0f, 1.0f);
                 direction_ = -direction_;
@@ -80,9 +87,15 @@ void Tween::Update() {
     }
 }
 
-void TweenPosition::Apply(Widget& w, float t) { w.offset = from + (to - from) * t; }
-void TweenAlpha::Apply(Widget& w, float t) { w.alpha = from + (to - from) * t; }
-void TweenScale::Apply(Widget& w, float t) { w.scale = from + (to - from) * t; }
+void TweenPosition::Apply(Widget& w, float t) {
+    w.offset = from + (to - from) * t;
+}
+void TweenAlpha::Apply(Widget& w, float t) {
+    w.alpha = from + (to - from) * t;
+}
+void TweenScale::Apply(Widget& w, float t) {
+    w.scale = from + (to - from) * t;
+}
 
 AnimationKey AnimationClip::Sample(float t) const {
     if (keys.empty()) return {};
@@ -115,7 +128,9 @@ void UiAnimation::Play(const AnimationClip& clip, float speed) {
     Apply();
 }
 
-void UiAnimation::Stop() { playing_ = false; }
+void UiAnimation::Stop() {
+    playing_ = false;
+}
 
 void UiAnimation::Apply() {
     Widget* w = object().GetComponent<Widget>();

@@ -16,7 +16,9 @@ namespace dawnforge::ui {
 // The naming rule every screen follows, so tests find widgets: a widget the game names
 // keeps that name; a button it does not name is named after its handler ("toplay"); a
 // button passing an integer is handler + ":" + integer ("Btn_Lobby_:1").
-inline std::string ButtonName(std::string_view handler) { return std::string(handler); }
+inline std::string ButtonName(std::string_view handler) {
+    return std::string(handler);
+}
 inline std::string ButtonName(std::string_view handler, int num) {
     return std::string(handler) + ":" + std::to_string(num);
 }

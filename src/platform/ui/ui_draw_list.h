@@ -24,7 +24,7 @@ enum class FillDirection { kHorizontal, kVertical, kRadial };
 struct DrawCommand {
     DrawKind kind = DrawKind::kRect;
     UiRect rect;
-    UiColor color;  // tint, alpha included
+    UiColor color;          // tint, alpha included
     float rotation = 0.0f;  // degrees, clockwise on screen, about the centre
 
     // kRect

@@ -10,7 +10,9 @@
 
 namespace dawnforge {
 
-void WorldDrawable::Awake() { engine().GetSystem<UiSystem>().Register(object()); }
+void WorldDrawable::Awake() {
+    engine().GetSystem<UiSystem>().Register(object());
+}
 
 bool SpriteRenderer::MakeCommand(const WorldPlacement& where, DrawCommand& cmd) const {
     const float w = size.x * std::fabs(where.sx) * where.pixels_per_unit;
@@ -322,8 +324,8 @@ bool UiSystem::ClickObject(GameObject& object, std::string* why) {
     Widget* hit = HitTest(at);
     if (!hit || &hit->object() != &object) {
         if (why) {
-            *why = hit ? "covered by " + PathOf(hit->object())
-                       : std::string("does not take clicks");
+            *why =
+                hit ? "covered by " + PathOf(hit->object()) : std::string("does not take clicks");
         }
         return false;
     }

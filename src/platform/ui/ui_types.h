@@ -22,7 +22,9 @@ struct UiColor {
                 static_cast<float>(rgb & 0xFF) / 255.0f, alpha};
     }
     UiColor WithAlpha(float alpha) const { return {r, g, b, alpha}; }
-    friend UiColor operator*(UiColor x, UiColor y) { return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a}; }
+    friend UiColor operator*(UiColor x, UiColor y) {
+        return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a};
+    }
     friend bool operator==(const UiColor&, const UiColor&) = default;
 };
 

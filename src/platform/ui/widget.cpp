@@ -20,23 +20,35 @@ namespace {
 // The fraction of the parent (and of the widget) an anchor joins: 0 left/top, 1 right/bottom.
 Vec2 AnchorPoint(Anchor a) {
     switch (a) {
-        case Anchor::kTopLeft: return {0.0f, 0.0f};
-        case Anchor::kTop: return {0.5f, 0.0f};
-        case Anchor::kTopRight: return {1.0f, 0.0f};
-        case Anchor::kLeft: return {0.0f, 0.5f};
-        case Anchor::kCenter: return {0.5f, 0.5f};
-        case Anchor::kRight: return {1.0f, 0.5f};
-        case Anchor::kBottomLeft: return {0.0f, 1.0f};
-        case Anchor::kBottom: return {0.5f, 1.0f};
-        case Anchor::kBottomRight: return {1.0f, 1.0f};
-        case Anchor::kStretch: return {0.5f, 0.5f};
+        case Anchor::kTopLeft:
+            return {0.0f, 0.0f};
+        case Anchor::kTop:
+            return {0.5f, 0.0f};
+        case Anchor::kTopRight:
+            return {1.0f, 0.0f};
+        case Anchor::kLeft:
+            return {0.0f, 0.5f};
+        case Anchor::kCenter:
+            return {0.5f, 0.5f};
+        case Anchor::kRight:
+            return {1.0f, 0.5f};
+        case Anchor::kBottomLeft:
+            return {0.0f, 1.0f};
+        case Anchor::kBottom:
+            return {0.5f, 1.0f};
+        case Anchor::kBottomRight:
+            return {1.0f, 1.0f};
+        case Anchor::kStretch:
+            return {0.5f, 0.5f};
     }
     return {0.5f, 0.5f};
 }
 
 }  // namespace
 
-void Widget::Awake() { engine().GetSystem<UiSystem>().Register(object()); }
+void Widget::Awake() {
+    engine().GetSystem<UiSystem>().Register(object());
+}
 
 Widget* Widget::parentWidget() const {
     for (GameObject* o = object().transform().parent(); o; o = o->transform().parent()) {
@@ -45,7 +57,9 @@ Widget* Widget::parentWidget() const {
     return nullptr;
 }
 
-bool Widget::visible() const { return enabled() && object().activeInHierarchy(); }
+bool Widget::visible() const {
+    return enabled() && object().activeInHierarchy();
+}
 
 // The parent's final rectangle and scale, then this widget laid out in the parent's
 // unscaled frame and mapped through the parent's scale about the parent's centre.
@@ -110,13 +124,16 @@ void Panel::Collect(UiDrawList& list, const UiRect& r, float a) const {
     const float s = finalScale();
     cmd.radius = radius * s;
     switch (style) {
-        case Style::kNone: return;
+        case Style::kNone:
+            return;
         case Style::kPanel:
             cmd.color = ui_palette::kPanel;
             cmd.border = ui_palette::kPanelBorder;
             cmd.border_width = 2.0f * s;
             break;
-        case Style::kInset: cmd.color = ui_palette::kInset; break;
+        case Style::kInset:
+            cmd.color = ui_palette::kInset;
+            break;
         case Style::kPrimary:
             cmd.color = ui_palette::kPrimaryTop;
             cmd.gradient = true;
@@ -129,7 +146,8 @@ void Panel::Collect(UiDrawList& list, const UiRect& r, float a) const {
             cmd.border = ui_palette::kSecondaryBorder;
             cmd.border_width = 2.0f * s;
             break;
-        case Style::kSolid: break;
+        case Style::kSolid:
+            break;
         case Style::kBackdrop:
             cmd.color = ui_palette::kBackgroundTop;
             cmd.gradient = true;

@@ -17,12 +17,12 @@ namespace dawnforge {
 class Widget : public Component {
   public:
     Anchor anchor = Anchor::kCenter;
-    Vec2 offset;              // canvas pixels from the anchor point, y down
+    Vec2 offset;  // canvas pixels from the anchor point, y down
     Vec2 size{100.0f, 100.0f};
-    UiColor color;              // tint; its alpha is separate from `alpha`
-    float alpha = 1.0f;       // this widget's opacity; children multiply by it
-    float scale = 1.0f;       // about the centre, inherited by children
-    int depth = 0;            // drawing order among siblings (higher on top)
+    UiColor color;               // tint; its alpha is separate from `alpha`
+    float alpha = 1.0f;          // this widget's opacity; children multiply by it
+    float scale = 1.0f;          // about the centre, inherited by children
+    int depth = 0;               // drawing order among siblings (higher on top)
     bool raycastTarget = false;  // takes pointer events (buttons, sliders, blockers)
     bool clipChildren = false;   // children are cut to this rectangle (scroll views)
 

@@ -14,7 +14,9 @@ void ConnectLocalization(Engine& engine, const PreferenceStore* store,
     Localization& loc = engine.GetSystem<Localization>();
     loc.language = [store]() -> int32_t { return store ? store->GetInt("Language") : 0; };
     loc.text = [tables](int32_t n) { return tables ? tables->GetLanguageData(n) : std::string(); };
-    loc.system_language = [device] { return device ? device->SystemLanguage() : std::string("English"); };
+    loc.system_language = [device] {
+        return device ? device->SystemLanguage() : std::string("English");
+    };
 }
 
 int FontOnlyColumn(int32_t code) {
@@ -90,10 +92,14 @@ std::string Language_Core::OutText(const std::string& codenum, int32_t code) {
     if (codenum == "T002") number = "002";
     if (!number) return "Error _001";
     switch (code) {
-        case 1: return std::string("테스트") + number;
-        case 2: return std::string("テスト") + number;
-        case 3: return std::string("测试") + number;
-        default: return std::string("TEST") + number;
+        case 1:
+            return std::string("테스트") + number;
+        case 2:
+            return std::string("テスト") + number;
+        case 3:
+            return std::string("测试") + number;
+        default:
+            return std::string("TEST") + number;
     }
 }
 

@@ -21,9 +21,9 @@ class PreferenceStore;
 struct Localization : EngineSystem {
     explicit Localization(Engine& /*engine*/) {}
 
-    std::function<int32_t()> language;              // the "Language" preference
-    std::function<std::string(int32_t)> text;       // interface text n in that language
-    std::function<std::string()> system_language;   // the device's language name
+    std::function<int32_t()> language;             // the "Language" preference
+    std::function<std::string(int32_t)> text;      // interface text n in that language
+    std::function<std::string()> system_language;  // the device's language name
 
     int32_t Language() const { return language ? language() : 0; }
     std::string Text(int32_t n) const { return text ? text(n) : std::string(); }
