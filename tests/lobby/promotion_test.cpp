@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/fakes.h"
+
 #include <chrono>
 #include <fstream>
 #include <thread>
@@ -17,6 +19,8 @@
 
 namespace dawnforge {
 namespace {
+
+using test::RecordingOpener;
 
 TEST(LocateCell, SplitsTheWayTheSheetHasAlwaysBeenRead) {
     struct Case {
@@ -68,15 +72,6 @@ std::string Sheet(const std::vector<std::string>& games, const std::string& imag
     }
     return s;
 }
-
-class RecordingOpener : public UrlOpener {
-public:
-    std::vector<std::string> opened;
-    bool Open(const std::string& url) override {
-        opened.push_back(url);
-        return true;
-    }
-};
 
 class PromotionScene : public testing::Test {
 protected:

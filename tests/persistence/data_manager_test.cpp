@@ -2,21 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "support/fakes.h"
+
 #include "platform/device/device_info.h"
 #include "rules/event_main.h"
 
 namespace dawnforge {
 namespace {
 
-class FakeDevice : public DeviceInfo {
-public:
-    std::string language = "English";
-    std::string id = "0123456789abcdef0123456789abcdef";
-    float aspect = 0.5625f;
-    std::string SystemLanguage() const override { return language; }
-    std::string UniqueIdentifier() const override { return id; }
-    float ScreenAspect() const override { return aspect; }
-};
+using test::FakeDevice;
 
 class FakeIdentity : public SocialIdentity {
 public:

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/fakes.h"
+
 #include "platform/device/device_info.h"
 #include "platform/device/url_opener.h"
 #include "platform/engine/engine.h"
@@ -13,22 +15,8 @@
 namespace dawnforge {
 namespace {
 
-class FakeDevice : public DeviceInfo {
-public:
-    std::string language = "English";
-    std::string SystemLanguage() const override { return language; }
-    std::string UniqueIdentifier() const override { return "0123456789abcdef"; }
-    float ScreenAspect() const override { return 0.5625f; }
-};
-
-class RecordingOpener : public UrlOpener {
-public:
-    std::vector<std::string> opened;
-    bool Open(const std::string& url) override {
-        opened.push_back(url);
-        return true;
-    }
-};
+using test::FakeDevice;
+using test::RecordingOpener;
 
 TEST(Consent, EuropeanCountryCodes) {
     for (const char* eu : {"fr", "FR", "gb", "GB", "no", "is", "li", "ee", "de"}) {
