@@ -1,12 +1,23 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_map>
 
 #include "platform/engine/component.h"
+#include "platform/engine/engine.h"
 
 namespace dawnforge {
+
+class BattleSprite;
+
+// How a front end learns of each world picture as it appears, to give it a view that draws
+// it. Headless runs leave it empty and pay nothing but the look-up.
+struct BattleSpriteHook : EngineSystem {
+    explicit BattleSpriteHook(Engine& /*engine*/) {}
+    std::function<void(BattleSprite&)> on_awake;
+};
 
 // What the renderer draws for a world object: a sprite-factory name and a tint.
 class BattleSprite : public Component {
@@ -18,6 +29,11 @@ class BattleSprite : public Component {
     uint32_t color = kWhite;  // tint; white shows the sprite as drawn
     uint32_t base_color = kWhite;
     float scale = 1.0f;
+
+    void Awake() override {
+        auto& hook = engine().GetSystem<BattleSpriteHook>();
+        if (hook.on_awake) hook.on_awake(*this);
+    }
 };
 
 // A small animator: named triggers fire once, flags stay. The figure drawing reads them;
