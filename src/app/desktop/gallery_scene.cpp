@@ -116,22 +116,24 @@ void BuildGalleryScene(Engine& engine) {
     Panel& sprites =
         AddPanel(engine, r, "Sprites", Panel::Style::kPanel, Anchor::kTop, {0, 108}, {696, 412});
     const std::vector<std::vector<std::string>> rows = {
-        {"WS001", "WS012", "WS025", "WS038", "WS051", "AR1", "AR9", "AR17", "AR30"},
-        {"C0", "C1", "C2", "C3", "S1", "S2", "S3", "S4", "S5"},
-        {"eq_11_1", "eq_3_2", "eq_9_3", "eq_4_4", "sd_5", "PA6", "eq_13_2", "tb_3", "eq_17_4"},
-        {"cs_1", "cs_3", "cs_5", "potion", "pot", "lantern", "flag", "pickup_coin", "red_dot"},
-        {"star_full", "star_empty", "BTN_ON", "BTN_OFF", "fx_hit", "fx_heal", "hero_1", "monster_2",
-         "boss_1"},
+        {"WS001", "WS012", "WS025", "WS038", "WS051", "WS064", "AR1", "AR9", "AR17", "AR30"},
+        {"C0", "C1", "C2", "C3", "C5", "S1", "S2", "S3", "S4", "S5"},
+        {"eq_11_1", "eq_3_2", "eq_9_3", "eq_4_4", "sd_5", "PA6", "eq_13_2", "tb_3", "eq_17_4",
+         "cs_3"},
+        {"Icon_Ruby", "Icon_Blackgem", "Icon_Bcoin", "potion", "pot", "lantern", "flag",
+         "pickup_coin", "pickup_bosscoin", "red_dot"},
+        {"star_full", "star_empty", "BTN_ON", "BTN_OFF", "fx_hit", "fx_dust", "fx_ping", "bg_2",
+         "hero_1", "boss_1"},
     };
     for (size_t row = 0; row < rows.size(); ++row) {
         for (size_t col = 0; col < rows[row].size(); ++col) {
-            const Vec2 at{12.0f + 76.0f * static_cast<float>(col),
+            const Vec2 at{10.0f + 68.0f * static_cast<float>(col),
                           12.0f + 80.0f * static_cast<float>(row)};
-            const int grade = 1 + static_cast<int>((row * 9 + col) % 5);
+            const int grade = 1 + static_cast<int>((row * 10 + col) % 5);
             AddSprite(engine, &sprites.object(), "slot", "ui_slot_" + std::to_string(grade),
-                      Anchor::kTopLeft, at, {72, 72});
+                      Anchor::kTopLeft, at, {66, 66});
             AddSprite(engine, &sprites.object(), rows[row][col], rows[row][col], Anchor::kTopLeft,
-                      at + Vec2{8, 8}, {56, 56});
+                      at + Vec2{7, 7}, {52, 52});
         }
     }
 
@@ -175,7 +177,7 @@ void BuildGalleryScene(Engine& engine) {
         const float x = 12.0f + 136.0f * static_cast<float>(i);
         Panel& pill =
             AddPanel(engine, &msgs.object(), "SystemMessage_" + std::to_string(styles[i].style),
-                     Panel::Style::kInset, Anchor::kTopLeft, {x, 12}, {128, 126});
+                     Panel::Style::kInset, Anchor::kTopLeft, {x, 12}, {150, 126});
         pill.radius = 20.0f;
         Label& l = AddLabel(engine, &pill.object(), "Label_Message", styles[i].text,
                             Anchor::kStretch, {8, 8}, {}, Label::kSmall);
