@@ -2,6 +2,7 @@
 
 #include "boot/boot_scenes.h"
 #include "app/startup_screens.h"
+#include "battle/gameplay_scene.h"
 #include "boot/game_services.h"
 #include "lobby/lobby_scene.h"
 #include "lobby/select_scene.h"
@@ -28,6 +29,7 @@ constexpr SceneEntry kScenes[] = {
     {"9_Loading_tolobby", BuildLoadingToLobbyScene},
     {"3_Lobby", BuildLobbyScene},
     {"7_Select", BuildSelectScene},
+    {"GamePlay", BuildGamePlayScene},
 };
 
 }  // namespace
