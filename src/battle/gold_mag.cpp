@@ -7,6 +7,10 @@
 
 namespace dawnforge {
 
+void KeepApartFromPickups(Collider2D& collider) {
+    collider.SetCollisionFilter(kPickupCategory, Collider2D::kAllCategories & ~kPickupCategory);
+}
+
 Gold_mag::Gold_mag() {
     OnMessage<&Gold_mag::Setgold>("Setgold");
     OnMessage<&Gold_mag::MagActive>("MagActive");
@@ -18,6 +22,7 @@ void Gold_mag::Awake() {
             Collider_2D = ComponentRef<Collider2D>(object().ref(), c);
         }
     }
+    if (Collider2D* c = Collider_2D.get()) KeepApartFromPickups(*c);
 }
 
 void Gold_mag::Start() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/engine/component.h"
 #include "platform/engine/object_ref.h"
 
@@ -7,6 +9,12 @@ namespace dawnforge {
 
 struct BattleWorld;
 class Collider2D;
+
+// Pickups (coins, gems, potions, scrolls) meet the floor, the characters and every sensor
+// but not each other: a kill drops dozens of coins on one spot, and a pile of bodies
+// pushing each other is what the stage would spend its time on.
+inline constexpr uint16_t kPickupCategory = 0x0002;
+void KeepApartFromPickups(Collider2D& collider);
 
 // A coin or gem: falls, then flies to the collection point "GoldFormPos" and is counted
 // by the collection box it reaches.

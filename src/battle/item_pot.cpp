@@ -1,8 +1,10 @@
 #include "battle/item_pot.h"
 
 #include "battle/battle_world.h"
+#include "battle/gold_mag.h"
 #include "battle/item_manager.h"
 #include "platform/engine/engine.h"
+#include "platform/physics/collider_2d.h"
 
 namespace dawnforge {
 
@@ -48,11 +50,19 @@ void Item_Pot::Break_Pot() {
     e.Destroy(object());
 }
 
+void Item_Potion::Awake() {
+    if (auto* c = object().GetComponent<Collider2D>()) KeepApartFromPickups(*c);
+}
+
 void Item_Potion::OnTriggerEnter2D(GameObject& other) {
     if (!other.CompareTag("Player") || object().isDestroying()) return;
     other.SendMessage("GetPotion");
     if (world->EffectsOn()) world->effects->PlayBattleSound(2);
     engine().Destroy(object());
+}
+
+void Item_Scroll::Awake() {
+    if (auto* c = object().GetComponent<Collider2D>()) KeepApartFromPickups(*c);
 }
 
 void Item_Scroll::OnTriggerEnter2D(GameObject& other) {

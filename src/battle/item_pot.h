@@ -34,6 +34,7 @@ class Item_Pot : public Component {
 class Item_Potion : public Component {
   public:
     BattleWorld* world = nullptr;
+    void Awake() override;
     void OnTriggerEnter2D(GameObject& other) override;
 };
 
@@ -42,6 +43,7 @@ class Item_Scroll : public Component {
   public:
     BattleWorld* world = nullptr;
     int Scroll_Rare = 0;
+    void Awake() override;
     void OnTriggerEnter2D(GameObject& other) override;
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -209,6 +210,108 @@ TEST_F(PhysicsTest, HandlersMayDestroyAndSwitchOffDuringDelivery) {
     EXPECT_EQ(Touched(potion), (std::vector<std::string>{"Player"}));
     EXPECT_FALSE(hero_ref);
     Frames(5);
+}
+
+TEST_F(PhysicsTest, CollisionFiltersKeepPairsApartBothWays) {
+    constexpr uint16_t kPickup = 0x0002;
+    constexpr uint16_t kNotPickups = Collider2D::kAllCategories & ~kPickup;
+    constexpr uint16_t kSensor = 0x0008;
+    struct Case {
+        const char* name;
+        uint16_t lower_category, lower_mask;  // the coin lying on the floor
+        uint16_t upper_category, upper_mask;  // the coin falling onto it
+        bool meet;
+    };
+    const Case cases[] = {
+        {"defaults", Collider2D::kDefaultCategory, Collider2D::kAllCategories,
+         Collider2D::kDefaultCategory, Collider2D::kAllCategories, true},
+        {"both pickups", kPickup, kNotPickups, kPickup, kNotPickups, false},
+        {"only the upper one refuses", kPickup, Collider2D::kAllCategories,
+         Collider2D::kDefaultCategory, Collider2D::kDefaultCategory, false},
+        {"only the lower one refuses", kPickup, Collider2D::kDefaultCategory, 0x0004,
+         Collider2D::kAllCategories, false},
+        {"pickup on a default body", Collider2D::kDefaultCategory, Collider2D::kAllCategories,
+         kPickup, kNotPickups, true},
+    };
+    for (const Case& c : cases) {
+        Engine e;
+        for (int i = 0; i < 3; ++i) {
+            GameObject& t = e.CreateObject("tile");
+            t.SetTag("Floor");
+            t.transform().SetPosition({i * kTile, -kTile / 2, 0.0f});
+            t.AddComponent<BoxCollider2D>().SetSize({kTile, kTile});
+        }
+        auto coin = [&](const char* tag, float y, uint16_t category, uint16_t mask) -> GameObject& {
+            GameObject& o = e.CreateObject(tag);
+            o.SetTag(tag);
+            o.transform().SetPosition({kTile, y, 0.0f});
+            o.AddComponent<Rigidbody2D>().SetFixedRotation(true);
+            auto& box = o.AddComponent<BoxCollider2D>();
+            box.SetSize({0.1f, 0.1f});
+            box.SetCollisionFilter(category, mask);
+            o.AddComponent<Toucher>();
+            return o;
+        };
+        GameObject& lower = coin("Lower", 0.05f, c.lower_category, c.lower_mask);
+        GameObject& upper = coin("Upper", 0.4f, c.upper_category, c.upper_mask);
+        // A sensor over the pile sees each coin that lets it, whatever they think of each
+        // other.
+        GameObject& sensor = e.CreateObject("Player_Item");
+        sensor.transform().SetPosition({kTile, 0.1f, 0.0f});
+        auto& ring = sensor.AddComponent<CircleCollider2D>();
+        ring.SetRadius(0.3f);
+        ring.SetTrigger(true);
+        ring.SetCollisionFilter(kSensor, Collider2D::kAllCategories);
+        auto& sensed = sensor.AddComponent<Toucher>();
+        for (int i = 0; i < 120; ++i) e.Step(kFrame);
+
+        const float top = upper.transform().position().y;
+        const auto& upper_touched = Touched(upper);
+        const bool touched_lower =
+            std::find(upper_touched.begin(), upper_touched.end(), "Lower") != upper_touched.end();
+        EXPECT_EQ(touched_lower, c.meet) << c.name;
+        // On top of the lower coin, or through it down to the floor.
+        if (c.meet) {
+            EXPECT_GT(top, 0.14f) << c.name;
+        } else {
+            EXPECT_NEAR(top, 0.05f, 0.02f) << c.name;
+        }
+        EXPECT_NEAR(lower.transform().position().y, 0.05f, 0.02f) << c.name;
+        const bool lower_meets_sensor = (c.lower_mask & kSensor) != 0;
+        const bool upper_meets_sensor = (c.upper_mask & kSensor) != 0;
+        EXPECT_EQ(std::count(sensed.touched.begin(), sensed.touched.end(), "Lower"),
+                  lower_meets_sensor ? 1 : 0)
+            << c.name;
+        EXPECT_EQ(std::count(sensed.touched.begin(), sensed.touched.end(), "Upper"),
+                  upper_meets_sensor ? 1 : 0)
+            << c.name;
+    }
+}
+
+TEST_F(PhysicsTest, CollisionFilterChangedLiveDropsAndRemakesContacts) {
+    Floor(3);
+    constexpr uint16_t kGhost = 0x0004;
+    GameObject& coin = Body("Gold", {kTile, 0.05f, 0.0f}, RigidbodyType2D::Dynamic, false);
+    Frames(30);
+    ASSERT_NEAR(coin.transform().position().y, 0.05f, 0.02f);
+    auto* box = coin.GetComponent<Collider2D>();
+    // Meeting nothing, it falls through the floor...
+    box->SetCollisionFilter(kGhost, 0);
+    EXPECT_EQ(box->collisionCategory(), kGhost);
+    EXPECT_EQ(box->collisionMask(), 0);
+    Frames(20);
+    EXPECT_LT(coin.transform().position().y, -0.1f);
+    // ...and the filter also holds for a collider put back into the world.
+    box->SetEnabled(false);
+    box->SetEnabled(true);
+    Frames(20);
+    EXPECT_LT(coin.transform().position().y, -0.5f);
+    // Back to the defaults, a body dropped onto the floor rests there again.
+    box->SetCollisionFilter(Collider2D::kDefaultCategory, Collider2D::kAllCategories);
+    coin.transform().SetPosition({kTile, 0.3f, 0.0f});
+    coin.GetComponent<Rigidbody2D>()->SetVelocity({});
+    Frames(60);
+    EXPECT_NEAR(coin.transform().position().y, 0.05f, 0.02f);
 }
 
 TEST_F(PhysicsTest, TapsFindTheNearestColliderUnderTheScreenPoint) {

@@ -14,14 +14,29 @@ class Rigidbody2D;
 // object wherever the game moves it. A trigger reports overlaps and never blocks; a solid
 // collider blocks and reports touches. Disabling the component (or hiding the object)
 // takes the shape out of the world; enabling puts it back.
+//
+// Each collider is in one or more collision categories and has a mask of the categories
+// it meets: two colliders block, touch or report an overlap only when each one's mask
+// holds a category of the other. By default every collider is in kDefaultCategory and
+// meets everything. Taps (OverlapPoint) ignore the filter.
 class Collider2D : public Component {
   public:
+    static constexpr uint16_t kDefaultCategory = 0x0001;
+    static constexpr uint16_t kAllCategories = 0xFFFF;
+
     ~Collider2D() override;
 
     bool isTrigger() const { return trigger_; }
     void SetTrigger(bool trigger);
     Vec2 offset() const { return offset_; }
     void SetOffset(Vec2 offset);
+    uint16_t collisionCategory() const { return category_; }
+    uint16_t collisionMask() const { return mask_; }
+    void SetCollisionFilter(uint16_t category, uint16_t mask);
+    // Whether the filters of two colliders let them meet.
+    bool Meets(const Collider2D& other) const {
+        return (mask_ & other.category_) != 0 && (other.mask_ & category_) != 0;
+    }
 
     Rigidbody2D* attachedRigidbody() const { return rigidbody_; }
     bool inWorld() const { return fixture_ != nullptr; }
@@ -44,6 +59,8 @@ class Collider2D : public Component {
     void Detach();
 
     bool trigger_ = false;
+    uint16_t category_ = kDefaultCategory;
+    uint16_t mask_ = kAllCategories;
     Vec2 offset_;
     b2Fixture* fixture_ = nullptr;
     Rigidbody2D* rigidbody_ = nullptr;

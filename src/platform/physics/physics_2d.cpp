@@ -213,6 +213,7 @@ void Physics2D::DetectTriggerOverlaps() {
             if (!o || o == s || f->GetBody() == bs || &o->object() == &s->object()) continue;
             if (s->body_serial_ == 0 && o->body_serial_ == 0) continue;
             if (s->body_serial_ == o->body_serial_) continue;
+            if (!s->Meets(*o)) continue;
             if (o->trigger_ && o->id_ < s->id_) continue;  // that trigger's own pass finds it
             if (!ShapesOverlap(fs, f)) continue;
             found_.push_back({PairKey(s->id_, o->id_), {s, o}});
@@ -437,6 +438,17 @@ void Collider2D::SetTrigger(bool trigger) {
     }
 }
 
+void Collider2D::SetCollisionFilter(uint16_t category, uint16_t mask) {
+    category_ = category;
+    mask_ = mask;
+    if (fixture_) {
+        b2Filter filter = fixture_->GetFilterData();
+        filter.categoryBits = category;
+        filter.maskBits = mask;
+        fixture_->SetFilterData(filter);  // drops or makes the contacts at the next step
+    }
+}
+
 void Collider2D::SetOffset(Vec2 offset) {
     offset_ = offset;
     Refresh();
@@ -468,6 +480,8 @@ void Collider2D::Attach() {
     }
     b2FixtureDef def;
     def.isSensor = trigger_;
+    def.filter.categoryBits = category_;
+    def.filter.maskBits = mask_;
     def.density = 1.0f;
     def.friction = 0.4f;
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);

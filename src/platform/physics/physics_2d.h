@@ -29,7 +29,8 @@ struct RaycastHit2D {
 // A contact begins when a trigger collider starts to overlap another collider (of any
 // body kind), or when two solid colliders start to touch. As in the game's editor, a pair
 // of colliders of which neither belongs to a rigid body (on its object or above it) never
-// makes a contact. Both objects of the pair are told, each with the other.
+// makes a contact, nor does a pair that the colliders' category filters keep apart. Both
+// objects of the pair are told, each with the other.
 //
 // The world belongs to the engine and is emptied with the scene: a load destroys the old
 // scene's bodies, and the new scene starts with a fresh step clock. Set the gravity in the
