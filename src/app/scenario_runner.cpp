@@ -151,7 +151,11 @@ std::string ScenarioRunner::Execute(std::string_view line) {
         }
         const long frames = std::lround(limit / kFrame);
         for (long i = 0; i <= frames; ++i) {
-            if (engine_.sceneName() == name) return {};
+            if (engine_.sceneName() == name) {
+                // Loaded means started too: one frame more runs the new scene's Starts, which
+                // fill most screens' labels.
+                return i > 0 ? StepFrames(1) : std::string();
+            }
             if (i == frames) break;
             if (!engine_.Step(kFrame)) return "the game has quit";
         }

@@ -26,7 +26,8 @@ struct ScenarioEnv {
 // Follows a plain-text script against a running engine, one command per line, "#" starting a
 // comment:
 //   wait SECONDS                 advance game time (fixed 1/60 s frames)
-//   until scene NAME [SECONDS]   advance until that scene is loaded (default 30 s)
+//   until scene NAME [SECONDS]   advance until that scene is loaded and has had its first
+//                                frame (default 30 s)
 //   click PATH                   press and release on the widget at PATH, then one frame
 //   press back|left|right|none   the back key (then one frame), or hold the stick
 //   set pref KEY int|float|string VALUE

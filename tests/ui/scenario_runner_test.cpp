@@ -36,6 +36,10 @@ class MenuScript : public Component {
 
 class BackToMenu : public Component {
   public:
+    Label* title = nullptr;
+    void Start() override {
+        if (title) title->SetText("Stage 1");
+    }
     void Update() override {
         if (engine().GetSystem<InputState>().BackKeyDown()) engine().LoadScene("Menu");
     }
@@ -69,7 +73,8 @@ class ScenarioTest : public ::testing::Test {
         });
         engine.RegisterScene("Game", [](Engine& e) {
             GameObject& o = e.CreateObject("GameScript");
-            o.AddComponent<BackToMenu>();
+            o.AddComponent<BackToMenu>().title =
+                &ui::AddLabel(e, &o, "Label_Stage", "", Anchor::kTop, {}, {200, 40});
         });
         engine.LoadScene("Menu");
         engine.Step(ScenarioRunner::kFrame);
@@ -120,6 +125,7 @@ expect record Gold 1500
 screenshot shot.png
 click toplay
 until scene Game 2
+expect text Label_Stage Stage 1
 press back
 wait 0.1
 expect scene Menu
