@@ -79,7 +79,9 @@ LookStyle StyleOfLook(const std::string& look, float scale) {
         const bool hostile = look == "claw" || look == "smash" || look == "arrow" ||
                              look == "dark_bolt" || look == "fireball";
         if (look == "swing_arc") {
-            s.glow = UiColor::Hex(0xfff2b0, 0.55f);
+            // A thin bright arc in front of the blade rather than the whole hit box.
+            s.glow = UiColor::Hex(0xfff2b0, 0.45f);
+            s.size = {0.07f, 0.2f};
         } else if (hostile) {
             s.glow = look == "fireball" ? UiColor::Hex(0xff7a2e, 0.8f)
                                         : UiColor::Hex(0xff4d6a, 0.55f);
@@ -120,7 +122,7 @@ bool BattleSpriteView::MakeCommand(const WorldPlacement& where, DrawCommand& cmd
     const BattleSprite* s = sprite_.get();
     if (!s || style.kind == LookStyle::Kind::kNone) return false;
     Vec2 size = style.size;
-    if (style.kind == LookStyle::Kind::kGlow) {
+    if (style.kind == LookStyle::Kind::kGlow && s->look != "swing_arc") {
         if (const auto* box = object().GetComponent<BoxCollider2D>()) size = box->size();
         size.x = std::max(size.x, 0.08f);
         size.y = std::max(size.y, 0.06f);

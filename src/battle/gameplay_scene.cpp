@@ -485,8 +485,10 @@ struct Hud {
                 });
             }
         }
+        AddSprite(e, box, "Icon_Potion", "potion", Anchor::kTop, {-56.0f, row_y + 134.0f},
+                  {44.0f, 44.0f});
         Label& potion = Text(box, "Label_Potion_Result", "", Anchor::kTop,
-                             {0.0f, row_y + 136.0f}, {420.0f, 40.0f}, Label::kSmall);
+                             {24.0f, row_y + 136.0f}, {120.0f, 40.0f}, Label::kBody);
         potion.color = ui_palette::kTextSecondary;
         BindLabel(g.Label_Potion_Result, potion, false);
     }
@@ -698,12 +700,6 @@ void BuildHud(Hud& h, PlayerMoveScript& hero, BattleWorld& world, Option_InGame&
     head.object().AddComponent<ProgressMarker>().base = 0.0f;
     map.Sprite_Head = head.object().ref();
 
-    // Automatic play shows as a badge under the top strip.
-    Label& auto_badge = h.Text(N, "UI_AUTOUI", "AUTO", Anchor::kTop, {0.0f, 214.0f},
-                               {200.0f, 40.0f}, Label::kBody);
-    auto_badge.color = ui_palette::kPositive;
-    auto_badge.bold = true;
-    options.UI_AUTOUI = auto_badge.object().ref();
 
     // Bottom: the stick on the left, skills and potion under the right thumb.
     auto& stick = ui::Add<Joystick>(e, N, "Joystick", Anchor::kBottomLeft, {36.0f, -96.0f},
@@ -761,15 +757,14 @@ void BuildHud(Hud& h, PlayerMoveScript& hero, BattleWorld& world, Option_InGame&
                                    {0.0f, -6.0f}, {70.0f, 28.0f}, Label::kSmall);
             BindLabel(options.Label_AUTO_POTION, auto_p);
             options.Label_AUTO_POTION.text = "AUTO";
-            BindColour(options.Sprite_Btn_auto_potion, glow);
         }
     }
     // Speed and automatic play, above the skills.
-    Button& speed = AddButton(e, N, ButtonName("to2x"), "1.0X", Anchor::kBottomRight,
-                              {-24.0f, -440.0f}, {130.0f, 70.0f},
+    Button& speed = AddButton(e, N, ButtonName("to2x"), "1.0X", Anchor::kTopRight,
+                              {-20.0f, 212.0f}, {120.0f, 64.0f},
                               [b = &buttons] { b->to2x(); }, Panel::Style::kSecondary);
-    Button& autob = AddButton(e, N, ButtonName("toauto"), "AUTO", Anchor::kBottomRight,
-                              {-170.0f, -440.0f}, {130.0f, 70.0f},
+    Button& autob = AddButton(e, N, ButtonName("toauto"), "AUTO", Anchor::kTopRight,
+                              {-150.0f, 212.0f}, {120.0f, 64.0f},
                               [b = &buttons] { b->toauto(); }, Panel::Style::kSecondary);
     if (Label* l = ui::CaptionOf(speed.object())) {
         l->outline = true;
@@ -782,15 +777,21 @@ void BuildHud(Hud& h, PlayerMoveScript& hero, BattleWorld& world, Option_InGame&
     }
     if (auto* w = speed.object().GetComponent<Widget>()) BindColour(options.Sprite_Btn_2x, *w);
     if (auto* w = autob.object().GetComponent<Widget>()) BindColour(options.Sprite_Btn_auto, *w);
+    // Automatic play on: a lit lamp on the button's corner.
+    Panel& lamp = AddPanel(e, &autob.object(), "UI_AUTOUI", Panel::Style::kSolid,
+                           Anchor::kTopRight, {6.0f, -6.0f}, {20.0f, 20.0f});
+    lamp.color = ui_palette::kPositive;
+    lamp.radius = 10.0f;
+    options.UI_AUTOUI = lamp.object().ref();
 
     // --- paused
     GameObject* pause_shade = nullptr;
     GameObject* P = h.Popup("UI_PAUSE", 900.0f, &pause_shade);
     g.UI_PAUSE = pause_shade->ref();
-    Label& pt = h.Text(P, "Title", h.T(2040, "Paused"), Anchor::kTop, {0.0f, 24.0f},
+    Label& pt = h.Text(P, "Title", h.T(2022, "Pause"), Anchor::kTop, {0.0f, 24.0f},
                        {560.0f, 60.0f}, Label::kTitle);
     pt.bold = true;
-    h.Toggle(P, 110.0f, "toauto_potion", "Auto potion", &GameScript::toauto_potion,
+    h.Toggle(P, 110.0f, "toauto_potion", h.T(2079, "Auto Potion"), &GameScript::toauto_potion,
              g.Sprite_Btn_auto_potion_inpause);
     auto& potion_bar = ui::Add<Slider>(e, P, "Slider_Hp_auto_portion", Anchor::kTop,
                                        {0.0f, 210.0f}, {520.0f, 40.0f});
@@ -804,16 +805,16 @@ void BuildHud(Hud& h, PlayerMoveScript& hero, BattleWorld& world, Option_InGame&
             if (Slider* sl = ref.get()) sl->SetValue(s.value);
         });
     }
-    h.Toggle(P, 270.0f, "toacamshake_btn", "Camera shake", &GameScript::toacamshake_btn,
+    h.Toggle(P, 270.0f, "toacamshake_btn", h.T(2080, "Screen Shake"), &GameScript::toacamshake_btn,
              g.Sprite_Btn_Cam_Shake);
-    h.Toggle(P, 370.0f, "tohpbarview_btn", "Hero health bar", &GameScript::tohpbarview_btn,
+    h.Toggle(P, 370.0f, "tohpbarview_btn", h.T(2081, "Health Bar"), &GameScript::tohpbarview_btn,
              g.Sprite_Btn_playerhpbar);
-    h.Toggle(P, 470.0f, "toquality_btn", "Effects", &GameScript::toquality_btn,
+    h.Toggle(P, 470.0f, "toquality_btn", h.T(2082, "High Quality"), &GameScript::toquality_btn,
              g.Sprite_Btn_h_quality);
     {
         Panel& row = AddPanel(e, P, "Row_toawidecam_btn", Panel::Style::kInset, Anchor::kTop,
                               {0.0f, 570.0f}, {560.0f, 84.0f});
-        Label& l = h.Text(&row.object(), "Label", "Camera zoom", Anchor::kLeft, {24.0f, 0.0f},
+        Label& l = h.Text(&row.object(), "Label", h.T(2078, "Camera"), Anchor::kLeft, {24.0f, 0.0f},
                           {340.0f, 60.0f}, Label::kBody, false);
         l.alignment = TextAlign::kLeft;
         Button& b = h.Btn(&row.object(), "toawidecam_btn", "", Anchor::kRight, {-16.0f, 0.0f},
@@ -823,18 +824,18 @@ void BuildHud(Hud& h, PlayerMoveScript& hero, BattleWorld& world, Option_InGame&
         BindLabel(g.Label_Cam, cam);
         if (auto* w = b.object().GetComponent<Widget>()) BindColour(g.Sprite_Cam[0], *w);
     }
-    h.Btn(P, "tomain", h.T(2041, "Lobby"), Anchor::kBottomLeft, {30.0f, -30.0f},
+    h.Btn(P, "tomain", h.T(2025, "Lobby"), Anchor::kBottomLeft, {30.0f, -30.0f},
           {180.0f, 96.0f}, &GameScript::tomain);
-    h.Btn(P, "torestart", h.T(2042, "Restart"), Anchor::kBottom, {0.0f, -30.0f},
+    h.Btn(P, "torestart", h.T(2024, "Restart"), Anchor::kBottom, {0.0f, -30.0f},
           {180.0f, 96.0f}, &GameScript::torestart);
-    h.Btn(P, "toresume", h.T(2043, "Resume"), Anchor::kBottomRight, {-30.0f, -30.0f},
+    h.Btn(P, "toresume", h.T(2023, "Resume"), Anchor::kBottomRight, {-30.0f, -30.0f},
           {180.0f, 96.0f}, &GameScript::toresume, Panel::Style::kPrimary);
 
     // --- lost
     GameObject* over_shade = nullptr;
     GameObject* O = h.Popup("UI_OVER", 640.0f, &over_shade);
     g.UI_OVER = over_shade->ref();
-    Label& ot = h.Text(O, "Title", "Defeated", Anchor::kTop, {0.0f, 40.0f}, {560.0f, 70.0f},
+    Label& ot = h.Text(O, "Title", h.T(2027, "Stage Failed"), Anchor::kTop, {0.0f, 40.0f}, {560.0f, 70.0f},
                        Label::kTitle);
     ot.bold = true;
     ot.color = ui_palette::kDanger;
@@ -843,9 +844,9 @@ void BuildHud(Hud& h, PlayerMoveScript& hero, BattleWorld& world, Option_InGame&
     on.color = ui_palette::kTextSecondary;
     BindLabel(g.Label_DungeonNum, on, false);
     h.Result(O, false);
-    h.Btn(O, "tomain", h.T(2041, "Lobby"), Anchor::kBottomLeft, {60.0f, -40.0f},
+    h.Btn(O, "tomain", h.T(2025, "Lobby"), Anchor::kBottomLeft, {60.0f, -40.0f},
           {240.0f, 100.0f}, &GameScript::tomain);
-    h.Btn(O, "torestart", h.T(2042, "Retry"), Anchor::kBottomRight, {-60.0f, -40.0f},
+    h.Btn(O, "torestart", h.T(2024, "Restart"), Anchor::kBottomRight, {-60.0f, -40.0f},
           {240.0f, 100.0f}, &GameScript::torestart, Panel::Style::kPrimary);
 
     // --- cleared
@@ -870,11 +871,11 @@ void BuildHud(Hud& h, PlayerMoveScript& hero, BattleWorld& world, Option_InGame&
     plus.color = ui_palette::kGold;
     BindLabel(g.Label_GetGold_Plus, plus, false);
 
-    Button& x3 = h.Btn(C, "reward3x", "x3", Anchor::kTop, {0.0f, 590.0f}, {300.0f, 84.0f},
+    Button& x3 = h.Btn(C, "reward3x", h.T(2028, "Triple Reward"), Anchor::kTop, {0.0f, 590.0f}, {300.0f, 84.0f},
                        &GameScript::reward3x, Panel::Style::kPrimary);
     g.Btn_reward3x = x3.object().ref();
-    Label& x3_done = h.Text(C, "Btn_reward3x_end", "x3", Anchor::kTop, {0.0f, 600.0f},
-                            {300.0f, 60.0f}, Label::kHeader);
+    Label& x3_done = h.Text(C, "Btn_reward3x_end", h.T(2028, "Triple Reward") + " x3",
+                            Anchor::kTop, {0.0f, 600.0f}, {420.0f, 60.0f}, Label::kHeader);
     x3_done.color = ui_palette::kPositive;
     g.Btn_reward3x_end = x3_done.object().ref();
     x3_done.object().SetActive(false);
@@ -886,25 +887,25 @@ void BuildHud(Hud& h, PlayerMoveScript& hero, BattleWorld& world, Option_InGame&
                                 {620.0f, 200.0f});
         GameObject* G = &group.object();
         g.UI_MODE_CLEAR_BTN.push_back(G->ref());
-        h.Btn(G, "tomain", h.T(2041, "Lobby"), Anchor::kBottomLeft, {10.0f, 0.0f},
+        h.Btn(G, "tomain", h.T(2025, "Lobby"), Anchor::kBottomLeft, {10.0f, 0.0f},
               {190.0f, 96.0f}, &GameScript::tomain);
         if (mode == 1) {
-            Button& again = h.Btn(G, "torestart_bossraid", h.T(2042, "Again"), Anchor::kBottom,
+            Button& again = h.Btn(G, "torestart_bossraid", h.T(2024, "Restart"), Anchor::kBottom,
                                   {0.0f, 0.0f}, {190.0f, 96.0f},
                                   &GameScript::torestart_bossraid);
             Sprite& replay = AddSprite(e, &again.object(), "Sprite_REPLAY_BR", "Icon_Bosscoin",
                                        Anchor::kLeft, {6.0f, 0.0f}, {40.0f, 40.0f});
             BindSprite(g.Sprite_REPLAY_BR, replay);
         } else {
-            h.Btn(G, "torestart", h.T(2042, "Again"), Anchor::kBottom, {0.0f, 0.0f},
+            h.Btn(G, "torestart", h.T(2024, "Restart"), Anchor::kBottom, {0.0f, 0.0f},
                   {190.0f, 96.0f}, &GameScript::torestart);
-            Button& next = h.Btn(G, "tonext", h.T(2044, "Next"), Anchor::kBottomRight,
+            Button& next = h.Btn(G, "tonext", h.T(37, "Next"), Anchor::kBottomRight,
                                  {-10.0f, 0.0f}, {190.0f, 96.0f}, &GameScript::tonext,
                                  Panel::Style::kPrimary);
             g.Btns_Next.push_back(next.object().ref());
         }
         if (mode == 0) {
-            h.Btn(G, "torestart_10x", "x10", Anchor::kTopLeft, {110.0f, 0.0f}, {190.0f, 80.0f},
+            h.Btn(G, "torestart_10x", h.T(2084, "Repeat x10"), Anchor::kTopLeft, {110.0f, 0.0f}, {190.0f, 80.0f},
                   &GameScript::torestart_10x);
             h.Btn(G, "torestart_30x", "x30", Anchor::kTopRight, {-110.0f, 0.0f},
                   {190.0f, 80.0f}, &GameScript::torestart_30x);
