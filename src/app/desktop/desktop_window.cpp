@@ -45,6 +45,9 @@ bool DesktopWindow::Open(const DesktopOptions& options, std::string& error) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return false;
     }
+    // Keys go to the focused window; take the focus now (a bare X server has no window
+    // manager to give it).
+    SDL_RaiseWindow(window_);
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {
