@@ -1,0 +1,327 @@
+#include "battle/gameplay_scene.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/battle_hud.h"
+#include "battle/game_script.h"
+#include "battle/player_move_script.h"
+#include "battle_fixture.h"
+#include "boot/game_services.h"
+#include "content/game_content.h"
+#include "game_script_fixture.h"
+#include "persistence/data_manager.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/singleton.h"
+#include "platform/prefs/preference_store.h"
+#include "platform/ui/label.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/sprite_renderer.h"
+#include "platform/ui/ui_system.h"
+#include "rules/data_base_script.h"
+#include "services/reward_video/full_ad_in_game_tkrv.h"
+#include "services/social/social_manager.h"
+
+namespace dawnforge::battle_test {
+namespace {
+
+GameContent& SceneContent() {
+    static const std::unique_ptr<GameContent> content = [] {
+        auto c = std::make_unique<GameContent>();
+        EXPECT_TRUE(LoadGameContent(DAWNFORGE_SOURCE_CONTENT_DIR, *c).empty());
+        return c;
+    }();
+    return *content;
+}
+
+// The battle scene as the game builds it, on a new-game record with the shipped content and
+// the persistent managers it expects beside it.
+struct GamePlaySceneTest : ::testing::Test {
+    GamePlaySceneTest() {
+        auto& ctx = engine.GetSystem<PersistenceServices>().context;
+        ctx.store = store.get();
+        ctx.passphrase = "KOVRADUNET";
+        auto& services = engine.GetSystem<GameServices>();
+        services.store = store.get();
+        services.content = &SceneContent();
+        services.content_loaded = true;
+        engine.GetSystem<SocialServices>().games = &games;
+        engine.SetSceneRequestObserver([this](std::string_view s) { scenes.emplace_back(s); });
+        engine.random().Seed(5);
+        GameObject& holder = engine.CreateObject("_DataManager");
+        data = &holder.AddComponent<DataManager>();
+        data->StartUp("0_Logo");
+        GameObject& r = engine.CreateObject("_DataBaseScript");
+        rules = &r.AddComponent<DataBaseScript>(*data, SceneContent().tables, engine.random());
+        rules->ApplySettings(SceneContent().settings);
+        engine.CreateObject("FullAD_InGame_TKRV").AddComponent<FullAD_InGame_TKRV>().Data = data;
+        engine.CreateObject("SocialManager").AddComponent<SocialManager>();
+        store->SetInt("Mode", 0);
+        store->SetInt("Stage", 1);
+        store->SetInt("difficult", 0);
+        // The managers take their places in their first frame, before any battle.
+        engine.Step(0.0);
+    }
+    ~GamePlaySceneTest() override {
+        engine.Shutdown();
+        Singleton<DataManager>::Clear();
+        Singleton<FullAD_InGame_TKRV>::Clear();
+        Singleton<SocialManager>::Clear();
+    }
+
+    void Build() {
+        engine.Build([&] { BuildGamePlayScene(engine); });
+        engine.Step(0.0);
+        game = GameScript::instance;
+        ASSERT_NE(game, nullptr);
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) engine.Step(kFrame);
+    }
+    GameObject* One(const std::string& path) {
+        auto found = engine.GetSystem<UiSystem>().FindPath(path);
+        EXPECT_EQ(found.size(), 1u) << path;
+        return found.size() == 1 ? found[0] : nullptr;
+    }
+    bool Shown(const std::string& path) {
+        GameObject* o = One(path);
+        return o && o->activeInHierarchy();
+    }
+    bool Click(const std::string& path) {
+        GameObject* o = One(path);
+        std::string why;
+        const bool ok = o && engine.GetSystem<UiSystem>().ClickObject(*o, &why);
+        EXPECT_TRUE(ok) << path << ": " << why;
+        if (ok) Frames(1);
+        return ok;
+    }
+    std::string Text(const std::string& path) {
+        GameObject* o = One(path);
+        const Label* l = o ? o->GetComponent<Label>() : nullptr;
+        return l ? l->text() : "<no label>";
+    }
+    // Plays until the stage ends (or a game-time limit passes).
+    void PlayToEnd(double seconds = 300.0) {
+        const double until = engine.time() + seconds;
+        while (engine.time() < until && game->Game_State() != 9 && game->Game_State() != 10) {
+            Frames(1);
+        }
+        Frames(2);
+    }
+
+    std::unique_ptr<PreferenceStore> store = PreferenceStore::OpenInMemory();
+    Engine engine;
+    RecordingGames games;
+    DataManager* data = nullptr;
+    DataBaseScript* rules = nullptr;
+    GameScript* game = nullptr;
+    std::vector<std::string> scenes;
+};
+
+TEST_F(GamePlaySceneTest, ButtonsAreNamedAfterTheControllersHandlers) {
+    Build();
+    const char* paths[] = {
+        "UI_NORMAL/topause",         "UI_NORMAL/skill1",
+        "UI_NORMAL/skill2",          "UI_NORMAL/skill3",
+        "UI_NORMAL/skill4",          "UI_NORMAL/to2x",
+        "UI_NORMAL/toauto",          "UI_NORMAL/Joystick",
+        "UI_NORMAL/Bar_Hp",          "UI_NORMAL/Bar_Hp_Slow",
+        "UI_NORMAL/Label_Hp",        "UI_NORMAL/Label_GOLD",
+        "UI_NORMAL/Label_Potion",    "UI_NORMAL/Label_DungeonNum",
+        "UI_NORMAL/Sprite_Head",     "UI_PAUSE/toresume",
+        "UI_PAUSE/tomain",           "UI_PAUSE/torestart",
+        "UI_PAUSE/toauto_potion",    "UI_PAUSE/toacamshake_btn",
+        "UI_PAUSE/tohpbarview_btn",  "UI_PAUSE/toquality_btn",
+        "UI_PAUSE/toawidecam_btn",   "UI_PAUSE/Slider_Hp_auto_portion",
+        "UI_OVER/tomain",            "UI_OVER/torestart",
+        "UI_CLEAR/Label_ClearStage", "UI_CLEAR/UI_MODE_CLEAR_BTN_0/tomain",
+        "UI_CLEAR/UI_MODE_CLEAR_BTN_0/tonext", "UI_CLEAR/UI_MODE_CLEAR_BTN_0/torestart_10x",
+        "UI_CLEAR/UI_MODE_CLEAR_BTN_1/torestart_bossraid", "UI_CLEAR/OB_REWARD_GOLD",
+        "UI_CLEAR/OB_REWARD_CHARM",  "UI_CLEAR/Sprite_Star_2",
+    };
+    for (const char* p : paths) EXPECT_NE(One(p), nullptr) << p;
+    // The world pieces the hero's code finds by name and tag.
+    GameObject* hero = engine.FindWithTag("Player");
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(hero->name(), "Player");
+    std::vector<std::string> children;
+    for (GameObject* c : hero->transform().children()) children.push_back(c->name());
+    for (const char* name : {"PlayerOb", "Player_Skill_Pos", "GoldFormPos"}) {
+        EXPECT_NE(std::find(children.begin(), children.end(), name), children.end()) << name;
+    }
+}
+
+TEST_F(GamePlaySceneTest, OpensOnThePlayingPanelWithTheStageShown) {
+    Build();
+    Frames(2);
+    EXPECT_TRUE(Shown("UI_NORMAL"));
+    EXPECT_FALSE(Shown("UI_PAUSE"));
+    EXPECT_FALSE(Shown("UI_OVER"));
+    EXPECT_FALSE(Shown("UI_CLEAR"));
+    EXPECT_EQ(Text("UI_NORMAL/Label_DungeonNum"), rules->Get_String_Dungeon_Name(0, 1, true));
+    PlayerMoveScript* hero = PlayerMoveScript::instance;
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(Text("UI_NORMAL/Label_Hp"),
+              std::to_string(hero->HP) + " / " + std::to_string(hero->Max_HP));
+    EXPECT_EQ(Text("UI_NORMAL/Label_Potion"), std::to_string(hero->POTION));
+    // The camera size follows "WideCam".
+    EXPECT_FLOAT_EQ(engine.FindObjectOfType<Camera>()->orthographicSize,
+                    store->GetInt("WideCam") == 0 ? 1.6f : store->GetInt("WideCam") == 1 ? 2.0f : 2.5f);
+}
+
+TEST_F(GamePlaySceneTest, TheWorldIsDrawnFiguresTilesAndAll) {
+    Build();
+    Frames(240);
+    UiDrawList list;
+    engine.GetSystem<UiSystem>().BuildDrawList(list);
+    int figures = 0, sprites = 0, magenta = 0;
+    for (const DrawCommand& c : list.commands) {
+        if (c.kind == DrawKind::kFigure) ++figures;
+        if (c.kind == DrawKind::kSprite && c.sprite.rfind("tile_", 0) == 0) ++sprites;
+        if (c.kind == DrawKind::kSprite && !SpriteFactory::Knows(c.sprite)) ++magenta;
+    }
+    EXPECT_GE(figures, 2) << "the hero and at least one monster";
+    EXPECT_GE(sprites, 4) << "floor tiles in view";
+    EXPECT_EQ(magenta, 0) << "no picture without a name the sprite factory draws";
+}
+
+TEST_F(GamePlaySceneTest, PauseAndResumeThroughTheButtons) {
+    Build();
+    Frames(5);
+    ASSERT_TRUE(Click("UI_NORMAL/topause"));
+    EXPECT_EQ(game->Game_State(), 1);
+    EXPECT_TRUE(Shown("UI_PAUSE"));
+    EXPECT_FALSE(Shown("UI_NORMAL"));
+    EXPECT_EQ(engine.timeScale(), 0.0f);
+    const int shake = store->GetInt("cam_shake");
+    ASSERT_TRUE(Click("UI_PAUSE/toacamshake_btn"));
+    EXPECT_NE(store->GetInt("cam_shake"), shake);
+    EXPECT_EQ(One("UI_PAUSE/toacamshake_btn/Sprite")->GetComponent<Sprite>()->spriteName,
+              store->GetInt("cam_shake") == 0 ? "BTN_ON" : "BTN_OFF");
+    ASSERT_TRUE(Click("UI_PAUSE/toresume"));
+    EXPECT_EQ(game->Game_State(), 0);
+    EXPECT_TRUE(Shown("UI_NORMAL"));
+    EXPECT_GT(engine.timeScale(), 0.0f);
+}
+
+TEST_F(GamePlaySceneTest, SpeedButtonStepsThePlaySpeedAndAutoButtonStopsTheWalk) {
+    store->SetInt("fastplay", 0);
+    Build();
+    Frames(2);
+    const struct {
+        int fastplay;
+        float scale;
+        const char* caption;
+    } steps[] = {{1, 1.5f, "1.5X"}, {2, 2.0f, "2.0X"}, {0, 1.0f, "1.0X"}};
+    for (const auto& s : steps) {
+        ASSERT_TRUE(Click("UI_NORMAL/to2x"));
+        EXPECT_EQ(store->GetInt("fastplay"), s.fastplay);
+        EXPECT_FLOAT_EQ(engine.timeScale(), s.scale);
+        EXPECT_EQ(Text("UI_NORMAL/to2x/Label"), s.caption);
+    }
+    PlayerMoveScript* hero = PlayerMoveScript::instance;
+    ASSERT_TRUE(Click("UI_NORMAL/toauto"));
+    EXPECT_EQ(store->GetInt("autoplay"), 1);
+    EXPECT_FALSE(hero->AutoMove);
+    EXPECT_FALSE(Shown("UI_NORMAL/toauto/UI_AUTOUI"));
+    const float x = hero->transform().position().x;
+    Frames(60);
+    EXPECT_NEAR(hero->transform().position().x, x, 0.02f) << "no walking without auto or stick";
+    ASSERT_TRUE(Click("UI_NORMAL/toauto"));
+    EXPECT_EQ(store->GetInt("autoplay"), 0);
+    EXPECT_TRUE(hero->AutoMove);
+}
+
+TEST_F(GamePlaySceneTest, TheHealthBarAndItsTrailFollowTheHero) {
+    Build();
+    Frames(2);
+    PlayerMoveScript* hero = PlayerMoveScript::instance;
+    hero->HP = hero->Max_HP / 2;
+    Frames(1);
+    const auto* bar = One("UI_NORMAL/Bar_Hp")->GetComponent<ProgressBar>();
+    const auto* trail = One("UI_NORMAL/Bar_Hp_Slow")->GetComponent<ProgressBar>();
+    EXPECT_NEAR(bar->value, 0.5f, 0.02f);
+    EXPECT_GT(trail->value, 0.9f) << "the trailing bar drains slowly";
+    Frames(120);
+    EXPECT_LT(trail->value, 0.95f);
+    EXPECT_GT(trail->value, bar->value);
+}
+
+TEST_F(GamePlaySceneTest, HitsPopNumbersThatRiseAndGo) {
+    Build();
+    Frames(2);
+    PlayerMoveScript* hero = PlayerMoveScript::instance;
+    hero->Hit(5);
+    GameObject* number = engine.Find("Text_Damage");
+    ASSERT_NE(number, nullptr);
+    const auto* text = number->GetComponent<WorldText>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->color.r, NumberColour(9).r);
+    const float y0 = number->transform().position().y;
+    Frames(20);
+    EXPECT_GT(number->transform().position().y, y0);
+    Frames(60);
+    EXPECT_EQ(engine.Find("Text_Damage"), nullptr);
+}
+
+TEST_F(GamePlaySceneTest, FirstStagePlaysToTheClearPanelAndTheLobbyButtonLeaves) {
+    Build();
+    PlayToEnd();
+    ASSERT_EQ(game->Game_State(), 10) << "a new hero clears normal stage 1 by himself";
+    EXPECT_TRUE(Shown("UI_CLEAR"));
+    EXPECT_FALSE(Shown("UI_NORMAL"));
+    EXPECT_TRUE(Shown("UI_CLEAR/UI_MODE_CLEAR_BTN_0"));
+    EXPECT_FALSE(Shown("UI_CLEAR/UI_MODE_CLEAR_BTN_1"));
+    EXPECT_TRUE(Shown("UI_CLEAR/UI_MODE_CLEAR_BTN_0/tonext"));
+    EXPECT_TRUE(Shown("UI_CLEAR/OB_REWARD_GOLD"));
+    EXPECT_EQ(One("UI_CLEAR/Sprite_Star_1")->GetComponent<Sprite>()->spriteName, "star_full");
+    const int gold = data->gameData.gold;
+    EXPECT_GT(gold, 0);
+    EXPECT_EQ(Text("UI_CLEAR/OB_REWARD_GOLD/Label"), "+" + std::to_string(gold));
+    ASSERT_TRUE(Click("UI_CLEAR/UI_MODE_CLEAR_BTN_0/tomain"));
+    EXPECT_EQ(scenes.back(), "9_Loading_tolobby");
+    EXPECT_EQ(store->GetInt("play10x"), 0);
+}
+
+TEST_F(GamePlaySceneTest, ALostStageShowsTheOverPanelWithItsButtons) {
+    Build();
+    Frames(2);
+    PlayerMoveScript::instance->Hit(1 << 20);
+    PlayToEnd(10.0);
+    ASSERT_EQ(game->Game_State(), 9);
+    EXPECT_TRUE(Shown("UI_OVER"));
+    EXPECT_FALSE(Shown("UI_CLEAR"));
+    ASSERT_TRUE(Click("UI_OVER/torestart"));
+    EXPECT_EQ(scenes.back(), "8_Loading_togame");
+}
+
+TEST_F(GamePlaySceneTest, TheLastStageOfAModeOffersNoNextStage) {
+    store->SetInt("Stage", rules->Max_Stage_by_Mode(0));
+    Build();
+    Frames(1);
+    game->Set_Game_State(10);
+    Frames(2);
+    EXPECT_FALSE(Shown("UI_CLEAR/UI_MODE_CLEAR_BTN_0/tonext"));
+}
+
+TEST_F(GamePlaySceneTest, ATapOnTheFieldReachesTheController) {
+    Build();
+    Frames(2);
+    // A tap on empty sky is taken by the field, not by a button, and breaks nothing.
+    auto& ui = engine.GetSystem<UiSystem>();
+    Widget* hit = ui.HitTest({360.0f, 400.0f});
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(hit->object().name(), "TapArea");
+    ui.PointerDown({360.0f, 400.0f});
+    ui.PointerUp({360.0f, 400.0f});
+    Frames(1);
+    EXPECT_EQ(game->Game_State(), 0);
+}
+
+}  // namespace
+}  // namespace dawnforge::battle_test
