@@ -401,6 +401,44 @@ void Star_Set_In_Select::SetStar(int StarNum) {
     }
 }
 
+// --- map-page stage buttons
+
+void Btn_SelectMap::OnEnable() { Refresh(); }
+
+void Btn_SelectMap::Refresh() {
+    const int c = CounterOf(Diffi());
+    ACTIVE_BUTTON = c + 1 >= num;
+    if (Label_Stage != nullptr) Label_Stage->SetText(std::to_string(num) + "F");
+    if (Label_Go != nullptr) Label_Go->SetText(Text(engine(), 39));
+    Show(OB_LOCK, !ACTIVE_BUTTON);
+    if (Button != nullptr) Button->SetEnabled(ACTIVE_BUTTON);
+    if (Label_Text == nullptr) return;
+    if (!ACTIVE_BUTTON) {
+        Label_Text->SetText(Text(engine(), 38));
+        Label_Text->color = UiColor::Hex(0xff4d4d);
+    } else if (c + 1 == num) {
+        Label_Text->SetText(Text(engine(), 37));
+        Label_Text->color = UiColor::Hex(0xffffff);
+    } else {
+        Label_Text->SetText(Text(engine(), 36));
+        Label_Text->color = UiColor::Hex(0x99ff66);
+    }
+}
+
+void Btn_SelectMap_Boss::OnEnable() { Refresh(); }
+
+void Btn_SelectMap_Boss::Refresh() {
+    const GameData* g = Record();
+    const int cleared = g != nullptr ? EventClear(*g, 3) : 0;
+    Bool_Active = cleared + 1 >= num;
+    if (Label_Stage != nullptr) Label_Stage->SetText(std::to_string(num) + "F");
+    Show(OB_LOCK, !Bool_Active);
+    if (Button != nullptr) Button->SetEnabled(Bool_Active);
+    if (Bool_Active && Sprite_Alpha_Btn != nullptr) {
+        Sprite_Alpha_Btn->alpha = Tickets() > 0 ? 1.0f : 0.3f;
+    }
+}
+
 // --- chapter pop-up
 
 void Frame_Dungeon_M0::Start() {

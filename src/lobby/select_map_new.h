@@ -135,6 +135,36 @@ class Star_Set_In_Select : public Component {
     void SetStar(int StarNum);
 };
 
+// A normal stage button on a map page: its stage number, "clear", "next" or "locked", and a
+// click that sends `num` to `functionName` only while the stage is open.
+class Btn_SelectMap : public Component {
+  public:
+    int num = 1;
+    bool ACTIVE_BUTTON = false;
+    Label* Label_Stage = nullptr;
+    Label* Label_Text = nullptr;
+    Label* Label_Go = nullptr;
+    GameObject* OB_LOCK = nullptr;
+    UIButtonMessageInt* Button = nullptr;  // the sender; disabled while locked
+
+    void OnEnable() override;
+    void Refresh();
+};
+
+// A boss-raid stage button on a map page: faded while there is no ticket.
+class Btn_SelectMap_Boss : public Component {
+  public:
+    int num = 1;
+    bool Bool_Active = false;
+    Label* Label_Stage = nullptr;
+    GameObject* OB_LOCK = nullptr;
+    Sprite* Sprite_Alpha_Btn = nullptr;
+    UIButtonMessageInt* Button = nullptr;
+
+    void OnEnable() override;
+    void Refresh();
+};
+
 // A normal stage of the chapter pop-up.
 class Btn_go_m0 : public Component {
   public:

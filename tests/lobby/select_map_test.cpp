@@ -6,6 +6,8 @@
 #include "lobby/select_map_new.h"
 #include "lobby/select_map_top_button.h"
 #include "lobby/select_script.h"
+#include "platform/ui/label.h"
+#include "platform/ui/ui_button_message_int.h"
 #include "platform/ui/widget.h"
 #include "services/clock/data_stream_tkrv.h"
 
@@ -312,6 +314,59 @@ TEST(SelectScript, StartChapterDifficultyAndStarts) {
     EXPECT_EQ(w.store->GetInt("Mode"), 2);
     s.tostart(17);
     EXPECT_EQ(w.store->GetInt("Stage"), 17);
+}
+
+}  // namespace
+}  // namespace dawnforge
+
+namespace dawnforge {
+namespace {
+
+TEST(SelectMapButtons, StageButtonsOfAMapPage) {
+    test::LobbyWorld w;
+    w.record().ClearStage = 25;
+    w.record().eventClear[3] = 2;
+    w.record().Ticket_BossRaid = 0;
+    w.Enter("7_Select");
+    struct Case {
+        int num;
+        const char* text;
+        unsigned colour;
+        bool open;
+    };
+    for (const Case c : {Case{26, "Next", 0xffffff, true}, Case{1, "Clear", 0x99ff66, true},
+                         Case{25, "Clear", 0x99ff66, true}, Case{27, "Locked", 0xff4d4d, false}}) {
+        GameObject& o = w.engine->CreateObject("Page");
+        GameObject& text = w.engine->CreateObject("Text", &o);
+        GameObject& lock = w.engine->CreateObject("Lock", &o);
+        auto& label = text.AddComponent<Label>();
+        auto& b = o.AddComponent<Btn_SelectMap>();
+        auto& send = o.AddComponent<UIButtonMessageInt>();
+        b.num = c.num;
+        b.Label_Text = &label;
+        b.OB_LOCK = &lock;
+        b.Button = &send;
+        b.Refresh();
+        EXPECT_EQ(label.text(), c.text) << c.num;
+        EXPECT_EQ(label.color, UiColor::Hex(c.colour)) << c.num;
+        EXPECT_EQ(b.ACTIVE_BUTTON, c.open) << c.num;
+        EXPECT_EQ(send.enabled(), c.open) << c.num;
+        EXPECT_EQ(lock.activeSelf(), !c.open) << c.num;
+        w.engine->Destroy(o);
+    }
+    for (const auto& [num, open] : std::vector<std::pair<int, bool>>{{3, true}, {4, false}}) {
+        GameObject& o = w.engine->CreateObject("Boss");
+        GameObject& pic = w.engine->CreateObject("Pic", &o);
+        auto& sprite = pic.AddComponent<Sprite>();
+        auto& b = o.AddComponent<Btn_SelectMap_Boss>();
+        b.num = num;
+        b.Sprite_Alpha_Btn = &sprite;
+        b.Refresh();
+        EXPECT_EQ(b.Bool_Active, open) << num;
+        if (open) {
+            EXPECT_FLOAT_EQ(sprite.alpha, 0.3f);  // no ticket
+        }
+    }
 }
 
 }  // namespace
