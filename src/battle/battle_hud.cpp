@@ -21,7 +21,9 @@ int NumberAfter(const std::string& s, size_t at) {
     return at < s.size() ? std::atoi(s.c_str() + at) : 0;
 }
 
-UiColor FromRgb(uint32_t rgb) { return UiColor::Hex(rgb); }
+UiColor FromRgb(uint32_t rgb) {
+    return UiColor::Hex(rgb);
+}
 
 float Fade(float age, float life) {
     // Full for the first half, then out.
@@ -83,8 +85,8 @@ LookStyle StyleOfLook(const std::string& look, float scale) {
             s.glow = UiColor::Hex(0xfff2b0, 0.45f);
             s.size = {0.07f, 0.2f};
         } else if (hostile) {
-            s.glow = look == "fireball" ? UiColor::Hex(0xff7a2e, 0.8f)
-                                        : UiColor::Hex(0xff4d6a, 0.55f);
+            s.glow =
+                look == "fireball" ? UiColor::Hex(0xff7a2e, 0.8f) : UiColor::Hex(0xff4d6a, 0.55f);
         } else if (look == "heal_glow") {
             s.glow = UiColor::Hex(0x99ff66, 0.45f);
         } else {
@@ -286,7 +288,9 @@ UiColor NumberColour(int kind) {
     }
 }
 
-void FloatingNumber::Start() { start = transform().position(); }
+void FloatingNumber::Start() {
+    start = transform().position();
+}
 
 void FloatingNumber::Update() {
     age += engine().deltaTime();

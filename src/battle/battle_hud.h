@@ -80,8 +80,8 @@ class BattleHills : public WorldDrawable {
     Vec2 size{1.2f, 0.6f};
     UiColor colour;
     float floor_top = -0.53f;
-    int hill = 0;     // which hill of the row this one is
-    int hills = 8;    // hills in the row
+    int hill = 0;   // which hill of the row this one is
+    int hills = 8;  // hills in the row
     float spacing = 0.9f;
 
     void Update() override;

@@ -29,8 +29,8 @@
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/sound/sound_synth.h"
-#include "platform/ui/sound_player.h"
 #include "platform/ui/slider.h"
+#include "platform/ui/sound_player.h"
 #include "platform/ui/sprite_renderer.h"
 #include "platform/ui/ui_builder.h"
 #include "rules/data_base_script.h"
@@ -47,7 +47,9 @@ using ui::ButtonName;
 
 constexpr float kFloorTop = -0.53f;  // the floor tiles' top edge (tiles sit at y -0.65)
 
-UiColor ToUi(const ColorRgba& c) { return {c.r, c.g, c.b, c.a}; }
+UiColor ToUi(const ColorRgba& c) {
+    return {c.r, c.g, c.b, c.a};
+}
 
 template <class T>
 ComponentRef<T> RefOf(T& c) {
@@ -264,8 +266,8 @@ class BattleButtons : public Component {
         if (!p) return;
         for (size_t i = 0; i < 4; ++i) {
             const float cold = p->ColdTime[i];
-            const float left = cold > 0.0f ? 1.0f - std::min(1.0f, p->ColdTime_Stream[i] / cold)
-                                           : 0.0f;
+            const float left =
+                cold > 0.0f ? 1.0f - std::min(1.0f, p->ColdTime_Stream[i] / cold) : 0.0f;
             const bool usable = i == 3 ? p->POTION > 0 : p->Skill_Num[i] != 0;
             if (Sprite* gray = SkillSprite_Gray[i].get()) {
                 gray->fillAmount = usable ? left : 1.0f;
@@ -348,6 +350,27 @@ class RewardRow : public Component {
     }
 };
 
+// What a lost run still pays (its gold and gems), shown on the defeat panel when it opens.
+class DefeatSummary : public Component {
+  public:
+    std::array<ObjectRef, 2> icons;  // gold, gem
+
+    void OnEnable() override {
+        const GameScript* g = GameScript::instance;
+        if (!g) return;
+        const int amounts[2] = {g->GETGOLD, g->GETGEM};
+        for (size_t i = 0; i < 2; ++i) {
+            GameObject* icon = icons[i].get();
+            if (!icon) continue;
+            icon->SetActive(amounts[i] > 0);
+            for (GameObject* c : icon->transform().children()) {
+                if (auto* l = c->GetComponent<Label>())
+                    l->SetText("+" + std::to_string(amounts[i]));
+            }
+        }
+    }
+};
+
 // --- the builder
 
 struct Hud {
@@ -361,12 +384,13 @@ struct Hud {
         return s.empty() ? std::string(fallback) : s;
     }
 
-    Button& Btn(GameObject* parent, const char* handler, std::string caption, Anchor a,
-                Vec2 off, Vec2 size, void (GameScript::*fn)(),
+    Button& Btn(GameObject* parent, const char* handler, std::string caption, Anchor a, Vec2 off,
+                Vec2 size, void (GameScript::*fn)(),
                 Panel::Style style = Panel::Style::kSecondary) {
         GameScript* gs = &g;
-        return AddButton(e, parent, ButtonName(handler), std::move(caption), a, off, size,
-                         [gs, fn] { (gs->*fn)(); }, style);
+        return AddButton(
+            e, parent, ButtonName(handler), std::move(caption), a, off, size,
+            [gs, fn] { (gs->*fn)(); }, style);
     }
 
     Label& Text(GameObject* parent, std::string name, std::string text, Anchor a, Vec2 off,
@@ -397,8 +421,8 @@ struct Hud {
         Label& l = Text(&row.object(), "Label", std::move(caption), Anchor::kLeft, {24.0f, 0.0f},
                         {340.0f, 60.0f}, Label::kBody, false);
         l.alignment = TextAlign::kLeft;
-        Button& b = Btn(&row.object(), handler, "", Anchor::kRight, {-16.0f, 0.0f},
-                        {150.0f, 64.0f}, fn, Panel::Style::kNone);
+        Button& b = Btn(&row.object(), handler, "", Anchor::kRight, {-16.0f, 0.0f}, {150.0f, 64.0f},
+                        fn, Panel::Style::kNone);
         Sprite& s = AddSprite(e, &b.object(), "Sprite", "BTN_ON", Anchor::kStretch, {}, {});
         s.preserveAspect = false;
         BindSprite(slot, s);
@@ -406,11 +430,11 @@ struct Hud {
 
     GameObject* ResultIcon(GameObject* row, const char* name, const char* sprite, HudSlot& slot,
                            UiColor colour) {
-        Panel& cell = AddPanel(e, row, name, Panel::Style::kInset, Anchor::kCenter, {},
-                               {100.0f, 120.0f});
+        Panel& cell =
+            AddPanel(e, row, name, Panel::Style::kInset, Anchor::kCenter, {}, {100.0f, 120.0f});
         AddSprite(e, &cell.object(), "Icon", sprite, Anchor::kTop, {0.0f, 8.0f}, {64.0f, 64.0f});
-        Label& l = Text(&cell.object(), "Label", "", Anchor::kBottom, {0.0f, -6.0f},
-                        {96.0f, 36.0f}, Label::kSmall);
+        Label& l = Text(&cell.object(), "Label", "", Anchor::kBottom, {0.0f, -6.0f}, {96.0f, 36.0f},
+                        Label::kSmall);
         l.color = colour;
         BindLabel(slot, l, false);
         return &cell.object();
@@ -422,8 +446,8 @@ struct Hud {
             for (size_t i = 0; i < 3; ++i) {
                 const float x = (static_cast<float>(i) - 1.0f) * 120.0f;
                 const float y = i == 1 ? 96.0f : 116.0f;
-                Sprite& star = AddSprite(e, box, "Sprite_Star_" + std::to_string(i),
-                                         "star_empty", Anchor::kTop, {x, y},
+                Sprite& star = AddSprite(e, box, "Sprite_Star_" + std::to_string(i), "star_empty",
+                                         Anchor::kTop, {x, y},
                                          i == 1 ? Vec2{120.0f, 120.0f} : Vec2{96.0f, 96.0f});
                 BindSprite(g.Sprite_Star[i], star);
             }
@@ -433,12 +457,11 @@ struct Hud {
         }
         const float row_y = cleared ? 300.0f : 200.0f;
         Panel& row = AddPanel(e, box, cleared ? "UI_ITEM_ACTIVE_ONOFF" : "Rewards",
-                              Panel::Style::kNone, Anchor::kTop, {0.0f, row_y},
-                              {600.0f, 124.0f});
+                              Panel::Style::kNone, Anchor::kTop, {0.0f, row_y}, {600.0f, 124.0f});
         row.object().AddComponent<RewardRow>();
         GameObject* r = &row.object();
-        GameObject* gold = ResultIcon(r, "OB_REWARD_GOLD", "Icon_Gold", g.Label_GetGold,
-                                      ui_palette::kGold);
+        GameObject* gold =
+            ResultIcon(r, "OB_REWARD_GOLD", "Icon_Gold", g.Label_GetGold, ui_palette::kGold);
         GameObject* gem =
             ResultIcon(r, "OB_REWARD_GEM", "Icon_Gem", g.Label_GetGem, ui_palette::kGem);
         GameObject* purple = ResultIcon(r, "OB_REWARD_PUPPLE", "Icon_Bosscoin", g.Label_GetPupple,
@@ -456,8 +479,8 @@ struct Hud {
             for (size_t k = 0; k < 4; ++k) g.OB_REWARD_ITEM[k] = scrolls[k]->ref();
             g.UI_ITEM_ACTIVE_ONOFF = r->ref();
             // The charm that dropped this run.
-            Panel& charm = AddPanel(e, r, "OB_REWARD_CHARM", Panel::Style::kInset,
-                                    Anchor::kCenter, {}, {100.0f, 120.0f});
+            Panel& charm = AddPanel(e, r, "OB_REWARD_CHARM", Panel::Style::kInset, Anchor::kCenter,
+                                    {}, {100.0f, 120.0f});
             Sprite& glow = AddSprite(e, &charm.object(), "Sprite_Frame_Charm_Glow", "ui_slot_6",
                                      Anchor::kTop, {0.0f, 2.0f}, {84.0f, 84.0f});
             glow.alpha = 0.5f;
@@ -465,8 +488,8 @@ struct Hud {
                                       Anchor::kTop, {0.0f, 6.0f}, {76.0f, 76.0f});
             Sprite& icon = AddSprite(e, &charm.object(), "Sprite_Icon_Charm", "eq_13_1",
                                      Anchor::kTop, {0.0f, 12.0f}, {64.0f, 64.0f});
-            Label& no = Text(&charm.object(), "Label_Charm_no", "", Anchor::kBottom,
-                             {0.0f, -6.0f}, {96.0f, 32.0f}, Label::kSmall);
+            Label& no = Text(&charm.object(), "Label_Charm_no", "", Anchor::kBottom, {0.0f, -6.0f},
+                             {96.0f, 32.0f}, Label::kSmall);
             BindColour(g.Sprite_Frame_Charm, frame);
             BindColour(g.Sprite_Frame_Charm_Glow, glow);
             BindSprite(g.Sprite_Icon_Charm, icon);
@@ -478,17 +501,24 @@ struct Hud {
         for (GameObject* c : {gold, gem, purple}) c->SetActive(false);
         for (GameObject* c : scrolls) c->SetActive(false);
         if (!cleared) {
-            // A defeat keeps the scrolls found; show them and the gold line as they are.
-            for (size_t k = 0; k < 4; ++k) {
-                Chain(g.Label_GetScroll[k], [ob = scrolls[k]->ref()](const HudSlot& s) {
-                    if (GameObject* o = ob.get()) o->SetActive(!s.text.empty() && s.text != "0" && s.text != "+0");
+            // The defeat panel has no icon list of its own: an icon shows when its line
+            // has something to say.
+            auto show_when_some = [](HudSlot& slot, GameObject* icon) {
+                Chain(slot, [ob = icon->ref()](const HudSlot& s) {
+                    const bool some = !s.text.empty() && s.text != "0" && s.text != "+0";
+                    if (GameObject* o = ob.get()) o->SetActive(some);
                 });
-            }
+            };
+            // The defeat settlement writes no currency lines: the panel reads the run's
+            // counters itself when it shows.
+            auto& summary = row.object().AddComponent<DefeatSummary>();
+            summary.icons = {gold->ref(), gem->ref()};
+            for (size_t k = 0; k < 4; ++k) show_when_some(g.Label_GetScroll[k], scrolls[k]);
         }
         AddSprite(e, box, "Icon_Potion", "potion", Anchor::kTop, {-56.0f, row_y + 134.0f},
                   {44.0f, 44.0f});
-        Label& potion = Text(box, "Label_Potion_Result", "", Anchor::kTop,
-                             {24.0f, row_y + 136.0f}, {120.0f, 40.0f}, Label::kBody);
+        Label& potion = Text(box, "Label_Potion_Result", "", Anchor::kTop, {24.0f, row_y + 136.0f},
+                             {120.0f, 40.0f}, Label::kBody);
         potion.color = ui_palette::kTextSecondary;
         BindLabel(g.Label_Potion_Result, potion, false);
     }
@@ -555,7 +585,8 @@ PlayerMoveScript& BuildHero(Engine& e, BattleWorld& world, const BattleTemplates
     item_box.AddComponent<Item_Box>().world = &world;
 
     p.Bimob = templates.Bimob(world.content->attacks.hero_swing);
-    for (size_t n = 0; n < p.Skillob.size(); ++n) p.Skillob[n] = templates.Skill(static_cast<int>(n));
+    for (size_t n = 0; n < p.Skillob.size(); ++n)
+        p.Skillob[n] = templates.Skill(static_cast<int>(n));
     for (size_t n = 0; n < p.S_Skillob.size(); ++n) {
         p.S_Skillob[n] = templates.WeaponSkill(static_cast<int>(n));
     }
@@ -623,8 +654,8 @@ void BuildHud(Hud& h, PlayerMoveScript& hero, BattleWorld& world, Option_InGame&
     const ComponentRef<PlayerMoveScript> hero_ref(hero.object().ref(), &hero);
 
     // --- playing
-    Panel& normal = AddPanel(e, nullptr, "UI_NORMAL", Panel::Style::kNone, Anchor::kStretch, {},
-                             {});
+    Panel& normal =
+        AddPanel(e, nullptr, "UI_NORMAL", Panel::Style::kNone, Anchor::kStretch, {}, {});
     GameObject* N = &normal.object();
     g.UI_NORMAL = N->ref();
     Panel& tap = AddPanel(e, N, "TapArea", Panel::Style::kNone, Anchor::kStretch, {}, {});
@@ -640,7 +671,7 @@ void BuildHud(Hud& h, PlayerMoveScript& hero, BattleWorld& world, Option_InGame&
     GameObject* Tp = &top.object();
 
     Panel& hp = AddPanel(e, Tp, "Hp", Panel::Style::kNone, Anchor::kTopLeft, {20.0f, 24.0f},
-                         {360.0f, 46.0f});
+                         {310.0f, 46.0f});
     auto& slow = ui::Add<ProgressBar>(e, &hp.object(), "Bar_Hp_Slow", Anchor::kStretch, {}, {});
     slow.fillColor = UiColor::Hex(0xffe0a0);
     slow.value = 1.0f;
@@ -650,35 +681,34 @@ void BuildHud(Hud& h, PlayerMoveScript& hero, BattleWorld& world, Option_InGame&
     bar.backColor = UiColor::Hex(0x000000, 0.0f);
     bar.value = 1.0f;
     bar.radius = 12.0f;
-    Label& hp_text = h.Text(&hp.object(), "Label_Hp", "", Anchor::kStretch, {}, {},
-                            Label::kSmall);
+    Label& hp_text = h.Text(&hp.object(), "Label_Hp", "", Anchor::kStretch, {}, {}, Label::kSmall);
     hp_text.bold = true;
     BindBar(g.Bar_Hp, bar);
     BindBar(g.Bar_Hp_Slow, slow);
     BindLabel(g.Label_Hp, hp_text, false);
 
-    Panel& gold = AddPanel(e, Tp, "Gold", Panel::Style::kPanel, Anchor::kTopLeft,
-                           {20.0f, 84.0f}, {200.0f, 52.0f});
+    Panel& gold = AddPanel(e, Tp, "Gold", Panel::Style::kPanel, Anchor::kTopLeft, {20.0f, 84.0f},
+                           {200.0f, 52.0f});
     gold.radius = 26.0f;
     AddSprite(e, &gold.object(), "Icon_Gold", "Icon_Gold", Anchor::kLeft, {4.0f, 0.0f},
               {44.0f, 44.0f});
-    Label& gold_text = h.Text(&gold.object(), "Label_GOLD", "0", Anchor::kRight,
-                              {-16.0f, 0.0f}, {130.0f, 44.0f}, Label::kBody);
+    Label& gold_text = h.Text(&gold.object(), "Label_GOLD", "0", Anchor::kRight, {-16.0f, 0.0f},
+                              {130.0f, 44.0f}, Label::kBody);
     gold_text.alignment = TextAlign::kRight;
     gold_text.color = ui_palette::kGold;
     gold_text.bold = true;
     BindLabel(g.Label_GOLD, gold_text, false);
 
-    Label& name = h.Text(Tp, "Label_DungeonNum", "", Anchor::kTop, {60.0f, 20.0f},
-                         {300.0f, 48.0f}, Label::kHeader);
+    Label& name = h.Text(Tp, "Label_DungeonNum", "", Anchor::kTopRight, {-124.0f, 20.0f},
+                         {250.0f, 48.0f}, Label::kHeader);
     name.bold = true;
     BindLabel(g.Label_DungeonNum, name);
-    Panel& accent = AddPanel(e, Tp, "Sprite_Dungeon_Color", Panel::Style::kSolid, Anchor::kTop,
-                             {60.0f, 68.0f}, {200.0f, 4.0f});
+    Panel& accent = AddPanel(e, Tp, "Sprite_Dungeon_Color", Panel::Style::kSolid, Anchor::kTopRight,
+                             {-149.0f, 68.0f}, {200.0f, 4.0f});
     accent.radius = 2.0f;
     BindColour(g.Sprite_Dungeon_Color, accent);
-    Label& diff = h.Text(Tp, "Label_Difficult", "", Anchor::kTop, {60.0f, 80.0f},
-                         {300.0f, 36.0f}, Label::kSmall);
+    Label& diff = h.Text(Tp, "Label_Difficult", "", Anchor::kTopRight, {-124.0f, 78.0f},
+                         {250.0f, 36.0f}, Label::kSmall);
     BindLabel(g.Label_Difficult, diff);
     Label& repeat = h.Text(Tp, "Label_10x", "", Anchor::kTopRight, {-116.0f, 90.0f},
                            {140.0f, 36.0f}, Label::kSmall);
@@ -689,21 +719,19 @@ void BuildHud(Hud& h, PlayerMoveScript& hero, BattleWorld& world, Option_InGame&
           &GameScript::topause);
 
     // How far along the stage the hero is: a bar with his head on it.
-    Panel& track = AddPanel(e, Tp, "Progress", Panel::Style::kSolid, Anchor::kTop,
-                            {0.0f, 150.0f}, {Map_Generate::kBarLength + 40.0f, 10.0f});
+    Panel& track = AddPanel(e, Tp, "Progress", Panel::Style::kSolid, Anchor::kTop, {0.0f, 150.0f},
+                            {Map_Generate::kBarLength + 40.0f, 10.0f});
     track.color = UiColor::Hex(0x0d0f1f, 0.8f);
     track.radius = 5.0f;
-    AddSprite(e, &track.object(), "Flag", "flag", Anchor::kRight, {24.0f, -10.0f},
-              {36.0f, 36.0f});
+    AddSprite(e, &track.object(), "Flag", "flag", Anchor::kRight, {24.0f, -10.0f}, {36.0f, 36.0f});
     Sprite& head = AddSprite(e, &track.object(), "Sprite_Head", "hero_1", Anchor::kLeft,
                              {0.0f, -4.0f}, {40.0f, 40.0f});
     head.object().AddComponent<ProgressMarker>().base = 0.0f;
     map.Sprite_Head = head.object().ref();
 
-
     // Bottom: the stick on the left, skills and potion under the right thumb.
-    auto& stick = ui::Add<Joystick>(e, N, "Joystick", Anchor::kBottomLeft, {36.0f, -96.0f},
-                                    {300.0f, 130.0f});
+    auto& stick =
+        ui::Add<Joystick>(e, N, "Joystick", Anchor::kBottomLeft, {36.0f, -96.0f}, {300.0f, 130.0f});
     GameObject& mover = e.CreateObject("MobileControll_Move");
     auto& move = mover.AddComponent<MobileControll_Move>();
     move.Joystick_Controller = RefOf(stick);
@@ -714,8 +742,8 @@ void BuildHud(Hud& h, PlayerMoveScript& hero, BattleWorld& world, Option_InGame&
     auto& buttons = buttons_ob.AddComponent<BattleButtons>();
     buttons.player = hero_ref;
     buttons.world = &world;
-    const Vec2 slots[4] = {{-200.0f, -250.0f}, {-60.0f, -290.0f}, {-330.0f, -130.0f},
-                           {-60.0f, -150.0f}};
+    const Vec2 slots[4] = {
+        {-200.0f, -250.0f}, {-60.0f, -290.0f}, {-330.0f, -130.0f}, {-60.0f, -150.0f}};
     const char* handlers[4] = {"skill1", "skill2", "skill3", "skill4"};
     for (size_t i = 0; i < 4; ++i) {
         PlayerMoveScript* p = &hero;
@@ -731,16 +759,16 @@ void BuildHud(Hud& h, PlayerMoveScript& hero, BattleWorld& world, Option_InGame&
             Panel::Style::kSecondary);
         if (auto* panel = b.object().GetComponent<Panel>()) panel->radius = 60.0f;
         GameObject* B = &b.object();
-        Panel& glow = AddPanel(e, B, "SkillEFOb", Panel::Style::kSolid, Anchor::kStretch,
-                               {-6.0f, -6.0f}, {});
+        Panel& glow =
+            AddPanel(e, B, "SkillEFOb", Panel::Style::kSolid, Anchor::kStretch, {-6.0f, -6.0f}, {});
         glow.color = UiColor::Hex(0xffdf70, 0.35f);
         glow.radius = 66.0f;
         glow.depth = -1;
         const std::string icon_name = i == 3 ? "potion" : "S0";
-        Sprite& icon = AddSprite(e, B, "SkillSprite", icon_name, Anchor::kCenter, {},
-                                 {92.0f, 92.0f});
-        Sprite& gray = AddSprite(e, B, "SkillSprite_Gray", icon_name, Anchor::kCenter, {},
-                                 {92.0f, 92.0f});
+        Sprite& icon =
+            AddSprite(e, B, "SkillSprite", icon_name, Anchor::kCenter, {}, {92.0f, 92.0f});
+        Sprite& gray =
+            AddSprite(e, B, "SkillSprite_Gray", icon_name, Anchor::kCenter, {}, {92.0f, 92.0f});
         gray.color = UiColor::Hex(0x101020, 0.75f);
         gray.fillDirection = FillDirection::kRadial;
         gray.fillAmount = 0.0f;
@@ -753,19 +781,19 @@ void BuildHud(Hud& h, PlayerMoveScript& hero, BattleWorld& world, Option_InGame&
             count.bold = true;
             count.alignment = TextAlign::kRight;
             BindLabel(g.Label_Potion, count, false);
-            Label& auto_p = h.Text(B, "Label_AUTO_POTION", "AUTO", Anchor::kTopLeft,
-                                   {0.0f, -6.0f}, {70.0f, 28.0f}, Label::kSmall);
+            Label& auto_p = h.Text(B, "Label_AUTO_POTION", "AUTO", Anchor::kTopLeft, {0.0f, -6.0f},
+                                   {70.0f, 28.0f}, Label::kSmall);
             BindLabel(options.Label_AUTO_POTION, auto_p);
             options.Label_AUTO_POTION.text = "AUTO";
         }
     }
     // Speed and automatic play, above the skills.
-    Button& speed = AddButton(e, N, ButtonName("to2x"), "1.0X", Anchor::kTopRight,
-                              {-20.0f, 212.0f}, {120.0f, 64.0f},
-                              [b = &buttons] { b->to2x(); }, Panel::Style::kSecondary);
-    Button& autob = AddButton(e, N, ButtonName("toauto"), "AUTO", Anchor::kTopRight,
-                              {-150.0f, 212.0f}, {120.0f, 64.0f},
-                              [b = &buttons] { b->toauto(); }, Panel::Style::kSecondary);
+    Button& speed = AddButton(
+        e, N, ButtonName("to2x"), "1.0X", Anchor::kTopRight, {-20.0f, 212.0f}, {120.0f, 64.0f},
+        [b = &buttons] { b->to2x(); }, Panel::Style::kSecondary);
+    Button& autob = AddButton(
+        e, N, ButtonName("toauto"), "AUTO", Anchor::kTopRight, {-150.0f, 212.0f}, {120.0f, 64.0f},
+        [b = &buttons] { b->toauto(); }, Panel::Style::kSecondary);
     if (Label* l = ui::CaptionOf(speed.object())) {
         l->outline = true;
         BindLabel(options.Label_2X, *l);
@@ -778,8 +806,8 @@ void BuildHud(Hud& h, PlayerMoveScript& hero, BattleWorld& world, Option_InGame&
     if (auto* w = speed.object().GetComponent<Widget>()) BindColour(options.Sprite_Btn_2x, *w);
     if (auto* w = autob.object().GetComponent<Widget>()) BindColour(options.Sprite_Btn_auto, *w);
     // Automatic play on: a lit lamp on the button's corner.
-    Panel& lamp = AddPanel(e, &autob.object(), "UI_AUTOUI", Panel::Style::kSolid,
-                           Anchor::kTopRight, {6.0f, -6.0f}, {20.0f, 20.0f});
+    Panel& lamp = AddPanel(e, &autob.object(), "UI_AUTOUI", Panel::Style::kSolid, Anchor::kTopRight,
+                           {6.0f, -6.0f}, {20.0f, 20.0f});
     lamp.color = ui_palette::kPositive;
     lamp.radius = 10.0f;
     options.UI_AUTOUI = lamp.object().ref();
@@ -788,13 +816,13 @@ void BuildHud(Hud& h, PlayerMoveScript& hero, BattleWorld& world, Option_InGame&
     GameObject* pause_shade = nullptr;
     GameObject* P = h.Popup("UI_PAUSE", 900.0f, &pause_shade);
     g.UI_PAUSE = pause_shade->ref();
-    Label& pt = h.Text(P, "Title", h.T(2022, "Pause"), Anchor::kTop, {0.0f, 24.0f},
-                       {560.0f, 60.0f}, Label::kTitle);
+    Label& pt = h.Text(P, "Title", h.T(2022, "Pause"), Anchor::kTop, {0.0f, 24.0f}, {560.0f, 60.0f},
+                       Label::kTitle);
     pt.bold = true;
     h.Toggle(P, 110.0f, "toauto_potion", h.T(2079, "Auto Potion"), &GameScript::toauto_potion,
              g.Sprite_Btn_auto_potion_inpause);
-    auto& potion_bar = ui::Add<Slider>(e, P, "Slider_Hp_auto_portion", Anchor::kTop,
-                                       {0.0f, 210.0f}, {520.0f, 40.0f});
+    auto& potion_bar = ui::Add<Slider>(e, P, "Slider_Hp_auto_portion", Anchor::kTop, {0.0f, 210.0f},
+                                       {520.0f, 40.0f});
     {
         GameScript* gs = &g;
         potion_bar.onChange = [gs](float v) {
@@ -819,15 +847,15 @@ void BuildHud(Hud& h, PlayerMoveScript& hero, BattleWorld& world, Option_InGame&
         l.alignment = TextAlign::kLeft;
         Button& b = h.Btn(&row.object(), "toawidecam_btn", "", Anchor::kRight, {-16.0f, 0.0f},
                           {150.0f, 64.0f}, &GameScript::toawidecam_btn);
-        Label& cam = h.Text(&b.object(), "Label_Cam", "1", Anchor::kStretch, {}, {},
-                            Label::kHeader);
+        Label& cam =
+            h.Text(&b.object(), "Label_Cam", "1", Anchor::kStretch, {}, {}, Label::kHeader);
         BindLabel(g.Label_Cam, cam);
         if (auto* w = b.object().GetComponent<Widget>()) BindColour(g.Sprite_Cam[0], *w);
     }
-    h.Btn(P, "tomain", h.T(2025, "Lobby"), Anchor::kBottomLeft, {30.0f, -30.0f},
-          {180.0f, 96.0f}, &GameScript::tomain);
-    h.Btn(P, "torestart", h.T(2024, "Restart"), Anchor::kBottom, {0.0f, -30.0f},
-          {180.0f, 96.0f}, &GameScript::torestart);
+    h.Btn(P, "tomain", h.T(2025, "Lobby"), Anchor::kBottomLeft, {30.0f, -30.0f}, {180.0f, 96.0f},
+          &GameScript::tomain);
+    h.Btn(P, "torestart", h.T(2024, "Restart"), Anchor::kBottom, {0.0f, -30.0f}, {180.0f, 96.0f},
+          &GameScript::torestart);
     h.Btn(P, "toresume", h.T(2023, "Resume"), Anchor::kBottomRight, {-30.0f, -30.0f},
           {180.0f, 96.0f}, &GameScript::toresume, Panel::Style::kPrimary);
 
@@ -835,17 +863,16 @@ void BuildHud(Hud& h, PlayerMoveScript& hero, BattleWorld& world, Option_InGame&
     GameObject* over_shade = nullptr;
     GameObject* O = h.Popup("UI_OVER", 640.0f, &over_shade);
     g.UI_OVER = over_shade->ref();
-    Label& ot = h.Text(O, "Title", h.T(2027, "Stage Failed"), Anchor::kTop, {0.0f, 40.0f}, {560.0f, 70.0f},
-                       Label::kTitle);
+    Label& ot = h.Text(O, "Title", h.T(2027, "Stage Failed"), Anchor::kTop, {0.0f, 40.0f},
+                       {560.0f, 70.0f}, Label::kTitle);
     ot.bold = true;
     ot.color = ui_palette::kDanger;
-    Label& on = h.Text(O, "Stage", "", Anchor::kTop, {0.0f, 120.0f}, {560.0f, 44.0f},
-                       Label::kBody);
+    Label& on = h.Text(O, "Stage", "", Anchor::kTop, {0.0f, 120.0f}, {560.0f, 44.0f}, Label::kBody);
     on.color = ui_palette::kTextSecondary;
     BindLabel(g.Label_DungeonNum, on, false);
     h.Result(O, false);
-    h.Btn(O, "tomain", h.T(2025, "Lobby"), Anchor::kBottomLeft, {60.0f, -40.0f},
-          {240.0f, 100.0f}, &GameScript::tomain);
+    h.Btn(O, "tomain", h.T(2025, "Lobby"), Anchor::kBottomLeft, {60.0f, -40.0f}, {240.0f, 100.0f},
+          &GameScript::tomain);
     h.Btn(O, "torestart", h.T(2024, "Restart"), Anchor::kBottomRight, {-60.0f, -40.0f},
           {240.0f, 100.0f}, &GameScript::torestart, Panel::Style::kPrimary);
 
@@ -853,62 +880,60 @@ void BuildHud(Hud& h, PlayerMoveScript& hero, BattleWorld& world, Option_InGame&
     GameObject* clear_shade = nullptr;
     GameObject* C = h.Popup("UI_CLEAR", 900.0f, &clear_shade);
     g.UI_CLEAR = clear_shade->ref();
-    Label& ct = h.Text(C, "Label_ClearStage", "", Anchor::kTop, {0.0f, 24.0f},
-                       {600.0f, 64.0f}, Label::kHeader);
+    Label& ct = h.Text(C, "Label_ClearStage", "", Anchor::kTop, {0.0f, 24.0f}, {600.0f, 64.0f},
+                       Label::kHeader);
     ct.bold = true;
     BindLabel(g.Label_ClearStage, ct);
     h.Result(C, true);
-    Panel& event = AddPanel(e, C, "Ob_Event", Panel::Style::kInset, Anchor::kTop,
-                            {0.0f, 480.0f}, {420.0f, 48.0f});
-    Label& event_gold = h.Text(&event.object(), "Label_GetGold_Event", "", Anchor::kStretch, {},
-                               {}, Label::kSmall);
+    Panel& event = AddPanel(e, C, "Ob_Event", Panel::Style::kInset, Anchor::kTop, {0.0f, 480.0f},
+                            {420.0f, 48.0f});
+    Label& event_gold =
+        h.Text(&event.object(), "Label_GetGold_Event", "", Anchor::kStretch, {}, {}, Label::kSmall);
     event_gold.color = ui_palette::kGold;
     BindLabel(g.Label_GetGold_Event, event_gold, false);
     g.Ob_Event = event.object().ref();
     event.object().SetActive(false);
-    Label& plus = h.Text(C, "Label_GetGold_Plus", "", Anchor::kTop, {0.0f, 536.0f},
-                         {420.0f, 36.0f}, Label::kSmall);
+    Label& plus = h.Text(C, "Label_GetGold_Plus", "", Anchor::kTop, {0.0f, 536.0f}, {420.0f, 36.0f},
+                         Label::kSmall);
     plus.color = ui_palette::kGold;
     BindLabel(g.Label_GetGold_Plus, plus, false);
 
-    Button& x3 = h.Btn(C, "reward3x", h.T(2028, "Triple Reward"), Anchor::kTop, {0.0f, 590.0f}, {300.0f, 84.0f},
-                       &GameScript::reward3x, Panel::Style::kPrimary);
+    Button& x3 = h.Btn(C, "reward3x", h.T(2028, "Triple Reward"), Anchor::kTop, {0.0f, 590.0f},
+                       {300.0f, 84.0f}, &GameScript::reward3x, Panel::Style::kPrimary);
     g.Btn_reward3x = x3.object().ref();
-    Label& x3_done = h.Text(C, "Btn_reward3x_end", h.T(2028, "Triple Reward") + " x3",
-                            Anchor::kTop, {0.0f, 600.0f}, {420.0f, 60.0f}, Label::kHeader);
+    Label& x3_done = h.Text(C, "Btn_reward3x_end", h.T(2028, "Triple Reward") + " x3", Anchor::kTop,
+                            {0.0f, 600.0f}, {420.0f, 60.0f}, Label::kHeader);
     x3_done.color = ui_palette::kPositive;
     g.Btn_reward3x_end = x3_done.object().ref();
     x3_done.object().SetActive(false);
 
     // The way on, by mode: normal, boss raid, adventure.
     for (int mode = 0; mode < 3; ++mode) {
-        Panel& group = AddPanel(e, C, "UI_MODE_CLEAR_BTN_" + std::to_string(mode),
-                                Panel::Style::kNone, Anchor::kBottom, {0.0f, -24.0f},
-                                {620.0f, 200.0f});
+        Panel& group =
+            AddPanel(e, C, "UI_MODE_CLEAR_BTN_" + std::to_string(mode), Panel::Style::kNone,
+                     Anchor::kBottom, {0.0f, -24.0f}, {620.0f, 200.0f});
         GameObject* G = &group.object();
         g.UI_MODE_CLEAR_BTN.push_back(G->ref());
-        h.Btn(G, "tomain", h.T(2025, "Lobby"), Anchor::kBottomLeft, {10.0f, 0.0f},
-              {190.0f, 96.0f}, &GameScript::tomain);
+        h.Btn(G, "tomain", h.T(2025, "Lobby"), Anchor::kBottomLeft, {10.0f, 0.0f}, {190.0f, 96.0f},
+              &GameScript::tomain);
         if (mode == 1) {
             Button& again = h.Btn(G, "torestart_bossraid", h.T(2024, "Restart"), Anchor::kBottom,
-                                  {0.0f, 0.0f}, {190.0f, 96.0f},
-                                  &GameScript::torestart_bossraid);
+                                  {0.0f, 0.0f}, {190.0f, 96.0f}, &GameScript::torestart_bossraid);
             Sprite& replay = AddSprite(e, &again.object(), "Sprite_REPLAY_BR", "Icon_Bosscoin",
                                        Anchor::kLeft, {6.0f, 0.0f}, {40.0f, 40.0f});
             BindSprite(g.Sprite_REPLAY_BR, replay);
         } else {
             h.Btn(G, "torestart", h.T(2024, "Restart"), Anchor::kBottom, {0.0f, 0.0f},
                   {190.0f, 96.0f}, &GameScript::torestart);
-            Button& next = h.Btn(G, "tonext", h.T(37, "Next"), Anchor::kBottomRight,
-                                 {-10.0f, 0.0f}, {190.0f, 96.0f}, &GameScript::tonext,
-                                 Panel::Style::kPrimary);
+            Button& next = h.Btn(G, "tonext", h.T(37, "Next"), Anchor::kBottomRight, {-10.0f, 0.0f},
+                                 {190.0f, 96.0f}, &GameScript::tonext, Panel::Style::kPrimary);
             g.Btns_Next.push_back(next.object().ref());
         }
         if (mode == 0) {
-            h.Btn(G, "torestart_10x", h.T(2084, "Repeat x10"), Anchor::kTopLeft, {110.0f, 0.0f}, {190.0f, 80.0f},
-                  &GameScript::torestart_10x);
-            h.Btn(G, "torestart_30x", "x30", Anchor::kTopRight, {-110.0f, 0.0f},
-                  {190.0f, 80.0f}, &GameScript::torestart_30x);
+            h.Btn(G, "torestart_10x", h.T(2084, "Repeat x10"), Anchor::kTopLeft, {110.0f, 0.0f},
+                  {190.0f, 80.0f}, &GameScript::torestart_10x);
+            h.Btn(G, "torestart_30x", "x30", Anchor::kTopRight, {-110.0f, 0.0f}, {190.0f, 80.0f},
+                  &GameScript::torestart_30x);
         }
     }
     // Only the playing panel shows until the controller's first frame says otherwise.

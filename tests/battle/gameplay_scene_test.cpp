@@ -126,23 +126,40 @@ struct GamePlaySceneTest : ::testing::Test {
 TEST_F(GamePlaySceneTest, ButtonsAreNamedAfterTheControllersHandlers) {
     Build();
     const char* paths[] = {
-        "UI_NORMAL/topause",         "UI_NORMAL/skill1",
-        "UI_NORMAL/skill2",          "UI_NORMAL/skill3",
-        "UI_NORMAL/skill4",          "UI_NORMAL/to2x",
-        "UI_NORMAL/toauto",          "UI_NORMAL/Joystick",
-        "UI_NORMAL/Bar_Hp",          "UI_NORMAL/Bar_Hp_Slow",
-        "UI_NORMAL/Label_Hp",        "UI_NORMAL/Label_GOLD",
-        "UI_NORMAL/Label_Potion",    "UI_NORMAL/Label_DungeonNum",
-        "UI_NORMAL/Sprite_Head",     "UI_PAUSE/toresume",
-        "UI_PAUSE/tomain",           "UI_PAUSE/torestart",
-        "UI_PAUSE/toauto_potion",    "UI_PAUSE/toacamshake_btn",
-        "UI_PAUSE/tohpbarview_btn",  "UI_PAUSE/toquality_btn",
-        "UI_PAUSE/toawidecam_btn",   "UI_PAUSE/Slider_Hp_auto_portion",
-        "UI_OVER/tomain",            "UI_OVER/torestart",
-        "UI_CLEAR/Label_ClearStage", "UI_CLEAR/UI_MODE_CLEAR_BTN_0/tomain",
-        "UI_CLEAR/UI_MODE_CLEAR_BTN_0/tonext", "UI_CLEAR/UI_MODE_CLEAR_BTN_0/torestart_10x",
-        "UI_CLEAR/UI_MODE_CLEAR_BTN_1/torestart_bossraid", "UI_CLEAR/OB_REWARD_GOLD",
-        "UI_CLEAR/OB_REWARD_CHARM",  "UI_CLEAR/Sprite_Star_2",
+        "UI_NORMAL/topause",
+        "UI_NORMAL/skill1",
+        "UI_NORMAL/skill2",
+        "UI_NORMAL/skill3",
+        "UI_NORMAL/skill4",
+        "UI_NORMAL/to2x",
+        "UI_NORMAL/toauto",
+        "UI_NORMAL/Joystick",
+        "UI_NORMAL/Bar_Hp",
+        "UI_NORMAL/Bar_Hp_Slow",
+        "UI_NORMAL/Label_Hp",
+        "UI_NORMAL/Label_GOLD",
+        "UI_NORMAL/Label_Potion",
+        "UI_NORMAL/Label_DungeonNum",
+        "UI_NORMAL/Sprite_Head",
+        "UI_PAUSE/toresume",
+        "UI_PAUSE/tomain",
+        "UI_PAUSE/torestart",
+        "UI_PAUSE/toauto_potion",
+        "UI_PAUSE/toacamshake_btn",
+        "UI_PAUSE/tohpbarview_btn",
+        "UI_PAUSE/toquality_btn",
+        "UI_PAUSE/toawidecam_btn",
+        "UI_PAUSE/Slider_Hp_auto_portion",
+        "UI_OVER/tomain",
+        "UI_OVER/torestart",
+        "UI_CLEAR/Label_ClearStage",
+        "UI_CLEAR/UI_MODE_CLEAR_BTN_0/tomain",
+        "UI_CLEAR/UI_MODE_CLEAR_BTN_0/tonext",
+        "UI_CLEAR/UI_MODE_CLEAR_BTN_0/torestart_10x",
+        "UI_CLEAR/UI_MODE_CLEAR_BTN_1/torestart_bossraid",
+        "UI_CLEAR/OB_REWARD_GOLD",
+        "UI_CLEAR/OB_REWARD_CHARM",
+        "UI_CLEAR/Sprite_Star_2",
     };
     for (const char* p : paths) EXPECT_NE(One(p), nullptr) << p;
     // The world pieces the hero's code finds by name and tag.
@@ -171,7 +188,9 @@ TEST_F(GamePlaySceneTest, OpensOnThePlayingPanelWithTheStageShown) {
     EXPECT_EQ(Text("UI_NORMAL/Label_Potion"), std::to_string(hero->POTION));
     // The camera size follows "WideCam".
     EXPECT_FLOAT_EQ(engine.FindObjectOfType<Camera>()->orthographicSize,
-                    store->GetInt("WideCam") == 0 ? 1.6f : store->GetInt("WideCam") == 1 ? 2.0f : 2.5f);
+                    store->GetInt("WideCam") == 0   ? 1.6f
+                    : store->GetInt("WideCam") == 1 ? 2.0f
+                                                    : 2.5f);
 }
 
 TEST_F(GamePlaySceneTest, TheWorldIsDrawnFiguresTilesAndAll) {
@@ -291,11 +310,16 @@ TEST_F(GamePlaySceneTest, FirstStagePlaysToTheClearPanelAndTheLobbyButtonLeaves)
 TEST_F(GamePlaySceneTest, ALostStageShowsTheOverPanelWithItsButtons) {
     Build();
     Frames(2);
+    game->Add_GETGOLD(40);
     PlayerMoveScript::instance->Hit(1 << 20);
     PlayToEnd(10.0);
     ASSERT_EQ(game->Game_State(), 9);
     EXPECT_TRUE(Shown("UI_OVER"));
     EXPECT_FALSE(Shown("UI_CLEAR"));
+    // What the run found still shows; what it did not find does not.
+    EXPECT_TRUE(Shown("UI_OVER/OB_REWARD_GOLD"));
+    EXPECT_NE(Text("UI_OVER/OB_REWARD_GOLD/Label").find("40"), std::string::npos);
+    EXPECT_FALSE(Shown("UI_OVER/OB_REWARD_GEM"));
     ASSERT_TRUE(Click("UI_OVER/torestart"));
     EXPECT_EQ(scenes.back(), "8_Loading_togame");
 }
