@@ -23,18 +23,69 @@ Collider2D* ColliderOf(b2Fixture* fixture) {
     return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
 }
 
-// Exact overlap of two shapes; circles (most sensors) skip the general GJK test.
+// The core (the polygon without its skin radius) of an upright box, in world space.
+struct CoreBox {
+    b2Vec2 lower, upper;
+};
+
+bool UprightBox(const b2Shape* shape, const b2Transform& t, CoreBox& out) {
+    if (shape->GetType() != b2Shape::e_polygon || t.q.s != 0.0f || t.q.c != 1.0f) return false;
+    const auto* poly = static_cast<const b2PolygonShape*>(shape);
+    if (poly->m_count != 4) return false;
+    for (int i = 0; i < 4; ++i) {
+        if (poly->m_normals[i].x != 0.0f && poly->m_normals[i].y != 0.0f) return false;
+    }
+    out.lower = out.upper = poly->m_vertices[0];
+    for (int i = 1; i < 4; ++i) {
+        out.lower = b2Min(out.lower, poly->m_vertices[i]);
+        out.upper = b2Max(out.upper, poly->m_vertices[i]);
+    }
+    out.lower += t.p;
+    out.upper += t.p;
+    return true;
+}
+
+// b2TestOverlap's verdict for a known distance between the cores: the skins overlap, or
+// miss by less than its tolerance.
+bool CoresOverlap(float gap_x, float gap_y, float radii) {
+    const float distance = std::sqrt(gap_x * gap_x + gap_y * gap_y);
+    return distance - radii < 10.0f * b2_epsilon;
+}
+
+// Exact overlap of two shapes. Circles and upright boxes (every sensor, tile and body of
+// the battle) are measured directly; anything else takes the general GJK test, which
+// gives the same answer for them at several times the cost.
 bool ShapesOverlap(b2Fixture* a, b2Fixture* b) {
     const b2Shape* sa = a->GetShape();
     const b2Shape* sb = b->GetShape();
     const b2Transform& ta = a->GetBody()->GetTransform();
     const b2Transform& tb = b->GetBody()->GetTransform();
-    if (sa->GetType() == b2Shape::e_circle && sb->GetType() == b2Shape::e_circle) {
+    const bool circle_a = sa->GetType() == b2Shape::e_circle;
+    const bool circle_b = sb->GetType() == b2Shape::e_circle;
+    if (circle_a && circle_b) {
         const auto* ca = static_cast<const b2CircleShape*>(sa);
         const auto* cb = static_cast<const b2CircleShape*>(sb);
         const b2Vec2 d = b2Mul(tb, cb->m_p) - b2Mul(ta, ca->m_p);
         const float r = ca->m_radius + cb->m_radius;
         return b2Dot(d, d) < r * r;
+    }
+    CoreBox box_a, box_b;
+    if (circle_a || circle_b) {
+        const b2Shape* circle = circle_a ? sa : sb;
+        const b2Shape* other = circle_a ? sb : sa;
+        if (UprightBox(other, circle_a ? tb : ta, box_b)) {
+            const b2Vec2 c =
+                b2Mul(circle_a ? ta : tb, static_cast<const b2CircleShape*>(circle)->m_p);
+            const float gx = std::max({box_b.lower.x - c.x, c.x - box_b.upper.x, 0.0f});
+            const float gy = std::max({box_b.lower.y - c.y, c.y - box_b.upper.y, 0.0f});
+            return CoresOverlap(gx, gy, circle->m_radius + other->m_radius);
+        }
+    } else if (UprightBox(sa, ta, box_a) && UprightBox(sb, tb, box_b)) {
+        const float gx =
+            std::max({box_a.lower.x - box_b.upper.x, box_b.lower.x - box_a.upper.x, 0.0f});
+        const float gy =
+            std::max({box_a.lower.y - box_b.upper.y, box_b.lower.y - box_a.upper.y, 0.0f});
+        return CoresOverlap(gx, gy, sa->m_radius + sb->m_radius);
     }
     return b2TestOverlap(sa, 0, sb, 0, ta, tb);
 }
