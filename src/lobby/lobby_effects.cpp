@@ -8,6 +8,7 @@
 #include "platform/ui/tween.h"
 #include "platform/ui/ui_builder.h"
 #include "rules/number_format.h"
+#include "services/localization/localization.h"
 
 namespace dawnforge {
 
@@ -176,6 +177,14 @@ void LobbyEffects::Desob() {
     if (GameObject* open = popup_slot_.get()) engine().Destroy(*open);
     popup_slot_ = {};
     SetInput(true);
+}
+
+void ApplyLanguageFont(GameObject& root, int language) {
+    if (root.name().starts_with("BTN_LANGUAGE")) return;
+    if (Label* l = root.GetComponent<Label>()) l->font = FontManager::FontFor(language);
+    for (GameObject* child : root.transform().children()) {
+        if (child != nullptr) ApplyLanguageFont(*child, language);
+    }
 }
 
 GameObject* LobbyEffects::TextMessage() const { return text_slot_.get(); }

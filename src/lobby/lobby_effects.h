@@ -72,4 +72,8 @@ class LobbyEffects : public Component, public ScreenSingleton<LobbyEffects> {
     ObjectRef popup_slot_;
 };
 
+// Gives every label under `root` the font of the player's language ("Language"), except
+// those under a button that names its own language.
+void ApplyLanguageFont(GameObject& root, int language);
+
 }  // namespace dawnforge

@@ -78,6 +78,7 @@ void Lobby_Script::Awake() {
 }
 
 void Lobby_Script::Start() {
+    ApplyLanguageFont(object(), Prefs->GetInt("Language"));
     Infor_State = Prefs->GetInt("INFOR_STATE");
     Lobby_State = 0;
     SetPanels();

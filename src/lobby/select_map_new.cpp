@@ -122,6 +122,7 @@ void SelectMap_New::Awake() {
 }
 
 void SelectMap_New::Start() {
+    ApplyLanguageFont(object(), Prefs->GetInt("Language"));
     SetBossList();
     SetRedDots();
 }
