@@ -21,7 +21,9 @@ bool LobbyInputOpen() {
     return State_Manager::instance == nullptr || State_Manager::instance->UI_ACTIVE;
 }
 
-Button_ToScene::Button_ToScene() { OnMessage<&Button_ToScene::OnClick>("OnClick"); }
+Button_ToScene::Button_ToScene() {
+    OnMessage<&Button_ToScene::OnClick>("OnClick");
+}
 
 void Button_ToScene::OnClick() {
     if (!LobbyInputOpen()) return;
@@ -35,7 +37,9 @@ void ToBackBtn::Update() {
     engine().LoadScene(BackScene);
 }
 
-Button_ToShop::Button_ToShop() { OnMessage<&Button_ToShop::OnClick>("OnClick"); }
+Button_ToShop::Button_ToShop() {
+    OnMessage<&Button_ToShop::OnClick>("OnClick");
+}
 
 void Button_ToShop::Awake() {
     if (Prefs == nullptr) Prefs = engine().GetSystem<GameServices>().store;
@@ -48,8 +52,8 @@ void Button_ToShop::OnClick() {
         int shop, shop0, shop1;
     };
     static constexpr Tabs kTabs[] = {
-        {0, 1, 2},   {0, 1, 2},   {0, 2, 2},   {0, 3, 2},  {0, 4, 2},   {1, 4, 2},
-        {1, 4, 0},   {-1, -1, -1}, {1, 4, 1},  {1, 4, 4},  {1, 4, 3},   {3, -1, -1},
+        {0, 1, 2}, {0, 1, 2},    {0, 2, 2}, {0, 3, 2}, {0, 4, 2}, {1, 4, 2},
+        {1, 4, 0}, {-1, -1, -1}, {1, 4, 1}, {1, 4, 4}, {1, 4, 3}, {3, -1, -1},
     };
     const Tabs t = kTabs[static_cast<int>(STATE_IGAWDA)];
     if (t.shop >= 0) Prefs->SetInt("SHOP", t.shop);
@@ -59,7 +63,9 @@ void Button_ToShop::OnClick() {
     engine().LoadScene("4_Shop");
 }
 
-Button_ToItemShop::Button_ToItemShop() { OnMessage<&Button_ToItemShop::OnClick>("OnClick"); }
+Button_ToItemShop::Button_ToItemShop() {
+    OnMessage<&Button_ToItemShop::OnClick>("OnClick");
+}
 
 void Button_ToItemShop::Awake() {
     if (Prefs == nullptr) Prefs = engine().GetSystem<GameServices>().store;

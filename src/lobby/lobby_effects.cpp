@@ -52,14 +52,26 @@ void LobbyEffects::Play(SoundGroup group, int entry) {
     engine().GetSystem<SoundPlayer>().PlaySound(SoundForGroup(group, entry));
 }
 
-void LobbyEffects::AudioPlay(int an) { Play(SoundGroup::kGeneral, an); }
-void LobbyEffects::AudioPlay_Click(int an) { Play(SoundGroup::kClick, an); }
-void LobbyEffects::AudioPlay_Success(int an) { Play(SoundGroup::kSuccess, an); }
-void LobbyEffects::AudioPlay_Error() { Play(SoundGroup::kError, 0); }
+void LobbyEffects::AudioPlay(int an) {
+    Play(SoundGroup::kGeneral, an);
+}
+void LobbyEffects::AudioPlay_Click(int an) {
+    Play(SoundGroup::kClick, an);
+}
+void LobbyEffects::AudioPlay_Success(int an) {
+    Play(SoundGroup::kSuccess, an);
+}
+void LobbyEffects::AudioPlay_Error() {
+    Play(SoundGroup::kError, 0);
+}
 
-GameObject* LobbyEffects::Parent() { return Overlay != nullptr ? Overlay : &object(); }
+GameObject* LobbyEffects::Parent() {
+    return Overlay != nullptr ? Overlay : &object();
+}
 
-std::string LobbyEffects::PlusAmount(int n) { return "+" + Get_String_Number_Gold(n); }
+std::string LobbyEffects::PlusAmount(int n) {
+    return "+" + Get_String_Number_Gold(n);
+}
 
 void LobbyEffects::SystemMessage(const std::string& text, int style) {
     Engine& e = engine();
@@ -70,8 +82,8 @@ void LobbyEffects::SystemMessage(const std::string& text, int style) {
     Panel& box = ui::AddPanel(e, Parent(), "SystemMessage", Panel::Style::kInset, Anchor::kCenter,
                               {0.0f, -220.0f}, {600.0f, 84.0f});
     box.depth = 50;
-    Label& l = ui::AddLabel(e, &box.object(), "Label_Message", text, Anchor::kStretch,
-                            {12.0f, 6.0f}, {});
+    Label& l =
+        ui::AddLabel(e, &box.object(), "Label_Message", text, Anchor::kStretch, {12.0f, 6.0f}, {});
     l.color = tint;
     l.bold = true;
     Replace(e, text_slot_, box.object());
@@ -85,24 +97,32 @@ void LobbyEffects::Line(const std::string& icon, const std::string& text, unsign
     box.depth = 50;
     ui::AddSprite(e, &box.object(), "Sprite_Item", icon, Anchor::kLeft, {16.0f, 0.0f},
                   {56.0f, 56.0f});
-    Label& l = ui::AddLabel(e, &box.object(), "Label_Numb", text, Anchor::kRight,
-                            {-16.0f, 0.0f}, {220.0f, 60.0f}, Label::kHeader);
+    Label& l = ui::AddLabel(e, &box.object(), "Label_Numb", text, Anchor::kRight, {-16.0f, 0.0f},
+                            {220.0f, 60.0f}, Label::kHeader);
     l.bold = true;
     l.color = UiColor::Hex(rgb);
     Replace(e, item_slot_, box.object());
     FloatAway(e, box.object(), MessageSeconds);
 }
 
-void LobbyEffects::SystemMessage_gem(const std::string& text) { Line("Icon_Gem", text, 0x4de3ff); }
+void LobbyEffects::SystemMessage_gem(const std::string& text) {
+    Line("Icon_Gem", text, 0x4de3ff);
+}
 void LobbyEffects::SystemMessage_gold(const std::string& text) {
     Line("Icon_Gold", text, 0xffd24a);
 }
-void LobbyEffects::Make_Popup_Get_Gold_Line(int n) { Line("Icon_Gold", PlusAmount(n), 0xffd24a); }
-void LobbyEffects::Make_Popup_Get_Gem_Line(int n) { Line("Icon_Gem", PlusAmount(n), 0x4de3ff); }
+void LobbyEffects::Make_Popup_Get_Gold_Line(int n) {
+    Line("Icon_Gold", PlusAmount(n), 0xffd24a);
+}
+void LobbyEffects::Make_Popup_Get_Gem_Line(int n) {
+    Line("Icon_Gem", PlusAmount(n), 0x4de3ff);
+}
 void LobbyEffects::Make_Popup_Get_Bcoin_Line(int n) {
     Line("Icon_Bosscoin", PlusAmount(n), 0xff4dff);
 }
-void LobbyEffects::Make_Popup_Get_G_Key_Line(int n) { Line("Key_Gold", PlusAmount(n), 0xffb000); }
+void LobbyEffects::Make_Popup_Get_G_Key_Line(int n) {
+    Line("Key_Gold", PlusAmount(n), 0xffb000);
+}
 void LobbyEffects::Make_Popup_Get_Silver_Key_Line(int n) {
     Line("Key_Sliver", PlusAmount(n), 0xc0c8d8);
 }
@@ -111,8 +131,8 @@ GameObject& LobbyEffects::Popup(const std::string& title) {
     Engine& e = engine();
     if (GameObject* old = popup_slot_.get()) e.Destroy(*old);
     // A full-screen shade takes the clicks meant for what is under the pop-up.
-    Panel& shade = ui::AddPanel(e, Parent(), "RewardPopup", Panel::Style::kNone, Anchor::kStretch,
-                                {}, {});
+    Panel& shade =
+        ui::AddPanel(e, Parent(), "RewardPopup", Panel::Style::kNone, Anchor::kStretch, {}, {});
     shade.color = UiColor::Hex(0x000000, 0.55f);
     shade.style = Panel::Style::kSolid;
     shade.raycastTarget = true;
@@ -122,8 +142,8 @@ GameObject& LobbyEffects::Popup(const std::string& title) {
     Label& t = ui::AddLabel(e, &box.object(), "Label_Title", title, Anchor::kTop, {0.0f, 24.0f},
                             {500.0f, 56.0f}, Label::kHeader);
     t.bold = true;
-    ui::AddButton(e, &box.object(), ui::ButtonName("Desob"), "OK", Anchor::kBottom,
-                  {0.0f, -28.0f}, {220.0f, 88.0f}, [this] { Desob(); });
+    ui::AddButton(e, &box.object(), ui::ButtonName("Desob"), "OK", Anchor::kBottom, {0.0f, -28.0f},
+                  {220.0f, 88.0f}, [this] { Desob(); });
     auto& pop = box.object().AddComponent<TweenScale>();
     pop.from = 0.9f;
     pop.to = 1.0f;
@@ -143,10 +163,9 @@ void LobbyEffects::Make_Popup_Get_Items_Line(int type, int index, int n) {
     } else if (type == 99) {
         icon = index == 2 ? "Key_Gold" : "Key_Sliver";
     }
-    ui::AddSprite(e, &box, "Sprite_Item", icon, Anchor::kCenter, {0.0f, -30.0f},
-                  {112.0f, 112.0f});
-    Label& l = ui::AddLabel(e, &box, "Label_Numb", PlusAmount(n), Anchor::kCenter,
-                            {0.0f, 60.0f}, {400.0f, 56.0f}, Label::kHeader);
+    ui::AddSprite(e, &box, "Sprite_Item", icon, Anchor::kCenter, {0.0f, -30.0f}, {112.0f, 112.0f});
+    Label& l = ui::AddLabel(e, &box, "Label_Numb", PlusAmount(n), Anchor::kCenter, {0.0f, 60.0f},
+                            {400.0f, 56.0f}, Label::kHeader);
     l.bold = true;
 }
 
@@ -155,14 +174,14 @@ void LobbyEffects::Make_Popup_Get_Gold_BCoin(int gold, int bcoin) {
     GameObject& box = Popup("Sweep");
     ui::AddSprite(e, &box, "Sprite_Gold", "Icon_Gold", Anchor::kCenter, {-150.0f, -40.0f},
                   {72.0f, 72.0f});
-    Label& g = ui::AddLabel(e, &box, "Label_G", PlusAmount(gold), Anchor::kCenter,
-                            {50.0f, -40.0f}, {300.0f, 60.0f}, Label::kHeader);
+    Label& g = ui::AddLabel(e, &box, "Label_G", PlusAmount(gold), Anchor::kCenter, {50.0f, -40.0f},
+                            {300.0f, 60.0f}, Label::kHeader);
     g.bold = true;
     g.color = ui_palette::kGold;
     ui::AddSprite(e, &box, "Sprite_Bcoin", "Icon_Bosscoin", Anchor::kCenter, {-150.0f, 50.0f},
                   {72.0f, 72.0f});
-    Label& b = ui::AddLabel(e, &box, "Label_S", PlusAmount(bcoin), Anchor::kCenter,
-                            {50.0f, 50.0f}, {300.0f, 60.0f}, Label::kHeader);
+    Label& b = ui::AddLabel(e, &box, "Label_S", PlusAmount(bcoin), Anchor::kCenter, {50.0f, 50.0f},
+                            {300.0f, 60.0f}, Label::kHeader);
     b.bold = true;
     b.color = ui_palette::kBossCoin;
 }
@@ -187,8 +206,14 @@ void ApplyLanguageFont(GameObject& root, int language) {
     }
 }
 
-GameObject* LobbyEffects::TextMessage() const { return text_slot_.get(); }
-GameObject* LobbyEffects::ItemMessage() const { return item_slot_.get(); }
-GameObject* LobbyEffects::PopupMessage() const { return popup_slot_.get(); }
+GameObject* LobbyEffects::TextMessage() const {
+    return text_slot_.get();
+}
+GameObject* LobbyEffects::ItemMessage() const {
+    return item_slot_.get();
+}
+GameObject* LobbyEffects::PopupMessage() const {
+    return popup_slot_.get();
+}
 
 }  // namespace dawnforge

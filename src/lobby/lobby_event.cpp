@@ -14,7 +14,9 @@
 
 namespace dawnforge {
 
-Lobby_Event::Lobby_Event() { OnMessage<&Lobby_Event::totap_open>("totap_open"); }
+Lobby_Event::Lobby_Event() {
+    OnMessage<&Lobby_Event::totap_open>("totap_open");
+}
 
 void Lobby_Event::Awake() {
     auto& services = engine().GetSystem<GameServices>();

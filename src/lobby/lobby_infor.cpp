@@ -9,7 +9,9 @@
 
 namespace dawnforge {
 
-Lobby_Infor::Lobby_Infor() { OnMessage<&Lobby_Infor::totab_infor>("totab_infor"); }
+Lobby_Infor::Lobby_Infor() {
+    OnMessage<&Lobby_Infor::totab_infor>("totab_infor");
+}
 
 void Lobby_Infor::Start() {
     totab_infor(State_Tab);

@@ -47,8 +47,9 @@ struct Builder {
                 Vec2 size, void (Lobby_Script::*fn)(),
                 Panel::Style style = Panel::Style::kSecondary) {
         Lobby_Script* l = &lobby;
-        return AddButton(e, parent, ButtonName(handler), std::move(caption), a, off, size,
-                         [l, fn] { (l->*fn)(); }, style);
+        return AddButton(
+            e, parent, ButtonName(handler), std::move(caption), a, off, size,
+            [l, fn] { (l->*fn)(); }, style);
     }
     UIButtonMessageInt& Int(GameObject* parent, const char* handler, int n, std::string caption,
                             Anchor a, Vec2 off, Vec2 size,
@@ -60,8 +61,8 @@ struct Builder {
     // A full-screen panel of one lobby state: a shade and a centred box with a title.
     GameObject* Overlay(GameObject* root, const char* name, const std::string& title, float h,
                         GameObject** panel) {
-        Panel& shade = AddPanel(e, root, name, Panel::Style::kSolid, Anchor::kStretch,
-                                {0.0f, 0.0f}, {});
+        Panel& shade =
+            AddPanel(e, root, name, Panel::Style::kSolid, Anchor::kStretch, {0.0f, 0.0f}, {});
         shade.color = UiColor::Hex(0x070914, 0.6f);
         shade.raycastTarget = true;
         shade.depth = 10;
@@ -88,7 +89,9 @@ struct Builder {
     }
 };
 
-void Hide(GameObject& o, bool shown) { o.SetActive(shown); }
+void Hide(GameObject& o, bool shown) {
+    o.SetActive(shown);
+}
 
 }  // namespace
 
@@ -99,8 +102,8 @@ void BuildLobbyScene(Engine& e) {
     GameObject& cam = e.CreateObject("Cam_Lobby");
     Camera& camera = cam.AddComponent<Camera>();
 
-    Panel& bg = AddPanel(e, nullptr, "Background", Panel::Style::kBackdrop, Anchor::kStretch, {},
-                         {});
+    Panel& bg =
+        AddPanel(e, nullptr, "Background", Panel::Style::kBackdrop, Anchor::kStretch, {}, {});
     bg.depth = -10;
 
     GameObject& root = e.CreateObject("Lobby");
@@ -117,8 +120,8 @@ void BuildLobbyScene(Engine& e) {
     GameObject* N = &normal.object();
 
     // Tab 0: home.
-    Panel& home = AddPanel(e, N, "Tab_Home", Panel::Style::kNone, Anchor::kStretch,
-                           {0.0f, 0.0f}, {});
+    Panel& home =
+        AddPanel(e, N, "Tab_Home", Panel::Style::kNone, Anchor::kStretch, {0.0f, 0.0f}, {});
     GameObject* H = &home.object();
     lobby.UI_Invens.push_back(H);
 
@@ -129,12 +132,12 @@ void BuildLobbyScene(Engine& e) {
                          {0.0f, 112.0f}, {672.0f, 64.0f});
     ev.color = UiColor::Hex(0xffcc33);
     banner.OB_EVENT = &ev.object();
-    Panel& closed = AddPanel(e, &ev.object(), "Closed", Panel::Style::kNone, Anchor::kStretch, {},
-                             {});
+    Panel& closed =
+        AddPanel(e, &ev.object(), "Closed", Panel::Style::kNone, Anchor::kStretch, {}, {});
     AddIntButton(e, &closed.object(), &event_ob, "totap_open", 1, "Event", Anchor::kCenter, {},
                  {200.0f, 56.0f}, Panel::Style::kPrimary);
-    Panel& opened = AddPanel(e, &ev.object(), "Open", Panel::Style::kNone, Anchor::kStretch, {},
-                             {});
+    Panel& opened =
+        AddPanel(e, &ev.object(), "Open", Panel::Style::kNone, Anchor::kStretch, {}, {});
     Label& ev_text = AddLabel(e, &opened.object(), "Label_Event", "", Anchor::kStretch,
                               {16.0f, 4.0f}, {}, Label::kSmall + 2);
     ev_text.color = ui_palette::kWarning;
@@ -143,20 +146,20 @@ void BuildLobbyScene(Engine& e) {
     banner.UI_OPEN = {&closed.object(), &opened.object()};
 
     // Hero on a pedestal, with the power line.
-    Panel& stage = AddPanel(e, H, "HeroStage", Panel::Style::kNone, Anchor::kTop,
-                            {0.0f, 200.0f}, {400.0f, 520.0f});
+    Panel& stage = AddPanel(e, H, "HeroStage", Panel::Style::kNone, Anchor::kTop, {0.0f, 200.0f},
+                            {400.0f, 520.0f});
     DataManager* data = Singleton<DataManager>::Instance(e);
     const int skin = data != nullptr ? data->gameData.Equiped_Skin : 1;
-    Button& hero = AddButton(e, &stage.object(), ButtonName("toinforactive"), "", Anchor::kTop,
-                             {0.0f, 0.0f}, {380.0f, 400.0f}, [&lobby] { lobby.tobtn_inven(1); },
-                             Panel::Style::kNone);
+    Button& hero = AddButton(
+        e, &stage.object(), ButtonName("toinforactive"), "", Anchor::kTop, {0.0f, 0.0f},
+        {380.0f, 400.0f}, [&lobby] { lobby.tobtn_inven(1); }, Panel::Style::kNone);
     AddSprite(e, &hero.object(), "Hero", "hero_" + std::to_string(skin), Anchor::kStretch, {}, {});
     Label& id = AddLabel(e, &stage.object(), "Label_ID", "", Anchor::kBottom, {0.0f, -24.0f},
                          {400.0f, 40.0f}, Label::kSmall);
     id.color = ui_palette::kTextSecondary;
     lobby.Label_ID = &id;
-    Panel& power = AddPanel(e, H, "PowerLine", Panel::Style::kPanel, Anchor::kTop,
-                            {0.0f, 730.0f}, {420.0f, 72.0f});
+    Panel& power = AddPanel(e, H, "PowerLine", Panel::Style::kPanel, Anchor::kTop, {0.0f, 730.0f},
+                            {420.0f, 72.0f});
     power.radius = 36.0f;
     Label& power_title = AddLabel(e, &power.object(), "Title", b.T(714, "Total Power"),
                                   Anchor::kLeft, {24.0f, 0.0f}, {190.0f, 56.0f}, Label::kSmall);
@@ -214,11 +217,11 @@ void BuildLobbyScene(Engine& e) {
 
     // Free gems for a video.
     auto& video = root.AddComponent<VideoAds_InLobby>();
-    UIButtonMessageInt& free = b.Int(H, "Btn_Lobby_", 12, "", Anchor::kTopRight,
-                                     {-24.0f, 608.0f}, {112.0f, 124.0f});
+    UIButtonMessageInt& free =
+        b.Int(H, "Btn_Lobby_", 12, "", Anchor::kTopRight, {-24.0f, 608.0f}, {112.0f, 124.0f});
     AddSprite(e, &free.object(), "Icon", "Icon_Gem", Anchor::kTop, {0.0f, 8.0f}, {60.0f, 60.0f});
-    Label& free_l = AddLabel(e, &free.object(), "Label_Gem", "+20", Anchor::kBottom,
-                             {0.0f, -6.0f}, {108.0f, 40.0f}, Label::kBody);
+    Label& free_l = AddLabel(e, &free.object(), "Label_Gem", "+20", Anchor::kBottom, {0.0f, -6.0f},
+                             {108.0f, 40.0f}, Label::kBody);
     free_l.bold = true;
     free_l.color = ui_palette::kGem;
     video.FREEGOLDOB = &free.object();
@@ -233,8 +236,8 @@ void BuildLobbyScene(Engine& e) {
         if (Label* cap = ui::CaptionOf(*o)) cap->fontSize = Label::kSmall - 2;
     }
     // How far the player has come, under the power line.
-    Label& best = AddLabel(e, H, "Label_Best", "", Anchor::kTop, {0.0f, 812.0f},
-                           {420.0f, 40.0f}, Label::kBody);
+    Label& best = AddLabel(e, H, "Label_Best", "", Anchor::kTop, {0.0f, 812.0f}, {420.0f, 40.0f},
+                           Label::kBody);
     best.color = ui_palette::kTextSecondary;
     if (data != nullptr) {
         best.SetText(b.T(58, "Stage") + " " + std::to_string(data->gameData.ClearStage + 1));
@@ -254,9 +257,8 @@ void BuildLobbyScene(Engine& e) {
                                {0.0f, 120.0f}, {672.0f, 880.0f});
     AddSprite(e, &info_box.object(), "Hero", "hero_" + std::to_string(skin), Anchor::kTopLeft,
               {16.0f, 16.0f}, {160.0f, 160.0f});
-    Label& info_title = AddLabel(e, &info_box.object(), "Title", b.T(211, "Hero"),
-                                 Anchor::kTopLeft, {196.0f, 24.0f}, {440.0f, 56.0f},
-                                 Label::kTitle);
+    Label& info_title = AddLabel(e, &info_box.object(), "Title", b.T(211, "Hero"), Anchor::kTopLeft,
+                                 {196.0f, 24.0f}, {440.0f, 56.0f}, Label::kTitle);
     info_title.bold = true;
     info_title.alignment = TextAlign::kLeft;
     const char* page_names[2] = {"Stats", "Artifacts"};
@@ -269,8 +271,8 @@ void BuildLobbyScene(Engine& e) {
         tint.preserveAspect = false;
         infor.Sprite_Tabs.push_back(&tint);
     }
-    Panel& stats = AddPanel(e, &info_box.object(), "Page_Stats", Panel::Style::kInset,
-                            Anchor::kTop, {0.0f, 196.0f}, {632.0f, 660.0f});
+    Panel& stats = AddPanel(e, &info_box.object(), "Page_Stats", Panel::Style::kInset, Anchor::kTop,
+                            {0.0f, 196.0f}, {632.0f, 660.0f});
     for (int i = 0; i < 10; ++i) {
         Label& l = AddLabel(e, &stats.object(), "Label_Detail_" + std::to_string(i), "",
                             Anchor::kTopLeft, {24.0f, 16.0f + 64.0f * i}, {584.0f, 56.0f},
@@ -281,9 +283,9 @@ void BuildLobbyScene(Engine& e) {
     Panel& artis = AddPanel(e, &info_box.object(), "Page_Artifacts", Panel::Style::kInset,
                             Anchor::kTop, {0.0f, 196.0f}, {632.0f, 660.0f});
     for (int i = 0; i < 3; ++i) {
-        Panel& slot = AddPanel(e, &artis.object(), "Slot_" + std::to_string(i),
-                               Panel::Style::kPanel, Anchor::kTopLeft,
-                               {56.0f + 196.0f * i, 32.0f}, {128.0f, 128.0f});
+        Panel& slot =
+            AddPanel(e, &artis.object(), "Slot_" + std::to_string(i), Panel::Style::kPanel,
+                     Anchor::kTopLeft, {56.0f + 196.0f * i, 32.0f}, {128.0f, 128.0f});
         infor.Sprite_Artifact[static_cast<size_t>(i)] =
             &AddSprite(e, &slot.object(), "Icon", "AR0", Anchor::kCenter, {}, {96.0f, 96.0f});
         infor.Label_Artifact[static_cast<size_t>(i)] =
@@ -303,9 +305,9 @@ void BuildLobbyScene(Engine& e) {
     Panel& quests = AddPanel(e, N, "Tab_Quest", Panel::Style::kNone, Anchor::kStretch, {}, {});
     lobby.UI_Invens.push_back(&quests.object());
     for (int i = 0; i < 3; ++i) {
-        Panel& page = AddPanel(e, &quests.object(), "Quest_Page_" + std::to_string(i),
-                               Panel::Style::kPanel, Anchor::kTop, {0.0f, 220.0f},
-                               {672.0f, 780.0f});
+        Panel& page =
+            AddPanel(e, &quests.object(), "Quest_Page_" + std::to_string(i), Panel::Style::kPanel,
+                     Anchor::kTop, {0.0f, 220.0f}, {672.0f, 780.0f});
         lobby.UI_Invens_5_Quest.push_back(&page.object());
         auto& t = b.Int(&quests.object(), "totap_5", i, b.T(2017, "Quests"), Anchor::kTopLeft,
                         {24.0f + 228.0f * i, 120.0f}, {216.0f, 88.0f});
@@ -321,16 +323,15 @@ void BuildLobbyScene(Engine& e) {
     GameObject* M = &more_box.object();
     b.Btn(M, "toleader", b.T(2072, "Leaderboard"), Anchor::kTop, {0.0f, 40.0f}, {560.0f, 96.0f},
           &Lobby_Script::toleader);
-    b.Btn(M, "toachieve", b.T(2073, "Achievements"), Anchor::kTop, {0.0f, 152.0f},
-          {560.0f, 96.0f}, &Lobby_Script::toachieve);
-    b.Btn(M, "tosave_inven", b.T(2074, "Cloud Save"), Anchor::kTop, {0.0f, 264.0f},
-          {560.0f, 96.0f}, &Lobby_Script::tosave_inven);
-    b.Int(M, "Btn_Lobby_", 1, b.T(2004, "Settings"), Anchor::kTop, {0.0f, 376.0f},
-          {560.0f, 96.0f});
+    b.Btn(M, "toachieve", b.T(2073, "Achievements"), Anchor::kTop, {0.0f, 152.0f}, {560.0f, 96.0f},
+          &Lobby_Script::toachieve);
+    b.Btn(M, "tosave_inven", b.T(2074, "Cloud Save"), Anchor::kTop, {0.0f, 264.0f}, {560.0f, 96.0f},
+          &Lobby_Script::tosave_inven);
+    b.Int(M, "Btn_Lobby_", 1, b.T(2004, "Settings"), Anchor::kTop, {0.0f, 376.0f}, {560.0f, 96.0f});
     b.Btn(M, "tocredit", "Credits", Anchor::kTop, {0.0f, 488.0f}, {560.0f, 96.0f},
           &Lobby_Script::tocredit);
-    b.Btn(M, "tomoregames", b.T(2211, "More games"), Anchor::kTop, {0.0f, 600.0f},
-          {560.0f, 96.0f}, &Lobby_Script::tomoregames);
+    b.Btn(M, "tomoregames", b.T(2211, "More games"), Anchor::kTop, {0.0f, 600.0f}, {560.0f, 96.0f},
+          &Lobby_Script::tomoregames);
 
     // Bottom bar.
     Panel& bar = AddPanel(e, N, "BottomBar", Panel::Style::kSolid, Anchor::kBottom, {},
@@ -353,13 +354,12 @@ void BuildLobbyScene(Engine& e) {
     for (int i = 0; i < 4; ++i) {
         auto& t = b.Int(&bar.object(), "tobtn_inven", i, "", Anchor::kLeft,
                         {24.0f + (w + 12.0f) * slot, 0.0f}, {w, 104.0f}, Panel::Style::kNone);
-        AddSprite(e, &t.object(), "Icon", tabs[i].icon, Anchor::kTop, {0.0f, 4.0f},
-                  {56.0f, 56.0f});
+        AddSprite(e, &t.object(), "Icon", tabs[i].icon, Anchor::kTop, {0.0f, 4.0f}, {56.0f, 56.0f});
         Label& l = AddLabel(e, &t.object(), "Label", b.T(tabs[i].text, tabs[i].fallback),
                             Anchor::kBottom, {0.0f, -4.0f}, {w, 36.0f}, Label::kSmall);
         l.wrap = false;
-        auto& mark = AddSprite(e, &t.object(), "Tab", "ui_button", Anchor::kBottom,
-                               {0.0f, 8.0f}, {w - 24.0f, 6.0f});
+        auto& mark = AddSprite(e, &t.object(), "Tab", "ui_button", Anchor::kBottom, {0.0f, 8.0f},
+                               {w - 24.0f, 6.0f});
         mark.preserveAspect = false;
         lobby.Sprite_Tap_Inven.push_back(&mark);
         Hide(t.object(), tabs[i].shown);
@@ -371,13 +371,13 @@ void BuildLobbyScene(Engine& e) {
     // Options.
     O = b.Overlay(&root, "UI_OPTION", b.T(2004, "Settings"), 1060.0f, &lobby.UI_OPTION);
     lobby.SPRITE_BGM = b.Switch(O, "BTN_BGM", b.T(2005, "Music"), 96.0f, &Lobby_Script::BTN_BGM);
-    lobby.SPRITE_EFFECT = b.Switch(O, "BTN_EFFECT", b.T(2006, "Sound Effects"), 180.0f,
-                                   &Lobby_Script::BTN_EFFECT);
-    lobby.SPRITE_ITEMFAST = b.Switch(O, "BTN_ITEMFAST", "Fast draw reveal", 264.0f,
-                                     &Lobby_Script::BTN_ITEMFAST);
+    lobby.SPRITE_EFFECT =
+        b.Switch(O, "BTN_EFFECT", b.T(2006, "Sound Effects"), 180.0f, &Lobby_Script::BTN_EFFECT);
+    lobby.SPRITE_ITEMFAST =
+        b.Switch(O, "BTN_ITEMFAST", "Fast draw reveal", 264.0f, &Lobby_Script::BTN_ITEMFAST);
     lobby.SPRITE_BANNER = b.Switch(O, "BTN_BANNER", "Banner", 348.0f, &Lobby_Script::BTN_BANNER);
-    lobby.SPRITE_WIDECAM = b.Switch(O, "BTN_WIDECAM", "Wide camera", 432.0f,
-                                    &Lobby_Script::BTN_WIDECAM);
+    lobby.SPRITE_WIDECAM =
+        b.Switch(O, "BTN_WIDECAM", "Wide camera", 432.0f, &Lobby_Script::BTN_WIDECAM);
     auto choice_row = [&](const char* handler, const std::string& caption, float y,
                           std::initializer_list<const char*> names, std::vector<Sprite*>& into) {
         Label& l = AddLabel(e, O, std::string(handler) + "_Caption", caption, Anchor::kTopLeft,
@@ -399,9 +399,9 @@ void BuildLobbyScene(Engine& e) {
     Label& lang_l = AddLabel(e, O, "Language_Caption", b.T(2007, "Language"), Anchor::kTopLeft,
                              {30.0f, 692.0f}, {300.0f, 48.0f});
     lang_l.alignment = TextAlign::kLeft;
-    static constexpr const char* kLanguages[10] = {
-        "English", "한국어", "日本語", "简体中文", "繁體中文",
-        "Français", "Español", "Deutsch", "Português", "Русский"};
+    static constexpr const char* kLanguages[10] = {"English",   "한국어",   "日本語",  "简体中文",
+                                                   "繁體中文",  "Français", "Español", "Deutsch",
+                                                   "Português", "Русский"};
     static constexpr int kFonts[10] = {0, 1, 2, 3, 4, 0, 0, 0, 0, 0};
     for (int i = 0; i < 10; ++i) {
         auto& btn = b.Int(O, "BTN_LANGUAGE", i, kLanguages[i], Anchor::kTopLeft,
@@ -410,8 +410,8 @@ void BuildLobbyScene(Engine& e) {
             cap->fontSize = Label::kSmall - 2;
             cap->font = kFonts[i];
         }
-        auto& mark = AddSprite(e, &btn.object(), "Mark", "ui_button", Anchor::kBottom, {},
-                               {96.0f, 8.0f});
+        auto& mark =
+            AddSprite(e, &btn.object(), "Mark", "ui_button", Anchor::kBottom, {}, {96.0f, 8.0f});
         mark.preserveAspect = false;
         lobby.Sprite_Lanaguge_Green.push_back(&mark);
     }
@@ -422,8 +422,8 @@ void BuildLobbyScene(Engine& e) {
 
     // Games service.
     O = b.Overlay(&root, "UI_GPC", b.T(2072, "Leaderboard"), 720.0f, &lobby.UI_GPC);
-    lobby.Label_GPC_NAME = &AddLabel(e, O, "Label_GPC_NAME", "", Anchor::kTop, {0.0f, 88.0f},
-                                     {560.0f, 44.0f});
+    lobby.Label_GPC_NAME =
+        &AddLabel(e, O, "Label_GPC_NAME", "", Anchor::kTop, {0.0f, 88.0f}, {560.0f, 44.0f});
     Label& saved = AddLabel(e, O, "Label_SavedTime", "", Anchor::kTop, {0.0f, 136.0f},
                             {560.0f, 40.0f}, Label::kSmall);
     saved.color = ui_palette::kTextSecondary;
@@ -431,12 +431,12 @@ void BuildLobbyScene(Engine& e) {
     lobby.BTN_LOGIN = &b.Btn(O, "tologin", b.T(2071, "Sign in"), Anchor::kTop, {0.0f, 190.0f},
                              {520.0f, 96.0f}, &Lobby_Script::tologin, Panel::Style::kPrimary)
                            .object();
-    b.Btn(O, "toleader", b.T(2072, "Leaderboard"), Anchor::kTop, {0.0f, 300.0f},
-          {520.0f, 96.0f}, &Lobby_Script::toleader);
-    b.Btn(O, "toachieve", b.T(2073, "Achievements"), Anchor::kTop, {0.0f, 410.0f},
-          {520.0f, 96.0f}, &Lobby_Script::toachieve);
-    b.Btn(O, "tosave_inven", b.T(2074, "Cloud Save"), Anchor::kTop, {0.0f, 520.0f},
-          {520.0f, 96.0f}, &Lobby_Script::tosave_inven);
+    b.Btn(O, "toleader", b.T(2072, "Leaderboard"), Anchor::kTop, {0.0f, 300.0f}, {520.0f, 96.0f},
+          &Lobby_Script::toleader);
+    b.Btn(O, "toachieve", b.T(2073, "Achievements"), Anchor::kTop, {0.0f, 410.0f}, {520.0f, 96.0f},
+          &Lobby_Script::toachieve);
+    b.Btn(O, "tosave_inven", b.T(2074, "Cloud Save"), Anchor::kTop, {0.0f, 520.0f}, {520.0f, 96.0f},
+          &Lobby_Script::tosave_inven);
     b.Btn(O, "tox", b.T(2214, "Close"), Anchor::kBottom, {0.0f, -24.0f}, {260.0f, 80.0f},
           &Lobby_Script::tox, Panel::Style::kPrimary);
 
@@ -451,8 +451,8 @@ void BuildLobbyScene(Engine& e) {
 
     // Quit prompt.
     O = b.Overlay(&root, "UI_EXIT", b.T(2052, "Quit the game?"), 380.0f, &lobby.UI_EXIT);
-    b.Btn(O, "toexit", b.T(2209, "Quit"), Anchor::kBottomRight, {-40.0f, -40.0f},
-          {260.0f, 96.0f}, &Lobby_Script::toexit);
+    b.Btn(O, "toexit", b.T(2209, "Quit"), Anchor::kBottomRight, {-40.0f, -40.0f}, {260.0f, 96.0f},
+          &Lobby_Script::toexit);
     b.Btn(O, "tox", b.T(2210, "Cancel"), Anchor::kBottomLeft, {40.0f, -40.0f}, {260.0f, 96.0f},
           &Lobby_Script::tox, Panel::Style::kPrimary);
 
@@ -466,12 +466,11 @@ void BuildLobbyScene(Engine& e) {
           &Lobby_Script::tox, Panel::Style::kPrimary);
 
     // Cloud copies: menu, confirmations, progress.
-    O = b.Overlay(&root, "UI_SAVE_INVEN", b.T(2074, "Cloud Save"), 560.0f,
-                  &lobby.UI_SAVE_INVEN);
-    b.Btn(O, "to_s_save", b.T(2074, "Cloud Save"), Anchor::kTop, {0.0f, 110.0f},
-          {520.0f, 96.0f}, &Lobby_Script::to_s_save);
-    b.Btn(O, "to_s_load", b.T(2075, "Cloud Load"), Anchor::kTop, {0.0f, 222.0f},
-          {520.0f, 96.0f}, &Lobby_Script::to_s_load);
+    O = b.Overlay(&root, "UI_SAVE_INVEN", b.T(2074, "Cloud Save"), 560.0f, &lobby.UI_SAVE_INVEN);
+    b.Btn(O, "to_s_save", b.T(2074, "Cloud Save"), Anchor::kTop, {0.0f, 110.0f}, {520.0f, 96.0f},
+          &Lobby_Script::to_s_save);
+    b.Btn(O, "to_s_load", b.T(2075, "Cloud Load"), Anchor::kTop, {0.0f, 222.0f}, {520.0f, 96.0f},
+          &Lobby_Script::to_s_load);
     b.Btn(O, "tox", b.T(2214, "Close"), Anchor::kBottom, {0.0f, -32.0f}, {260.0f, 88.0f},
           &Lobby_Script::tox, Panel::Style::kPrimary);
     O = b.Overlay(&root, "UI_SAVE", b.T(2074, "Cloud Save"), 420.0f, &lobby.UI_SAVE);
@@ -479,15 +478,15 @@ void BuildLobbyScene(Engine& e) {
              {0.0f, 96.0f}, {560.0f, 120.0f});
     b.Btn(O, "tosave", b.T(2051, "Confirm"), Anchor::kBottomRight, {-40.0f, -32.0f},
           {260.0f, 96.0f}, &Lobby_Script::tosave, Panel::Style::kPrimary);
-    b.Btn(O, "tox_data", b.T(2003, "Back"), Anchor::kBottomLeft, {40.0f, -32.0f},
-          {260.0f, 96.0f}, &Lobby_Script::tox_data);
+    b.Btn(O, "tox_data", b.T(2003, "Back"), Anchor::kBottomLeft, {40.0f, -32.0f}, {260.0f, 96.0f},
+          &Lobby_Script::tox_data);
     O = b.Overlay(&root, "UI_LOAD", b.T(2075, "Cloud Load"), 420.0f, &lobby.UI_LOAD);
     AddLabel(e, O, "Text", "Replace this device's progress with the cloud copy?", Anchor::kTop,
              {0.0f, 96.0f}, {560.0f, 120.0f});
     b.Btn(O, "toload", b.T(2051, "Confirm"), Anchor::kBottomRight, {-40.0f, -32.0f},
           {260.0f, 96.0f}, &Lobby_Script::toload, Panel::Style::kPrimary);
-    b.Btn(O, "tox_data", b.T(2003, "Back"), Anchor::kBottomLeft, {40.0f, -32.0f},
-          {260.0f, 96.0f}, &Lobby_Script::tox_data);
+    b.Btn(O, "tox_data", b.T(2003, "Back"), Anchor::kBottomLeft, {40.0f, -32.0f}, {260.0f, 96.0f},
+          &Lobby_Script::tox_data);
     O = b.Overlay(&root, "UI_LOADING", b.T(2039, "Loading..."), 240.0f, &lobby.UI_LOADING);
 
     // Free-gem video offer.

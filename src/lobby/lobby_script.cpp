@@ -14,9 +14,9 @@
 #include "platform/log/log.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/ui/label.h"
+#include "platform/ui/sound_player.h"
 #include "platform/ui/widget.h"
 #include "rules/data_base_script.h"
-#include "platform/ui/sound_player.h"
 #include "services/consent/main_vip.h"
 #include "services/reward_video/full_ad_in_game_tkrv.h"
 #include "services/social/social_manager.h"
@@ -45,16 +45,22 @@ void Tint(const std::vector<Sprite*>& list, int chosen) {
     }
 }
 
-LobbyEffects* Fx() { return LobbyEffects::instance; }
+LobbyEffects* Fx() {
+    return LobbyEffects::instance;
+}
 
 }  // namespace
 
 float LobbyCameraSize(int wide_cam) {
     switch (wide_cam) {
-        case 0: return 1.0f;
-        case 1: return 1.2f;
-        case 2: return 1.5f;
-        default: return 0.0f;
+        case 0:
+            return 1.0f;
+        case 1:
+            return 1.2f;
+        case 2:
+            return 1.5f;
+        default:
+            return 0.0f;
     }
 }
 
@@ -125,18 +131,30 @@ void Lobby_Script::Update() {
 
 GameObject* Lobby_Script::PanelOf(int state) const {
     switch (state) {
-        case 0: return UI_NORMAL;
-        case 1: return UI_OPTION;
-        case 2: return UI_GPC;
-        case 3: return UI_REVIEW;
-        case 4: return UI_EXIT;
-        case 5: return UI_SAVE_INVEN;
-        case 6: return UI_SAVE;
-        case 7: return UI_LOAD;
-        case 8: return UI_LOADING;
-        case 12: return UI_VIEWADS;
-        case 13: return UI_CREDIT;
-        default: return nullptr;
+        case 0:
+            return UI_NORMAL;
+        case 1:
+            return UI_OPTION;
+        case 2:
+            return UI_GPC;
+        case 3:
+            return UI_REVIEW;
+        case 4:
+            return UI_EXIT;
+        case 5:
+            return UI_SAVE_INVEN;
+        case 6:
+            return UI_SAVE;
+        case 7:
+            return UI_LOAD;
+        case 8:
+            return UI_LOADING;
+        case 12:
+            return UI_VIEWADS;
+        case 13:
+            return UI_CREDIT;
+        default:
+            return nullptr;
     }
 }
 
@@ -354,15 +372,27 @@ void Lobby_Script::totap_5(int numb_) {
     if (Fx()) Fx()->AudioPlay_Click(0);
 }
 
-void Lobby_Script::toplay() { Go("7_Select"); }
+void Lobby_Script::toplay() {
+    Go("7_Select");
+}
 void Lobby_Script::tostart_circle() {
     if (Infor_State == 0) Go("7_Select");
 }
-void Lobby_Script::toweapon() { Go("5_Weapon"); }
-void Lobby_Script::tochar() { Go("6_Character"); }
-void Lobby_Script::toarti() { Go("12_Artifact"); }
-void Lobby_Script::tobook() { Go("13_Book"); }
-void Lobby_Script::tomine() { Go("10_Mine"); }
+void Lobby_Script::toweapon() {
+    Go("5_Weapon");
+}
+void Lobby_Script::tochar() {
+    Go("6_Character");
+}
+void Lobby_Script::toarti() {
+    Go("12_Artifact");
+}
+void Lobby_Script::tobook() {
+    Go("13_Book");
+}
+void Lobby_Script::tomine() {
+    Go("10_Mine");
+}
 void Lobby_Script::toitemshop() {
     Prefs->SetInt("ITEMSHOP", 2);
     Go("4_Shop");
@@ -402,7 +432,9 @@ void Lobby_Script::toyoutube() {
 void Lobby_Script::tomoregames() {
     if (Main_Vip::instance != nullptr) Open(Main_Vip::instance->URL_MOREGAMES);
 }
-void Lobby_Script::toexit() { engine().Quit(); }
+void Lobby_Script::toexit() {
+    engine().Quit();
+}
 
 void Lobby_Script::toachieve() {
     Click();
@@ -491,7 +523,9 @@ void Lobby_Script::tosave_inven() {
     Click();
     Lobby_State = 5;
 }
-void Lobby_Script::tox_data() { tosave_inven(); }
+void Lobby_Script::tox_data() {
+    tosave_inven();
+}
 void Lobby_Script::to_s_save() {
     Click();
     Lobby_State = 6;
@@ -513,10 +547,14 @@ void Lobby_Script::tosave() {
     // A signed-in service without a saved-game slot open cannot take a copy yet.
     loadend_error();
 }
-void Lobby_Script::toload() { tosave(); }
+void Lobby_Script::toload() {
+    tosave();
+}
 void Lobby_Script::Check_Save_Data() {}
 
-void Lobby_Script::View_Ads_popup() { toview_ads(); }
+void Lobby_Script::View_Ads_popup() {
+    toview_ads();
+}
 void Lobby_Script::toview_ads() {
     Lobby_State = 0;
     auto* ads = Singleton<FullAD_InGame_TKRV>::Instance(engine());

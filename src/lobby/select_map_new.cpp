@@ -26,7 +26,9 @@ namespace {
 constexpr UiColor kChosen = UiColor::Hex(0x7ee07e);
 constexpr UiColor kWhite = UiColor::Hex(0xffffff, 0.2f);
 
-UiColor ToUi(const ColorRgba& c) { return {c.r, c.g, c.b, c.a}; }
+UiColor ToUi(const ColorRgba& c) {
+    return {c.r, c.g, c.b, c.a};
+}
 
 void Show(GameObject* o, bool on) {
     if (o != nullptr && o->activeSelf() != on) o->SetActive(on);
@@ -42,7 +44,9 @@ int EventClear(const GameData& g, size_t i) {
     return i < g.eventClear.size() ? g.eventClear[i] : 0;
 }
 
-int Diffi() { return SelectMap_New::instance != nullptr ? SelectMap_New::instance->Diffi : 0; }
+int Diffi() {
+    return SelectMap_New::instance != nullptr ? SelectMap_New::instance->Diffi : 0;
+}
 
 int CounterOf(int diffi) {
     return SelectMap_New::instance != nullptr ? SelectMap_New::instance->Counter(diffi) : 0;
@@ -135,10 +139,14 @@ void SelectMap_New::Update() {
 int SelectMap_New::Counter(int diffi) const {
     const GameData& g = Data->gameData;
     switch (diffi) {
-        case 0: return g.ClearStage;
-        case 1: return EventClear(g, 1);
-        case 2: return EventClear(g, 2);
-        default: return 0;
+        case 0:
+            return g.ClearStage;
+        case 1:
+            return EventClear(g, 1);
+        case 2:
+            return EventClear(g, 2);
+        default:
+            return 0;
     }
 }
 
@@ -214,9 +222,8 @@ void SelectMap_New::SetRedDots() {
 
 void SelectMap_New::SetTicketLine(float seconds_to_next) {
     Now_Ticket_Br = Data->gameData.Ticket_BossRaid;
-    BR_Ticket_String = Now_Ticket_Br >= Max_Ticket_Br
-                           ? std::string(" (Max)")
-                           : " (" + TicketTime(seconds_to_next) + ")";
+    BR_Ticket_String = Now_Ticket_Br >= Max_Ticket_Br ? std::string(" (Max)")
+                                                      : " (" + TicketTime(seconds_to_next) + ")";
     if (Label_Boss_Ticket != nullptr) {
         Label_Boss_Ticket->SetText(std::to_string(Now_Ticket_Br) + " / " +
                                    std::to_string(Max_Ticket_Br) + BR_Ticket_String);
@@ -404,7 +411,9 @@ void Star_Set_In_Select::SetStar(int StarNum) {
 
 // --- map-page stage buttons
 
-void Btn_SelectMap::OnEnable() { Refresh(); }
+void Btn_SelectMap::OnEnable() {
+    Refresh();
+}
 
 void Btn_SelectMap::Refresh() {
     const int c = CounterOf(Diffi());
@@ -426,7 +435,9 @@ void Btn_SelectMap::Refresh() {
     }
 }
 
-void Btn_SelectMap_Boss::OnEnable() { Refresh(); }
+void Btn_SelectMap_Boss::OnEnable() {
+    Refresh();
+}
 
 void Btn_SelectMap_Boss::Refresh() {
     const GameData* g = Record();
@@ -473,7 +484,9 @@ void Frame_Dungeon_M0::Refresh() {
 
 // --- stage entries
 
-void Btn_go_m0::Start() { Refresh(); }
+void Btn_go_m0::Start() {
+    Refresh();
+}
 
 void Btn_go_m0::SetStage(int stage_) {
     STAGE = stage_;
@@ -485,7 +498,8 @@ void Btn_go_m0::Refresh() {
     FINAL_STAGE = STAGE + PLUS_STAGE;
     difficult = Diffi();
     Max_Stage = CounterOf(difficult);
-    if (Label_Dungeon_Numb != nullptr) Label_Dungeon_Numb->SetText(std::to_string(FINAL_STAGE) + "F");
+    if (Label_Dungeon_Numb != nullptr)
+        Label_Dungeon_Numb->SetText(std::to_string(FINAL_STAGE) + "F");
     const bool locked = Max_Stage + 1 < FINAL_STAGE;
     Show(Btn_Go, !locked);
     Show(OB_LOCK, locked);
@@ -523,7 +537,9 @@ void Btn_go_m0::godungeon() {
     if (SelectMap_New::instance != nullptr) SelectMap_New::instance->tostart(FINAL_STAGE);
 }
 
-void Btn_go_m1::Start() { SetUI(); }
+void Btn_go_m1::Start() {
+    SetUI();
+}
 
 void Btn_go_m1::SetUI() {
     Final_Stage = STAGE + PLUS_NUMB;
@@ -552,7 +568,9 @@ void Btn_go_m1::godungeon_pass() {
     }
 }
 
-void Btn_go_m2::Start() { SetUI(); }
+void Btn_go_m2::Start() {
+    SetUI();
+}
 
 void Btn_go_m2::SetUI() {
     Final_Stage = STAGE + Plus_Stage;

@@ -41,7 +41,7 @@ class SelectMap_New : public Component, public ScreenSingleton<SelectMap_New> {
     GameObject* UI_WORLDMAP_ALL = nullptr;
     Widget* OB_worldmap_Pos = nullptr;  // the scrolled map content
     ScrollView* ColliderScroll_Par = nullptr;
-    std::vector<float> POS_Y_SCROLL;      // scroll height per chapter
+    std::vector<float> POS_Y_SCROLL;  // scroll height per chapter
     std::vector<GameObject*> UI_SelectMapBtn;
     GameObject* UI_POPUP = nullptr;
     GameObject* UI_POPUP_BOSS = nullptr;

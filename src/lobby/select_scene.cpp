@@ -44,8 +44,9 @@ struct Builder {
                 Vec2 size, void (SelectMap_New::*fn)(),
                 Panel::Style style = Panel::Style::kSecondary) {
         SelectMap_New* m = &map;
-        return AddButton(e, parent, ButtonName(handler), std::move(caption), a, off, size,
-                         [m, fn] { (m->*fn)(); }, style);
+        return AddButton(
+            e, parent, ButtonName(handler), std::move(caption), a, off, size,
+            [m, fn] { (m->*fn)(); }, style);
     }
     UIButtonMessageInt& Int(GameObject* parent, const char* handler, int n, std::string caption,
                             Anchor a, Vec2 off, Vec2 size,
@@ -71,8 +72,8 @@ struct Builder {
     }
     // A lock shown over a stage row's button place; it takes the clicks meant for that place.
     GameObject* Lock(GameObject* parent, Vec2 off, Vec2 size) {
-        Panel& lock = AddPanel(e, parent, "OB_LOCK", Panel::Style::kInset, Anchor::kRight, off,
-                               size);
+        Panel& lock =
+            AddPanel(e, parent, "OB_LOCK", Panel::Style::kInset, Anchor::kRight, off, size);
         lock.raycastTarget = true;
         Label& l = AddLabel(e, &lock.object(), "Label", T(38, "Locked"), Anchor::kStretch,
                             {4.0f, 2.0f}, {}, Label::kSmall);
@@ -94,8 +95,8 @@ void BuildSelectScene(Engine& e) {
     auto& services = e.GetSystem<GameServices>();
     const GameContent* content = services.content_loaded ? services.content : nullptr;
 
-    Panel& bg = AddPanel(e, nullptr, "Background", Panel::Style::kBackdrop, Anchor::kStretch, {},
-                         {});
+    Panel& bg =
+        AddPanel(e, nullptr, "Background", Panel::Style::kBackdrop, Anchor::kStretch, {}, {});
     bg.depth = -10;
     GameObject& root = e.CreateObject("Select");
     Panel& canvas = root.AddComponent<Panel>();
@@ -106,25 +107,25 @@ void BuildSelectScene(Engine& e) {
     Builder b{e, &root, map, content};
 
     // Header: back to the lobby, difficulty, leaderboards.
-    Panel& header = AddPanel(e, &root, "Header", Panel::Style::kNone, Anchor::kTop, {},
-                             {kCanvasWidth, 216.0f});
+    Panel& header =
+        AddPanel(e, &root, "Header", Panel::Style::kNone, Anchor::kTop, {}, {kCanvasWidth, 216.0f});
     GameObject* Hd = &header.object();
-    Button& back = AddButton(e, Hd, ButtonName("tolobby"), "<", Anchor::kTopLeft,
-                             {24.0f, 112.0f}, {88.0f, 88.0f}, {});
+    Button& back = AddButton(e, Hd, ButtonName("tolobby"), "<", Anchor::kTopLeft, {24.0f, 112.0f},
+                             {88.0f, 88.0f}, {});
     back.object().AddComponent<Button_ToScene>().NEXTSCENE = "3_Lobby";
     Label& diff = AddLabel(e, Hd, "Label_Difficult", "", Anchor::kTop, {0.0f, 124.0f},
                            {440.0f, 64.0f}, Label::kTitle);
     diff.bold = true;
     diff.outline = true;
     map.Label_Difficult = &diff;
-    Button& rank = b.Btn(Hd, "torank", b.T(2072, "Ranks"), Anchor::kTopRight,
-                         {-24.0f, 112.0f}, {176.0f, 88.0f}, &SelectMap_New::torank);
+    Button& rank = b.Btn(Hd, "torank", b.T(2072, "Ranks"), Anchor::kTopRight, {-24.0f, 112.0f},
+                         {176.0f, 88.0f}, &SelectMap_New::torank);
     if (Label* cap = ui::CaptionOf(rank.object())) cap->fontSize = Label::kSmall;
 
     // World map: the chapters along a winding road, the first at the top.
     const int chapters = std::max(1, MaxStage(0, 300) / 10);
-    Panel& world = AddPanel(e, &root, "UI_WORLDMAP_ALL", Panel::Style::kNone, Anchor::kStretch, {},
-                            {});
+    Panel& world =
+        AddPanel(e, &root, "UI_WORLDMAP_ALL", Panel::Style::kNone, Anchor::kStretch, {}, {});
     map.UI_WORLDMAP_ALL = &world.object();
     auto& scroll = ui::Add<ScrollView>(e, &world.object(), "ColliderScroll_Par", Anchor::kTop,
                                        {0.0f, 216.0f}, {kCanvasWidth, 1280.0f - 216.0f - 300.0f});
@@ -133,8 +134,8 @@ void BuildSelectScene(Engine& e) {
     scroll.contentLength = content_h;
     Panel& road = AddPanel(e, &scroll.object(), "OB_worldmap_Pos", Panel::Style::kNone,
                            Anchor::kTop, {}, {kCanvasWidth, content_h});
-    Sprite& land = AddSprite(e, &world.object(), "Land", "bg_1", Anchor::kTop, scroll.offset,
-                             scroll.size);
+    Sprite& land =
+        AddSprite(e, &world.object(), "Land", "bg_1", Anchor::kTop, scroll.offset, scroll.size);
     land.preserveAspect = false;
     land.alpha = 0.25f;
     land.depth = -5;
@@ -152,17 +153,16 @@ void BuildSelectScene(Engine& e) {
         // The road from the chapter before belongs to this one: it shows when this opens.
         if (c > 0) {
             Panel& path = AddPanel(e, B, "Path", Panel::Style::kInset, Anchor::kTop,
-                                   {(kX[(c + 3) % 4] - kX[c % 4]) * 0.5f, -48.0f},
-                                   {28.0f, 64.0f});
+                                   {(kX[(c + 3) % 4] - kX[c % 4]) * 0.5f, -48.0f}, {28.0f, 64.0f});
             path.radius = 14.0f;
             path.depth = -1;
         }
         auto& dun = B->AddComponent<BTN_Select_Dun>();
         dun.num = c;
         dun.Button = &btn;
-        Label& name = AddLabel(e, B, "Label_Chapter",
-                               b.T(2055, "Chapter") + " " + std::to_string(c + 1), Anchor::kTop,
-                               {0.0f, 10.0f}, {280.0f, 44.0f}, Label::kBody);
+        Label& name =
+            AddLabel(e, B, "Label_Chapter", b.T(2055, "Chapter") + " " + std::to_string(c + 1),
+                     Anchor::kTop, {0.0f, 10.0f}, {280.0f, 44.0f}, Label::kBody);
         name.bold = true;
         Label& range = AddLabel(e, B, "Label_Range",
                                 std::to_string(10 * c + 1) + " - " + std::to_string(10 * c + 10),
@@ -174,20 +174,18 @@ void BuildSelectScene(Engine& e) {
         star_row.Place(Anchor::kBottom, {0.0f, -8.0f}, {150.0f, 44.0f});
         for (int s = 0; s < 3; ++s) {
             ss.Stars.push_back(&AddSprite(e, &stars, "Star_" + std::to_string(s), "star_empty",
-                                          Anchor::kLeft, {6.0f + 48.0f * s, 0.0f},
-                                          {40.0f, 40.0f}));
+                                          Anchor::kLeft, {6.0f + 48.0f * s, 0.0f}, {40.0f, 40.0f}));
         }
         dun.Stars = &ss;
-        dun.Flag_Allclear =
-            &AddSprite(e, B, "Flag_Allclear", "flag", Anchor::kTopRight, {10.0f, -14.0f},
-                       {56.0f, 56.0f})
-                 .object();
+        dun.Flag_Allclear = &AddSprite(e, B, "Flag_Allclear", "flag", Anchor::kTopRight,
+                                       {10.0f, -14.0f}, {56.0f, 56.0f})
+                                 .object();
         dun.Flag_NotClear =
             &AddPanel(e, B, "Flag_NotClear", Panel::Style::kNone, Anchor::kTopLeft, {}, {1, 1})
                  .object();
-        dun.Ob_Magic = &AddSprite(e, B, "Ob_Magic", "hero_1", Anchor::kLeft, {-64.0f, 0.0f},
-                                  {96.0f, 96.0f})
-                            .object();
+        dun.Ob_Magic =
+            &AddSprite(e, B, "Ob_Magic", "hero_1", Anchor::kLeft, {-64.0f, 0.0f}, {96.0f, 96.0f})
+                 .object();
     }
 
     // Difficulty buttons and the two other modes.
@@ -197,21 +195,21 @@ void BuildSelectScene(Engine& e) {
     map.BTN_DIFFIBTN = &diffs.object();
     const char* fallback[3] = {"Normal", "Hard", "Hell"};
     for (int d = 0; d < 3; ++d) {
-        auto& btn = b.Int(&diffs.object(), "todiffi", d, b.T(45 + d, fallback[d]),
-                          Anchor::kTopLeft, {24.0f + 232.0f * d, 24.0f}, {208.0f, 96.0f});
-        auto& mark = AddSprite(e, &btn.object(), "Mark", "ui_button", Anchor::kBottom, {},
-                               {192.0f, 8.0f});
+        auto& btn = b.Int(&diffs.object(), "todiffi", d, b.T(45 + d, fallback[d]), Anchor::kTopLeft,
+                          {24.0f + 232.0f * d, 24.0f}, {208.0f, 96.0f});
+        auto& mark =
+            AddSprite(e, &btn.object(), "Mark", "ui_button", Anchor::kBottom, {}, {192.0f, 8.0f});
         mark.preserveAspect = false;
         map.Sprite_DiffiBtn.push_back(&mark);
         if (d == 0) continue;
         Panel& lock = AddPanel(e, &diffs.object(), d == 1 ? "OB_LOCK_HARD" : "OB_LOCK_HELL",
-                               Panel::Style::kSolid, Anchor::kTopLeft,
-                               {24.0f + 232.0f * d, 24.0f}, {208.0f, 96.0f});
+                               Panel::Style::kSolid, Anchor::kTopLeft, {24.0f + 232.0f * d, 24.0f},
+                               {208.0f, 96.0f});
         lock.color = ui_palette::kInset;
         lock.raycastTarget = true;
         lock.radius = 16.0f;
-        Label& name = AddLabel(e, &lock.object(), "Name", b.T(45 + d, fallback[d]),
-                               Anchor::kTop, {0.0f, 8.0f}, {200.0f, 40.0f}, Label::kBody);
+        Label& name = AddLabel(e, &lock.object(), "Name", b.T(45 + d, fallback[d]), Anchor::kTop,
+                               {0.0f, 8.0f}, {200.0f, 40.0f}, Label::kBody);
         name.color = ui_palette::kTextSecondary;
         Label& l = AddLabel(e, &lock.object(), "Label",
                             b.T(45 + d - 1, fallback[d - 1]) + " " +
@@ -226,9 +224,9 @@ void BuildSelectScene(Engine& e) {
             map.Collider_Lock_Hell = &btn;
         }
     }
-    Button& boss = b.Btn(&diffs.object(), "toboss_popup", b.T(345, "Boss Raid"),
-                         Anchor::kTopLeft, {24.0f, 144.0f}, {324.0f, 112.0f},
-                         &SelectMap_New::toboss_popup, Panel::Style::kPrimary);
+    Button& boss = b.Btn(&diffs.object(), "toboss_popup", b.T(345, "Boss Raid"), Anchor::kTopLeft,
+                         {24.0f, 144.0f}, {324.0f, 112.0f}, &SelectMap_New::toboss_popup,
+                         Panel::Style::kPrimary);
     AddSprite(e, &boss.object(), "Icon", "boss_1", Anchor::kLeft, {4.0f, 0.0f}, {80.0f, 80.0f});
     map.RedOn_M1_Bossraid = &AddSprite(e, &boss.object(), "RedOn_M1_Bossraid", "red_dot",
                                        Anchor::kTopRight, {6.0f, -6.0f}, {22.0f, 22.0f})
@@ -246,23 +244,22 @@ void BuildSelectScene(Engine& e) {
     GameObject* box = b.Popup("UI_POPUP", "", 1040.0f, &shade);
     map.UI_POPUP = shade;
     for (int c = 0; c < chapters; ++c) {
-        Panel& frame = AddPanel(e, box, "UI_STAGESELECT_" + std::to_string(c),
-                                Panel::Style::kNone, Anchor::kStretch, {}, {});
+        Panel& frame = AddPanel(e, box, "UI_STAGESELECT_" + std::to_string(c), Panel::Style::kNone,
+                                Anchor::kStretch, {}, {});
         map.UI_STAGESELECT.push_back(&frame.object());
         auto& f = frame.object().AddComponent<Frame_Dungeon_M0>();
         f.Chapter = c + 1;
-        f.Label_Dungeon_Name = &AddLabel(e, &frame.object(), "Label_Dungeon_Name", "",
-                                         Anchor::kTop, {0.0f, 16.0f}, {520.0f, 56.0f},
-                                         Label::kTitle);
+        f.Label_Dungeon_Name = &AddLabel(e, &frame.object(), "Label_Dungeon_Name", "", Anchor::kTop,
+                                         {0.0f, 16.0f}, {520.0f, 56.0f}, Label::kTitle);
         f.Label_Dungeon_Name->bold = true;
         f.Label_Difficult = &AddLabel(e, &frame.object(), "Label_Difficult", "", Anchor::kTop,
                                       {0.0f, 72.0f}, {520.0f, 36.0f}, Label::kBody);
         f.Btns_Dungeons.push_back(nullptr);
         for (int k = 1; k <= 10; ++k) {
             const int stage = 10 * c + k;
-            Panel& row = AddPanel(e, &frame.object(), "Stage_" + std::to_string(stage),
-                                  Panel::Style::kInset, Anchor::kTop,
-                                  {0.0f, 120.0f + 90.0f * (k - 1)}, {640.0f, 80.0f});
+            Panel& row =
+                AddPanel(e, &frame.object(), "Stage_" + std::to_string(stage), Panel::Style::kInset,
+                         Anchor::kTop, {0.0f, 120.0f + 90.0f * (k - 1)}, {640.0f, 80.0f});
             auto& go = row.object().AddComponent<Btn_go_m0>();
             go.STAGE = stage;
             Label& num = AddLabel(e, &row.object(), "Label_Dungeon_Numb", "", Anchor::kLeft,
@@ -270,15 +267,15 @@ void BuildSelectScene(Engine& e) {
             num.bold = true;
             num.color = ui_palette::kGold;
             go.Label_Dungeon_Numb = &num;
-            Label& nm = AddLabel(e, &row.object(), "Label_Name", "", Anchor::kLeft,
-                                 {112.0f, 0.0f}, {250.0f, 64.0f}, Label::kSmall);
+            Label& nm = AddLabel(e, &row.object(), "Label_Name", "", Anchor::kLeft, {112.0f, 0.0f},
+                                 {250.0f, 64.0f}, Label::kSmall);
             nm.alignment = TextAlign::kLeft;
             go.Label_Name = &nm;
             Sprite& frame_s = AddSprite(e, &row.object(), "Frame", "ui_slot_1", Anchor::kLeft,
                                         {368.0f, 0.0f}, {68.0f, 68.0f});
             go.Sprite_Frame.push_back(&frame_s);
-            go.Sprite_Charm = &AddSprite(e, &row.object(), "Sprite_Charm", "eq_13_1",
-                                         Anchor::kLeft, {376.0f, -4.0f}, {52.0f, 52.0f});
+            go.Sprite_Charm = &AddSprite(e, &row.object(), "Sprite_Charm", "eq_13_1", Anchor::kLeft,
+                                         {376.0f, -4.0f}, {52.0f, 52.0f});
             go.Label_No_Charm = &AddLabel(e, &row.object(), "Label_No_Charm", "", Anchor::kLeft,
                                           {440.0f, 0.0f}, {72.0f, 40.0f}, Label::kSmall - 4);
             go.OB_GETTED_CHARM = &AddSprite(e, &row.object(), "OB_GETTED_CHARM", "star_full",
@@ -307,9 +304,9 @@ void BuildSelectScene(Engine& e) {
         map.UI_BOSS_INVEN.push_back(&page.object());
         for (int k = 0; k < kRowsPerPage && p * kRowsPerPage + k < boss_stages; ++k) {
             const int stage = p * kRowsPerPage + k + 1;
-            Panel& row = AddPanel(e, &page.object(), "Boss_" + std::to_string(stage),
-                                  Panel::Style::kInset, Anchor::kTop, {0.0f, 128.0f + 80.0f * k},
-                                  {640.0f, 72.0f});
+            Panel& row =
+                AddPanel(e, &page.object(), "Boss_" + std::to_string(stage), Panel::Style::kInset,
+                         Anchor::kTop, {0.0f, 128.0f + 80.0f * k}, {640.0f, 72.0f});
             auto& go = row.object().AddComponent<Btn_go_m1>();
             go.STAGE = stage;
             AddSprite(e, &row.object(), "Icon", "boss_" + std::to_string((stage - 1) % 8 + 1),
@@ -320,9 +317,8 @@ void BuildSelectScene(Engine& e) {
             go.Btn_Pass = &b.Int(&row.object(), "tostart_boss_pass", stage, b.T(2085, "Sweep"),
                                  Anchor::kRight, {-136.0f, 0.0f}, {120.0f, 60.0f})
                                .object();
-            go.Btn_Go = &b.Int(&row.object(), "tostart_boss", stage, b.T(39, "GO"),
-                               Anchor::kRight, {-8.0f, 0.0f}, {120.0f, 60.0f},
-                               Panel::Style::kPrimary)
+            go.Btn_Go = &b.Int(&row.object(), "tostart_boss", stage, b.T(39, "GO"), Anchor::kRight,
+                               {-8.0f, 0.0f}, {120.0f, 60.0f}, Panel::Style::kPrimary)
                              .object();
             go.OB_LOCK = b.Lock(&row.object(), {-8.0f, 0.0f}, {248.0f, 60.0f});
             map.Invens_M1.push_back(&go);
@@ -331,8 +327,8 @@ void BuildSelectScene(Engine& e) {
     map.btn_left_boss = &b.Btn(box, "to_left_boss", "<", Anchor::kBottomLeft, {24.0f, -20.0f},
                                {120.0f, 88.0f}, &SelectMap_New::to_left_boss)
                              .object();
-    map.btn_right_boss = &b.Btn(box, "to_right_boss", ">", Anchor::kBottomRight,
-                                {-24.0f, -20.0f}, {120.0f, 88.0f}, &SelectMap_New::to_right_boss)
+    map.btn_right_boss = &b.Btn(box, "to_right_boss", ">", Anchor::kBottomRight, {-24.0f, -20.0f},
+                                {120.0f, 88.0f}, &SelectMap_New::to_right_boss)
                               .object();
 
     // Adventure.
@@ -345,22 +341,21 @@ void BuildSelectScene(Engine& e) {
         map.UI_INVEN_M2.push_back(&page.object());
         for (int k = 0; k < kRowsPerPage && p * kRowsPerPage + k < adv_stages; ++k) {
             const int stage = p * kRowsPerPage + k + 1;
-            Panel& row = AddPanel(e, &page.object(), "Adv_" + std::to_string(stage),
-                                  Panel::Style::kInset, Anchor::kTop, {0.0f, 100.0f + 82.0f * k},
-                                  {640.0f, 74.0f});
+            Panel& row =
+                AddPanel(e, &page.object(), "Adv_" + std::to_string(stage), Panel::Style::kInset,
+                         Anchor::kTop, {0.0f, 100.0f + 82.0f * k}, {640.0f, 74.0f});
             auto& go = row.object().AddComponent<Btn_go_m2>();
             go.STAGE = stage;
             Sprite& fr = AddSprite(e, &row.object(), "Frame", "ui_slot_1", Anchor::kLeft,
                                    {8.0f, 0.0f}, {66.0f, 66.0f});
             go.Sprite_Frame.push_back(&fr);
-            go.Sprite_Item = &AddSprite(e, &row.object(), "Sprite_Item", "eq_19_1",
-                                        Anchor::kLeft, {16.0f, 0.0f}, {50.0f, 50.0f});
+            go.Sprite_Item = &AddSprite(e, &row.object(), "Sprite_Item", "eq_19_1", Anchor::kLeft,
+                                        {16.0f, 0.0f}, {50.0f, 50.0f});
             go.Label_Name = &AddLabel(e, &row.object(), "Label_Name", "", Anchor::kLeft,
                                       {88.0f, 0.0f}, {380.0f, 60.0f}, Label::kBody);
             go.Label_Name->alignment = TextAlign::kLeft;
-            go.Btn_Go = &b.Int(&row.object(), "tostart_adv", stage, b.T(39, "GO"),
-                               Anchor::kRight, {-8.0f, 0.0f}, {120.0f, 60.0f},
-                               Panel::Style::kPrimary)
+            go.Btn_Go = &b.Int(&row.object(), "tostart_adv", stage, b.T(39, "GO"), Anchor::kRight,
+                               {-8.0f, 0.0f}, {120.0f, 60.0f}, Panel::Style::kPrimary)
                              .object();
             go.OB_LOCK = b.Lock(&row.object(), {-8.0f, 0.0f}, {120.0f, 60.0f});
         }

@@ -87,8 +87,8 @@ UI_TOPFORM& BuildTopForm(Engine& e, GameObject* parent, bool potion, bool boss_c
         Panel& second = ui::AddPanel(e, b, "Row2", Panel::Style::kNone, Anchor::kBottomRight,
                                      {-24.0f, 64.0f}, {360.0f, 56.0f});
         if (potion) {
-            form.LABEL_POTION = Counter(e, &second.object(), "LABEL_POTION", "potion", 0.0f,
-                                        160.0f, ui_palette::kText);
+            form.LABEL_POTION = Counter(e, &second.object(), "LABEL_POTION", "potion", 0.0f, 160.0f,
+                                        ui_palette::kText);
             form.Active_Potion = true;
         }
         if (boss_coins) {

@@ -1,10 +1,11 @@
+#include "lobby/lobby_script.h"
+
 #include <gtest/gtest.h>
 
 #include "boot/state_manager.h"
 #include "lobby/button_to_scene.h"
 #include "lobby/lobby_effects.h"
 #include "lobby/lobby_event.h"
-#include "lobby/lobby_script.h"
 #include "lobby/lobby_test_world.h"
 #include "persistence/record_vault.h"
 #include "platform/engine/camera.h"
@@ -55,9 +56,9 @@ TEST(LobbyBackKey, WalksTheTabsAndPanels) {
 TEST(LobbyPanels, EachStateShowsOnePanel) {
     Lobby w;
     const std::vector<std::pair<int, const char*>> panels = {
-        {0, "UI_NORMAL"},     {1, "UI_OPTION"}, {2, "UI_GPC"},      {3, "UI_REVIEW"},
-        {4, "UI_EXIT"},       {5, "UI_SAVE_INVEN"}, {6, "UI_SAVE"}, {7, "UI_LOAD"},
-        {8, "UI_LOADING"},    {12, "UI_VIEWADS"}, {13, "UI_CREDIT"}};
+        {0, "UI_NORMAL"},  {1, "UI_OPTION"},     {2, "UI_GPC"},    {3, "UI_REVIEW"},
+        {4, "UI_EXIT"},    {5, "UI_SAVE_INVEN"}, {6, "UI_SAVE"},   {7, "UI_LOAD"},
+        {8, "UI_LOADING"}, {12, "UI_VIEWADS"},   {13, "UI_CREDIT"}};
     for (const auto& [state, name] : panels) {
         w.lobby().Lobby_State = state;
         w.Run(1.0 / 60.0);
@@ -261,9 +262,9 @@ TEST(LobbyNavigation, ShopButtonsWriteTheShopTabs) {
     };
     using S = Button_ToShop::State_Toshop;
     LobbyWorld w;
-    for (const Case c : {Case{S::GOLD, 0, 1, 2}, Case{S::FREE, 0, 2, 2}, Case{S::POTION, 1, 4, 0},
-                         Case{S::TB, 1, 4, 3}, Case{S::COUPON, 3, -1, -1},
-                         Case{S::UPGRADE, -1, -1, -1}}) {
+    for (const Case c :
+         {Case{S::GOLD, 0, 1, 2}, Case{S::FREE, 0, 2, 2}, Case{S::POTION, 1, 4, 0},
+          Case{S::TB, 1, 4, 3}, Case{S::COUPON, 3, -1, -1}, Case{S::UPGRADE, -1, -1, -1}}) {
         for (const char* k : {"SHOP", "SHOP_0", "SHOP_1"}) w.store->SetInt(k, 9);
         GameObject& o = w.engine->CreateObject("ShopButton");
         auto& b = o.AddComponent<Button_ToShop>();

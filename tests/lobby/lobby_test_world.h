@@ -11,8 +11,8 @@
 #include "platform/engine/singleton.h"
 #include "platform/input/input_state.h"
 #include "platform/ui/label.h"
-#include "rules/event_main.h"
 #include "platform/ui/ui_system.h"
+#include "rules/event_main.h"
 #include "services/reward_video/full_ad_in_game_tkrv.h"
 #include "services/social/social_manager.h"
 

@@ -33,8 +33,8 @@ TEST(SelectMapDifficulty, LockedDifficultiesFallBackToNormal) {
         w.record().eventClear[1] = c.hard_clear;
         w.store->SetInt("difficult", c.stored);
         w.Enter("7_Select");
-        SCOPED_TRACE(testing::Message() << "clear " << c.clear << " hard " << c.hard_clear
-                                        << " stored " << c.stored);
+        SCOPED_TRACE(testing::Message()
+                     << "clear " << c.clear << " hard " << c.hard_clear << " stored " << c.stored);
         EXPECT_EQ(SelectMap_New::instance->Diffi, c.diffi);
         EXPECT_EQ(w.Shown("OB_LOCK_HARD"), c.hard_lock);
         EXPECT_EQ(w.Shown("OB_LOCK_HELL"), c.hell_lock);
@@ -135,7 +135,8 @@ TEST(SelectMapBoss, EntriesLockAndSweepByRaidProgress) {
         for (int s = 1; s <= c.first_locked; ++s) {
             const bool sweep = std::find(c.sweep.begin(), c.sweep.end(), s) != c.sweep.end();
             const std::string n = std::to_string(s);
-            EXPECT_EQ(w.Shown("tostart_boss_pass:" + n), sweep) << "cleared " << c.cleared << " " << s;
+            EXPECT_EQ(w.Shown("tostart_boss_pass:" + n), sweep)
+                << "cleared " << c.cleared << " " << s;
             EXPECT_EQ(w.Shown("tostart_boss:" + n), s < c.first_locked) << s;
             EXPECT_EQ(w.Shown("Boss_" + n + "/OB_LOCK"), s == c.first_locked) << s;
         }
@@ -272,9 +273,9 @@ TEST(SelectMapTopButton, ArrowsOfAChapterPage) {
     auto& pager = o.AddComponent<SelectMap_TopButton>();
     pager.BTN_LEFT = &left;
     pager.BTN_RIGHT = &right;
-    for (const Case c : {Case{1, 9, false, false}, Case{1, 10, false, true},
-                         Case{2, 30, true, true}, Case{20, 500, true, false},
-                         Case{0, 500, false, false}, Case{21, 500, false, false}}) {
+    for (const Case c :
+         {Case{1, 9, false, false}, Case{1, 10, false, true}, Case{2, 30, true, true},
+          Case{20, 500, true, false}, Case{0, 500, false, false}, Case{21, 500, false, false}}) {
         w.record().ClearStage = c.clear;
         pager.DungeonCNum = c.page;
         pager.CheckBtnRightLeft();
