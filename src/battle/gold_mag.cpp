@@ -39,7 +39,19 @@ void Gold_mag::MagActive() {
 }
 
 void Gold_mag::Update() {
-    if (!magnet) return;
+    if (!magnet) {
+        // A coin that has come to rest on the floor sleeps at once rather than after the
+        // physics' half second of stillness: it stays where it lies either way, and the
+        // pile of a kill would otherwise keep the step busy.
+        constexpr float kRestSpeed = 0.01f;
+        constexpr int kRestFrames = 3;
+        auto* body = object().GetComponent<Rigidbody2D>();
+        if (!body || !body->isAwake()) return;
+        const Vec2 v = body->velocity();
+        still_frames_ = v.x * v.x + v.y * v.y < kRestSpeed * kRestSpeed ? still_frames_ + 1 : 0;
+        if (still_frames_ >= kRestFrames) body->Sleep();
+        return;
+    }
     timer += engine().deltaTime();
     if (GameObject* target = playerob.get()) {
         const Vec3 here = transform().position();

@@ -39,6 +39,9 @@ class Gold_mag : public Component {
 
     void Setgold(int goldnumber) { GoldNum = 2 * goldnumber; }
     void MagActive();
+
+  private:
+    int still_frames_ = 0;
 };
 
 // The collection box: arriving coins add to the run's counters.

@@ -39,6 +39,12 @@ class Rigidbody2D : public Component {
     void SetVelocity(Vec2 velocity);
     void AddForce(Vec2 force, ForceMode2D mode = ForceMode2D::Force);
 
+    // A sleeping body costs the step nothing until a touch, a force or a move wakes it.
+    bool isAwake() const { return link_.body && link_.body->IsAwake(); }
+    void Sleep() {
+        if (link_.body) link_.body->SetAwake(false);
+    }
+
     b2Body* body() const { return link_.body; }
 
     void Awake() override;
