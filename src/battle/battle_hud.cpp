@@ -84,9 +84,13 @@ LookStyle StyleOfLook(const std::string& look, float scale) {
             // A thin bright arc in front of the blade rather than the whole hit box.
             s.glow = UiColor::Hex(0xfff2b0, 0.45f);
             s.size = {0.07f, 0.2f};
+        } else if (look == "claw" || look == "smash") {
+            // Melee blows: a thin red slash, not the whole hit box.
+            s.glow = UiColor::Hex(0xff4d6a, 0.5f);
+            s.size = {0.06f, 0.18f};
         } else if (hostile) {
             s.glow =
-                look == "fireball" ? UiColor::Hex(0xff7a2e, 0.8f) : UiColor::Hex(0xff4d6a, 0.55f);
+                look == "fireball" ? UiColor::Hex(0xff7a2e, 0.8f) : UiColor::Hex(0xb06bff, 0.7f);
         } else if (look == "heal_glow") {
             s.glow = UiColor::Hex(0x99ff66, 0.45f);
         } else {
@@ -124,7 +128,8 @@ bool BattleSpriteView::MakeCommand(const WorldPlacement& where, DrawCommand& cmd
     const BattleSprite* s = sprite_.get();
     if (!s || style.kind == LookStyle::Kind::kNone) return false;
     Vec2 size = style.size;
-    if (style.kind == LookStyle::Kind::kGlow && s->look != "swing_arc") {
+    const bool fixed = s->look == "swing_arc" || s->look == "claw" || s->look == "smash";
+    if (style.kind == LookStyle::Kind::kGlow && !fixed) {
         if (const auto* box = object().GetComponent<BoxCollider2D>()) size = box->size();
         size.x = std::max(size.x, 0.08f);
         size.y = std::max(size.y, 0.06f);

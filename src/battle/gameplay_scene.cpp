@@ -210,6 +210,22 @@ class HeroHpBar : public WorldDrawable {
     }
 };
 
+// Keeps the coins' collection box under the screen's gold counter, wherever the camera is,
+// so a coin is seen flying into the number it raises.
+class CollectionPoint : public Component {
+  public:
+    ComponentRef<Widget> counter;
+    ComponentRef<Camera> camera;
+
+    void LateUpdate() override {
+        const Widget* w = counter.get();
+        const Camera* cam = camera.get();
+        if (!w || !cam) return;
+        const Vec2 at = cam->ScreenToWorld(w->rect().center());
+        transform().SetPosition({at.x, at.y, 0.0f});
+    }
+};
+
 // --- controls
 
 // The joystick and the keyboard stick turned into walk commands (while playing).
@@ -698,6 +714,12 @@ void BuildHud(Hud& h, PlayerMoveScript& hero, BattleWorld& world, Option_InGame&
     gold_text.color = ui_palette::kGold;
     gold_text.bold = true;
     BindLabel(g.Label_GOLD, gold_text, false);
+    for (GameObject* child : hero.object().transform().children()) {
+        if (child->name() != "GoldFormPos") continue;
+        auto& point = child->AddComponent<CollectionPoint>();
+        point.counter = RefOf<Widget>(gold);
+        point.camera = g.Cam_Lobby;
+    }
 
     Label& name = h.Text(Tp, "Label_DungeonNum", "", Anchor::kTopRight, {-124.0f, 20.0f},
                          {250.0f, 48.0f}, Label::kHeader);
@@ -821,16 +843,26 @@ void BuildHud(Hud& h, PlayerMoveScript& hero, BattleWorld& world, Option_InGame&
     pt.bold = true;
     h.Toggle(P, 110.0f, "toauto_potion", h.T(2079, "Auto Potion"), &GameScript::toauto_potion,
              g.Sprite_Btn_auto_potion_inpause);
-    auto& potion_bar = ui::Add<Slider>(e, P, "Slider_Hp_auto_portion", Anchor::kTop, {0.0f, 210.0f},
-                                       {520.0f, 40.0f});
+    auto& potion_bar = ui::Add<Slider>(e, P, "Slider_Hp_auto_portion", Anchor::kTop,
+                                       {-50.0f, 210.0f}, {420.0f, 40.0f});
+    // The health below which a potion is drunk, in percent beside the slider.
+    Label& percent = h.Text(P, "Label_Potion_Float", "", Anchor::kTop, {230.0f, 206.0f},
+                            {110.0f, 48.0f}, Label::kBody, false);
     {
         GameScript* gs = &g;
-        potion_bar.onChange = [gs](float v) {
+        auto show = [ref = RefOf(percent)](float v) {
+            if (Label* l = ref.get()) {
+                l->SetText(std::to_string(static_cast<int>(std::lround(v * 100.0f))) + "%");
+            }
+        };
+        potion_bar.onChange = [gs, show](float v) {
             gs->Slider_Hp_auto_portion.value = v;
             gs->Change_Auto_Portion_Bar();
+            show(gs->Slider_Hp_auto_portion.value);
         };
-        Chain(g.Slider_Hp_auto_portion, [ref = RefOf(potion_bar)](const HudSlot& s) {
+        Chain(g.Slider_Hp_auto_portion, [ref = RefOf(potion_bar), show](const HudSlot& s) {
             if (Slider* sl = ref.get()) sl->SetValue(s.value);
+            show(s.value);
         });
     }
     h.Toggle(P, 270.0f, "toacamshake_btn", h.T(2080, "Screen Shake"), &GameScript::toacamshake_btn,
@@ -850,7 +882,6 @@ void BuildHud(Hud& h, PlayerMoveScript& hero, BattleWorld& world, Option_InGame&
         Label& cam =
             h.Text(&b.object(), "Label_Cam", "1", Anchor::kStretch, {}, {}, Label::kHeader);
         BindLabel(g.Label_Cam, cam);
-        if (auto* w = b.object().GetComponent<Widget>()) BindColour(g.Sprite_Cam[0], *w);
     }
     h.Btn(P, "tomain", h.T(2025, "Lobby"), Anchor::kBottomLeft, {30.0f, -30.0f}, {180.0f, 96.0f},
           &GameScript::tomain);

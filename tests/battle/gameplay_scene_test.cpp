@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "battle/battle_hud.h"
@@ -222,6 +223,16 @@ TEST_F(GamePlaySceneTest, PauseAndResumeThroughTheButtons) {
     EXPECT_NE(store->GetInt("cam_shake"), shake);
     EXPECT_EQ(One("UI_PAUSE/toacamshake_btn/Sprite")->GetComponent<Sprite>()->spriteName,
               store->GetInt("cam_shake") == 0 ? "BTN_ON" : "BTN_OFF");
+    // The potion threshold: moved by the slider, never down to nothing.
+    auto* slider = One("UI_PAUSE/Slider_Hp_auto_portion")->GetComponent<Slider>();
+    for (const auto& [to, kept, shown] :
+         {std::tuple{0.42f, 0.42f, "42%"}, std::tuple{0.0f, 0.05f, "5%"}}) {
+        slider->SetValue(to);  // as the pointer leaves it
+        slider->onChange(to);
+        EXPECT_FLOAT_EQ(store->GetFloat("potion_float"), kept);
+        EXPECT_FLOAT_EQ(slider->value(), kept);
+        EXPECT_EQ(Text("UI_PAUSE/Label_Potion_Float"), shown);
+    }
     ASSERT_TRUE(Click("UI_PAUSE/toresume"));
     EXPECT_EQ(game->Game_State(), 0);
     EXPECT_TRUE(Shown("UI_NORMAL"));
