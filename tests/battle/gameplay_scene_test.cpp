@@ -19,6 +19,7 @@
 #include "platform/engine/camera.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/singleton.h"
+#include "platform/input/input_state.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/ui/label.h"
 #include "platform/ui/slider.h"
@@ -265,6 +266,24 @@ TEST_F(GamePlaySceneTest, SpeedButtonStepsThePlaySpeedAndAutoButtonStopsTheWalk)
     ASSERT_TRUE(Click("UI_NORMAL/toauto"));
     EXPECT_EQ(store->GetInt("autoplay"), 0);
     EXPECT_TRUE(hero->AutoMove);
+}
+
+TEST_F(GamePlaySceneTest, TheStickWalksTheHeroBothWaysAndLetsAutomaticWalkingResume) {
+    Build();
+    Frames(2);
+    PlayerMoveScript* hero = PlayerMoveScript::instance;
+    auto& input = engine.GetSystem<InputState>();
+    const float x0 = hero->transform().position().x;
+    input.SetAxis(-1.0f);
+    Frames(20);
+    EXPECT_TRUE(hero->Bool_Use_Joystick);
+    EXPECT_LT(hero->transform().position().x, x0);
+    input.SetAxis(0.0f);
+    Frames(1);
+    EXPECT_FALSE(hero->Bool_Use_Joystick);
+    const float x1 = hero->transform().position().x;
+    Frames(20);
+    EXPECT_GT(hero->transform().position().x, x1) << "automatic walking goes on";
 }
 
 TEST_F(GamePlaySceneTest, TheHealthBarAndItsTrailFollowTheHero) {
