@@ -15,10 +15,10 @@ int Reddish(const Image& img) {
 
 TEST(Figures, PosesChangeTheFrame) {
     SpriteFactory f;
-    const FigureSpec specs[] = {{FigureKind::kHero, 0, 0, 1},     {FigureKind::kHero, 7, 0, 0},
+    const FigureSpec figures[] = {{FigureKind::kHero, 0, 0, 1},     {FigureKind::kHero, 7, 0, 0},
                                 {FigureKind::kMonster, 0, 0, 0},  {FigureKind::kMonster, 3, 1, 0},
                                 {FigureKind::kMonster, 11, 2, 0}};
-    for (const auto& s : specs) {
+    for (const auto& s : figures) {
         const Image rest = f.DrawFigure(s, {}, 96);
         EXPECT_GT(AlphaSum(rest), 0);
         EXPECT_EQ(rest, f.DrawFigure(s, {}, 96)) << "deterministic";

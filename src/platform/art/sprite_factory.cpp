@@ -351,14 +351,14 @@ Image SpriteFactory::Draw(std::string_view name, int size) {
     return c.ToImage();
 }
 
-Image SpriteFactory::DrawFigure(const FigureSpec& spec, const FigurePose& pose, int size) const {
+Image SpriteFactory::DrawFigure(const FigureSpec& figure, const FigurePose& pose, int size) const {
     size = std::clamp(size, 1, 1024);
     Canvas c(size, size, art::kUnits);
     Pen pen(c);
-    if (spec.kind == FigureKind::kHero) {
-        art::DrawHeroFigure(pen, spec.index, spec.weapon, pose);
+    if (figure.kind == FigureKind::kHero) {
+        art::DrawHeroFigure(pen, figure.index, figure.weapon, pose);
     } else {
-        art::DrawMonsterFigure(pen, spec.index, spec.rank, pose);
+        art::DrawMonsterFigure(pen, figure.index, figure.rank, pose);
     }
     return c.ToImage();
 }

@@ -77,7 +77,7 @@ public:
     std::vector<std::string> UnknownNames() const { return unknown_order_; }
 
     // Uncached drawing for animation frames and backdrops.
-    Image DrawFigure(const FigureSpec& spec, const FigurePose& pose, int size) const;
+    Image DrawFigure(const FigureSpec& figure, const FigurePose& pose, int size) const;
     // One backdrop layer of background `index`; the hills layers tile horizontally and are
     // transparent above the hills, so they can scroll at their own speed over the sky.
     static Image DrawBackdrop(int index, BackdropLayer layer, int width, int height);
