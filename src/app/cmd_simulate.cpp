@@ -7,6 +7,8 @@
 #include "app/game_data_access.h"
 #include "battle/battle_rules.h"
 #include "battle/battle_simulation.h"
+#include "battle/game_script.h"
+#include "battle/stage_results.h"
 #include "content/content_paths.h"
 #include "content/game_content.h"
 #include "rules/data_base_script.h"
@@ -31,13 +33,18 @@ std::string Seconds2(float seconds) {
 
 }  // namespace
 
-// Plays runs of one stage headless with automatic play and potions, from the stored record,
-// and prints one "key: value" line per run and a total. Only reads the store.
+// Plays runs of one stage headless with automatic play and potions, from the stored record
+// (a new game when there is none), settles each run into the record as the battle does and
+// prints one "key: value" line per run and a total.
 int RunSimulateCommand(const CommandArgs& args) {
     int mode = -1, stage = -1, difficulty = -1, runs = 1;
     uint64_t seed = 1;
     for (size_t i = 0; i < args.words.size(); ++i) {
         const std::string& w = args.words[i];
+        if (w != "--mode" && w != "--stage" && w != "--difficulty" && w != "--runs" &&
+            w != "--seed") {
+            return Fail("simulate: unknown option '" + w + "'");
+        }
         if (i + 1 >= args.words.size()) return Fail("simulate: " + w + " needs a value");
         const std::string& v = args.words[++i];
         bool ok = false;
@@ -49,23 +56,24 @@ int RunSimulateCommand(const CommandArgs& args) {
             ok = ParseWhole(v, difficulty);
         else if (w == "--runs")
             ok = ParseWhole(v, runs);
-        else if (w == "--seed")
-            ok = ParseWhole(v, seed);
         else
-            return Fail("simulate: unknown option '" + w + "'");
+            ok = ParseWhole(v, seed);
         if (!ok) return Fail("simulate: " + w + " wants a whole number, not '" + v + "'");
     }
     if (mode < 0 || mode > 2) return Fail("simulate: --mode must be 0, 1 or 2");
+    if (stage < 0) return Fail("simulate: --stage is needed");
     if (difficulty < 0 || difficulty > 2) return Fail("simulate: --difficulty must be 0, 1 or 2");
     if (runs < 1 || runs > 100000) return Fail("simulate: --runs must be 1 to 100000");
 
+    const auto dir = ContentDirectory(args.common.content_dir);
     std::string error;
     auto access = OpenGameData(args.common, error);
     if (!access) return Fail(error);
-    auto loaded = access->manager->Vault().Load(/*apply=*/false);
-    if (!loaded.record) return Fail("there is no readable save record in this data directory");
+    DataManager& data = *access->manager;
+    // As the game starts: the stored record, or a new game made and stored when there is
+    // none (an unreadable one is recovered or set aside by the store first).
+    data.StartUp(data.ThisScene);
 
-    const auto dir = ContentDirectory(args.common.content_dir);
     GameContent content(LanguageFromPreferences(*access->store));
     const auto errors = LoadGameContent(dir, content);
     if (!errors.empty()) {
@@ -76,15 +84,11 @@ int RunSimulateCommand(const CommandArgs& args) {
         return Fail("simulate: mode " + std::to_string(mode) + " has no stage " +
                     std::to_string(stage));
     }
-    GameData record = std::move(*loaded.record);
-    if (mode == 1 && record.Ticket_BossRaid <= 0) {
-        return Fail("simulate: a boss raid needs a ticket and the record has none");
-    }
 
     Random random;
     const Event_Main events;
     const NumberCulture culture;
-    DataBaseScript rules(record, content.tables, random, &events, &culture);
+    DataBaseScript rules(data, content.tables, random, &events, &culture);
     rules.ApplySettings(content.settings);
 
     SimulationSetup setup;
@@ -96,21 +100,56 @@ int RunSimulateCommand(const CommandArgs& args) {
     // below 30 % instead.
     const float threshold = access->store->GetFloat("potion_float");
     setup.settings.potion_float = threshold > 0.0f ? threshold : 0.3f;
-    setup.hero = LoadHeroStats(rules, record);
+    const bool event_on = access->store->GetInt("EVENT1") == 1;
 
-    int cleared = 0;
+    int played = 0, cleared = 0;
     for (int run = 1; run <= runs; ++run) {
+        if (mode == 1 && data.gameData.Ticket_BossRaid <= 0) {
+            if (played == 0)
+                return Fail("simulate: a boss raid needs a ticket and the record has none");
+            std::cerr << "simulate: no boss-raid ticket left after run " << played << '\n';
+            break;
+        }
         setup.seed = seed + static_cast<uint64_t>(run - 1);
+        // Every run starts from the record the previous one left, as a replay does.
+        setup.hero = LoadHeroStats(rules, data.gameData);
+        StageRunLoot loot;
+        if (mode == 0) {
+            // The battle rolls its charm as the stage is set up; a die of its own keeps the
+            // stage's play the same whatever the roll.
+            Random charm_die(setup.seed ^ 0xC4A2'3D11'7E55'09B1ULL);
+            const StageCharmRoll roll = Roll_Stage_Charm(rules, data.gameData, stage, difficulty,
+                                                         charm_die.Range(0.0f, 100.0f));
+            loot.Bool_Drop_Charm = roll.drop;
+            loot.GET_Charm_Index = roll.index;
+        }
         const SimulationResult r = SimulateStage(content, setup);
+        ++played;
         cleared += r.cleared;
         std::cout << "run: " << run << " result: " << (r.cleared ? "cleared" : "lost")
                   << " time: " << Seconds2(r.Time_Clear) << " gold: " << r.GETGOLD
                   << " gems: " << r.GETGEM << " bcoin: " << r.GETPUPPLE
                   << " kills: " << r.KILL_ENEMY_NORMAL << " bosses: " << r.KILL_ENEMY_BOSS << '\n';
+
+        loot.Mode = mode;
+        loot.NowStage = stage;
+        loot.Difficlut = difficulty;
+        loot.GETGOLD = r.GETGOLD;
+        loot.GETGEM = r.GETGEM;
+        loot.GETPUPPLE = r.GETPUPPLE;
+        loot.GET_SCROLL = r.GET_SCROLL;
+        loot.KILL_ENEMY_NORMAL = r.KILL_ENEMY_NORMAL;
+        loot.KILL_ENEMY_BOSS = r.KILL_ENEMY_BOSS;
+        loot.GET_GOLD = setup.hero.GET_GOLD;
+        loot.event_on = event_on;
+        if (!SettleSimulatedRun(data, loot, r.cleared, r.POTION, rules.MAX_HAVE_GOLD)) {
+            std::cout.flush();
+            return Fail("simulate: the record could not be saved after run " + std::to_string(run));
+        }
     }
-    std::cout << "total: runs: " << runs << " cleared: " << cleared << " lost: " << runs - cleared
-              << '\n';
-    return 0;
+    std::cout << "total: runs: " << played << " cleared: " << cleared
+              << " lost: " << played - cleared << '\n';
+    return played == runs ? 0 : 1;
 }
 
 }  // namespace dawnforge

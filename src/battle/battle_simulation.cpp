@@ -7,10 +7,13 @@
 #include "battle/item_manager.h"
 #include "battle/map_generate.h"
 #include "battle/monster_generate.h"
+#include "battle/stage_results.h"
 #include "content/game_content.h"
+#include "persistence/data_manager.h"
 #include "platform/engine/engine.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"
+#include "services/reward_video/full_ad_in_game_tkrv.h"
 
 namespace dawnforge {
 
@@ -154,6 +157,30 @@ SimulationResult SimulateStage(const GameContent& content, const SimulationSetup
     if (PlayerMoveScript* p = player.get()) result.POTION = p->POTION;
     result.game_seconds = engine.time();
     return result;
+}
+
+bool SettleSimulatedRun(DataManager& data, const StageRunLoot& loot, bool cleared, int potion,
+                        int max_gold) {
+    bool saved = true;
+    data.LoadData();
+    if (!cleared) {
+        settlement::Defeat(data, loot);
+        saved &= data.SaveData();
+    } else {
+        settlement::Clear(data, loot, max_gold);
+        saved &= data.SaveData();
+        // The clear asks for the triple reward; the video service counts the view and
+        // saves before it pays, and the payment reloads the record first.
+        Count_Ad_View(data.gameData);
+        saved &= data.SaveData();
+        data.LoadData();
+        settlement::Triple_Reward(data, loot, max_gold);
+        saved &= data.SaveData();
+    }
+    data.LoadData();
+    data.gameData.player_potion = potion;
+    saved &= data.SaveData();
+    return saved;
 }
 
 }  // namespace dawnforge

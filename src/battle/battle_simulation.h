@@ -7,7 +7,9 @@
 
 namespace dawnforge {
 
+class DataManager;
 struct GameContent;
+struct StageRunLoot;
 
 // One stage played headless by a bot: automatic walking, potions on, skills cast as soon
 // as they are ready.
@@ -30,5 +32,12 @@ struct SimulationResult {
 };
 
 SimulationResult SimulateStage(const GameContent& content, const SimulationSetup& setup);
+
+// Settles a simulated run into the stored record the way the battle does when it ends: the
+// defeat or clear settlement, on a clear the reward video's view count and the triple
+// reward it pays at once, then the potions carried written back as the battle's exits do.
+// False when the store could not keep a save.
+bool SettleSimulatedRun(DataManager& data, const StageRunLoot& loot, bool cleared, int potion,
+                        int max_gold);
 
 }  // namespace dawnforge

@@ -202,19 +202,28 @@ void GameScript::SetModeDisplay() {
     }
 }
 
+StageCharmRoll Roll_Stage_Charm(const DataBaseScript& rules, const GameData& record, int stage,
+                                int difficult, float draw) {
+    StageCharmRoll roll;
+    roll.index = rules.Get_Map_Charm_Index(0, stage, difficult);
+    roll.percent = rules.Get_Map_Charm_Drop_Per(0, stage);
+    const auto& owned = record.EQ_Charm_Bool;
+    const bool have = roll.index >= 0 && static_cast<size_t>(roll.index) < owned.size() &&
+                      owned[static_cast<size_t>(roll.index)];
+    roll.drop = draw <= roll.percent && !have && roll.index > 0;
+    return roll;
+}
+
 void GameScript::RollCharm() {
     Bool_Drop_Charm = false;
     DataBaseScript* rules = RulesOf();
     if (Mode == 0 && rules) {
         const float draw = engine().random().Range(0.0f, 100.0f);
-        GET_Charm_Index = rules->Get_Map_Charm_Index(0, NowStage, Difficlut);
-        Get_Charm_Persent = rules->Get_Map_Charm_Drop_Per(Mode, NowStage);
-        DataManager* data = Manager();
-        const auto& owned = data->gameData.EQ_Charm_Bool;
-        const bool have = GET_Charm_Index >= 0 &&
-                          static_cast<size_t>(GET_Charm_Index) < owned.size() &&
-                          owned[static_cast<size_t>(GET_Charm_Index)];
-        if (draw <= Get_Charm_Persent && !have) Bool_Drop_Charm = true;
+        const StageCharmRoll roll =
+            Roll_Stage_Charm(*rules, Manager()->gameData, NowStage, Difficlut, draw);
+        GET_Charm_Index = roll.index;
+        Get_Charm_Persent = roll.percent;
+        Bool_Drop_Charm = roll.drop;
     }
     if (GET_Charm_Index <= 0) Bool_Drop_Charm = false;
 }

@@ -23,6 +23,8 @@ class DataTableManager;
 class PlayerMoveScript;
 class PreferenceStore;
 struct BattleWorld;
+struct GameData;
+struct StageRunLoot;
 
 // One display element of the battle's panels (a label, a sprite, a bar or a slider). The
 // controller writes it; the scene builder binds `changed` to the widget it stands for, so
@@ -53,6 +55,17 @@ inline constexpr ColorRgba kGreen{0, 1, 0, 1};
 inline constexpr ColorRgba kCyan{0, 1, 1, 1};
 inline constexpr ColorRgba kGray{0.5f, 0.5f, 0.5f, 1};
 }  // namespace hud_color
+
+// The charm a normal stage may drop, rolled once as the stage is set up; `draw` is the roll
+// in 0..100. Nothing drops on another mode, on a stage without a charm or for a charm the
+// player already owns.
+struct StageCharmRoll {
+    int index = 0;
+    float percent = 0.0f;
+    bool drop = false;
+};
+StageCharmRoll Roll_Stage_Charm(const DataBaseScript& rules, const GameData& record, int stage,
+                                int difficult, float draw);
 
 // The controller of one battle: reads the stage to play from the preferences, prepares the
 // head-up display, keeps the run's loot counters and runs the battle state machine that
@@ -185,6 +198,8 @@ class GameScript : public Component, public ScreenSingleton<GameScript>, public 
     void SetUI_Reward_Array();
     void SetStarSprite(int starnum);
     void CheckStar();
+    // The run's counters as the settlements read them.
+    StageRunLoot RunLoot() const;
     void AchievemetSet();
     void Check_Restart_Btn_br();
 

@@ -126,16 +126,94 @@ int32_t* Clear_Record_Of(GameData& record, int mode, int difficult) {
 
 // --- settlements
 
+namespace settlement {
+
+int Gold_Bonus_x100(const StageRunLoot& loot) {
+    return Clamped(int64_t{loot.GETGOLD} * loot.GET_GOLD);
+}
+
+int Event_Gold(const StageRunLoot& loot) {
+    return loot.event_on ? loot.GETGOLD / 2 : 0;
+}
+
+void Defeat(DataManager& data, const StageRunLoot& loot) {
+    data.Plus_Gold(loot.GETGOLD);
+    data.Plus_Gem(loot.GETGEM);
+    tracking::Kill_Enemy(data.gameData, loot.KILL_ENEMY_NORMAL);
+    tracking::Kill_Enemy_Boss(data.gameData, loot.KILL_ENEMY_BOSS);
+}
+
+void Clear(DataManager& data, const StageRunLoot& loot, int max_gold) {
+    GameData& record = data.gameData;
+    tracking::Kill_Enemy(record, loot.KILL_ENEMY_NORMAL);
+    tracking::Kill_Enemy_Boss(record, loot.KILL_ENEMY_BOSS);
+
+    record.Scroll_Normal += loot.GET_SCROLL[0];
+    record.Scroll_Magic += loot.GET_SCROLL[1];
+    record.Scroll_Rare += loot.GET_SCROLL[2];
+    record.Scroll_Unique += loot.GET_SCROLL[3];
+    // The cap is tested on the gold stored before this stage's gold.
+    if (record.gold < max_gold) data.Plus_Gold(loot.GETGOLD);
+    if (loot.GETGEM > 0) data.Plus_Gem(loot.GETGEM);
+    data.Plus_Gold(Gold_Bonus_x100(loot) / 100);
+    data.Plus_Gold(Event_Gold(loot));
+    data.Plus_BCoin(loot.GETPUPPLE);
+    if (loot.Bool_Drop_Charm && loot.GET_Charm_Index >= 0 &&
+        static_cast<size_t>(loot.GET_Charm_Index) < record.EQ_Charm_Bool.size()) {
+        record.EQ_Charm_Bool[static_cast<size_t>(loot.GET_Charm_Index)] = true;
+    }
+    tracking::Clear_Mode(record, loot.Mode);
+
+    if (int32_t* best = Clear_Record_Of(record, loot.Mode, loot.Difficlut)) {
+        if (loot.NowStage >= *best) *best = loot.NowStage;
+    }
+    if (loot.Mode == 2 && loot.NowStage >= 0 &&
+        static_cast<size_t>(loot.NowStage) < record.Bool_Advanturer.size()) {
+        record.Bool_Advanturer[static_cast<size_t>(loot.NowStage)] = true;
+    }
+    // A clear spends the ticket the raid was entered with; never below none.
+    if (loot.Mode == 1 && record.Ticket_BossRaid > 0) --record.Ticket_BossRaid;
+}
+
+void Triple_Reward(DataManager& data, const StageRunLoot& loot, int max_gold) {
+    GameData& record = data.gameData;
+    if (record.gold < max_gold) data.Plus_Gold(Clamped(int64_t{2} * loot.GETGOLD));
+    data.Plus_Gem(Clamped(int64_t{2} * loot.GETGEM));
+    data.Plus_BCoin(Clamped(int64_t{2} * loot.GETPUPPLE));
+    record.Scroll_Normal += 2 * loot.GET_SCROLL[0];
+    record.Scroll_Magic += 2 * loot.GET_SCROLL[1];
+    record.Scroll_Rare += 2 * loot.GET_SCROLL[2];
+    record.Scroll_Unique += 2 * loot.GET_SCROLL[3];
+}
+
+}  // namespace settlement
+
+StageRunLoot GameScript::RunLoot() const {
+    StageRunLoot loot;
+    loot.Mode = Mode;
+    loot.NowStage = NowStage;
+    loot.Difficlut = Difficlut;
+    loot.GETGOLD = GETGOLD;
+    loot.GETGEM = GETGEM;
+    loot.GETPUPPLE = GETPUPPLE;
+    loot.GET_SCROLL = GET_SCROLL;
+    loot.KILL_ENEMY_NORMAL = KILL_ENEMY_NORMAL;
+    loot.KILL_ENEMY_BOSS = KILL_ENEMY_BOSS;
+    loot.Bool_Drop_Charm = Bool_Drop_Charm;
+    loot.GET_Charm_Index = GET_Charm_Index;
+    PlayerMoveScript* hero = Hero();
+    loot.GET_GOLD = hero ? hero->GET_GOLD : 0;
+    loot.event_on = Pref("EVENT1") == 1;
+    return loot;
+}
+
 void GameScript::Defeat_Settlement() {
     DataManager* data = Manager();
     if (!data) return;
     data->LoadData();
     for (size_t k = 0; k < 4; ++k) Label_GetScroll[k].SetText(Plus(GET_SCROLL[k]));
     if (InGameBgm* music = InGameBgm::instance) music->OFFBGM();
-    data->Plus_Gold(GETGOLD);
-    data->Plus_Gem(GETGEM);
-    tracking::Kill_Enemy(data->gameData, KILL_ENEMY_NORMAL);
-    tracking::Kill_Enemy_Boss(data->gameData, KILL_ENEMY_BOSS);
+    settlement::Defeat(*data, RunLoot());
     data->SaveData();
     DataBaseScript* rules = RulesOf();
     Label_Potion_Result.SetText(std::to_string(HeroPotion()) + " / " +
@@ -147,58 +225,24 @@ void GameScript::Clear_Settlement() {
     DataBaseScript* rules = RulesOf();
     if (!data) return;
     data->LoadData();
-    GameData& record = data->gameData;
+    const StageRunLoot loot = RunLoot();
 
-    tracking::Kill_Enemy(record, KILL_ENEMY_NORMAL);
-    tracking::Kill_Enemy_Boss(record, KILL_ENEMY_BOSS);
-
-    PlayerMoveScript* hero = Hero();
-    const int gold_bonus_percent = hero ? hero->GET_GOLD : 0;
-    const int bonus = Clamped(int64_t{GETGOLD} * gold_bonus_percent);
+    const int bonus = settlement::Gold_Bonus_x100(loot);
     Label_GetGold.SetText(Plus(GETGOLD));
     Label_GetGold_Plus.SetText(bonus >= 100 ? Plus(bonus / 100) : std::string());
     Label_GetGem.SetText(Plus(GETGEM));
     Label_GetPupple.SetText(Plus(GETPUPPLE));
     Label_Time_Clear.SetText(rules ? rules->SecondToTime(static_cast<int32_t>(Time_Clear)) : "");
 
-    int event_gold = 0;
-    if (Pref("EVENT1") == 1) {
-        Show(Ob_Event, true);
-        event_gold = GETGOLD / 2;
-        Label_GetGold_Event.SetText(Plus(event_gold));
-    } else {
-        Show(Ob_Event, false);
-    }
+    Show(Ob_Event, loot.event_on);
+    if (loot.event_on) Label_GetGold_Event.SetText(Plus(settlement::Event_Gold(loot)));
     for (size_t k = 0; k < 4; ++k) Label_GetScroll[k].SetText(Plus(GET_SCROLL[k]));
     SetUI_Reward_Array();
     if (InGameBgm* music = InGameBgm::instance) music->OFFBGM();
 
-    record.Scroll_Normal += GET_SCROLL[0];
-    record.Scroll_Magic += GET_SCROLL[1];
-    record.Scroll_Rare += GET_SCROLL[2];
-    record.Scroll_Unique += GET_SCROLL[3];
     const int max_gold = rules ? rules->MAX_HAVE_GOLD : 500000000;
-    if (record.gold < max_gold) data->Plus_Gold(GETGOLD);
-    if (GETGEM > 0) data->Plus_Gem(GETGEM);
-    data->Plus_Gold(bonus / 100);
-    data->Plus_Gold(event_gold);
-    data->Plus_BCoin(GETPUPPLE);
-    if (Bool_Drop_Charm && GET_Charm_Index >= 0 &&
-        static_cast<size_t>(GET_Charm_Index) < record.EQ_Charm_Bool.size()) {
-        record.EQ_Charm_Bool[static_cast<size_t>(GET_Charm_Index)] = true;
-    }
-    tracking::Clear_Mode(record, Mode);
-
-    if (int32_t* best = Clear_Record_Of(record, Mode, Difficlut)) {
-        if (NowStage >= *best) *best = NowStage;
-    }
-    if (Mode == 2 && NowStage >= 0 &&
-        static_cast<size_t>(NowStage) < record.Bool_Advanturer.size()) {
-        record.Bool_Advanturer[static_cast<size_t>(NowStage)] = true;
-    }
+    settlement::Clear(*data, loot, max_gold);
     if (Mode == 1) {
-        // A clear spends the ticket the raid was entered with; never below none.
-        if (record.Ticket_BossRaid > 0) --record.Ticket_BossRaid;
         if (DataStream_TKRV* clock = DataStream_TKRV::instance) clock->Save_Data_Time_Ticket();
         Check_Restart_Btn_br();
     }
@@ -226,15 +270,7 @@ void GameScript::reward3x_end() {
     DataBaseScript* rules = RulesOf();
     if (!data) return;
     data->LoadData();
-    GameData& record = data->gameData;
-    const int max_gold = rules ? rules->MAX_HAVE_GOLD : 500000000;
-    if (record.gold < max_gold) data->Plus_Gold(Clamped(int64_t{2} * GETGOLD));
-    data->Plus_Gem(Clamped(int64_t{2} * GETGEM));
-    data->Plus_BCoin(Clamped(int64_t{2} * GETPUPPLE));
-    record.Scroll_Normal += 2 * GET_SCROLL[0];
-    record.Scroll_Magic += 2 * GET_SCROLL[1];
-    record.Scroll_Rare += 2 * GET_SCROLL[2];
-    record.Scroll_Unique += 2 * GET_SCROLL[3];
+    settlement::Triple_Reward(*data, RunLoot(), rules ? rules->MAX_HAVE_GOLD : 500000000);
     data->SaveData();
 
     // Hidden and shown again so the icons' appearance plays once more.
