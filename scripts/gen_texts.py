@@ -272,6 +272,32 @@ TEXTS = r"""
 2083|Time|시간|タイム|时间|時間|Temps|Tiempo|Zeit|Tempo|Время
 2084|Repeat x10|10회 반복|10回リピート|重复10次|重複10次|Répéter x10|Repetir x10|10x wiederholen|Repetir x10|Повтор x10
 2085|Sweep|소탕|掃討|扫荡|掃蕩|Balayage|Barrido|Schnelldurchlauf|Varredura|Зачистка
+2300|Fast draw reveal|빠른 뽑기 연출|高速ガチャ演出|快速抽取展示|快速抽取展示|Tirage rapide|Revelado rápido|Schnelle Ziehung|Revelação rápida|Быстрое открытие
+2301|Banner|배너|バナー|横幅广告|橫幅廣告|Bannière|Banner|Banner|Banner|Баннер
+2302|Wide camera|와이드 카메라|ワイドカメラ|广角镜头|廣角鏡頭|Caméra large|Cámara amplia|Weitwinkelkamera|Câmera ampla|Широкая камера
+2303|Frame rate|프레임 속도|フレームレート|帧率|幀率|Images par seconde|Fotogramas por segundo|Bildrate|Taxa de quadros|Частота кадров
+2304|Credits|제작진|クレジット|制作人员|製作人員|Crédits|Créditos|Mitwirkende|Créditos|Авторы
+2305|Enjoying the game?|게임이 즐거우신가요?|ゲームを楽しんでいますか？|喜欢这款游戏吗？|喜歡這款遊戲嗎？|Vous aimez le jeu ?|¿Te gusta el juego?|Gefällt dir das Spiel?|Está gostando do jogo?|Нравится игра?
+2306|A short review helps other players find us.|짧은 리뷰는 다른 플레이어가 저희 게임을 찾는 데 큰 도움이 됩니다.|短いレビューがほかのプレイヤーの助けになります。|一条简短的评价能帮助其他玩家发现我们。|一則簡短的評價能幫助其他玩家發現我們。|Un petit avis aide d'autres joueurs à nous trouver.|Una breve reseña ayuda a otros jugadores a encontrarnos.|Eine kurze Bewertung hilft anderen Spielern uns zu finden.|Uma breve avaliação ajuda outros jogadores a nos encontrar.|Короткий отзыв поможет другим игрокам найти нас.
+2307|Rate|평가하기|評価する|去评价|去評價|Noter|Valorar|Bewerten|Avaliar|Оценить
+2308|Not now|나중에|あとで|以后再说|以後再說|Plus tard|Ahora no|Später|Agora não|Не сейчас
+2309|Replace the cloud copy with this device's progress?|클라우드 데이터를 이 기기의 진행 상황으로 바꿀까요?|クラウドのデータをこの端末の進行状況で上書きしますか？|要用本设备的进度覆盖云端存档吗？|要用本裝置的進度覆蓋雲端存檔嗎？|Remplacer la copie en ligne par la progression de cet appareil ?|¿Reemplazar la copia en la nube con el progreso de este dispositivo?|Die Cloud-Kopie durch den Fortschritt dieses Geräts ersetzen?|Substituir a cópia na nuvem pelo progresso deste dispositivo?|Заменить облачную копию прогрессом с этого устройства?
+2310|Replace this device's progress with the cloud copy?|이 기기의 진행 상황을 클라우드 데이터로 바꿀까요?|この端末の進行状況をクラウドのデータで上書きしますか？|要用云端存档覆盖本设备的进度吗？|要用雲端存檔覆蓋本裝置的進度嗎？|Remplacer la progression de cet appareil par la copie en ligne ?|¿Reemplazar el progreso de este dispositivo con la copia en la nube?|Den Fortschritt dieses Geräts durch die Cloud-Kopie ersetzen?|Substituir o progresso deste dispositivo pela cópia na nuvem?|Заменить прогресс на этом устройстве облачной копией?
+2311|Cloud save complete|클라우드 저장 완료|クラウド保存完了|云端保存完成|雲端儲存完成|Sauvegarde en ligne terminée|Guardado en la nube completado|Cloud-Speicherung abgeschlossen|Salvamento na nuvem concluído|Сохранение в облако завершено
+2312|Cloud load complete|클라우드 불러오기 완료|クラウド読み込み完了|云端读取完成|雲端讀取完成|Chargement en ligne terminé|Carga desde la nube completada|Laden aus der Cloud abgeschlossen|Carregamento da nuvem concluído|Загрузка из облака завершена
+2313|No cloud save found|클라우드 저장 데이터가 없습니다|クラウドにセーブデータがありません|云端没有存档|雲端沒有存檔|Aucune sauvegarde en ligne|No hay datos guardados en la nube|Keine Cloud-Speicherung gefunden|Nenhum salvamento na nuvem|Облачное сохранение не найдено
+2314|Progress restored|진행 상황 복구됨|進行状況を復元しました|进度已恢复|進度已恢復|Progression restaurée|Progreso restaurado|Fortschritt wiederhergestellt|Progresso restaurado|Прогресс восстановлен
+2315|Your saved progress could not be read so it was brought back from the most recent backup. Anything done after that backup may be missing.|저장된 진행 상황을 읽을 수 없어 가장 최근 백업에서 복구했습니다. 백업 이후의 진행은 사라졌을 수 있습니다.|保存された進行状況を読み込めなかったため、最新のバックアップから復元しました。バックアップ以降の進行は失われている可能性があります。|无法读取已保存的进度，已从最近的备份中恢复。备份之后的进度可能会丢失。|無法讀取已儲存的進度，已從最近的備份中恢復。備份之後的進度可能會遺失。|Votre progression n'a pas pu être lue : elle a été restaurée depuis la dernière sauvegarde. Ce qui a été fait après cette sauvegarde peut manquer.|No se pudo leer tu progreso guardado así que se recuperó de la copia de seguridad más reciente. Lo hecho después de esa copia puede faltar.|Dein gespeicherter Fortschritt war nicht lesbar und wurde aus der letzten Sicherung wiederhergestellt. Was danach geschah kann fehlen.|Não foi possível ler seu progresso salvo então ele foi recuperado do backup mais recente. O que foi feito depois desse backup pode estar faltando.|Сохранённый прогресс не удалось прочитать и он восстановлен из последней резервной копии. Всё сделанное после неё может быть утрачено.
+2316|New game started|새 게임 시작됨|新しいゲームを開始しました|已开始新游戏|已開始新遊戲|Nouvelle partie commencée|Nueva partida iniciada|Neues Spiel gestartet|Novo jogo iniciado|Начата новая игра
+2317|Your saved progress could not be read and no backup was usable so a new game was started.|저장된 진행 상황을 읽을 수 없고 사용할 수 있는 백업도 없어 새 게임을 시작했습니다.|保存された進行状況を読み込めず、使えるバックアップもなかったため、新しいゲームを開始しました。|无法读取已保存的进度，也没有可用的备份，因此已开始新游戏。|無法讀取已儲存的進度，也沒有可用的備份，因此已開始新遊戲。|Votre progression n'a pas pu être lue et aucune sauvegarde n'était utilisable : une nouvelle partie a commencé.|No se pudo leer tu progreso guardado y ninguna copia de seguridad era válida así que empezó una nueva partida.|Dein gespeicherter Fortschritt war nicht lesbar und keine Sicherung war brauchbar. Darum wurde ein neues Spiel gestartet.|Não foi possível ler seu progresso salvo e nenhum backup estava utilizável então um novo jogo foi iniciado.|Сохранённый прогресс не удалось прочитать и пригодной резервной копии не нашлось. Поэтому начата новая игра.
+2318|Gift|선물|ギフト|礼物|禮物|Cadeau|Regalo|Geschenk|Presente|Подарок
+2319|PLAY|플레이|プレイ|开始|開始|JOUER|JUGAR|SPIELEN|JOGAR|ИГРАТЬ
+2320|Stats|능력치|ステータス|属性|屬性|Stats|Estadísticas|Werte|Atributos|Параметры
+2321|Event|이벤트|イベント|活动|活動|Événement|Evento|Event|Evento|Событие
+2322|Thank you for playing!|플레이해 주셔서 감사합니다!|遊んでくれてありがとう！|感谢您的游玩！|感謝您的遊玩！|Merci d'avoir joué !|¡Gracias por jugar!|Danke fürs Spielen!|Obrigado por jogar!|Спасибо за игру!
+2323|Made by the Dawnforge team|Dawnforge 팀 제작|制作：Dawnforge チーム|制作：Dawnforge 团队|製作：Dawnforge 團隊|Créé par l'équipe Dawnforge|Creado por el equipo de Dawnforge|Ein Spiel des Dawnforge-Teams|Feito pela equipe Dawnforge|Создано командой Dawnforge
+2324|More|더보기|その他|更多|更多|Plus|Más|Mehr|Mais|Ещё
+2325|Video channel|영상 채널|動画チャンネル|视频频道|影片頻道|Chaîne vidéo|Canal de vídeo|Videokanal|Canal de vídeo|Видеоканал
 """
 
 LANGUAGES = ["EN", "KO", "JP", "CN", "CN2", "FR", "SP", "GE", "PO", "RU"]

@@ -2,6 +2,7 @@
 
 #include "boot/game_services.h"
 #include "boot/state_manager.h"
+#include "content/game_content.h"
 #include "platform/engine/engine.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/ui/sound_player.h"
@@ -142,7 +143,12 @@ GameObject& LobbyEffects::Popup(const std::string& title) {
     Label& t = ui::AddLabel(e, &box.object(), "Label_Title", title, Anchor::kTop, {0.0f, 24.0f},
                             {500.0f, 56.0f}, Label::kHeader);
     t.bold = true;
-    ui::AddButton(e, &box.object(), ui::ButtonName("Desob"), "OK", Anchor::kBottom, {0.0f, -28.0f},
+    const auto& services = e.GetSystem<GameServices>();
+    std::string ok = services.content_loaded && services.content != nullptr
+                         ? services.content->tables.GetLanguageData(2001)
+                         : "";
+    if (ok.empty()) ok = "OK";
+    ui::AddButton(e, &box.object(), ui::ButtonName("Desob"), ok, Anchor::kBottom, {0.0f, -28.0f},
                   {220.0f, 88.0f}, [this] { Desob(); });
     auto& pop = box.object().AddComponent<TweenScale>();
     pop.from = 0.9f;

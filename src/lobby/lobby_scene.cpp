@@ -134,8 +134,8 @@ void BuildLobbyScene(Engine& e) {
     banner.OB_EVENT = &ev.object();
     Panel& closed =
         AddPanel(e, &ev.object(), "Closed", Panel::Style::kNone, Anchor::kStretch, {}, {});
-    AddIntButton(e, &closed.object(), &event_ob, "totap_open", 1, "Event", Anchor::kCenter, {},
-                 {200.0f, 56.0f}, Panel::Style::kPrimary);
+    AddIntButton(e, &closed.object(), &event_ob, "totap_open", 1, b.T(2321, "Event"),
+                 Anchor::kCenter, {}, {200.0f, 56.0f}, Panel::Style::kPrimary);
     Panel& opened =
         AddPanel(e, &ev.object(), "Open", Panel::Style::kNone, Anchor::kStretch, {}, {});
     Label& ev_text = AddLabel(e, &opened.object(), "Label_Event", "", Anchor::kStretch,
@@ -205,8 +205,8 @@ void BuildLobbyScene(Engine& e) {
     Button& vip = b.Btn(H, "toget_vip", "", Anchor::kTopRight, {-24.0f, 472.0f}, {112.0f, 124.0f},
                         &Lobby_Script::toget_vip, Panel::Style::kPrimary);
     AddSprite(e, &vip.object(), "Icon", "Icon_Gem", Anchor::kTop, {0.0f, 8.0f}, {72.0f, 72.0f});
-    Label& vip_l = AddLabel(e, &vip.object(), "Label", "Gift", Anchor::kBottom, {0.0f, -6.0f},
-                            {108.0f, 34.0f}, Label::kSmall - 2);
+    Label& vip_l = AddLabel(e, &vip.object(), "Label", b.T(2318, "Gift"), Anchor::kBottom,
+                            {0.0f, -6.0f}, {108.0f, 34.0f}, Label::kSmall - 2);
     vip_l.color = ui_palette::kPrimaryText;
     vip_l.bold = true;
     AddSprite(e, &vip.object(), "RedDot", "red_dot", Anchor::kTopRight, {6.0f, -6.0f},
@@ -243,8 +243,8 @@ void BuildLobbyScene(Engine& e) {
         best.SetText(b.T(58, "Stage") + " " + std::to_string(data->gameData.ClearStage + 1));
     }
 
-    Button& play = b.Btn(H, "toplay", "PLAY", Anchor::kBottom, {0.0f, -160.0f}, {380.0f, 120.0f},
-                         &Lobby_Script::toplay, Panel::Style::kPrimary);
+    Button& play = b.Btn(H, "toplay", b.T(2319, "PLAY"), Anchor::kBottom, {0.0f, -160.0f},
+                         {380.0f, 120.0f}, &Lobby_Script::toplay, Panel::Style::kPrimary);
     if (Label* cap = ui::CaptionOf(play.object())) cap->fontSize = Label::kTitle + 8;
 
     // Tab 1: hero information.
@@ -261,11 +261,11 @@ void BuildLobbyScene(Engine& e) {
                                  {196.0f, 24.0f}, {440.0f, 56.0f}, Label::kTitle);
     info_title.bold = true;
     info_title.alignment = TextAlign::kLeft;
-    const char* page_names[2] = {"Stats", "Artifacts"};
+    const std::string page_names[2] = {b.T(2320, "Stats"), b.T(2015, "Artifacts")};
     for (int i = 0; i < 2; ++i) {
-        auto& t = AddIntButton(e, &info_box.object(), &info.object(), "totab_infor", i,
-                               i == 0 ? std::string(page_names[0]) : b.T(2015, page_names[1]),
-                               Anchor::kTopLeft, {196.0f + 212.0f * i, 96.0f}, {200.0f, 72.0f});
+        auto& t =
+            AddIntButton(e, &info_box.object(), &info.object(), "totab_infor", i, page_names[i],
+                         Anchor::kTopLeft, {196.0f + 212.0f * i, 96.0f}, {200.0f, 72.0f});
         auto& tint = AddSprite(e, &t.object(), "Tab", "ui_button", Anchor::kBottom, {0.0f, 0.0f},
                                {200.0f, 6.0f});
         tint.preserveAspect = false;
@@ -328,10 +328,14 @@ void BuildLobbyScene(Engine& e) {
     b.Btn(M, "tosave_inven", b.T(2074, "Cloud Save"), Anchor::kTop, {0.0f, 264.0f}, {560.0f, 96.0f},
           &Lobby_Script::tosave_inven);
     b.Int(M, "Btn_Lobby_", 1, b.T(2004, "Settings"), Anchor::kTop, {0.0f, 376.0f}, {560.0f, 96.0f});
-    b.Btn(M, "tocredit", "Credits", Anchor::kTop, {0.0f, 488.0f}, {560.0f, 96.0f},
+    b.Btn(M, "tocredit", b.T(2304, "Credits"), Anchor::kTop, {0.0f, 488.0f}, {560.0f, 96.0f},
           &Lobby_Script::tocredit);
-    b.Btn(M, "tomoregames", b.T(2211, "More games"), Anchor::kTop, {0.0f, 600.0f}, {560.0f, 96.0f},
-          &Lobby_Script::tomoregames);
+    lobby.BTN_MOREGAMES = &b.Btn(M, "tomoregames", b.T(2211, "More games"), Anchor::kTop,
+                                 {0.0f, 600.0f}, {560.0f, 96.0f}, &Lobby_Script::tomoregames)
+                               .object();
+    lobby.BTN_YOUTUBE = &b.Btn(M, "toyoutube", b.T(2325, "Video channel"), Anchor::kTop,
+                               {0.0f, 712.0f}, {560.0f, 96.0f}, &Lobby_Script::toyoutube)
+                             .object();
 
     // Bottom bar.
     Panel& bar = AddPanel(e, N, "BottomBar", Panel::Style::kSolid, Anchor::kBottom, {},
@@ -346,7 +350,7 @@ void BuildLobbyScene(Engine& e) {
     const Tab tabs[] = {{2025, "Lobby", "flag", true},
                         {211, "Hero", "C1", true},
                         {2017, "Quests", "cs_1", false},
-                        {0, "More", "Icon_Ruby", true}};
+                        {2324, "More", "Icon_Ruby", true}};
     int shown_tabs = 0;
     for (const Tab& t : tabs) shown_tabs += t.shown ? 1 : 0;
     const float w = (kCanvasWidth - 48.0f - 12.0f * (shown_tabs - 1)) / shown_tabs;
@@ -373,11 +377,12 @@ void BuildLobbyScene(Engine& e) {
     lobby.SPRITE_BGM = b.Switch(O, "BTN_BGM", b.T(2005, "Music"), 96.0f, &Lobby_Script::BTN_BGM);
     lobby.SPRITE_EFFECT =
         b.Switch(O, "BTN_EFFECT", b.T(2006, "Sound Effects"), 180.0f, &Lobby_Script::BTN_EFFECT);
-    lobby.SPRITE_ITEMFAST =
-        b.Switch(O, "BTN_ITEMFAST", "Fast draw reveal", 264.0f, &Lobby_Script::BTN_ITEMFAST);
-    lobby.SPRITE_BANNER = b.Switch(O, "BTN_BANNER", "Banner", 348.0f, &Lobby_Script::BTN_BANNER);
+    lobby.SPRITE_ITEMFAST = b.Switch(O, "BTN_ITEMFAST", b.T(2300, "Fast draw reveal"), 264.0f,
+                                     &Lobby_Script::BTN_ITEMFAST);
+    lobby.SPRITE_BANNER =
+        b.Switch(O, "BTN_BANNER", b.T(2301, "Banner"), 348.0f, &Lobby_Script::BTN_BANNER);
     lobby.SPRITE_WIDECAM =
-        b.Switch(O, "BTN_WIDECAM", "Wide camera", 432.0f, &Lobby_Script::BTN_WIDECAM);
+        b.Switch(O, "BTN_WIDECAM", b.T(2302, "Wide camera"), 432.0f, &Lobby_Script::BTN_WIDECAM);
     auto choice_row = [&](const char* handler, const std::string& caption, float y,
                           std::initializer_list<const char*> names, std::vector<Sprite*>& into) {
         Label& l = AddLabel(e, O, std::string(handler) + "_Caption", caption, Anchor::kTopLeft,
@@ -395,7 +400,7 @@ void BuildLobbyScene(Engine& e) {
         }
     };
     choice_row("BTN_CAM", b.T(2078, "Camera"), 520.0f, {"1.0", "1.2", "1.5"}, lobby.SPRITE_CAM);
-    choice_row("BTN_FPS", "Frame rate", 608.0f, {"60", "30", "15"}, lobby.SPRITE_FPS);
+    choice_row("BTN_FPS", b.T(2303, "Frame rate"), 608.0f, {"60", "30", "15"}, lobby.SPRITE_FPS);
     Label& lang_l = AddLabel(e, O, "Language_Caption", b.T(2007, "Language"), Anchor::kTopLeft,
                              {30.0f, 692.0f}, {300.0f, 48.0f});
     lang_l.alignment = TextAlign::kLeft;
@@ -415,8 +420,8 @@ void BuildLobbyScene(Engine& e) {
         mark.preserveAspect = false;
         lobby.Sprite_Lanaguge_Green.push_back(&mark);
     }
-    b.Btn(O, "tocredit", "Credits", Anchor::kBottomLeft, {40.0f, -32.0f}, {260.0f, 88.0f},
-          &Lobby_Script::tocredit);
+    b.Btn(O, "tocredit", b.T(2304, "Credits"), Anchor::kBottomLeft, {40.0f, -32.0f},
+          {260.0f, 88.0f}, &Lobby_Script::tocredit);
     b.Btn(O, "tox", b.T(2214, "Close"), Anchor::kBottomRight, {-40.0f, -32.0f}, {260.0f, 88.0f},
           &Lobby_Script::tox, Panel::Style::kPrimary);
 
@@ -441,13 +446,13 @@ void BuildLobbyScene(Engine& e) {
           &Lobby_Script::tox, Panel::Style::kPrimary);
 
     // Review prompt.
-    O = b.Overlay(&root, "UI_REVIEW", "Enjoying the game?", 460.0f, &lobby.UI_REVIEW);
-    AddLabel(e, O, "Text", "A short review helps other players find us.", Anchor::kTop,
+    O = b.Overlay(&root, "UI_REVIEW", b.T(2305, "Enjoying the game?"), 460.0f, &lobby.UI_REVIEW);
+    AddLabel(e, O, "Text", b.T(2306, "A short review helps other players find us."), Anchor::kTop,
              {0.0f, 100.0f}, {560.0f, 120.0f});
-    b.Btn(O, "toreview", "Rate", Anchor::kBottomRight, {-40.0f, -32.0f}, {260.0f, 96.0f},
+    b.Btn(O, "toreview", b.T(2307, "Rate"), Anchor::kBottomRight, {-40.0f, -32.0f}, {260.0f, 96.0f},
           &Lobby_Script::toreview, Panel::Style::kPrimary);
-    b.Btn(O, "tox_review", "Not now", Anchor::kBottomLeft, {40.0f, -32.0f}, {260.0f, 96.0f},
-          &Lobby_Script::tox_review);
+    b.Btn(O, "tox_review", b.T(2308, "Not now"), Anchor::kBottomLeft, {40.0f, -32.0f},
+          {260.0f, 96.0f}, &Lobby_Script::tox_review);
 
     // Quit prompt.
     O = b.Overlay(&root, "UI_EXIT", b.T(2052, "Quit the game?"), 380.0f, &lobby.UI_EXIT);
@@ -457,10 +462,10 @@ void BuildLobbyScene(Engine& e) {
           &Lobby_Script::tox, Panel::Style::kPrimary);
 
     // Credits.
-    O = b.Overlay(&root, "UI_CREDIT", "Credits", 760.0f, &lobby.UI_CREDIT);
+    O = b.Overlay(&root, "UI_CREDIT", b.T(2304, "Credits"), 760.0f, &lobby.UI_CREDIT);
     AddLabel(e, O, "Text",
-             "Dawnforge\n\nDesign, code, art and sound\nthe Dawnforge team\n\n"
-             "Thank you for playing!",
+             "Dawnforge\n\n" + b.T(2323, "Made by the Dawnforge team") + "\n\n" +
+                 b.T(2322, "Thank you for playing!"),
              Anchor::kStretch, {40.0f, 100.0f}, {});
     b.Btn(O, "tox", b.T(2214, "Close"), Anchor::kBottom, {0.0f, -32.0f}, {260.0f, 88.0f},
           &Lobby_Script::tox, Panel::Style::kPrimary);
@@ -474,15 +479,15 @@ void BuildLobbyScene(Engine& e) {
     b.Btn(O, "tox", b.T(2214, "Close"), Anchor::kBottom, {0.0f, -32.0f}, {260.0f, 88.0f},
           &Lobby_Script::tox, Panel::Style::kPrimary);
     O = b.Overlay(&root, "UI_SAVE", b.T(2074, "Cloud Save"), 420.0f, &lobby.UI_SAVE);
-    AddLabel(e, O, "Text", "Replace the cloud copy with this device's progress?", Anchor::kTop,
-             {0.0f, 96.0f}, {560.0f, 120.0f});
+    AddLabel(e, O, "Text", b.T(2309, "Replace the cloud copy with this device's progress?"),
+             Anchor::kTop, {0.0f, 96.0f}, {560.0f, 120.0f});
     b.Btn(O, "tosave", b.T(2051, "Confirm"), Anchor::kBottomRight, {-40.0f, -32.0f},
           {260.0f, 96.0f}, &Lobby_Script::tosave, Panel::Style::kPrimary);
     b.Btn(O, "tox_data", b.T(2003, "Back"), Anchor::kBottomLeft, {40.0f, -32.0f}, {260.0f, 96.0f},
           &Lobby_Script::tox_data);
     O = b.Overlay(&root, "UI_LOAD", b.T(2075, "Cloud Load"), 420.0f, &lobby.UI_LOAD);
-    AddLabel(e, O, "Text", "Replace this device's progress with the cloud copy?", Anchor::kTop,
-             {0.0f, 96.0f}, {560.0f, 120.0f});
+    AddLabel(e, O, "Text", b.T(2310, "Replace this device's progress with the cloud copy?"),
+             Anchor::kTop, {0.0f, 96.0f}, {560.0f, 120.0f});
     b.Btn(O, "toload", b.T(2051, "Confirm"), Anchor::kBottomRight, {-40.0f, -32.0f},
           {260.0f, 96.0f}, &Lobby_Script::toload, Panel::Style::kPrimary);
     b.Btn(O, "tox_data", b.T(2003, "Back"), Anchor::kBottomLeft, {40.0f, -32.0f}, {260.0f, 96.0f},

@@ -3,10 +3,12 @@
 #include "boot/frame_manager.h"
 #include "boot/game_services.h"
 #include "boot/state_manager.h"
+#include "content/game_content.h"
 #include "lobby/lobby_effects.h"
 #include "lobby/lobby_infor.h"
 #include "persistence/data_manager.h"
 #include "persistence/record_vault.h"
+#include "platform/device/url_opener.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/singleton.h"
@@ -17,6 +19,7 @@
 #include "platform/ui/sound_player.h"
 #include "platform/ui/widget.h"
 #include "rules/data_base_script.h"
+#include "services/consent/consent_services.h"
 #include "services/consent/main_vip.h"
 #include "services/reward_video/full_ad_in_game_tkrv.h"
 #include "services/social/social_manager.h"
@@ -47,6 +50,13 @@ void Tint(const std::vector<Sprite*>& list, int chosen) {
 
 LobbyEffects* Fx() {
     return LobbyEffects::instance;
+}
+
+std::string Text(Engine& engine, int id, const char* fallback) {
+    const auto& services = engine.GetSystem<GameServices>();
+    if (!services.content_loaded || services.content == nullptr) return fallback;
+    std::string s = services.content->tables.GetLanguageData(id);
+    return s.empty() ? std::string(fallback) : s;
 }
 
 }  // namespace
@@ -107,6 +117,9 @@ void Lobby_Script::Start() {
     const bool vip_taken = Data->gameData.GET_VIP_ITEM;
     Show(BTN_VIP[0], !vip_taken);
     Show(BTN_VIP[1], vip_taken);
+    // A link with no address configured is not offered.
+    Show(BTN_MOREGAMES, !UrlOf(Link::kMoreGames).empty());
+    Show(BTN_YOUTUBE, !UrlOf(Link::kVideo).empty());
     SetIdentity();
     SetCamera();
     After(1.0, [this] { PostPower(); });
@@ -193,6 +206,8 @@ void Lobby_Script::SetOptionSprites() {
 }
 
 void Lobby_Script::ReviewCheck(int r) {
+    // Without a review page to open, the prompt would offer a button that does nothing.
+    if (UrlOf(Link::kReview).empty()) return;
     if (r <= 30 && Prefs->GetInt("REVIEW") == 0 && Data->gameData.ClearStage > 4) Lobby_State = 3;
 }
 
@@ -240,14 +255,16 @@ void Lobby_Script::TellRecordRestored() {
     if (Fx() == nullptr) return;
     if (what == 1) {
         Fx()->Make_Popup_Notice(
-            "Progress restored",
-            "Your saved progress could not be read, so it was brought back from the most "
-            "recent backup. Anything done after that backup may be missing.");
+            Text(engine(), 2314, "Progress restored"),
+            Text(engine(), 2315,
+                 "Your saved progress could not be read so it was brought back from the most "
+                 "recent backup. Anything done after that backup may be missing."));
     } else {
         Fx()->Make_Popup_Notice(
-            "New game started",
-            "Your saved progress could not be read and no backup was usable, so a new game "
-            "was started.");
+            Text(engine(), 2316, "New game started"),
+            Text(engine(), 2317,
+                 "Your saved progress could not be read and no backup was usable so a new game "
+                 "was started."));
     }
     Prefs->DeleteKey(RecordVault::kNoticeKey);
 }
@@ -321,13 +338,13 @@ void Lobby_Script::SetUI_Social() {
 }
 
 void Lobby_Script::saveend() {
-    if (Fx()) Fx()->SystemMessage("Data Save(Complete)", 1);
+    if (Fx()) Fx()->SystemMessage(Text(engine(), 2311, "Cloud save complete"), 1);
     Lobby_State = 0;
     SetUI_Social();
 }
 
 void Lobby_Script::loadend(const std::string& getdata_) {
-    if (Fx()) Fx()->SystemMessage("Data Load(Complete)", 1);
+    if (Fx()) Fx()->SystemMessage(Text(engine(), 2312, "Cloud load complete"), 1);
     // The cloud copy is the encrypted text of a record: it replaces the stored one as a
     // whole, and the lobby comes back with it.
     Data->Vault().SaveStoredText(getdata_);
@@ -336,7 +353,7 @@ void Lobby_Script::loadend(const std::string& getdata_) {
 }
 
 void Lobby_Script::loadend_error() {
-    if (Fx()) Fx()->SystemMessage("Data Empty", 2);
+    if (Fx()) Fx()->SystemMessage(Text(engine(), 2313, "No cloud save found"), 2);
     Lobby_State = 0;
 }
 
@@ -411,26 +428,46 @@ void Lobby_Script::tox_review() {
     tox();
 }
 
+std::string Lobby_Script::UrlOf(Link link) const {
+    const ConsentServices& s = engine().GetSystem<ConsentServices>();
+    const Main_Vip* vip = Main_Vip::instance;
+    switch (link) {
+        case Link::kReview:
+            if (vip != nullptr && !vip->URL_REVIEW_USE.empty()) return vip->URL_REVIEW_USE;
+            return s.vip ? s.review_url_vip : s.review_url;
+        case Link::kVideo:
+            if (vip != nullptr && !vip->URL_YOUTUBE.empty()) return vip->URL_YOUTUBE;
+            return s.video_url;
+        case Link::kMoreGames:
+            if (vip != nullptr && !vip->URL_MOREGAMES.empty()) return vip->URL_MOREGAMES;
+            return s.store_url;
+    }
+    return "";
+}
+
 void Lobby_Script::Open(const std::string& url) {
     if (url.empty()) return;
     if (OpenUrl) {
         OpenUrl(url);
-    } else {
-        LogInfo("lobby: would open " + url);
+        return;
     }
+    UrlOpener* opener = engine().GetSystem<ConsentServices>().opener;
+    if (opener == nullptr || !opener->Open(url)) LogWarn("lobby: could not open " + url);
 }
 
 void Lobby_Script::toreview() {
     Click();
-    if (Main_Vip::instance != nullptr) Open(Main_Vip::instance->URL_REVIEW_USE);
+    Open(UrlOf(Link::kReview));
     Prefs->SetInt("REVIEW", 1);
+    Lobby_State = 0;
 }
 void Lobby_Script::toyoutube() {
     Click();
-    if (Main_Vip::instance != nullptr) Open(Main_Vip::instance->URL_YOUTUBE);
+    Open(UrlOf(Link::kVideo));
 }
 void Lobby_Script::tomoregames() {
-    if (Main_Vip::instance != nullptr) Open(Main_Vip::instance->URL_MOREGAMES);
+    Click();
+    Open(UrlOf(Link::kMoreGames));
 }
 void Lobby_Script::toexit() {
     engine().Quit();

@@ -59,6 +59,9 @@ class Lobby_Script : public Component, public ScreenSingleton<Lobby_Script> {
     std::vector<Sprite*> Sprite_Lanaguge_Green;
     std::array<GameObject*, 2> BTN_VIP{};
     GameObject* BTN_LOGIN = nullptr;
+    // The outside links, hidden while their address is not configured.
+    GameObject* BTN_MOREGAMES = nullptr;
+    GameObject* BTN_YOUTUBE = nullptr;
     Label* Label_ID = nullptr;
     Label* Label_GPC_NAME = nullptr;
     Label* Label_SavedTime = nullptr;
@@ -68,8 +71,13 @@ class Lobby_Script : public Component, public ScreenSingleton<Lobby_Script> {
     // --- wiring (empty ones come from the engine)
     PreferenceStore* Prefs = nullptr;
     DataManager* Data = nullptr;
-    // Opens an outside address (store review page, channel). Unset: the address is logged.
+    // Opens an outside address (store review page, channel). Unset: the desktop opener of
+    // the consent services gets it.
     std::function<void(const std::string&)> OpenUrl;
+
+    enum class Link { kReview, kVideo, kMoreGames };
+    // The configured address of a link; "" when there is none.
+    std::string UrlOf(Link link) const;
 
     Lobby_Script();
     void Awake() override;

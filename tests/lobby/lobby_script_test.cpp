@@ -8,12 +8,16 @@
 #include "lobby/lobby_event.h"
 #include "lobby/lobby_test_world.h"
 #include "persistence/record_vault.h"
+#include "platform/device/url_opener.h"
 #include "platform/engine/camera.h"
 #include "platform/ui/sound_player.h"
+#include "platform/ui/ui_builder.h"
 #include "platform/ui/widget.h"
 #include "rules/data_base_script.h"
 #include "rules/event_main.h"
 #include "services/clock/data_stream_tkrv.h"
+#include "services/consent/consent_services.h"
+#include "services/consent/main_vip.h"
 
 namespace dawnforge {
 namespace {
@@ -78,6 +82,12 @@ TEST(LobbyReview, DrawStateAndProgress) {
         bool prompt;
     };
     Lobby w;
+    // No review page configured: the prompt would offer a button that does nothing.
+    w.store->SetInt("REVIEW", 0);
+    w.record().ClearStage = 50;
+    w.lobby().ReviewCheck(0);
+    EXPECT_EQ(w.lobby().Lobby_State, 0);
+    Main_Vip::instance->URL_REVIEW_USE = "https://example.org/review";
     for (const Case c : {Case{30, 0, 5, true}, Case{31, 0, 5, false}, Case{0, 0, 4, false},
                          Case{0, 1, 50, false}}) {
         w.lobby().Lobby_State = 0;
@@ -304,6 +314,76 @@ TEST(LobbyCloud, SignedOutCopiesOnlyAskToSignIn) {
     // Signed out, the games-service panel offers its sign-in button.
     w.lobby().SetUI_Social();
     EXPECT_TRUE(w.lobby().BTN_LOGIN->activeSelf());
+}
+
+struct RecordingOpener : UrlOpener {
+    std::vector<std::string> opened;
+    bool Open(const std::string& url) override {
+        opened.push_back(url);
+        return true;
+    }
+};
+
+TEST(LobbyLinks, UnconfiguredLinksAreNotOffered) {
+    Lobby w;
+    ASSERT_TRUE(w.Click("tobtn_inven:3"));
+    EXPECT_FALSE(w.Shown("Tab_More/tomoregames"));
+    EXPECT_FALSE(w.Shown("Tab_More/toyoutube"));
+    EXPECT_TRUE(w.Shown("Tab_More/tocredit"));
+}
+
+TEST(LobbyLinks, ConfiguredLinksGoToTheDesktopOpener) {
+    LobbyWorld w;
+    RecordingOpener opener;
+    w.engine->GetSystem<ConsentServices>().opener = &opener;
+    Main_Vip::instance->URL_MOREGAMES = "https://example.org/store";
+    Main_Vip::instance->URL_YOUTUBE = "https://example.org/channel";
+    Main_Vip::instance->URL_REVIEW_USE = "https://example.org/review";
+    w.store->SetInt("REVIEW", 1);
+    w.Enter("3_Lobby");
+    ASSERT_TRUE(w.Click("tobtn_inven:3"));
+    ASSERT_TRUE(w.Click("Tab_More/tomoregames"));
+    ASSERT_TRUE(w.Click("Tab_More/toyoutube"));
+    Lobby_Script::instance->Lobby_State = 3;
+    w.Run(1.0 / 60.0);
+    ASSERT_TRUE(w.Click("UI_REVIEW/toreview"));
+    EXPECT_EQ(opener.opened,
+              (std::vector<std::string>{"https://example.org/store", "https://example.org/channel",
+                                        "https://example.org/review"}));
+    // Rating answers the prompt for good and closes it.
+    EXPECT_EQ(w.store->GetInt("REVIEW"), 1);
+    EXPECT_EQ(Lobby_Script::instance->Lobby_State, 0);
+}
+
+TEST(LobbyTexts, LabelsFollowThePlayersLanguage) {
+    // Korean and Russian: none of these may stay English.
+    for (const int language : {1, 9}) {
+        LobbyWorld w;
+        w.store->SetInt("REVIEW", 1);
+        w.store->SetInt("Language", language);
+        w.Enter("3_Lobby");
+        SCOPED_TRACE(language);
+        const struct {
+            const char* path;
+            const char* english;
+        } kCases[] = {
+            {"BTN_ITEMFAST/Caption", "Fast draw reveal"},
+            {"BTN_BANNER/Caption", "Banner"},
+            {"BTN_WIDECAM/Caption", "Wide camera"},
+            {"toget_vip/Label", "Gift"},
+            {"toplay/Label", "PLAY"},
+            {"UI_REVIEW/Box/Title", "Enjoying the game?"},
+            {"UI_CREDIT/Box/Title", "Credits"},
+            {"UI_REVIEW/toreview/Label", "Rate"},
+            {"UI_REVIEW/tox_review/Label", "Not now"},
+            {"totab_infor:0/Label", "Stats"},
+        };
+        for (const auto& c : kCases) {
+            const std::string shown = w.Text(c.path);
+            EXPECT_FALSE(shown.empty() || shown == "<no label>") << c.path;
+            EXPECT_NE(shown, c.english) << c.path;
+        }
+    }
 }
 
 TEST(LobbyRecord, TellsOnceThatTheRecordWasRestored) {
