@@ -9,6 +9,7 @@
 #include "persistence/data_manager.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/singleton.h"
+#include "platform/input/input_state.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/ui/label.h"
 #include "platform/ui/slider.h"
@@ -132,6 +133,7 @@ void SelectMap_New::Start() {
 }
 
 void SelectMap_New::Update() {
+    if (Input() && engine().GetSystem<InputState>().BackKeyDown()) OnBackKey();
     const DataStream_TKRV* clock = DataStream_TKRV::instance;
     SetTicketLine(clock != nullptr ? clock->Stream_Time_Ticket_Br : 0.0f);
 }
@@ -258,6 +260,16 @@ void SelectMap_New::toadv_popup() {
     if (LobbyEffects::instance != nullptr) LobbyEffects::instance->AudioPlay(0);
     Selectmap_State = 3;
     SetPanels();
+}
+
+void SelectMap_New::OnBackKey() {
+    Click();
+    if (Selectmap_State != 0) {
+        Selectmap_State = 0;
+        SetPanels();
+        return;
+    }
+    engine().LoadScene("3_Lobby");
 }
 
 void SelectMap_New::tox() {

@@ -73,6 +73,8 @@ class SelectMap_New : public Component, public ScreenSingleton<SelectMap_New> {
     void Awake() override;
     void Start() override;
     void Update() override;
+    // The device back key: closes the open pop-up, or goes home when none is open.
+    void OnBackKey();
 
     // --- handlers (all need the input gate open)
     void tomap(int selectnum_);

@@ -102,7 +102,6 @@ void BuildSelectScene(Engine& e) {
     Panel& canvas = root.AddComponent<Panel>();
     canvas.anchor = Anchor::kStretch;
     root.AddComponent<DB_Dungeon_Manager>();
-    root.AddComponent<ToBackBtn>().BackScene = "3_Lobby";
     auto& map = root.AddComponent<SelectMap_New>();
     Builder b{e, &root, map, content};
 

@@ -199,6 +199,46 @@ TEST(SelectMapBoss, StartSpendsNothingHereAndKeepsTheMapPosition) {
     EXPECT_EQ(w.Requested(), std::vector<std::string>{"8_Loading_togame"});
 }
 
+TEST(SelectMapBackKey, ClosesTheOpenPopupBeforeGoingHome) {
+    const struct {
+        const char* opener;
+        const char* popup;
+    } kCases[] = {
+        {"tomap:0", "UI_POPUP"},
+        {"toboss_popup", "UI_POPUP_BOSS"},
+        {"toadv_popup", "UI_POPUP_ADV"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.popup);
+        LobbyWorld w;
+        w.Enter("7_Select");
+        ASSERT_TRUE(w.Click(c.opener));
+        ASSERT_TRUE(w.Shown(c.popup));
+        w.Requested();
+        w.Back();
+        w.Run(0.05);
+        EXPECT_FALSE(w.Shown(c.popup));
+        EXPECT_TRUE(w.Shown("BTN_DIFFIBTN"));
+        EXPECT_TRUE(w.Requested().empty());
+        EXPECT_EQ(w.engine->sceneName(), "7_Select");
+        w.Back();
+        w.Run(0.05);
+        EXPECT_EQ(w.engine->sceneName(), "3_Lobby");
+    }
+}
+
+TEST(SelectMapBackKey, IgnoredWhileInputIsClosed) {
+    LobbyWorld w;
+    w.Enter("7_Select");
+    ASSERT_TRUE(w.Click("toboss_popup"));
+    State_Manager::instance->UI_ACTIVE = false;
+    w.Requested();
+    w.Back();
+    w.Run(0.05);
+    EXPECT_EQ(SelectMap_New::instance->Selectmap_State, 2);
+    EXPECT_TRUE(w.Requested().empty());
+}
+
 TEST(SelectMapBoss, PagesAndArrows) {
     LobbyWorld w;
     w.Enter("7_Select");
