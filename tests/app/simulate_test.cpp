@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <sstream>
+
+#include "support/run_binary.h"
+#include "support/temp_dir.h"
+
+namespace dawnforge {
+namespace {
+
+struct RunLine {
+    std::string result;
+    int gold = 0, gems = 0, bcoin = 0, kills = 0, bosses = 0;
+};
+
+// The run lines of simulate's output; fails the test on a line of another form.
+std::vector<RunLine> RunLines(const std::string& out) {
+    static const std::regex kRun(
+        R"(run: \d+ result: (cleared|lost) time: \d+\.\d\d gold: (\d+) gems: (\d+) )"
+        R"(bcoin: (\d+) kills: (\d+) bosses: (\d+))");
+    static const std::regex kTotal(R"(total: runs: \d+ cleared: \d+ lost: \d+)");
+    std::vector<RunLine> lines;
+    std::istringstream in(out);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::smatch m;
+        if (std::regex_match(line, m, kRun)) {
+            lines.push_back({m[1], std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4]),
+                             std::stoi(m[5]), std::stoi(m[6])});
+        } else {
+            EXPECT_TRUE(std::regex_match(line, kTotal)) << "unexpected line: " << line;
+        }
+    }
+    return lines;
+}
+
+class SimulateCommand : public testing::Test {
+  protected:
+    test::RunResult Run(std::vector<std::string> args, const test::TempDir& dir) {
+        args.push_back("--data-dir");
+        args.push_back(dir.str());
+        return test::RunDawnforge(args, {}, {"XDG_CONFIG_HOME=" + config.str()});
+    }
+    test::RunResult Sim(std::vector<std::string> args, const test::TempDir& dir) {
+        args.insert(args.begin(), "simulate");
+        return Run(std::move(args), dir);
+    }
+    nlohmann::json Record(const test::TempDir& dir) {
+        const auto r = Run({"save", "show"}, dir);
+        EXPECT_EQ(r.status, 0) << r.err;
+        return nlohmann::json::parse(r.out);
+    }
+    void Import(const std::string& json, const test::TempDir& dir) {
+        const auto file = dir.path() / "record.json";
+        std::ofstream(file) << json;
+        const auto r = Run({"save", "import", file.string()}, dir);
+        ASSERT_EQ(r.status, 0) << r.err;
+    }
+    int GoldGain(const test::TempDir& dir) {
+        const auto r = Run({"stats"}, dir);
+        EXPECT_EQ(r.status, 0) << r.err;
+        std::smatch m;
+        static const std::regex kGain(R"(gold_gain: (\d+))");
+        EXPECT_TRUE(std::regex_search(r.out, m, kGain)) << r.out;
+        return m.empty() ? 0 : std::stoi(m[1]);
+    }
+
+    test::TempDir data, config;
+};
+
+TEST_F(SimulateCommand, NewGameClearsTheFirstStageAndTheClearIsSettled) {
+    const auto r = Sim({"--mode", "0", "--stage", "1", "--difficulty", "0"}, data);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto lines = RunLines(r.out);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].result, "cleared");
+    EXPECT_GT(lines[0].gold, 0);
+    EXPECT_NE(r.out.find("total: runs: 1 cleared: 1 lost: 0\n"), std::string::npos);
+
+    // The new game was made and stored as the game's start-up does, then settled: the
+    // gold three times over (the triple reward is paid at once) plus the hero's bonus.
+    const auto record = Record(data);
+    const int g = lines[0].gold;
+    EXPECT_EQ(record["gold"], 3 * g + g * GoldGain(data) / 100);
+    EXPECT_EQ(record["gem"], 3 * lines[0].gems);
+    EXPECT_EQ(record["coin_boss"], 3 * lines[0].bcoin);
+    EXPECT_EQ(record["ClearStage"], 1);
+    EXPECT_EQ(record["TOTAL_VIEW_ADS"], 1);  // the triple reward's video
+    EXPECT_EQ(record["Quest_Daily_Value"][1], lines[0].kills);
+    EXPECT_EQ(record["Quest_Daily_Value"][2], lines[0].bosses);
+    EXPECT_EQ(record["Quest_Daily_Value"][3], 1);
+}
+
+TEST_F(SimulateCommand, DefeatKeepsOnlyGoldAndGemsAndNoClear) {
+    // A new hero on the hardest track falls; what he picked up before is kept once.
+    const auto r = Sim({"--mode", "0", "--stage", "1", "--difficulty", "2"}, data);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto lines = RunLines(r.out);
+    ASSERT_EQ(lines.size(), 1u);
+    ASSERT_EQ(lines[0].result, "lost");
+    const auto record = Record(data);
+    EXPECT_EQ(record["gold"], lines[0].gold);
+    EXPECT_EQ(record["gem"], lines[0].gems);
+    EXPECT_EQ(record["coin_boss"], 0);
+    EXPECT_EQ(record["eventClear"][2], 0);
+    EXPECT_EQ(record["TOTAL_VIEW_ADS"], 0);
+}
+
+TEST_F(SimulateCommand, SameStartingRecordSameLines) {
+    // A first series makes and settles the record; a copy of it is the shared start.
+    ASSERT_EQ(Sim({"--mode", "0", "--stage", "1", "--difficulty", "0"}, data).status, 0);
+    test::TempDir copy;
+    std::filesystem::copy(data.path(), copy.path(),
+                          std::filesystem::copy_options::recursive |
+                              std::filesystem::copy_options::overwrite_existing);
+    const std::vector<std::string> args = {"--mode", "0",      "--stage", "2",      "--difficulty",
+                                           "0",      "--runs", "3",       "--seed", "77"};
+    const auto a = Sim(args, data);
+    const auto b = Sim(args, copy);
+    ASSERT_EQ(a.status, 0) << a.err;
+    EXPECT_EQ(RunLines(a.out).size(), 3u);
+    EXPECT_EQ(a.out, b.out);
+    EXPECT_EQ(Record(data)["gold"], Record(copy)["gold"]);
+}
+
+TEST_F(SimulateCommand, BossRaidNeedsATicketAndAClearSpendsIt) {
+    const auto refused = Sim({"--mode", "1", "--stage", "1", "--difficulty", "0"}, data);
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_TRUE(refused.out.empty()) << refused.out;
+    EXPECT_NE(refused.err.find("ticket"), std::string::npos) << refused.err;
+    EXPECT_EQ(std::count(refused.err.begin(), refused.err.end(), '\n'), 1) << refused.err;
+
+    // A strong hero with one ticket clears once; the series stops when it is spent.
+    test::TempDir strong;
+    Import(R"({"Ticket_BossRaid":1,"Sword_Index":[40],"Sword_Plus":[10],"player_potion":20,)"
+           R"("UpgradeLv":[60,60,60,60,60,60,60,60,60,60]})",
+           strong);
+    const auto r = Sim({"--mode", "1", "--stage", "1", "--difficulty", "0", "--runs", "3"}, strong);
+    const auto lines = RunLines(r.out);
+    ASSERT_EQ(lines.size(), 1u) << r.out;
+    ASSERT_EQ(lines[0].result, "cleared");
+    EXPECT_NE(r.out.find("total: runs: 1 cleared: 1 lost: 0\n"), std::string::npos);
+    EXPECT_EQ(r.status, 1);  // fewer runs than asked
+    EXPECT_NE(r.err.find("no boss-raid ticket left"), std::string::npos) << r.err;
+    const auto record = Record(strong);
+    EXPECT_EQ(record["Ticket_BossRaid"], 0);
+    EXPECT_EQ(record["eventClear"][3], 1);
+}
+
+TEST_F(SimulateCommand, BadArgumentsAreRefusedWithOneLine) {
+    const std::map<std::string, std::vector<std::string>> cases = {
+        {"--mode must be", {"--mode", "3", "--stage", "1", "--difficulty", "0"}},
+        {"--difficulty must be", {"--mode", "0", "--stage", "1", "--difficulty", "5"}},
+        {"--stage is needed", {"--mode", "0", "--difficulty", "0"}},
+        {"wants a whole number", {"--mode", "0", "--stage", "x1", "--difficulty", "0"}},
+        {"--runs must be", {"--mode", "0", "--stage", "1", "--difficulty", "0", "--runs", "0"}},
+        {"needs a value", {"--mode", "0", "--stage", "1", "--difficulty"}},
+        {"unknown option", {"--mode", "0", "--stage", "1", "--difficulty", "0", "--fast"}},
+        {"has no stage", {"--mode", "0", "--stage", "100000", "--difficulty", "0"}},
+    };
+    for (const auto& [what, args] : cases) {
+        const auto r = Sim(args, data);
+        EXPECT_EQ(r.status, 1) << what;
+        EXPECT_TRUE(r.out.empty()) << what << ": " << r.out;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_NE(r.err.find(what), std::string::npos) << r.err;
+    }
+}
+
+}  // namespace
+}  // namespace dawnforge
