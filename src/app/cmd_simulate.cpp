@@ -61,7 +61,7 @@ int RunSimulateCommand(const CommandArgs& args) {
         if (!ok) return Fail("simulate: " + w + " wants a whole number, not '" + v + "'");
     }
     if (mode < 0 || mode > 2) return Fail("simulate: --mode must be 0, 1 or 2");
-    if (stage < 0) return Fail("simulate: --stage is needed");
+    if (stage < 0) return Fail("simulate: --stage must be given, a stage number");
     if (difficulty < 0 || difficulty > 2) return Fail("simulate: --difficulty must be 0, 1 or 2");
     if (runs < 1 || runs > 100000) return Fail("simulate: --runs must be 1 to 100000");
 
@@ -69,11 +69,6 @@ int RunSimulateCommand(const CommandArgs& args) {
     std::string error;
     auto access = OpenGameData(args.common, error);
     if (!access) return Fail(error);
-    DataManager& data = *access->manager;
-    // As the game starts: the stored record, or a new game made and stored when there is
-    // none (an unreadable one is recovered or set aside by the store first).
-    data.StartUp(data.ThisScene);
-
     GameContent content(LanguageFromPreferences(*access->store));
     const auto errors = LoadGameContent(dir, content);
     if (!errors.empty()) {
@@ -84,6 +79,12 @@ int RunSimulateCommand(const CommandArgs& args) {
         return Fail("simulate: mode " + std::to_string(mode) + " has no stage " +
                     std::to_string(stage));
     }
+
+    // As the game starts: the stored record, or a new game made and stored when there is
+    // none (an unreadable one is recovered or set aside by the store first). Only once the
+    // arguments are known good, so a refused command leaves the record as it was.
+    DataManager& data = *access->manager;
+    data.StartUp(data.ThisScene);
 
     Random random;
     const Event_Main events;

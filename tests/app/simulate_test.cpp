@@ -157,7 +157,7 @@ TEST_F(SimulateCommand, BadArgumentsAreRefusedWithOneLine) {
     const std::map<std::string, std::vector<std::string>> cases = {
         {"--mode must be", {"--mode", "3", "--stage", "1", "--difficulty", "0"}},
         {"--difficulty must be", {"--mode", "0", "--stage", "1", "--difficulty", "5"}},
-        {"--stage is needed", {"--mode", "0", "--difficulty", "0"}},
+        {"--stage must be given", {"--mode", "0", "--difficulty", "0"}},
         {"wants a whole number", {"--mode", "0", "--stage", "x1", "--difficulty", "0"}},
         {"--runs must be", {"--mode", "0", "--stage", "1", "--difficulty", "0", "--runs", "0"}},
         {"needs a value", {"--mode", "0", "--stage", "1", "--difficulty"}},
@@ -171,6 +171,8 @@ TEST_F(SimulateCommand, BadArgumentsAreRefusedWithOneLine) {
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
         EXPECT_NE(r.err.find(what), std::string::npos) << r.err;
     }
+    // Refused before the start-up: no new game was stored.
+    EXPECT_NE(Run({"save", "show"}, data).status, 0);
 }
 
 }  // namespace
