@@ -35,10 +35,12 @@ void Lobby_Event::Start() {
 
 void Lobby_Event::SetBanner() {
     if (OB_EVENT != nullptr) OB_EVENT->SetActive(false);
+    if (OB_NO_EVENT != nullptr) OB_NO_EVENT->SetActive(true);
     if (Label_Event != nullptr) Label_Event->SetText("");
     const int e = Prefs->GetInt("EVENT1");
     if (e == 0) return;
     if (OB_EVENT != nullptr) OB_EVENT->SetActive(true);
+    if (OB_NO_EVENT != nullptr) OB_NO_EVENT->SetActive(false);
     String_Get_Date = Prefs->GetString("NOTICE1");
     State_Open = 1;
     const auto& services = engine().GetSystem<GameServices>();

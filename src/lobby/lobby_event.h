@@ -18,7 +18,8 @@ class Lobby_Event : public Component {
   public:
     Label* Label_Event = nullptr;
     GameObject* OB_EVENT = nullptr;
-    std::vector<GameObject*> UI_OPEN;  // one view per open state
+    GameObject* OB_NO_EVENT = nullptr;  // shown in the banner's place while no event runs
+    std::vector<GameObject*> UI_OPEN;   // one view per open state
     int State_Open = 0;
     std::string String_Get_Name;
     std::string String_Get_Date;

@@ -1,5 +1,6 @@
 #include "lobby/lobby_scene.h"
 
+#include <algorithm>
 #include <string>
 
 #include "boot/game_services.h"
@@ -145,10 +146,40 @@ void BuildLobbyScene(Engine& e) {
     banner.Label_Event = &ev_text;
     banner.UI_OPEN = {&closed.object(), &opened.object()};
 
+    // With no event running, the same band shows how far the current chapter has come, so
+    // the space under the currency bar is never empty.
+    DataManager* data = Singleton<DataManager>::Instance(e);
+    const int cleared = data != nullptr ? std::max(0, data->gameData.ClearStage) : 0;
+    Panel& progress = AddPanel(e, &event_ob, "OB_PROGRESS", Panel::Style::kInset, Anchor::kTop,
+                               {0.0f, 112.0f}, {672.0f, 64.0f});
+    progress.radius = 32.0f;
+    banner.OB_NO_EVENT = &progress.object();
+    AddSprite(e, &progress.object(), "Icon", "flag", Anchor::kLeft, {12.0f, 0.0f}, {44.0f, 44.0f});
+    Label& chapter = AddLabel(e, &progress.object(), "Label_Chapter",
+                              b.T(2055, "Chapter") + " " + std::to_string(cleared / 10 + 1),
+                              Anchor::kLeft, {64.0f, 0.0f}, {200.0f, 52.0f}, Label::kBody);
+    chapter.bold = true;
+    chapter.alignment = TextAlign::kLeft;
+    Panel& track = AddPanel(e, &progress.object(), "Track", Panel::Style::kSolid, Anchor::kLeft,
+                            {272.0f, 0.0f}, {280.0f, 16.0f});
+    track.color = UiColor::Hex(0x070914, 0.7f);
+    track.radius = 8.0f;
+    const int in_chapter = cleared % 10;
+    if (in_chapter > 0) {
+        Panel& fill = AddPanel(e, &track.object(), "Fill", Panel::Style::kSolid, Anchor::kLeft,
+                               {0.0f, 0.0f}, {28.0f * static_cast<float>(in_chapter), 16.0f});
+        fill.color = ui_palette::kGold;
+        fill.radius = 8.0f;
+    }
+    Label& count =
+        AddLabel(e, &progress.object(), "Label_Count", std::to_string(in_chapter) + " / 10",
+                 Anchor::kRight, {-20.0f, 0.0f}, {96.0f, 52.0f}, Label::kBody);
+    count.color = ui_palette::kGold;
+    count.alignment = TextAlign::kRight;
+
     // Hero on a pedestal, with the power line.
     Panel& stage = AddPanel(e, H, "HeroStage", Panel::Style::kNone, Anchor::kTop, {0.0f, 200.0f},
                             {400.0f, 520.0f});
-    DataManager* data = Singleton<DataManager>::Instance(e);
     const int skin = data != nullptr ? data->gameData.Equiped_Skin : 1;
     Button& hero = AddButton(
         e, &stage.object(), ButtonName("toinforactive"), "", Anchor::kTop, {0.0f, 0.0f},

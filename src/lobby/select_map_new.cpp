@@ -479,8 +479,7 @@ void Frame_Dungeon_M0::Refresh() {
     const DataBaseScript* rules = DataBaseScript::instance;
     if (rules != nullptr) {
         if (Label_Dungeon_Name != nullptr) {
-            Label_Dungeon_Name->SetText(rules->Get_String_Dungeon_Name(0, 1, false) + " - " +
-                                        std::to_string(Chapter));
+            Label_Dungeon_Name->SetText(Text(engine(), 2055) + " " + std::to_string(Chapter));
         }
         if (Label_Difficult != nullptr) {
             Label_Difficult->SetText(rules->Get_String_Difficult_Name(difficult));
@@ -518,7 +517,14 @@ void Btn_go_m0::Refresh() {
     const DataBaseScript* rules = DataBaseScript::instance;
     if (rules == nullptr) return;
     if (Label_Name != nullptr) {
-        Label_Name->SetText(rules->Get_String_Dungeon_Name(MODE, FINAL_STAGE, true));
+        if (MODE == 0) {
+            // The floor number already names a normal stage: the row says how it stands.
+            const bool cleared = FINAL_STAGE <= Max_Stage;
+            Label_Name->SetText(cleared ? Text(engine(), 36) : "");
+            Label_Name->color = ui_palette::kPositive;
+        } else {
+            Label_Name->SetText(rules->Get_String_Dungeon_Name(MODE, FINAL_STAGE, true));
+        }
     }
     Charm_Index = rules->Get_Map_Charm_Index(MODE, FINAL_STAGE, difficult);
     Charm_Rare = rules->Get_Rare_Equipments(13, Charm_Index);
@@ -532,7 +538,7 @@ void Btn_go_m0::Refresh() {
     }
     if (Sprite_Charm != nullptr) Show(&Sprite_Charm->object(), charm);
     if (Label_No_Charm != nullptr) {
-        Label_No_Charm->SetText("no." + std::to_string(Charm_Index));
+        Label_No_Charm->SetText(Text(engine(), 876));
         Show(&Label_No_Charm->object(), charm);
     }
     if (Sprite_Charm != nullptr) {

@@ -65,8 +65,10 @@ struct Builder {
                             {600.0f, 56.0f}, Label::kTitle);
         t.bold = true;
         if (title_out != nullptr) *title_out = &t;
-        Btn(&box.object(), "tox", "X", Anchor::kTopRight, {-12.0f, 12.0f}, {88.0f, 88.0f},
-            &SelectMap_New::tox);
+        // A worded close button at the foot, between the page arrows, like the lobby's panels.
+        Button& close = Btn(&box.object(), "tox", T(2214, "Close"), Anchor::kBottom, {0.0f, -20.0f},
+                            {260.0f, 88.0f}, &SelectMap_New::tox);
+        if (Label* cap = ui::CaptionOf(close.object())) cap->wrap = false;
         *shade_out = &shade.object();
         return &box.object();
     }
@@ -240,7 +242,7 @@ void BuildSelectScene(Engine& e) {
 
     // Chapter pop-up: one stage list per chapter.
     GameObject* shade = nullptr;
-    GameObject* box = b.Popup("UI_POPUP", "", 1040.0f, &shade);
+    GameObject* box = b.Popup("UI_POPUP", "", 1150.0f, &shade);
     map.UI_POPUP = shade;
     for (int c = 0; c < chapters; ++c) {
         Panel& frame = AddPanel(e, box, "UI_STAGESELECT_" + std::to_string(c), Panel::Style::kNone,
@@ -267,18 +269,20 @@ void BuildSelectScene(Engine& e) {
             num.color = ui_palette::kGold;
             go.Label_Dungeon_Numb = &num;
             Label& nm = AddLabel(e, &row.object(), "Label_Name", "", Anchor::kLeft, {112.0f, 0.0f},
-                                 {250.0f, 64.0f}, Label::kSmall);
+                                 {150.0f, 64.0f}, Label::kSmall);
             nm.alignment = TextAlign::kLeft;
             go.Label_Name = &nm;
             Sprite& frame_s = AddSprite(e, &row.object(), "Frame", "ui_slot_1", Anchor::kLeft,
-                                        {368.0f, 0.0f}, {68.0f, 68.0f});
+                                        {272.0f, 0.0f}, {68.0f, 68.0f});
             go.Sprite_Frame.push_back(&frame_s);
             go.Sprite_Charm = &AddSprite(e, &row.object(), "Sprite_Charm", "eq_13_1", Anchor::kLeft,
-                                         {376.0f, -4.0f}, {52.0f, 52.0f});
+                                         {280.0f, -4.0f}, {52.0f, 52.0f});
             go.Label_No_Charm = &AddLabel(e, &row.object(), "Label_No_Charm", "", Anchor::kLeft,
-                                          {440.0f, 0.0f}, {72.0f, 40.0f}, Label::kSmall - 4);
+                                          {348.0f, 0.0f}, {160.0f, 40.0f}, Label::kSmall - 2);
+            go.Label_No_Charm->alignment = TextAlign::kLeft;
+            go.Label_No_Charm->color = ui_palette::kTextSecondary;
             go.OB_GETTED_CHARM = &AddSprite(e, &row.object(), "OB_GETTED_CHARM", "star_full",
-                                            Anchor::kLeft, {412.0f, 20.0f}, {26.0f, 26.0f})
+                                            Anchor::kLeft, {316.0f, 20.0f}, {26.0f, 26.0f})
                                       .object();
             go.Btn_Go = &b.Int(&row.object(), "tostart", stage, b.T(39, "GO"), Anchor::kRight,
                                {-10.0f, 0.0f}, {116.0f, 64.0f}, Panel::Style::kPrimary)

@@ -223,6 +223,8 @@ TEST(LobbyEvent, BannerFromTheRemoteSetting) {
         ASSERT_NE(banner, nullptr);
         const Event_Main& ev = *w.engine->GetSystem<GameServices>().events;
         EXPECT_EQ(w.Shown("OB_EVENT"), c.banner) << c.event;
+        // The chapter ribbon takes the band exactly while no event runs.
+        EXPECT_NE(w.Shown("OB_PROGRESS"), c.banner) << c.event;
         EXPECT_EQ(ev.ON_Event_Drop2x, c.drop) << c.event;
         EXPECT_EQ(ev.ON_Event_Gold2x, c.gold) << c.event;
         EXPECT_EQ(banner->State_Open, c.open) << c.event;
