@@ -260,9 +260,9 @@ void BuildLobbyScene(Engine& e) {
 
     // Settings and the games service, small round buttons under the bar.
     auto& settings = b.Int(H, "Btn_Lobby_", 1, b.T(2004, "Settings"), Anchor::kBottomLeft,
-                           {24.0f, -176.0f}, {136.0f, 88.0f});
+                           {24.0f, -176.0f}, {152.0f, 88.0f});
     auto& ranks = b.Int(H, "Btn_Lobby_", 2, b.T(2072, "Ranks"), Anchor::kBottomRight,
-                        {-24.0f, -176.0f}, {136.0f, 88.0f});
+                        {-24.0f, -176.0f}, {152.0f, 88.0f});
     for (GameObject* o : {&settings.object(), &ranks.object()}) {
         if (Label* cap = ui::CaptionOf(*o)) cap->fontSize = Label::kSmall - 2;
     }
@@ -275,7 +275,7 @@ void BuildLobbyScene(Engine& e) {
     }
 
     Button& play = b.Btn(H, "toplay", b.T(2319, "PLAY"), Anchor::kBottom, {0.0f, -160.0f},
-                         {380.0f, 120.0f}, &Lobby_Script::toplay, Panel::Style::kPrimary);
+                         {348.0f, 120.0f}, &Lobby_Script::toplay, Panel::Style::kPrimary);
     if (Label* cap = ui::CaptionOf(play.object())) cap->fontSize = Label::kTitle + 8;
 
     // Tab 1: hero information.
@@ -352,6 +352,7 @@ void BuildLobbyScene(Engine& e) {
     Panel& more_box = AddPanel(e, &more.object(), "Box", Panel::Style::kPanel, Anchor::kTop,
                                {0.0f, 140.0f}, {640.0f, 820.0f});
     GameObject* M = &more_box.object();
+    lobby.MORE_BOX = &more_box;
     b.Btn(M, "toleader", b.T(2072, "Leaderboard"), Anchor::kTop, {0.0f, 40.0f}, {560.0f, 96.0f},
           &Lobby_Script::toleader);
     b.Btn(M, "toachieve", b.T(2073, "Achievements"), Anchor::kTop, {0.0f, 152.0f}, {560.0f, 96.0f},

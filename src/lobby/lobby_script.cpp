@@ -120,6 +120,7 @@ void Lobby_Script::Start() {
     // A link with no address configured is not offered.
     Show(BTN_MOREGAMES, !UrlOf(Link::kMoreGames).empty());
     Show(BTN_YOUTUBE, !UrlOf(Link::kVideo).empty());
+    FitMoreBox();
     SetIdentity();
     SetCamera();
     After(1.0, [this] { PostPower(); });
@@ -135,6 +136,19 @@ void Lobby_Script::Start() {
     });
     if (social != nullptr) social->Get_Score_Player_by_Server();
     TellRecordRestored();
+}
+
+void Lobby_Script::FitMoreBox() {
+    // The links follow the fixed buttons with no gap for a hidden one, and the box ends
+    // under the last button shown.
+    constexpr float kFirstLink = 600.0f, kPitch = 112.0f, kMargin = 24.0f;
+    float y = kFirstLink;
+    for (GameObject* link : {BTN_MOREGAMES, BTN_YOUTUBE}) {
+        if (link == nullptr || !link->activeSelf()) continue;
+        if (auto* w = link->GetComponent<Widget>()) w->offset.y = y;
+        y += kPitch;
+    }
+    if (MORE_BOX != nullptr) MORE_BOX->size.y = y + kMargin;
 }
 
 void Lobby_Script::Update() {

@@ -17,6 +17,7 @@ class Label;
 class Lobby_Infor;
 class PreferenceStore;
 class Sprite;
+class Widget;
 
 // The lobby hub "3_Lobby": the panel state machine, the main tabs, the options, the
 // games-service and cloud panels, the review and quit prompts, the VIP gift, and the give
@@ -62,6 +63,7 @@ class Lobby_Script : public Component, public ScreenSingleton<Lobby_Script> {
     // The outside links, hidden while their address is not configured.
     GameObject* BTN_MOREGAMES = nullptr;
     GameObject* BTN_YOUTUBE = nullptr;
+    Widget* MORE_BOX = nullptr;  // the "more" tab's box, fitted to the buttons it shows
     Label* Label_ID = nullptr;
     Label* Label_GPC_NAME = nullptr;
     Label* Label_SavedTime = nullptr;
@@ -167,6 +169,7 @@ class Lobby_Script : public Component, public ScreenSingleton<Lobby_Script> {
     void SetIdentity();
     void PostPower();
     void Open(const std::string& url);
+    void FitMoreBox();
 };
 
 // The camera size of a "WideCam" choice (0, 1, 2); 0 for a value that changes nothing.

@@ -278,16 +278,16 @@ void BuildSelectScene(Engine& e) {
             go.Sprite_Charm = &AddSprite(e, &row.object(), "Sprite_Charm", "eq_13_1", Anchor::kLeft,
                                          {280.0f, -4.0f}, {52.0f, 52.0f});
             go.Label_No_Charm = &AddLabel(e, &row.object(), "Label_No_Charm", "", Anchor::kLeft,
-                                          {348.0f, 0.0f}, {160.0f, 40.0f}, Label::kSmall - 2);
+                                          {348.0f, 0.0f}, {132.0f, 40.0f}, Label::kSmall - 2);
             go.Label_No_Charm->alignment = TextAlign::kLeft;
             go.Label_No_Charm->color = ui_palette::kTextSecondary;
             go.OB_GETTED_CHARM = &AddSprite(e, &row.object(), "OB_GETTED_CHARM", "star_full",
                                             Anchor::kLeft, {316.0f, 20.0f}, {26.0f, 26.0f})
                                       .object();
             go.Btn_Go = &b.Int(&row.object(), "tostart", stage, b.T(39, "GO"), Anchor::kRight,
-                               {-10.0f, 0.0f}, {116.0f, 64.0f}, Panel::Style::kPrimary)
+                               {-10.0f, 0.0f}, {140.0f, 64.0f}, Panel::Style::kPrimary)
                              .object();
-            go.OB_LOCK = b.Lock(&row.object(), {-10.0f, 0.0f}, {116.0f, 64.0f});
+            go.OB_LOCK = b.Lock(&row.object(), {-10.0f, 0.0f}, {140.0f, 64.0f});
             f.Btns_Dungeons.push_back(&go);
         }
     }
@@ -315,15 +315,15 @@ void BuildSelectScene(Engine& e) {
             AddSprite(e, &row.object(), "Icon", "boss_" + std::to_string((stage - 1) % 8 + 1),
                       Anchor::kLeft, {8.0f, 0.0f}, {60.0f, 60.0f});
             go.Label_Name = &AddLabel(e, &row.object(), "Label_Name", "", Anchor::kLeft,
-                                      {76.0f, 0.0f}, {290.0f, 60.0f}, Label::kSmall);
+                                      {76.0f, 0.0f}, {270.0f, 60.0f}, Label::kSmall);
             go.Label_Name->alignment = TextAlign::kLeft;
             go.Btn_Pass = &b.Int(&row.object(), "tostart_boss_pass", stage, b.T(2085, "Sweep"),
-                                 Anchor::kRight, {-136.0f, 0.0f}, {120.0f, 60.0f})
+                                 Anchor::kRight, {-148.0f, 0.0f}, {144.0f, 60.0f})
                                .object();
             go.Btn_Go = &b.Int(&row.object(), "tostart_boss", stage, b.T(39, "GO"), Anchor::kRight,
-                               {-8.0f, 0.0f}, {120.0f, 60.0f}, Panel::Style::kPrimary)
+                               {-8.0f, 0.0f}, {132.0f, 60.0f}, Panel::Style::kPrimary)
                              .object();
-            go.OB_LOCK = b.Lock(&row.object(), {-8.0f, 0.0f}, {248.0f, 60.0f});
+            go.OB_LOCK = b.Lock(&row.object(), {-8.0f, 0.0f}, {284.0f, 60.0f});
             map.Invens_M1.push_back(&go);
         }
     }
@@ -358,9 +358,9 @@ void BuildSelectScene(Engine& e) {
                                       {88.0f, 0.0f}, {380.0f, 60.0f}, Label::kBody);
             go.Label_Name->alignment = TextAlign::kLeft;
             go.Btn_Go = &b.Int(&row.object(), "tostart_adv", stage, b.T(39, "GO"), Anchor::kRight,
-                               {-8.0f, 0.0f}, {120.0f, 60.0f}, Panel::Style::kPrimary)
+                               {-8.0f, 0.0f}, {132.0f, 60.0f}, Panel::Style::kPrimary)
                              .object();
-            go.OB_LOCK = b.Lock(&row.object(), {-8.0f, 0.0f}, {120.0f, 60.0f});
+            go.OB_LOCK = b.Lock(&row.object(), {-8.0f, 0.0f}, {132.0f, 60.0f});
         }
     }
     map.btn_left_2 = &b.Btn(box, "to_left_2", "<", Anchor::kBottomLeft, {24.0f, -20.0f},

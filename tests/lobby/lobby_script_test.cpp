@@ -332,6 +332,9 @@ TEST(LobbyLinks, UnconfiguredLinksAreNotOffered) {
     EXPECT_FALSE(w.Shown("Tab_More/tomoregames"));
     EXPECT_FALSE(w.Shown("Tab_More/toyoutube"));
     EXPECT_TRUE(w.Shown("Tab_More/tocredit"));
+    // The box ends under the last button shown, leaving no empty panel below it.
+    const Widget* credit = w.One("Tab_More/tocredit").GetComponent<Widget>();
+    EXPECT_FLOAT_EQ(w.lobby().MORE_BOX->size.y, credit->offset.y + credit->size.y + 40.0f);
 }
 
 TEST(LobbyLinks, ConfiguredLinksGoToTheDesktopOpener) {
