@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "boot/game_services.h"
 #include "boot/state_manager.h"
+#include "content/game_content.h"
 #include "lobby/lobby_effects.h"
 #include "lobby/lobby_test_world.h"
 #include "lobby/select_map_new.h"
@@ -75,6 +77,23 @@ TEST(SelectMapWorld, ChaptersStagesAndMarkerFollowProgress) {
     EXPECT_EQ(w.Text("Stage_26/Label_Dungeon_Numb"), "26F");
     EXPECT_FALSE(w.Click("Stage_27/OB_LOCK") && w.engine->sceneName() != "7_Select");
     EXPECT_TRUE(w.store->GetInt("Stage") == 0);
+}
+
+TEST(SelectMapWorld, StageRowsSayHowEachStageStands) {
+    LobbyWorld w;
+    w.record().ClearStage = 3;
+    w.Enter("7_Select");
+    ASSERT_TRUE(w.Click("tomap:0"));
+    const std::string clear =
+        w.engine->GetSystem<GameServices>().content->tables.GetLanguageData(36);
+    ASSERT_FALSE(clear.empty());
+    EXPECT_EQ(w.Text("UI_STAGESELECT_0/Stage_1/Label_Dungeon_Numb"), "1F");
+    // The floor number names the stage: the row beside it tells cleared from not.
+    EXPECT_EQ(w.Text("UI_STAGESELECT_0/Stage_3/Label_Name"), clear);
+    EXPECT_EQ(w.Text("UI_STAGESELECT_0/Stage_4/Label_Name"), "");
+    EXPECT_EQ(w.Text("UI_STAGESELECT_0/Stage_9/Label_Name"), "");
+    EXPECT_EQ(w.Text("UI_STAGESELECT_0/Label_Dungeon_Name"),
+              w.engine->GetSystem<GameServices>().content->tables.GetLanguageData(2055) + " 1");
 }
 
 TEST(SelectMapWorld, MarkerOnTheChapterOfTheLastStageStarted) {
