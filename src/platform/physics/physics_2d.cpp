@@ -7,6 +7,17 @@
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"
 
+// Box2D times every step and island for its profile, which nothing here reads; its clock
+// reads cost a tenth of a headless battle and cannot be switched off in the packaged
+// library. These definitions take the place of the library's own (its calls to them go
+// through the dynamic linker, which finds the program's first). The timer only ever feeds
+// b2World::GetProfile, so the simulation is the same.
+b2Timer::b2Timer() : m_start_sec(0), m_start_usec(0) {}
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const {
+    return 0.0f;
+}
+
 namespace dawnforge {
 
 namespace {
