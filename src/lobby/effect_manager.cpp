@@ -383,7 +383,9 @@ void EffectManager::Make_Popup_Text(const std::string& msg_string_, UiColor colo
 }
 
 void EffectManager::Make_Popup_Timeback() {
-    Deliver(Show(nullptr, SYSMSG_TIMEBACK), "The clock went back. Timers were kept as they were.");
+    std::string text = engine().GetSystem<Localization>().Text(2326);
+    if (text.empty()) text = "The clock went back. Timers were kept as they were.";
+    Deliver(Show(nullptr, SYSMSG_TIMEBACK), text);
 }
 
 void EffectManager::Make_Popup_Get_Items(int type, int index, int n) {
