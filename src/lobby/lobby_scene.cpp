@@ -495,10 +495,17 @@ void BuildLobbyScene(Engine& e) {
 
     // Credits.
     O = b.Overlay(&root, "UI_CREDIT", b.T(2304, "Credits"), 760.0f, &lobby.UI_CREDIT);
-    AddLabel(e, O, "Text",
-             "Dawnforge\n\n" + b.T(2323, "Made by the Dawnforge team") + "\n\n" +
-                 b.T(2322, "Thank you for playing!"),
-             Anchor::kStretch, {40.0f, 100.0f}, {});
+    AddSprite(e, O, "Hero", "hero_1", Anchor::kTop, {0.0f, 96.0f}, {200.0f, 210.0f});
+    Label& game_name = AddLabel(e, O, "Label_Game", "Dawnforge", Anchor::kTop, {0.0f, 330.0f},
+                                {560.0f, 72.0f}, Label::kTitle + 12);
+    game_name.bold = true;
+    game_name.outline = true;
+    game_name.color = ui_palette::kGold;
+    AddLabel(e, O, "Text", b.T(2323, "Made by the Dawnforge team"), Anchor::kTop, {0.0f, 420.0f},
+             {560.0f, 48.0f}, Label::kBody);
+    Label& thanks = AddLabel(e, O, "Label_Thanks", b.T(2322, "Thank you for playing!"),
+                             Anchor::kTop, {0.0f, 480.0f}, {560.0f, 48.0f}, Label::kBody);
+    thanks.color = ui_palette::kTextSecondary;
     b.Btn(O, "tox", b.T(2214, "Close"), Anchor::kBottom, {0.0f, -32.0f}, {260.0f, 88.0f},
           &Lobby_Script::tox, Panel::Style::kPrimary);
 
