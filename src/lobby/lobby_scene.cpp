@@ -178,7 +178,7 @@ void BuildLobbyScene(Engine& e) {
     count.alignment = TextAlign::kRight;
 
     // Hero on a pedestal, with the power line.
-    Panel& stage = AddPanel(e, H, "HeroStage", Panel::Style::kNone, Anchor::kTop, {0.0f, 200.0f},
+    Panel& stage = AddPanel(e, H, "HeroStage", Panel::Style::kNone, Anchor::kTop, {0.0f, 248.0f},
                             {400.0f, 520.0f});
     const int skin = data != nullptr ? data->gameData.Equiped_Skin : 1;
     Button& hero = AddButton(
@@ -189,7 +189,7 @@ void BuildLobbyScene(Engine& e) {
                          {400.0f, 40.0f}, Label::kSmall);
     id.color = ui_palette::kTextSecondary;
     lobby.Label_ID = &id;
-    Panel& power = AddPanel(e, H, "PowerLine", Panel::Style::kPanel, Anchor::kTop, {0.0f, 730.0f},
+    Panel& power = AddPanel(e, H, "PowerLine", Panel::Style::kPanel, Anchor::kTop, {0.0f, 778.0f},
                             {420.0f, 72.0f});
     power.radius = 36.0f;
     Label& power_title = AddLabel(e, &power.object(), "Title", b.T(714, "Total Power"),
@@ -267,7 +267,7 @@ void BuildLobbyScene(Engine& e) {
         if (Label* cap = ui::CaptionOf(*o)) cap->fontSize = Label::kSmall - 2;
     }
     // How far the player has come, under the power line.
-    Label& best = AddLabel(e, H, "Label_Best", "", Anchor::kTop, {0.0f, 812.0f}, {420.0f, 40.0f},
+    Label& best = AddLabel(e, H, "Label_Best", "", Anchor::kTop, {0.0f, 860.0f}, {420.0f, 40.0f},
                            Label::kBody);
     best.color = ui_palette::kTextSecondary;
     if (data != nullptr) {
