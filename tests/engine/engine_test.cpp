@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/camera.h"
@@ -327,6 +329,51 @@ TEST_F(EngineTest, ChildrenFollowTheirParent) {
     EXPECT_FLOAT_EQ(swing.transform().position().x, 2.0f - 1.0f);
     swing.transform().SetParent(&swing);  // a cycle is refused
     EXPECT_EQ(swing.transform().parent(), &pos);
+}
+
+TEST_F(EngineTest, LastChangeGrowsWithEveryChangeOfTheObjectOrAbove) {
+    GameObject& root = engine.CreateObject("root");
+    GameObject& mid = root.CreateChild("mid");
+    GameObject& leaf = mid.CreateChild("leaf");
+    GameObject& elsewhere = engine.CreateObject("elsewhere");
+    const Transform& t = leaf.transform();
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"own position",
+         [&] {
+             leaf.transform().SetLocalPosition({1.0f, 0.0f, 0.0f});
+         }},
+        {"own world position",
+         [&] {
+             leaf.transform().SetPosition({2.0f, 0.0f, 0.0f});
+         }},
+        {"own rotation", [&] { leaf.transform().SetLocalRotation(10.0f); }},
+        {"own world rotation", [&] { leaf.transform().SetRotation(20.0f); }},
+        {"own scale",
+         [&] {
+             leaf.transform().SetLocalScale({2.0f, 1.0f, 1.0f});
+         }},
+        {"parent's position",
+         [&] {
+             mid.transform().SetLocalPosition({0.0f, 1.0f, 0.0f});
+         }},
+        {"grandparent's scale",
+         [&] {
+             root.transform().SetLocalScale({-1.0f, 1.0f, 1.0f});
+         }},
+        {"grandparent's rotation", [&] { root.transform().SetRotation(5.0f); }},
+        {"new parent", [&] { leaf.transform().SetParent(&elsewhere); }},
+        {"back to the old one", [&] { leaf.transform().SetParent(&mid, false); }},
+    };
+    for (const auto& [what, change] : changes) {
+        const uint64_t before = t.lastChange();
+        change();
+        EXPECT_GT(t.lastChange(), before) << what;
+    }
+    // Changes beside the object or below it leave it as it was.
+    const uint64_t settled = t.lastChange();
+    elsewhere.transform().SetLocalPosition({9.0f, 0.0f, 0.0f});
+    leaf.CreateChild("below").transform().SetLocalPosition({1.0f, 1.0f, 0.0f});
+    EXPECT_EQ(t.lastChange(), settled);
 }
 
 // --- scenes ---

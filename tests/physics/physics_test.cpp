@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -152,6 +153,56 @@ TEST_F(PhysicsTest, TriggersReportEachBeginOnceWithTheOthersTag) {
     hero.GetComponent<Collider2D>()->SetEnabled(true);
     Frames(2);
     EXPECT_EQ(Touched(hero), (std::vector<std::string>{"Flag"}));
+}
+
+TEST_F(PhysicsTest, StillShapesFollowEveryWayTheirObjectIsMoved) {
+    // A still trigger under a holder: moving, turning or scaling the holder, or moving the
+    // trigger to another holder, carries its shape to the resting hero.
+    Physics2D::Of(engine).SetGravity({0.0f, 0.0f});
+    GameObject& hero = Body("Player", {-3.0f, 0.0f, 0.0f}, RigidbodyType2D::Dynamic, false);
+    GameObject& holder = engine.CreateObject("holder");
+    GameObject& other = engine.CreateObject("other");
+    other.transform().SetPosition({5.0f, 0.0f, 0.0f});
+    GameObject& item = Still("Item", {3.0f, 0.0f, 0.0f}, true);
+    item.transform().SetParent(&holder);
+    Frames(3);
+    ASSERT_TRUE(Touched(hero).empty());
+    struct Case {
+        const char* what;
+        std::function<void()> move_in, move_out;
+    };
+    const Case cases[] = {
+        {"holder moved",
+         [&] {
+             holder.transform().SetLocalPosition({-6.0f, 0.0f, 0.0f});
+         },
+         [&] { holder.transform().SetLocalPosition({}); }},
+        {"holder scaled",
+         [&] {
+             holder.transform().SetLocalScale({-1.0f, 1.0f, 1.0f});
+         },
+         [&] {
+             holder.transform().SetLocalScale({1.0f, 1.0f, 1.0f});
+         }},
+        {"holder turned", [&] { holder.transform().SetRotation(180.0f); },
+         [&] { holder.transform().SetRotation(0.0f); }},
+        {"moved to another holder",
+         [&] {
+             item.transform().SetParent(&other, false);
+             other.transform().SetLocalPosition({-6.0f, 0.0f, 0.0f});
+         },
+         [&] {
+             other.transform().SetLocalPosition({5.0f, 0.0f, 0.0f});
+         }},
+    };
+    for (const Case& c : cases) {
+        Touched(hero).clear();
+        c.move_in();
+        Frames(2);
+        EXPECT_EQ(Touched(hero), (std::vector<std::string>{"Item"})) << c.what;
+        c.move_out();
+        Frames(2);
+    }
 }
 
 TEST_F(PhysicsTest, KinematicTriggerMeetsStillColliderButStillPairsNever) {

@@ -237,6 +237,7 @@ void Engine::Reparent(GameObject& child, GameObject* parent) {
         siblings.erase(std::remove(siblings.begin(), siblings.end(), &child), siblings.end());
     }
     child.transform_.parent_ = parent;
+    child.transform_.Touch();
     if (parent) parent->transform_.children_.push_back(&child);
     const bool parent_active = parent ? parent->active_in_hierarchy_ : true;
     PropagateActive(child, parent_active && child.active_self_);
@@ -347,6 +348,7 @@ void Engine::DestroyNow(GameObject& root) {
         auto& siblings = parent->transform_.children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), &root), siblings.end());
         root.transform_.parent_ = nullptr;
+        root.transform_.Touch();
     }
     for (GameObject* o : doomed) o->dead_ = true;
     for (GameObject* o : doomed) {
@@ -354,6 +356,7 @@ void Engine::DestroyNow(GameObject& root) {
         for (GameObject* child : o->transform_.children_) {
             if (child->dead_) continue;
             child->transform_.parent_ = nullptr;
+            child->transform_.Touch();
             child->destroying_ = false;
             Destroy(*child);
         }

@@ -222,6 +222,7 @@ class Engine {
     std::vector<GameObject*> scratch_;
     size_t live_objects_ = 0;
     uint64_t next_serial_ = 1;
+    uint64_t transform_clock_ = 0;  // ticks on every transform change
     int build_depth_ = 0;
     bool purge_needed_ = false;
 

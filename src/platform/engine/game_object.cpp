@@ -40,12 +40,25 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
             SafeDivide(v.z, local_scale_.z)};
 }
 
+void Transform::Touch() {
+    changed_ = ++owner_.engine_.transform_clock_;
+}
+
+uint64_t Transform::lastChange() const {
+    uint64_t latest = changed_;
+    for (const GameObject* p = parent_; p; p = p->transform_.parent_) {
+        latest = std::max(latest, p->transform_.changed_);
+    }
+    return latest;
+}
+
 Vec3 Transform::position() const {
     return parent_ ? parent_->transform_.TransformPoint(local_position_) : local_position_;
 }
 
 void Transform::SetPosition(Vec3 world) {
     local_position_ = parent_ ? parent_->transform_.InverseTransformPoint(world) : world;
+    Touch();
 }
 
 float Transform::rotation() const {
@@ -54,6 +67,7 @@ float Transform::rotation() const {
 
 void Transform::SetRotation(float world_degrees) {
     local_rotation_ = parent_ ? world_degrees - parent_->transform_.rotation() : world_degrees;
+    Touch();
 }
 
 void Transform::SetParent(GameObject* parent, bool keep_world) {

@@ -27,11 +27,20 @@ using Template = std::function<void(GameObject&)>;
 class Transform {
   public:
     Vec3 localPosition() const { return local_position_; }
-    void SetLocalPosition(Vec3 p) { local_position_ = p; }
+    void SetLocalPosition(Vec3 p) {
+        local_position_ = p;
+        Touch();
+    }
     float localRotation() const { return local_rotation_; }
-    void SetLocalRotation(float degrees) { local_rotation_ = degrees; }
+    void SetLocalRotation(float degrees) {
+        local_rotation_ = degrees;
+        Touch();
+    }
     Vec3 localScale() const { return local_scale_; }
-    void SetLocalScale(Vec3 s) { local_scale_ = s; }
+    void SetLocalScale(Vec3 s) {
+        local_scale_ = s;
+        Touch();
+    }
 
     Vec3 position() const;
     void SetPosition(Vec3 world);
@@ -50,12 +59,19 @@ class Transform {
     void SetParent(GameObject* parent, bool keep_world = true);
     GameObject* Find(std::string_view child_name) const;  // a direct child by name
 
+    // The engine's change clock when this transform or one above it last changed (local
+    // values or parent). Ticks only grow, so a reader that noted the clock can tell whether
+    // the world placement may have moved since, without working it out.
+    uint64_t lastChange() const;
+
   private:
     friend class Engine;
     friend class GameObject;
     explicit Transform(GameObject& owner) : owner_(owner) {}
+    void Touch();
 
     GameObject& owner_;
+    uint64_t changed_ = 0;
     Vec3 local_position_;
     float local_rotation_ = 0.0f;
     Vec3 local_scale_{1.0f, 1.0f, 1.0f};

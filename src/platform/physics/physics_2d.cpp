@@ -169,6 +169,7 @@ b2Body* Physics2D::CreateBody(BodyLink& link, b2BodyType type, GameObject& objec
     link.object = &object;
     link.synced_position = {p.x, p.y};
     link.synced_rotation = rotation;
+    link.synced_change = 0;
     link.index = links_.size();
     links_.push_back(&link);
     return link.body;
@@ -224,6 +225,11 @@ void Physics2D::SyncObjectsToBodies() {
         b2Body* body = link->body;
         if (!body->IsEnabled()) continue;
         const Transform& t = link->object->transform();
+        // A transform untouched since the last comparison gives the same verdict again
+        // (the floor's tiles never move), so its world placement need not be worked out.
+        const uint64_t change = t.lastChange();
+        if (change == link->synced_change) continue;
+        link->synced_change = change;
         const Vec3 p = t.position();
         const float rotation = t.rotation();
         if (!Differs(p.x, link->synced_position.x) && !Differs(p.y, link->synced_position.y) &&

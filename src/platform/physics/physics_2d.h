@@ -72,6 +72,7 @@ class Physics2D : public EngineSystem {
         bool rotates = true;
         Vec2 synced_position;
         float synced_rotation = 0.0f;
+        uint64_t synced_change = 0;  // the transform's lastChange() when last compared
         size_t index = 0;
     };
     struct ContactEvent {
