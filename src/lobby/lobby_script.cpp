@@ -123,6 +123,9 @@ void Lobby_Script::Start() {
     FitMoreBox();
     SetIdentity();
     SetCamera();
+    // The information tab starts hidden, so its own start has not run: the power line on the
+    // home tab is filled now rather than showing 0 until the delayed refresh.
+    if (Infor_Script != nullptr) Infor_Script->Set_Infor();
     After(1.0, [this] { PostPower(); });
     if (Prefs->GetInt("Auto_Login") == 0 && social != nullptr && social->Logined()) {
         Prefs->SetInt("Auto_Login", 1);

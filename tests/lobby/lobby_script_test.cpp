@@ -391,6 +391,14 @@ TEST(LobbyTexts, LabelsFollowThePlayersLanguage) {
     }
 }
 
+TEST(LobbyEntry, PowerLineIsFilledAtOnce) {
+    Lobby w;
+    ASSERT_NE(DataBaseScript::instance, nullptr);
+    ASSERT_GT(DataBaseScript::instance->Get_Total_Power(), 0);
+    // Well before the delayed refresh.
+    EXPECT_NE(w.Text("PowerLine/Label_Power"), "0");
+}
+
 TEST(LobbyRecord, TellsOnceThatTheRecordWasRestored) {
     for (const int what : {1, 2}) {
         LobbyWorld w;
