@@ -205,6 +205,23 @@ TEST_F(PhysicsTest, StillShapesFollowEveryWayTheirObjectIsMoved) {
     }
 }
 
+TEST_F(PhysicsTest, ALiveColliderTurnedTriggerStartsAndStopsSearching) {
+    // A kinematic body never touches a still solid; once the still one is a trigger they meet.
+    GameObject& hero = Body("Player", {1.0f, 1.0f, 0.0f}, RigidbodyType2D::Kinematic, false);
+    GameObject& item = Still("Item", {1.0f, 1.0f, 0.0f}, false);
+    Frames(2);
+    EXPECT_TRUE(Touched(hero).empty());
+    auto* box = item.GetComponent<Collider2D>();
+    box->SetTrigger(true);
+    Frames(2);
+    EXPECT_EQ(Touched(hero), (std::vector<std::string>{"Item"}));
+    box->SetTrigger(false);
+    Frames(2);
+    box->SetTrigger(true);  // the overlap ended while it was solid, so it begins again
+    Frames(2);
+    EXPECT_EQ(Touched(hero), (std::vector<std::string>{"Item", "Item"}));
+}
+
 TEST_F(PhysicsTest, KinematicTriggerMeetsStillColliderButStillPairsNever) {
     // A flying coin (kinematic trigger) reaching the collection box (no rigid body).
     GameObject& coin = Body("Gold", {0.0f, 1.0f, 0.0f}, RigidbodyType2D::Kinematic, true);

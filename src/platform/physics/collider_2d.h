@@ -71,6 +71,7 @@ class Collider2D : public Component {
     uint64_t body_serial_ = 0;
     uint32_t id_ = 0;
     size_t index_ = 0;
+    bool listed_ = false;  // in the physics' list of attached triggers
 };
 
 class BoxCollider2D : public Collider2D {

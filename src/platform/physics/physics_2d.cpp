@@ -186,15 +186,19 @@ void Physics2D::DestroyBody(BodyLink& link) {
 }
 
 void Physics2D::Register(Collider2D& collider) {
-    collider.index_ = colliders_.size();
-    colliders_.push_back(&collider);
+    if (collider.listed_ || !collider.trigger_) return;
+    collider.index_ = triggers_.size();
+    collider.listed_ = true;
+    triggers_.push_back(&collider);
 }
 
 void Physics2D::Unregister(Collider2D& collider) {
-    Collider2D* last = colliders_.back();
-    colliders_[collider.index_] = last;
+    if (!collider.listed_) return;
+    Collider2D* last = triggers_.back();
+    triggers_[collider.index_] = last;
     last->index_ = collider.index_;
-    colliders_.pop_back();
+    triggers_.pop_back();
+    collider.listed_ = false;
 }
 
 void Physics2D::FixedUpdate(double scaled_dt) {
@@ -223,12 +227,11 @@ void Physics2D::OnSceneReplaced() {
 void Physics2D::SyncObjectsToBodies() {
     for (BodyLink* link : links_) {
         b2Body* body = link->body;
-        if (!body->IsEnabled()) continue;
         const Transform& t = link->object->transform();
         // A transform untouched since the last comparison gives the same verdict again
         // (the floor's tiles never move), so its world placement need not be worked out.
         const uint64_t change = t.lastChange();
-        if (change == link->synced_change) continue;
+        if (change == link->synced_change || !body->IsEnabled()) continue;
         link->synced_change = change;
         const Vec3 p = t.position();
         const float rotation = t.rotation();
@@ -269,8 +272,7 @@ void Physics2D::WriteBodiesToObjects() {
 void Physics2D::DetectTriggerOverlaps() {
     found_.clear();  // reused across steps, so a quiet frame allocates nothing
     CollectFixtures collect(query_hits_);
-    for (Collider2D* s : colliders_) {
-        if (!s->trigger_) continue;
+    for (Collider2D* s : triggers_) {
         b2Fixture* fs = s->fixture_;
         b2Body* bs = fs->GetBody();
         if (!bs->IsEnabled()) continue;
@@ -503,6 +505,10 @@ void Collider2D::SetTrigger(bool trigger) {
     if (fixture_) {
         fixture_->SetSensor(trigger);
         fixture_->Refilter();  // a shape that turns solid needs its contacts made
+        if (trigger)
+            physics_->Register(*this);
+        else
+            physics_->Unregister(*this);
     }
 }
 

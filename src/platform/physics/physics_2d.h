@@ -112,7 +112,9 @@ class Physics2D : public EngineSystem {
     double accumulator_ = 0.0;
     uint32_t next_collider_id_ = 1;
     std::vector<BodyLink*> links_;
-    std::vector<Collider2D*> colliders_;  // every collider with a fixture
+    // The attached triggers: only they search for overlaps, and the floor's many solid tiles
+    // need not be visited every step to learn that.
+    std::vector<Collider2D*> triggers_;
     std::vector<ContactEvent> events_;
     std::vector<uint64_t> overlaps_;  // trigger pairs overlapping after the last step
     std::vector<uint64_t> new_overlaps_;
