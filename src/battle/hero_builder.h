@@ -1,0 +1,18 @@
+#pragma once
+
+#include "battle/player_move_script.h"
+
+namespace dawnforge {
+
+class Engine;
+class BattleTemplates;
+struct BattleWorld;
+
+// The hero is built in two halves around its pictures, which only the window has: the
+// object "Player" with its body, collider and controller, then, after the caller's picture
+// children, its sensors, collection box and attack templates. The headless runner and the
+// battle scene both build it here, so the two heroes cannot drift apart.
+PlayerMoveScript& CreateHero(Engine& engine, BattleWorld& world, const HeroStats& stats);
+void AttachHeroParts(PlayerMoveScript& hero, BattleWorld& world, const BattleTemplates& templates);
+
+}  // namespace dawnforge
