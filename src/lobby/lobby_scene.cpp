@@ -12,6 +12,7 @@
 #include "lobby/lobby_script.h"
 #include "lobby/lobby_video_ads.h"
 #include "lobby/ui_topform.h"
+#include "lobby/screen_builder.h"
 #include "persistence/data_manager.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/engine.h"
@@ -31,33 +32,12 @@ using ui::AddPanel;
 using ui::AddSprite;
 using ui::ButtonName;
 
-struct Builder {
-    Engine& e;
+struct Builder : ScreenBuilderBase<Lobby_Script> {
     GameObject* lobby_object;
     Lobby_Script& lobby;
-    const GameContent* content;
 
-    std::string T(int id, const char* fallback) const {
-        if (content == nullptr) return fallback;
-        std::string s = content->tables.GetLanguageData(id);
-        return s.empty() ? std::string(fallback) : s;
-    }
-
-    // A button calling a lobby handler, named after it.
-    Button& Btn(GameObject* parent, const char* handler, std::string caption, Anchor a, Vec2 off,
-                Vec2 size, void (Lobby_Script::*fn)(),
-                Panel::Style style = Panel::Style::kSecondary) {
-        Lobby_Script* l = &lobby;
-        return AddButton(
-            e, parent, ButtonName(handler), std::move(caption), a, off, size,
-            [l, fn] { (l->*fn)(); }, style);
-    }
-    UIButtonMessageInt& Int(GameObject* parent, const char* handler, int n, std::string caption,
-                            Anchor a, Vec2 off, Vec2 size,
-                            Panel::Style style = Panel::Style::kSecondary) {
-        return AddIntButton(e, parent, lobby_object, handler, n, std::move(caption), a, off, size,
-                            style);
-    }
+    Builder(Engine& engine, GameObject* object, Lobby_Script& c, const GameContent* tables)
+        : ScreenBuilderBase<Lobby_Script>{engine, object, c, tables}, lobby_object(object), lobby(c) {}
 
     // A full-screen panel of one lobby state: a shade and a centred box with a title.
     GameObject* Overlay(GameObject* root, const char* name, const std::string& title, float h,

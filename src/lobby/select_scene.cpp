@@ -9,6 +9,7 @@
 #include "lobby/lobby_effects.h"
 #include "lobby/select_map_new.h"
 #include "lobby/ui_topform.h"
+#include "lobby/screen_builder.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/ui_builder.h"
@@ -29,30 +30,12 @@ using ui::ButtonName;
 constexpr float kChapterStep = 168.0f;
 constexpr int kRowsPerPage = 10;
 
-struct Builder {
-    Engine& e;
+struct Builder : ScreenBuilderBase<SelectMap_New> {
     GameObject* root;
     SelectMap_New& map;
-    const GameContent* content;
 
-    std::string T(int id, const char* fallback) const {
-        if (content == nullptr) return fallback;
-        std::string s = content->tables.GetLanguageData(id);
-        return s.empty() ? std::string(fallback) : s;
-    }
-    Button& Btn(GameObject* parent, const char* handler, std::string caption, Anchor a, Vec2 off,
-                Vec2 size, void (SelectMap_New::*fn)(),
-                Panel::Style style = Panel::Style::kSecondary) {
-        SelectMap_New* m = &map;
-        return AddButton(
-            e, parent, ButtonName(handler), std::move(caption), a, off, size,
-            [m, fn] { (m->*fn)(); }, style);
-    }
-    UIButtonMessageInt& Int(GameObject* parent, const char* handler, int n, std::string caption,
-                            Anchor a, Vec2 off, Vec2 size,
-                            Panel::Style style = Panel::Style::kSecondary) {
-        return AddIntButton(e, parent, root, handler, n, std::move(caption), a, off, size, style);
-    }
+    Builder(Engine& engine, GameObject* object, SelectMap_New& c, const GameContent* tables)
+        : ScreenBuilderBase<SelectMap_New>{engine, object, c, tables}, root(object), map(c) {}
     GameObject* Popup(const char* name, const std::string& title, float h, GameObject** shade_out,
                       Label** title_out = nullptr) {
         Panel& shade = AddPanel(e, root, name, Panel::Style::kSolid, Anchor::kStretch, {}, {});
