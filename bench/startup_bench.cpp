@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/game.h"
-#include "boot/state_manager.h"
+#include "services/session/state_manager.h"
 
 extern char** environ;
 

@@ -3,7 +3,7 @@
 #include "boot/boot_scenes.h"
 #include "app/startup_screens.h"
 #include "battle/gameplay_scene.h"
-#include "boot/game_services.h"
+#include "services/session/game_services.h"
 #include "lobby/lobby_scene.h"
 #include "lobby/select_scene.h"
 #include "lobby/promotion/gdriver.h"

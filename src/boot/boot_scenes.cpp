@@ -3,21 +3,22 @@
 #include <cstdlib>
 
 #include "boot/debug_manager.h"
-#include "boot/frame_manager.h"
-#include "boot/game_services.h"
+#include "services/session/frame_manager.h"
+#include "services/session/game_services.h"
 #include "boot/loading.h"
 #include "boot/main_data_reset.h"
 #include "boot/main_dont_des.h"
 #include "boot/main_init_data.h"
 #include "boot/next_scene_alpha_main.h"
 #include "boot/scene_manager.h"
-#include "boot/state_manager.h"
+#include "services/session/state_manager.h"
 #include "boot/table_manager_host.h"
 #include "content/game_content.h"
 #include "persistence/data_manager.h"
 #include "platform/config/settings.h"
 #include "platform/engine/singleton.h"
 #include "rules/data_base_script.h"
+#include "rules/event_main.h"
 #include "services/clock/data_stream_tkrv.h"
 #include "services/consent/main_vip.h"
 #include "services/consent/policy_main.h"
@@ -47,7 +48,11 @@ void BuildPersistentManagers(Engine& engine) {
     managers.AddComponent<Main_DontDes>();
 
     auto& persistence = engine.GetSystem<PersistenceServices>().context;
-    persistence.events = services.events;
+    persistence.on_event_end = [events = services.events] {
+        if (events == nullptr) return;
+        events->ON_Event_Drop2x = false;
+        events->ON_Event_Gold2x = false;
+    };
     persistence.on_ready = [] {
         if (State_Manager::instance != nullptr) State_Manager::instance->ON_DataManager = true;
     };

@@ -1,6 +1,6 @@
 #include "boot/debug_manager.h"
 
-#include "boot/game_services.h"
+#include "services/session/game_services.h"
 #include "content/game_content.h"
 #include "platform/engine/engine.h"
 #include "services/clock/local_date_time.h"

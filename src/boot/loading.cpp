@@ -1,6 +1,6 @@
 #include "boot/loading.h"
 
-#include "boot/game_services.h"
+#include "services/session/game_services.h"
 #include "platform/engine/engine.h"
 #include "platform/prefs/preference_store.h"
 

@@ -1,6 +1,6 @@
 #include "boot/main_init_data.h"
 
-#include "boot/game_services.h"
+#include "services/session/game_services.h"
 #include "platform/engine/engine.h"
 #include "platform/prefs/preference_store.h"
 

@@ -1,6 +1,6 @@
 #include "boot/next_scene_alpha_main.h"
 
-#include "boot/game_services.h"
+#include "services/session/game_services.h"
 #include "platform/engine/engine.h"
 #include "platform/log/log.h"
 #include "platform/prefs/preference_store.h"

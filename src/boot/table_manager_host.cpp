@@ -1,7 +1,7 @@
 #include "boot/table_manager_host.h"
 
-#include "boot/game_services.h"
-#include "boot/state_manager.h"
+#include "services/session/game_services.h"
+#include "services/session/state_manager.h"
 #include "content/game_content.h"
 #include "platform/engine/engine.h"
 

@@ -1,7 +1,7 @@
 #include "lobby/button_to_scene.h"
 
-#include "boot/game_services.h"
-#include "boot/state_manager.h"
+#include "services/session/game_services.h"
+#include "services/session/state_manager.h"
 #include "lobby/lobby_effects.h"
 #include "platform/engine/engine.h"
 #include "platform/input/input_state.h"

@@ -1,7 +1,7 @@
 #include "lobby/lobby_effects.h"
 
-#include "boot/game_services.h"
-#include "boot/state_manager.h"
+#include "services/session/game_services.h"
+#include "services/session/state_manager.h"
 #include "content/game_content.h"
 #include "platform/engine/engine.h"
 #include "platform/prefs/preference_store.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "boot/game_services.h"
+#include "services/session/game_services.h"
 #include "content/game_content.h"
 #include "lobby/button_to_scene.h"
 #include "lobby/lobby_effects.h"

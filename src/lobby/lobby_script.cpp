@@ -1,8 +1,8 @@
 #include "lobby/lobby_script.h"
 
-#include "boot/frame_manager.h"
-#include "boot/game_services.h"
-#include "boot/state_manager.h"
+#include "services/session/frame_manager.h"
+#include "services/session/game_services.h"
+#include "services/session/state_manager.h"
 #include "content/game_content.h"
 #include "lobby/lobby_effects.h"
 #include "lobby/lobby_infor.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "boot/game_services.h"
-#include "boot/state_manager.h"
+#include "services/session/game_services.h"
+#include "services/session/state_manager.h"
 #include "content/game_content.h"
 #include "lobby/lobby_effects.h"
 #include "persistence/data_manager.h"

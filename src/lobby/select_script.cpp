@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "boot/frame_manager.h"
-#include "boot/game_services.h"
+#include "services/session/frame_manager.h"
+#include "services/session/game_services.h"
 #include "content/game_content.h"
 #include "lobby/lobby_effects.h"
 #include "persistence/data_manager.h"

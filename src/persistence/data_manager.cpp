@@ -6,7 +6,6 @@
 
 #include "platform/device/device_info.h"
 #include "platform/log/log.h"
-#include "rules/event_main.h"
 
 namespace dawnforge {
 
@@ -219,10 +218,7 @@ bool DataManager::Check_Can_Get_7day() const {
 void DataManager::Check_Delete_Event() {
     if (Infor_PlayTime_Ins < 172800.0) return;
     context_.store->SetInt("EVENT1", 0);
-    if (context_.events != nullptr) {
-        context_.events->ON_Event_Drop2x = false;
-        context_.events->ON_Event_Gold2x = false;
-    }
+    if (context_.on_event_end) context_.on_event_end();
     Infor_PlayTime_Ins += last_frame_seconds_;
 }
 

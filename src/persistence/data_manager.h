@@ -15,7 +15,6 @@
 namespace dawnforge {
 
 class DeviceInfo;
-struct Event_Main;
 
 // What the data manager needs from the rest of the game. Everything but the store may be
 // absent: a missing clock is one that has not come up, a missing identity is signed out.
@@ -25,7 +24,8 @@ struct DataManagerContext {
     const DeviceInfo* device = nullptr;
     const SocialIdentity* social = nullptr;
     OfferClockHook* clock = nullptr;
-    Event_Main* events = nullptr;
+    // The 48-hour double-reward event has ended: the lobby event's switches go off.
+    std::function<void()> on_event_end;
     std::function<void(const std::string&)> load_scene;  // asks the engine for a scene
     std::function<void()> on_ready;                       // raises ON_DataManager
 };

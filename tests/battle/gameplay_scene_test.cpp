@@ -12,7 +12,7 @@
 #include "battle/game_script.h"
 #include "battle/player_move_script.h"
 #include "battle_fixture.h"
-#include "boot/game_services.h"
+#include "services/session/game_services.h"
 #include "content/game_content.h"
 #include "game_script_fixture.h"
 #include "persistence/data_manager.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "boot/boot_scenes.h"
-#include "boot/game_services.h"
+#include "services/session/game_services.h"
 #include "content/game_content.h"
 #include "persistence/data_manager.h"
 #include "platform/engine/engine.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "boot/state_manager.h"
+#include "services/session/state_manager.h"
 #include "lobby/button_to_scene.h"
 #include "lobby/lobby_effects.h"
 #include "lobby/lobby_event.h"

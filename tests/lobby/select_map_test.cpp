@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "boot/game_services.h"
-#include "boot/state_manager.h"
+#include "services/session/game_services.h"
+#include "services/session/state_manager.h"
 #include "content/game_content.h"
 #include "lobby/lobby_effects.h"
 #include "lobby/lobby_test_world.h"

@@ -39,7 +39,7 @@ protected:
         ctx.device = &device;
         ctx.social = &identity;
         ctx.clock = &clock;
-        ctx.events = &events;
+        ctx.on_event_end = [this] { events.ON_Event_Drop2x = events.ON_Event_Gold2x = false; };
         ctx.load_scene = [this](const std::string& s) { loaded_scenes.push_back(s); };
         ctx.on_ready = [this] { ++ready; };
         auto m = std::make_unique<DataManager>(std::move(ctx));

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#include "boot/game_services.h"
-#include "boot/state_manager.h"
+#include "services/session/game_services.h"
+#include "services/session/state_manager.h"
 #include "content/game_content.h"
 #include "persistence/data_manager.h"
 #include "platform/engine/engine.h"

@@ -1,6 +1,6 @@
 #include "services/clock/time_manager_main.h"
 
-#include "boot/game_services.h"
+#include "services/session/game_services.h"
 #include "content/game_content.h"
 #include "persistence/data_manager.h"
 #include "platform/engine/engine.h"

@@ -1,11 +1,11 @@
-#include "lobby/effect_manager.h"
+#include "services/effects/effect_manager.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "boot/state_manager.h"
+#include "services/session/state_manager.h"
 #include "platform/engine/engine.h"
 #include "platform/input/input_state.h"
 #include "platform/prefs/preference_store.h"

@@ -1,4 +1,4 @@
-#include "boot/state_manager.h"
+#include "services/session/state_manager.h"
 
 namespace dawnforge {
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "boot/game_services.h"
-#include "boot/state_manager.h"
+#include "services/session/game_services.h"
+#include "services/session/state_manager.h"
 #include "persistence/data_manager.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/singleton.h"
