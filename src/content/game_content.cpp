@@ -641,4 +641,9 @@ std::vector<ContentError> CheckContentDirectory(const std::filesystem::path& dir
     return errors;
 }
 
+std::function<std::string(int)> InterfaceTexts(const GameContent* content) {
+    if (content == nullptr) return {};
+    return [content](int id) { return content->tables.GetLanguageData(id); };
+}
+
 }  // namespace dawnforge

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -40,6 +41,10 @@ std::vector<ContentError> LoadGameContent(const std::filesystem::path& dir, Game
 // draw can find its grade, texts exist in all ten languages, skill objects match their
 // descriptions. Appends to `errors`.
 void CheckGameContent(const GameContent& content, std::vector<ContentError>& errors);
+
+// Interface text n of the current language, for the screen builders; empty when `content`
+// is null or has no such text.
+std::function<std::string(int)> InterfaceTexts(const GameContent* content);
 
 // Both, for `dawnforge check-content`: load, then check what loaded.
 std::vector<ContentError> CheckContentDirectory(const std::filesystem::path& dir);

@@ -12,7 +12,7 @@
 #include "lobby/lobby_script.h"
 #include "lobby/lobby_video_ads.h"
 #include "lobby/ui_topform.h"
-#include "lobby/screen_builder.h"
+#include "platform/ui/screen_builder.h"
 #include "persistence/data_manager.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/engine.h"
@@ -37,24 +37,19 @@ struct Builder : ScreenBuilderBase<Lobby_Script> {
     Lobby_Script& lobby;
 
     Builder(Engine& engine, GameObject* object, Lobby_Script& c, const GameContent* tables)
-        : ScreenBuilderBase<Lobby_Script>{engine, object, c, tables}, lobby_object(object), lobby(c) {}
+        : ScreenBuilderBase<Lobby_Script>{engine, object, c, InterfaceTexts(tables)}, lobby_object(object), lobby(c) {}
 
     // A full-screen panel of one lobby state: a shade and a centred box with a title.
     GameObject* Overlay(GameObject* root, const char* name, const std::string& title, float h,
                         GameObject** panel) {
-        Panel& shade =
-            AddPanel(e, root, name, Panel::Style::kSolid, Anchor::kStretch, {0.0f, 0.0f}, {});
-        shade.color = UiColor::Hex(0x070914, 0.6f);
-        shade.raycastTarget = true;
-        shade.depth = 10;
-        Panel& box = AddPanel(e, &shade.object(), "Box", Panel::Style::kPanel, Anchor::kCenter,
-                              {0.0f, 40.0f}, {640.0f, h});
-        Label& t = AddLabel(e, &box.object(), "Title", title, Anchor::kTop, {0.0f, 20.0f},
-                            {580.0f, 56.0f}, Label::kTitle);
-        t.bold = true;
-        shade.object().SetActive(false);
-        *panel = &shade.object();
-        return &box.object();
+        ui::ModalOptions o;
+        o.title = title;
+        o.size = {640.0f, h};
+        o.offset = {0.0f, 40.0f};
+        ui::Modal m = ui::AddModal(e, root, name, o);
+        m.shade->SetActive(false);
+        *panel = m.shade;
+        return m.box;
     }
 
     // An option row: caption on the left, switch sprite on the right, the whole row a button.

@@ -9,7 +9,7 @@
 #include "lobby/lobby_effects.h"
 #include "lobby/select_map_new.h"
 #include "lobby/ui_topform.h"
-#include "lobby/screen_builder.h"
+#include "platform/ui/screen_builder.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/ui_builder.h"
@@ -35,25 +35,23 @@ struct Builder : ScreenBuilderBase<SelectMap_New> {
     SelectMap_New& map;
 
     Builder(Engine& engine, GameObject* object, SelectMap_New& c, const GameContent* tables)
-        : ScreenBuilderBase<SelectMap_New>{engine, object, c, tables}, root(object), map(c) {}
+        : ScreenBuilderBase<SelectMap_New>{engine, object, c, InterfaceTexts(tables)}, root(object), map(c) {}
     GameObject* Popup(const char* name, const std::string& title, float h, GameObject** shade_out,
                       Label** title_out = nullptr) {
-        Panel& shade = AddPanel(e, root, name, Panel::Style::kSolid, Anchor::kStretch, {}, {});
-        shade.color = UiColor::Hex(0x070914, 0.65f);
-        shade.raycastTarget = true;
-        shade.depth = 10;
-        Panel& box = AddPanel(e, &shade.object(), "Box", Panel::Style::kPanel, Anchor::kTop,
-                              {0.0f, 112.0f}, {680.0f, h});
-        Label& t = AddLabel(e, &box.object(), "Title", title, Anchor::kTop, {0.0f, 16.0f},
-                            {600.0f, 56.0f}, Label::kTitle);
-        t.bold = true;
-        if (title_out != nullptr) *title_out = &t;
+        ui::ModalOptions o;
+        o.title = title;
+        o.size = {680.0f, h};
+        o.anchor = Anchor::kTop;
+        o.offset = {0.0f, 112.0f};
+        o.shade_alpha = 0.65f;
         // A worded close button at the foot, between the page arrows, like the lobby's panels.
-        Button& close = Btn(&box.object(), "tox", T(2214, "Close"), Anchor::kBottom, {0.0f, -20.0f},
-                            {260.0f, 88.0f}, &SelectMap_New::tox);
-        if (Label* cap = ui::CaptionOf(close.object())) cap->wrap = false;
-        *shade_out = &shade.object();
-        return &box.object();
+        o.close_name = ui::ButtonName("tox");
+        o.close_caption = T(2214, "Close");
+        o.on_close = [c = &map] { c->tox(); };
+        ui::Modal m = ui::AddModal(e, root, name, o);
+        if (title_out != nullptr) *title_out = m.title;
+        *shade_out = m.shade;
+        return m.box;
     }
     // A lock shown over a stage row's button place; it takes the clicks meant for that place.
     GameObject* Lock(GameObject* parent, Vec2 off, Vec2 size) {

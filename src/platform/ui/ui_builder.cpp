@@ -1,5 +1,7 @@
 #include "platform/ui/ui_builder.h"
 
+#include "platform/ui/tween.h"
+
 namespace dawnforge::ui {
 
 Panel& AddPanel(Engine& engine, GameObject* parent, std::string name, Panel::Style style,
@@ -63,6 +65,56 @@ UIButtonMessageInt& AddIntButton(Engine& engine, GameObject* parent, GameObject*
     b.functionName = std::move(functionName);
     if (target) b.target = target->ref();
     return b;
+}
+
+namespace {
+
+constexpr unsigned kShadeRgb = 0x070914;
+
+Modal FillModal(Panel& shade, const ModalOptions& o) {
+    Engine& e = shade.object().engine();
+    shade.style = Panel::Style::kSolid;
+    shade.color = UiColor::Hex(kShadeRgb, o.shade_alpha);
+    shade.anchor = Anchor::kStretch;
+    shade.radius = 0.0f;
+    shade.raycastTarget = true;
+    shade.depth = o.depth;
+    Modal m;
+    m.shade = &shade.object();
+    Panel& box = AddPanel(e, m.shade, "Box", Panel::Style::kPanel, o.anchor, o.offset, o.size);
+    m.box = &box.object();
+    if (!o.title.empty()) {
+        m.title = &AddLabel(e, m.box, "Title", o.title, Anchor::kTop, {0.0f, 18.0f},
+                            {o.size.x - 60.0f, 56.0f}, Label::kTitle);
+        m.title->bold = true;
+    }
+    if (!o.close_name.empty()) {
+        m.close = &AddButton(e, m.box, o.close_name, o.close_caption, Anchor::kBottom,
+                             {0.0f, -22.0f}, {260.0f, 88.0f}, o.on_close,
+                             Panel::Style::kSecondary);
+        if (Label* cap = CaptionOf(m.close->object())) cap->wrap = false;
+    }
+    if (o.pop_in) {
+        auto& pop = box.object().AddComponent<TweenScale>();
+        pop.from = 0.9f;
+        pop.to = 1.0f;
+        pop.duration = 0.15f;
+        pop.PlayForward();
+    }
+    return m;
+}
+
+}  // namespace
+
+Modal AddModal(Engine& engine, GameObject* parent, std::string name, const ModalOptions& options) {
+    Panel& shade = AddPanel(engine, parent, std::move(name), Panel::Style::kSolid,
+                            Anchor::kStretch, {}, {});
+    return FillModal(shade, options);
+}
+
+Modal MakeModal(GameObject& root, const ModalOptions& options) {
+    Panel& shade = root.AddComponent<Panel>();
+    return FillModal(shade, options);
 }
 
 Label* CaptionOf(GameObject& button) {

@@ -58,6 +58,32 @@ UIButtonMessageInt& AddIntButton(Engine& engine, GameObject* parent, GameObject*
                                  Anchor anchor, Vec2 offset, Vec2 size,
                                  Panel::Style style = Panel::Style::kSecondary);
 
+// The frame every blocking panel shares: a shade over the whole screen that takes the pointer
+// (nothing behind it can be pressed), a box, a title and a worded close button at the box's
+// foot. Each part is left out when its text is empty.
+struct ModalOptions {
+    std::string title;
+    Vec2 size{640.0f, 600.0f};
+    Anchor anchor = Anchor::kCenter;  // where the box sits on the screen
+    Vec2 offset{};
+    int depth = 10;
+    float shade_alpha = 0.6f;
+    std::string close_name;  // the close button's name, usually ButtonName(its handler)
+    std::string close_caption;
+    std::function<void()> on_close;
+    bool pop_in = false;  // a short scale-in of the box when it is shown
+};
+struct Modal {
+    GameObject* shade = nullptr;  // the object to show, hide or destroy
+    GameObject* box = nullptr;
+    Label* title = nullptr;
+    Button* close = nullptr;
+};
+// A new modal named `name` under `parent`.
+Modal AddModal(Engine& engine, GameObject* parent, std::string name, const ModalOptions& options);
+// The same frame on an object that already exists (a message template's root).
+Modal MakeModal(GameObject& root, const ModalOptions& options);
+
 // The caption label of a button made by AddButton or AddIntButton.
 Label* CaptionOf(GameObject& button);
 

@@ -1,27 +1,29 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 
-#include "content/game_content.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/ui_builder.h"
 
 namespace dawnforge {
 
-// What every screen builder of the lobby needs: interface texts by id (English when the
-// table has none) and buttons that call a handler of the screen's controller, named after
-// that handler, as the naming rule wants.
+// Interface text by id in the player's language; empty when the table has none.
+using TextLookup = std::function<std::string(int)>;
+
+// What every screen builder needs: interface texts by id (the fallback when the table has
+// none) and buttons that call a handler of the screen's controller, named after that
+// handler, as the naming rule wants.
 template <class Controller>
 struct ScreenBuilderBase {
     Engine& e;
     GameObject* target;  // the controller's object: integer buttons send their number there
     Controller& controller;
-    const GameContent* content;
+    TextLookup text;
 
     std::string T(int id, const char* fallback) const {
-        if (content == nullptr) return fallback;
-        std::string s = content->tables.GetLanguageData(id);
+        std::string s = text ? text(id) : std::string();
         return s.empty() ? std::string(fallback) : s;
     }
 
