@@ -122,6 +122,9 @@ void GamesApi::ConfigureServer(httplib::Server& server, int workers, size_t max_
     const auto n = static_cast<size_t>(workers);
     server.new_task_queue = [n] { return new httplib::ThreadPool(n); };
     server.set_payload_max_length(max_body_bytes);
+    // An answer's header and body go out in separate writes: without this, Nagle's
+    // algorithm and the client's delayed ACK hold every small answer back by ~40 ms.
+    server.set_tcp_nodelay(true);
     server.set_read_timeout(10, 0);
     server.set_write_timeout(10, 0);
     server.set_keep_alive_timeout(5);

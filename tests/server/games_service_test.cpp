@@ -333,6 +333,7 @@ TEST_P(GamesServiceTest, RestartKeepsEverything) {
     ASSERT_TRUE(p->SubmitScore("normal_1", 12).ok());
     ASSERT_TRUE(p->Unlock("stage_10").ok());
     const GamesSession old_session = p->session();
+    p.reset();  // hang up, or the server waits out the kept-alive connection
     EXPECT_EQ(server_->Stop(), 0);
 
     StartServer();

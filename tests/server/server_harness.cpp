@@ -162,7 +162,7 @@ std::string PostgresCluster::Run(const std::string& command) const {
     return Shell(as + (bin_ / command).string());
 }
 
-PostgresCluster::PostgresCluster() {
+PostgresCluster::PostgresCluster(bool durable) {
     auto bin = FindBinDir();
     if (!bin) throw std::runtime_error("PostgreSQL's server programs are not installed");
     bin_ = *bin;
@@ -170,11 +170,11 @@ PostgresCluster::PostgresCluster() {
     if (geteuid() == 0) Shell("chown postgres: '" + dir_.string() + "'");
     const std::string data = (dir_ / "data").string();
     Run("initdb -D '" + data + "' -A trust -U postgres --no-sync --no-instructions -E UTF8");
-    // Socket only, in our folder; small and without fsync: it lives for one test program.
+    // Socket only, in our folder, and small: it lives for one test program.
     Run("pg_ctl -D '" + data + "' -w -t 60 -l '" + (dir_ / "log").string() + "' -o \"-p " +
-        std::to_string(port_) + " -k '" + dir_.string() +
-        "' -c listen_addresses='' -c fsync=off -c shared_buffers=32MB -c max_connections=60\" "
-        "start");
+        std::to_string(port_) + " -k '" + dir_.string() + "' -c listen_addresses=''" +
+        (durable ? " -c shared_buffers=256MB" : " -c fsync=off -c shared_buffers=32MB") +
+        " -c max_connections=60\" start");
 }
 
 PostgresCluster::~PostgresCluster() {

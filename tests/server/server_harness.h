@@ -51,7 +51,8 @@ class PostgresCluster {
     // Where initdb and pg_ctl are, if the server package is installed.
     static std::optional<std::filesystem::path> FindBinDir();
 
-    PostgresCluster();
+    // `durable`: keep fsync on (for measurements); tests run without it.
+    explicit PostgresCluster(bool durable = false);
     ~PostgresCluster();
     PostgresCluster(const PostgresCluster&) = delete;
     PostgresCluster& operator=(const PostgresCluster&) = delete;
