@@ -5,7 +5,9 @@
 
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <thread>
+#include <vector>
 
 #include "games_api.h"
 #include "server_options.h"
@@ -53,6 +55,9 @@ int main(int argc, char** argv) {
     api_options.pbkdf2_iterations = options->pbkdf2_iterations;
     GamesApi::ConfigureServer(server, options->workers, api_options.max_slot_bytes + (64u << 10));
     GamesApi api(server, *store, api_options);
+    // Services added later (coupons) install their routes here.
+    std::vector<std::unique_ptr<ServerExtension>> extensions;
+    for (auto& e : extensions) e->Install(api, *store);
 
     int port = options->port;
     if (port == 0) {
