@@ -3,23 +3,23 @@
 #include <algorithm>
 #include <string>
 
-#include "services/session/game_services.h"
 #include "content/game_content.h"
 #include "lobby/button_to_scene.h"
-#include "lobby/lobby_effects.h"
 #include "lobby/lobby_event.h"
 #include "lobby/lobby_infor.h"
 #include "lobby/lobby_script.h"
 #include "lobby/lobby_video_ads.h"
 #include "lobby/ui_topform.h"
-#include "platform/ui/screen_builder.h"
 #include "persistence/data_manager.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/singleton.h"
 #include "platform/prefs/preference_store.h"
+#include "platform/ui/screen_builder.h"
 #include "platform/ui/sound_player.h"
 #include "platform/ui/ui_builder.h"
+#include "services/effects/effect_manager.h"
+#include "services/session/game_services.h"
 
 namespace dawnforge {
 
@@ -37,7 +37,9 @@ struct Builder : ScreenBuilderBase<Lobby_Script> {
     Lobby_Script& lobby;
 
     Builder(Engine& engine, GameObject* object, Lobby_Script& c, const GameContent* tables)
-        : ScreenBuilderBase<Lobby_Script>{engine, object, c, InterfaceTexts(tables)}, lobby_object(object), lobby(c) {}
+        : ScreenBuilderBase<Lobby_Script>{engine, object, c, InterfaceTexts(tables)},
+          lobby_object(object),
+          lobby(c) {}
 
     // A full-screen panel of one lobby state: a shade and a centred box with a title.
     GameObject* Overlay(GameObject* root, const char* name, const std::string& title, float h,
@@ -526,7 +528,7 @@ void BuildLobbyScene(Engine& e) {
     Panel& fx_canvas = fx_ob.AddComponent<Panel>();
     fx_canvas.anchor = Anchor::kStretch;
     fx_canvas.depth = 100;
-    fx_ob.AddComponent<LobbyEffects>();
+    fx_ob.AddComponent<EffectManager>();
     SoundPlayer& sound = e.GetSystem<SoundPlayer>();
     if (services.store != nullptr) sound.SetMusicMuted(services.store->GetInt("bgmoff") != 0);
     if (!sound.musicPlaying() || sound.music() != MusicId::kLobby) sound.PlayMusic(MusicId::kLobby);

@@ -2,10 +2,7 @@
 
 #include <cmath>
 
-#include "services/session/game_services.h"
-#include "services/session/state_manager.h"
 #include "content/game_content.h"
-#include "lobby/lobby_effects.h"
 #include "persistence/data_manager.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/singleton.h"
@@ -18,6 +15,10 @@
 #include "rules/data_base_script.h"
 #include "rules/db_dungeon_manager.h"
 #include "services/clock/data_stream_tkrv.h"
+#include "services/effects/effect_manager.h"
+#include "services/localization/localization.h"
+#include "services/session/game_services.h"
+#include "services/session/state_manager.h"
 #include "services/social/social_manager.h"
 
 namespace dawnforge {
@@ -127,7 +128,7 @@ void SelectMap_New::Awake() {
 }
 
 void SelectMap_New::Start() {
-    ApplyLanguageFont(object(), Prefs->GetInt("Language"));
+    ApplyLanguageFont(object());
     SetBossList();
     SetRedDots();
 }
@@ -237,7 +238,7 @@ bool SelectMap_New::Input() const {
 }
 
 void SelectMap_New::Click() {
-    if (LobbyEffects::instance != nullptr) LobbyEffects::instance->AudioPlay_Click(0);
+    if (EffectManager::instance != nullptr) EffectManager::instance->AudioPlay_Click(0);
 }
 
 void SelectMap_New::tomap(int selectnum_) {
@@ -250,14 +251,14 @@ void SelectMap_New::tomap(int selectnum_) {
 
 void SelectMap_New::toboss_popup() {
     if (!Input()) return;
-    if (LobbyEffects::instance != nullptr) LobbyEffects::instance->AudioPlay(0);
+    if (EffectManager::instance != nullptr) EffectManager::instance->AudioPlay(0);
     Selectmap_State = 2;
     SetPanels();
 }
 
 void SelectMap_New::toadv_popup() {
     if (!Input()) return;
-    if (LobbyEffects::instance != nullptr) LobbyEffects::instance->AudioPlay(0);
+    if (EffectManager::instance != nullptr) EffectManager::instance->AudioPlay(0);
     Selectmap_State = 3;
     SetPanels();
 }
@@ -360,7 +361,7 @@ void SelectMap_New::tostart_boss_pass(int stage_) {
     Data->SaveData();
     SetBossList();
     SetRedDots();
-    if (LobbyEffects* fx = LobbyEffects::instance) {
+    if (EffectManager* fx = EffectManager::instance) {
         fx->Make_Popup_Get_Gold_BCoin(g, b);
         fx->AudioPlay_Success(0);
     }

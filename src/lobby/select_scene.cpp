@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <string>
 
-#include "services/session/game_services.h"
 #include "content/game_content.h"
 #include "lobby/button_to_scene.h"
-#include "lobby/lobby_effects.h"
 #include "lobby/select_map_new.h"
 #include "lobby/ui_topform.h"
-#include "platform/ui/screen_builder.h"
 #include "platform/engine/engine.h"
+#include "platform/ui/screen_builder.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/ui_builder.h"
 #include "rules/data_base_script.h"
 #include "rules/db_dungeon_manager.h"
+#include "services/effects/effect_manager.h"
+#include "services/session/game_services.h"
 
 namespace dawnforge {
 
@@ -35,7 +35,9 @@ struct Builder : ScreenBuilderBase<SelectMap_New> {
     SelectMap_New& map;
 
     Builder(Engine& engine, GameObject* object, SelectMap_New& c, const GameContent* tables)
-        : ScreenBuilderBase<SelectMap_New>{engine, object, c, InterfaceTexts(tables)}, root(object), map(c) {}
+        : ScreenBuilderBase<SelectMap_New>{engine, object, c, InterfaceTexts(tables)},
+          root(object),
+          map(c) {}
     GameObject* Popup(const char* name, const std::string& title, float h, GameObject** shade_out,
                       Label** title_out = nullptr) {
         ui::ModalOptions o;
@@ -356,7 +358,7 @@ void BuildSelectScene(Engine& e) {
     Panel& fx_canvas = fx_ob.AddComponent<Panel>();
     fx_canvas.anchor = Anchor::kStretch;
     fx_canvas.depth = 100;
-    fx_ob.AddComponent<LobbyEffects>();
+    fx_ob.AddComponent<EffectManager>();
 }
 
 }  // namespace dawnforge

@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-#include "services/session/frame_manager.h"
-#include "services/session/game_services.h"
 #include "content/game_content.h"
-#include "lobby/lobby_effects.h"
 #include "persistence/data_manager.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/singleton.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/ui/label.h"
 #include "platform/ui/widget.h"
+#include "services/effects/effect_manager.h"
+#include "services/session/frame_manager.h"
+#include "services/session/game_services.h"
 
 namespace dawnforge {
 
@@ -78,7 +78,7 @@ void Select_Script::SetChapter() {
 }
 
 void Select_Script::Sound() {
-    if (LobbyEffects::instance != nullptr) LobbyEffects::instance->AudioPlay(0);
+    if (EffectManager::instance != nullptr) EffectManager::instance->AudioPlay(0);
 }
 
 void Select_Script::SelectDifficult(int d_int) {
