@@ -1,7 +1,5 @@
 #include "lobby/select_map_new.h"
 
-#include <cmath>
-
 #include "content/game_content.h"
 #include "persistence/data_manager.h"
 #include "platform/engine/engine.h"
@@ -14,6 +12,8 @@
 #include "platform/ui/widget.h"
 #include "rules/data_base_script.h"
 #include "rules/db_dungeon_manager.h"
+#include "rules/number_format.h"
+#include "rules/stage_progress.h"
 #include "services/clock/data_stream_tkrv.h"
 #include "services/effects/effect_manager.h"
 #include "services/localization/localization.h"
@@ -70,20 +70,6 @@ std::string Text(Engine& engine, int id) {
 }
 
 }  // namespace
-
-std::string TicketTime(float seconds) {
-    const int s = static_cast<int>(std::trunc(seconds));
-    if (s <= 0) return "0:00";
-    const int m = (s / 60) % 60;
-    const int r = s % 60;
-    std::string out;
-    out += static_cast<char>('0' + m / 10);
-    out += static_cast<char>('0' + m % 10);
-    out += ':';
-    out += static_cast<char>('0' + r / 10);
-    out += static_cast<char>('0' + r % 10);
-    return out;
-}
 
 SelectMap_New::SelectMap_New() {
     OnMessage<&SelectMap_New::tomap>("tomap");
@@ -188,8 +174,7 @@ void SelectMap_New::SetDifficulty() {
     MaxMap = Counter(Diffi);
     if (Label_Difficult != nullptr) {
         Label_Difficult->SetText(Text(engine(), 45 + Diffi) + Text(engine(), 203));
-        static constexpr unsigned kColours[3] = {0xffffff, 0xffcc33, 0xff4d4d};
-        Label_Difficult->color = UiColor::Hex(kColours[Diffi]);
+        Label_Difficult->color = ToUi(DifficultyColour(Diffi));
     }
 }
 
@@ -225,8 +210,9 @@ void SelectMap_New::SetRedDots() {
 
 void SelectMap_New::SetTicketLine(float seconds_to_next) {
     Now_Ticket_Br = Data->gameData.Ticket_BossRaid;
-    BR_Ticket_String = Now_Ticket_Br >= Max_Ticket_Br ? std::string(" (Max)")
-                                                      : " (" + TicketTime(seconds_to_next) + ")";
+    BR_Ticket_String = Now_Ticket_Br >= Max_Ticket_Br
+                           ? std::string(" (Max)")
+                           : " (" + SecondToTime(static_cast<int32_t>(seconds_to_next)) + ")";
     if (Label_Boss_Ticket != nullptr) {
         Label_Boss_Ticket->SetText(std::to_string(Now_Ticket_Br) + " / " +
                                    std::to_string(Max_Ticket_Br) + BR_Ticket_String);

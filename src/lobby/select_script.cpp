@@ -9,6 +9,7 @@
 #include "platform/prefs/preference_store.h"
 #include "platform/ui/label.h"
 #include "platform/ui/widget.h"
+#include "rules/stage_progress.h"
 #include "services/effects/effect_manager.h"
 #include "services/session/frame_manager.h"
 #include "services/session/game_services.h"
@@ -59,8 +60,8 @@ void Select_Script::SetDifficulty() {
                                            : std::string();
     };
     Label_Difficult->SetText(text(45 + Select_Difficult) + text(203));
-    static constexpr unsigned kColours[3] = {0xffffff, 0xffcc33, 0xff4d4d};
-    Label_Difficult->color = UiColor::Hex(kColours[Select_Difficult]);
+    const ColorRgba c = DifficultyColour(Select_Difficult);
+    Label_Difficult->color = {c.r, c.g, c.b, c.a};
 }
 
 void Select_Script::SetChapter() {

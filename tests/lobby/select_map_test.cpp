@@ -276,14 +276,6 @@ TEST(SelectMapBoss, PagesAndArrows) {
 }
 
 TEST(SelectMapTickets, TicketLine) {
-    struct Case {
-        float seconds;
-        const char* text;
-    };
-    for (const Case c : {Case{65.7f, "01:05"}, Case{545.0f, "09:05"}, Case{0.0f, "0:00"},
-                         Case{-3.0f, "0:00"}, Case{3665.0f, "01:05"}, Case{0.9f, "0:00"}}) {
-        EXPECT_EQ(TicketTime(c.seconds), c.text) << c.seconds;
-    }
     LobbyWorld w;
     w.record().Ticket_BossRaid = 2;
     w.Enter("7_Select");
@@ -291,6 +283,8 @@ TEST(SelectMapTickets, TicketLine) {
     map.Max_Ticket_Br = 3;
     map.SetTicketLine(65.7f);
     EXPECT_EQ(w.Text("Label_Boss_Ticket"), "2 / 3 (01:05)");
+    map.SetTicketLine(0.9f);  // under a second left reads as none
+    EXPECT_EQ(w.Text("Label_Boss_Ticket"), "2 / 3 (0:00)");
     w.record().Ticket_BossRaid = 3;
     map.SetTicketLine(65.7f);
     EXPECT_EQ(w.Text("Label_Boss_Ticket"), "3 / 3 (Max)");

@@ -618,6 +618,13 @@ void UI_Items_Array::DesThis() {
     if (!object().isDestroying()) engine().Destroy(object());
 }
 
+EffectManager& AddEffectManager(Engine& engine) {
+    Panel& overlay = ui::AddPanel(engine, nullptr, "EffectManager", Panel::Style::kNone,
+                                  Anchor::kStretch, {}, {});
+    overlay.depth = 100;
+    return overlay.object().AddComponent<EffectManager>();
+}
+
 void UI_Notice::Awake() {
     SetInputGate(false);
 }

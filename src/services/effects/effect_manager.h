@@ -178,6 +178,10 @@ class UI_Notice : public Component {
     void Desob();
 };
 
+// A screen's EffectManager on its own full-screen overlay "EffectManager", drawn above the
+// screen's other top-level widgets so messages and pop-ups cover them.
+EffectManager& AddEffectManager(Engine& engine);
+
 // The input gate of the scene-state manager, for the pop-ups that block it.
 void SetInputGate(bool open);
 
