@@ -17,6 +17,7 @@
 #include "services/consent/consent_services.h"
 #include "services/consent/main_vip.h"
 #include "services/effects/effect_manager.h"
+#include "services/localization/localization.h"
 #include "services/session/state_manager.h"
 
 namespace dawnforge {
@@ -139,6 +140,7 @@ TEST(LobbyOptions, SwitchesChoicesAndTheirSprites) {
     w.Requested();
     ASSERT_TRUE(w.Click("BTN_LANGUAGE:6"));
     EXPECT_EQ(w.store->GetInt("Language"), 6);
+    EXPECT_EQ(w.engine->GetSystem<Localization>().Language(), 6);
     EXPECT_EQ(w.Requested(), std::vector<std::string>{"3_Lobby"});
 }
 
@@ -387,7 +389,12 @@ TEST(LobbyTexts, LabelsFollowThePlayersLanguage) {
             const std::string shown = w.Text(c.path);
             EXPECT_FALSE(shown.empty() || shown == "<no label>") << c.path;
             EXPECT_NE(shown, c.english) << c.path;
+            EXPECT_EQ(w.One(c.path).GetComponent<Label>()->font, FontOnlyColumn(language))
+                << c.path;
         }
+        // Each language button names its own language in that language's font.
+        EXPECT_EQ(w.One("BTN_LANGUAGE:2/Label").GetComponent<Label>()->font, 2);
+        EXPECT_EQ(w.One("BTN_LANGUAGE:0/Label").GetComponent<Label>()->font, 0);
     }
 }
 
