@@ -12,6 +12,7 @@
 #include "platform/ui/ui_builder.h"
 #include "rules/data_base_script.h"
 #include "rules/number_format.h"
+#include "services/effects/floating_number.h"
 #include "services/localization/localization.h"
 #include "services/session/game_services.h"
 #include "services/session/state_manager.h"
@@ -48,28 +49,6 @@ class MessageFloat : public Component {
   private:
     float t_ = 0.0f;
     Vec2 base_;
-};
-
-// A floating number: rises 0.25 units and fades over 0.8 s.
-class FloatingNumber : public Component {
-  public:
-    FloatingNumber() { OnMessage<&FloatingNumber::SetTextData>("SetTextData"); }
-    void SetTextData(int n) {
-        if (auto* t = object().GetComponent<WorldText>()) t->text = prefix + std::to_string(n);
-    }
-    std::string prefix;
-    void Start() override { start_ = transform().position(); }
-    void Update() override {
-        t_ += engine().deltaTime();
-        const float f = std::min(1.0f, t_ / 0.8f);
-        transform().SetPosition({start_.x, start_.y + 0.25f * f, start_.z});
-        if (auto* t = object().GetComponent<WorldText>()) t->color.a = 1.0f - f * f;
-        if (f >= 1.0f && !object().isDestroying()) engine().Destroy(object());
-    }
-
-  private:
-    float t_ = 0.0f;
-    Vec3 start_;
 };
 
 // Pop-ups scale in from 0.9 with a fade over 0.15 s.
@@ -230,16 +209,6 @@ Template NoticeTemplate() {
     };
 }
 
-Template NumberTemplate(UiColor colour, int size, std::string prefix = {}) {
-    return [colour, size, prefix](GameObject& root) {
-        root.SetName("Text_Damage");
-        WorldText& t = root.AddComponent<WorldText>();
-        t.color = colour;
-        t.fontSize = size;
-        root.AddComponent<FloatingNumber>().prefix = prefix;
-    };
-}
-
 }  // namespace
 
 EffectManager::EffectManager() {
@@ -276,20 +245,19 @@ EffectManager::EffectManager() {
     SYSMSG_TIMEBACK = MessageTemplate(ui_palette::kWarning, ui_palette::kWarning, -100.0f);
     Ob_SystemMsg = MessageTemplate(ui_palette::kText, ui_palette::kPanelBorder, -120.0f);
     // Damage kinds: 0 normal, 1 critical, 2 skill, 3 critical skill, 9 a hit on the hero.
-    OB_DAMAGETEXT.assign(10, NumberTemplate(ui_palette::kText, 30));
-    OB_DAMAGETEXT[1] = NumberTemplate(UiColor::Hex(0xff9a2e), 40);
-    OB_DAMAGETEXT[2] = NumberTemplate(UiColor::Hex(0x6fb7ff), 32);
-    OB_DAMAGETEXT[3] = NumberTemplate(UiColor::Hex(0x6fb7ff), 40);
-    OB_DAMAGETEXT[9] = NumberTemplate(ui_palette::kDanger, 32);
-    OB_DAMAGETEXT_LASTHIT = OB_DAMAGETEXT;
-    for (auto& t : OB_DAMAGETEXT_LASTHIT) {
-        const Template inner = t;
-        t = [inner](GameObject& root) {
-            inner(root);
-            root.transform().SetLocalScale({1.3f, 1.3f, 1.0f});
-        };
-    }
-    OB_HEAL_TEXT = NumberTemplate(ui_palette::kPositive, 32, "+");
+    // Criticals and finishing blows print larger.
+    const UiColor critical = UiColor::Hex(0xff9a2e);
+    const UiColor skill = UiColor::Hex(0x6fc8ff);
+    OB_DAMAGETEXT.assign(10, FloatingNumberTemplate(ui_palette::kText, 28));
+    OB_DAMAGETEXT[1] = FloatingNumberTemplate(critical, 40);
+    OB_DAMAGETEXT[2] = FloatingNumberTemplate(skill, 28);
+    OB_DAMAGETEXT[3] = FloatingNumberTemplate(critical, 40);
+    OB_DAMAGETEXT[9] = FloatingNumberTemplate(ui_palette::kDanger, 30);
+    OB_DAMAGETEXT_LASTHIT.assign(10, FloatingNumberTemplate(ui_palette::kText, 40));
+    OB_DAMAGETEXT_LASTHIT[1] = OB_DAMAGETEXT_LASTHIT[3] = FloatingNumberTemplate(critical, 40);
+    OB_DAMAGETEXT_LASTHIT[2] = FloatingNumberTemplate(skill, 40);
+    OB_DAMAGETEXT_LASTHIT[9] = FloatingNumberTemplate(ui_palette::kDanger, 40);
+    OB_HEAL_TEXT = FloatingNumberTemplate(ui_palette::kPositive, 28, "+");
 }
 
 void EffectManager::Awake() {

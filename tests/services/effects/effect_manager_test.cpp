@@ -13,6 +13,7 @@
 #include "platform/ui/sprite_renderer.h"
 #include "platform/ui/ui_builder.h"
 #include "platform/ui/ui_system.h"
+#include "services/effects/floating_number.h"
 #include "services/localization/localization.h"
 #include "services/session/game_services.h"
 #include "services/session/state_manager.h"
@@ -145,10 +146,32 @@ TEST_F(EffectManagerTest, SoundsFollowEffectOffAndNumbersFloat) {
     ASSERT_NE(number, nullptr);
     EXPECT_EQ(number->GetComponent<WorldText>()->text, "1234");
     EXPECT_EQ(fx->IText_Damage_Heal->GetComponent<WorldText>()->text, "+40");
-    Frames(24);  // 0.4 s: half way up
-    EXPECT_NEAR(number->transform().position().y, 1.125f, 0.01f);
-    Frames(30);
+    const float y0 = number->transform().position().y;
+    EXPECT_GT(y0, 1.0f) << "a number shows above what was hit";
+    Frames(24);  // 0.4 s, half its life: most of the way up, still full
+    EXPECT_NEAR(number->transform().position().y, y0 + 0.75f * FloatingNumber::kRise, 0.01f);
+    EXPECT_FLOAT_EQ(number->GetComponent<WorldText>()->color.a, 1.0f);
+    Frames(12);  // 0.6 s: half faded
+    EXPECT_NEAR(number->GetComponent<WorldText>()->color.a, 0.5f, 0.05f);
+    Frames(18);
     EXPECT_FALSE(fx->IText_Damage);
+}
+
+// Criticals and finishing blows print larger than plain hits; a kind without a template
+// shows nothing.
+TEST_F(EffectManagerTest, DamageKindsPickTheirNumbers) {
+    auto size_of = [](const ObjectRef& made) { return made->GetComponent<WorldText>()->fontSize; };
+    fx->Make_Damage_Txt(10, 0, {});
+    const int plain = size_of(fx->IText_Damage);
+    fx->Make_Damage_Txt(10, 1, {});
+    EXPECT_GT(size_of(fx->IText_Damage), plain);
+    fx->Make_Damage_Txt_Last(10, 0, {});
+    EXPECT_GT(size_of(fx->IText_Damage_Last), plain);
+    fx->Make_Damage_Txt(10, 9, {});
+    EXPECT_EQ(fx->IText_Damage->GetComponent<WorldText>()->color.r, ui_palette::kDanger.r);
+    const GameObject* last = fx->IText_Damage.get();
+    fx->Make_Damage_Txt(10, 12, {});
+    EXPECT_EQ(fx->IText_Damage.get(), last);
 }
 
 class ResultView : public Component, public DrawResults10x {
