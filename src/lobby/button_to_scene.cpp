@@ -1,18 +1,18 @@
 #include "lobby/button_to_scene.h"
 
-#include "services/session/game_services.h"
-#include "services/session/state_manager.h"
-#include "lobby/lobby_effects.h"
 #include "platform/engine/engine.h"
 #include "platform/input/input_state.h"
 #include "platform/prefs/preference_store.h"
+#include "services/effects/effect_manager.h"
+#include "services/session/game_services.h"
+#include "services/session/state_manager.h"
 
 namespace dawnforge {
 
 namespace {
 
 void Click() {
-    if (LobbyEffects::instance != nullptr) LobbyEffects::instance->AudioPlay_Click(0);
+    if (EffectManager::instance != nullptr) EffectManager::instance->AudioPlay_Click(0);
 }
 
 }  // namespace

@@ -2,16 +2,17 @@
 
 #include <algorithm>
 
-#include "services/session/frame_manager.h"
-#include "services/session/game_services.h"
 #include "content/game_content.h"
-#include "lobby/lobby_effects.h"
 #include "persistence/data_manager.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/singleton.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/ui/label.h"
 #include "platform/ui/widget.h"
+#include "rules/stage_progress.h"
+#include "services/effects/effect_manager.h"
+#include "services/session/frame_manager.h"
+#include "services/session/game_services.h"
 
 namespace dawnforge {
 
@@ -59,8 +60,8 @@ void Select_Script::SetDifficulty() {
                                            : std::string();
     };
     Label_Difficult->SetText(text(45 + Select_Difficult) + text(203));
-    static constexpr unsigned kColours[3] = {0xffffff, 0xffcc33, 0xff4d4d};
-    Label_Difficult->color = UiColor::Hex(kColours[Select_Difficult]);
+    const ColorRgba c = DifficultyColour(Select_Difficult);
+    Label_Difficult->color = {c.r, c.g, c.b, c.a};
 }
 
 void Select_Script::SetChapter() {
@@ -78,7 +79,7 @@ void Select_Script::SetChapter() {
 }
 
 void Select_Script::Sound() {
-    if (LobbyEffects::instance != nullptr) LobbyEffects::instance->AudioPlay(0);
+    if (EffectManager::instance != nullptr) EffectManager::instance->AudioPlay(0);
 }
 
 void Select_Script::SelectDifficult(int d_int) {

@@ -160,14 +160,24 @@ TEST_F(EnemyTest, CriticalRollAndDisplayKind) {
     }
 }
 
-TEST_F(EnemyTest, KnockbackPushesRightAndUp) {
-    Enemy_Normal& e = Spawn(*this, "mushroom_lord", {2.0f, -0.36f, 0.0f}, 10);
-    Frames(30);
-    const Vec3 before = e.transform().position();
-    e.GetDamage_Hit({1, 0, 1});
-    Frames(3);
-    EXPECT_GT(e.transform().position().x, before.x + 0.01f);
-    EXPECT_GT(e.transform().position().y, before.y);
+TEST_F(EnemyTest, KnockbackPushesRightAndUpOnlyWhenTheBlowCarriesIt) {
+    for (const int knockback : {1, 0}) {
+        Fresh<EnemyTest> t;
+        Enemy_Normal& e = Spawn(t, "mushroom_lord", {2.0f, -0.36f, 0.0f}, 10);
+        t.Frames(30);
+        const Vec3 before = e.transform().position();
+        e.GetDamage_Hit({1, 0, knockback});
+        t.Frames(3);
+        const Vec3 after = e.transform().position();
+        if (knockback > 0) {
+            EXPECT_GT(after.x, before.x + 0.01f);
+            EXPECT_GT(after.y, before.y);
+        } else {
+            // No push: it may walk on towards the hero, never back or up.
+            EXPECT_LE(after.x, before.x + 1e-4f);
+            EXPECT_LE(after.y, before.y + 1e-4f);
+        }
+    }
 }
 
 TEST_F(EnemyTest, AttacksTheHeroInItsSensorOncePerCycle) {

@@ -230,6 +230,12 @@ TEST(DataTableManager, BadTablesStopWithFileLineAndCell) {
          "h\n7,Sword,12,3,1,20,1.5,2.2,10,x\n\n", "csv_Weapon.csv", 3, 1, "empty line"},
         {"short row", &DataTableManager::csv_Weapon, "h\n7,Sword,12,3,1,20\n", "csv_Weapon.csv", 2,
          18, "cell 6 (ITEM_ATSPEED, float32) is missing"},
+        // A row short of only its last text cell: an empty text would otherwise be accepted.
+        {"text row without its last text", &DataTableManager::csv_Language,
+         std::string(kTextHeader) + "5,a,b,c,d,e,f,g,h,i\n", "csv_Language.csv", 2, 20,
+         "cell 10 (RU"},
+        {"weapon row without its last text", &DataTableManager::csv_Weapon,
+         "h\n7,Sword,12,3,1,20,1.5,2.2,10\n", "csv_Weapon.csv", 2, 29, "is missing"},
         {"byte out of range", &DataTableManager::csv_Weapon, "h\n7,Sword,12,3,1,300,1.5,2.2,10,x\n",
          "csv_Weapon.csv", 2, 16, "cell 5 (ITEM_DAMAGE): \"300\" is not a byte"},
         {"negative byte", &DataTableManager::csv_Weapon, "h\n7,Sword,12,-1,1,30,1.5,2.2,10,x\n",

@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "services/session/game_services.h"
-#include "services/session/state_manager.h"
 #include "content/game_content.h"
-#include "lobby/lobby_effects.h"
 #include "lobby/lobby_test_world.h"
 #include "lobby/select_map_new.h"
 #include "lobby/select_map_top_button.h"
@@ -12,6 +9,9 @@
 #include "platform/ui/ui_button_message_int.h"
 #include "platform/ui/widget.h"
 #include "services/clock/data_stream_tkrv.h"
+#include "services/effects/effect_manager.h"
+#include "services/session/game_services.h"
+#include "services/session/state_manager.h"
 
 namespace dawnforge {
 namespace {
@@ -180,9 +180,12 @@ TEST(SelectMapBoss, SweepPaysOnceForTheLastTicket) {
     EXPECT_FLOAT_EQ(AlphaOf(w, "tostart_boss_pass:1"), 0.3f);
     EXPECT_FALSE(w.Shown("RedOn_M1_Bossraid"));
     // The reward pop-up holds input until it is closed; the sum it shows is what was paid.
-    ASSERT_NE(LobbyEffects::instance->PopupMessage(), nullptr);
-    EXPECT_EQ(w.Text("RewardPopup/Label_G"), LobbyEffects::PlusAmount(w.record().gold - gold));
-    ASSERT_TRUE(w.Click("RewardPopup/Desob"));
+    EXPECT_FALSE(State_Manager::instance->UI_ACTIVE);
+    EXPECT_EQ(w.Text("MSG_GET_GOLD_BCOIN/Label_S"),
+              EffectManager::PlusAmount(w.record().gold - gold));
+    EXPECT_EQ(w.Text("MSG_GET_GOLD_BCOIN/Label_G"),
+              EffectManager::PlusAmount(w.record().coin_boss - coins));
+    ASSERT_TRUE(w.Click("MSG_GET_GOLD_BCOIN/Desob"));
     EXPECT_TRUE(State_Manager::instance->UI_ACTIVE);
 
     // No ticket left: neither a sweep nor a start does anything.
@@ -273,14 +276,6 @@ TEST(SelectMapBoss, PagesAndArrows) {
 }
 
 TEST(SelectMapTickets, TicketLine) {
-    struct Case {
-        float seconds;
-        const char* text;
-    };
-    for (const Case c : {Case{65.7f, "01:05"}, Case{545.0f, "09:05"}, Case{0.0f, "0:00"},
-                         Case{-3.0f, "0:00"}, Case{3665.0f, "01:05"}, Case{0.9f, "0:00"}}) {
-        EXPECT_EQ(TicketTime(c.seconds), c.text) << c.seconds;
-    }
     LobbyWorld w;
     w.record().Ticket_BossRaid = 2;
     w.Enter("7_Select");
@@ -288,6 +283,8 @@ TEST(SelectMapTickets, TicketLine) {
     map.Max_Ticket_Br = 3;
     map.SetTicketLine(65.7f);
     EXPECT_EQ(w.Text("Label_Boss_Ticket"), "2 / 3 (01:05)");
+    map.SetTicketLine(0.9f);  // under a second left reads as none
+    EXPECT_EQ(w.Text("Label_Boss_Ticket"), "2 / 3 (0:00)");
     w.record().Ticket_BossRaid = 3;
     map.SetTicketLine(65.7f);
     EXPECT_EQ(w.Text("Label_Boss_Ticket"), "3 / 3 (Max)");

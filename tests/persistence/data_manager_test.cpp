@@ -2,10 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "support/fakes.h"
+#include <cmath>
 
 #include "platform/device/device_info.h"
 #include "rules/event_main.h"
+#include "support/fakes.h"
 
 namespace dawnforge {
 namespace {
@@ -13,13 +14,13 @@ namespace {
 using test::FakeDevice;
 
 class FakeIdentity : public SocialIdentity {
-public:
+  public:
     std::string name;
     std::string PlayerName() const override { return name; }
 };
 
 class FakeClock : public OfferClockHook {
-public:
+  public:
     bool up = false;
     int saves = 0;
     bool IsUp() const override { return up; }
@@ -31,7 +32,7 @@ public:
 };
 
 class DataManagerTest : public testing::Test {
-protected:
+  protected:
     std::unique_ptr<DataManager> Make() {
         DataManagerContext ctx;
         ctx.store = store.get();
@@ -93,10 +94,18 @@ TEST_F(DataManagerTest, NoRecordOutsideTheStartUpSceneCreatesNothing) {
 }
 
 TEST_F(DataManagerTest, LanguageCodes) {
-    const std::vector<std::pair<std::string, int>> cases = {
-        {"English", 0},    {"Korean", 1},   {"Japanese", 2},          {"Chinese", 3},
-        {"ChineseSimplified", 3}, {"ChineseTraditional", 4}, {"French", 5}, {"Spanish", 6},
-        {"German", 7},     {"Portuguese", 8}, {"Russian", 9},         {"Unknown", 0}};
+    const std::vector<std::pair<std::string, int>> cases = {{"English", 0},
+                                                            {"Korean", 1},
+                                                            {"Japanese", 2},
+                                                            {"Chinese", 3},
+                                                            {"ChineseSimplified", 3},
+                                                            {"ChineseTraditional", 4},
+                                                            {"French", 5},
+                                                            {"Spanish", 6},
+                                                            {"German", 7},
+                                                            {"Portuguese", 8},
+                                                            {"Russian", 9},
+                                                            {"Unknown", 0}};
     auto m = Make();
     for (const auto& [name, code] : cases) {
         device.language = name;
@@ -108,22 +117,53 @@ TEST_F(DataManagerTest, LanguageCodes) {
 TEST_F(DataManagerTest, Currencies) {
     auto m = Make();
     GameData& d = m->gameData;
-    d.gold = 999'999'950;
-    m->Plus_Gold(100);
-    EXPECT_EQ(d.gold, 1'000'000'000);
-    m->Minus_Gold(1'000'000'001);
-    EXPECT_EQ(d.gold, -1);  // callers test the balance; nothing here does
-    m->Plus_Gem(INT32_MAX);
-    m->Plus_Gem(5);
-    EXPECT_EQ(d.gem, INT32_MAX);  // saturates rather than wrapping negative
-    m->Plus_S_Key(3);
-    m->Minus_S_Key(1);
-    m->Plus_G_Key(4);
-    m->Plus_BCoin(7);
-    m->Minus_BCoin(2);
-    EXPECT_EQ(d.s_key, 2);
-    EXPECT_EQ(d.g_key, 4);
-    EXPECT_EQ(d.coin_boss, 5);
+    constexpr int32_t kMax = INT32_MAX;
+    constexpr int32_t kMin = INT32_MIN;
+    // Every currency operation: the balance before, the amount, the balance after.
+    struct CurrencyCase {
+        const char* op;
+        void (DataManager::*fn)(int32_t);
+        int32_t GameData::*field;
+        int32_t start, amount, expected;
+    };
+    const CurrencyCase cases[] = {
+        {"Plus_Gold", &DataManager::Plus_Gold, &GameData::gold, 10, 25, 35},
+        {"Plus_Gold cap", &DataManager::Plus_Gold, &GameData::gold, 999'999'950, 100,
+         1'000'000'000},
+        {"Plus_Gold above cap", &DataManager::Plus_Gold, &GameData::gold, 5, kMax, 1'000'000'000},
+        {"Minus_Gold", &DataManager::Minus_Gold, &GameData::gold, 100, 40, 60},
+        // Callers check the balance first; the operation itself does not floor it.
+        {"Minus_Gold below zero", &DataManager::Minus_Gold, &GameData::gold, 1'000'000'000,
+         1'000'000'001, -1},
+        {"Plus_Gem", &DataManager::Plus_Gem, &GameData::gem, 7, 5, 12},
+        {"Plus_Gem saturates", &DataManager::Plus_Gem, &GameData::gem, kMax - 2, 5, kMax},
+        {"Minus_Gem", &DataManager::Minus_Gem, &GameData::gem, 300, 120, 180},
+        {"Minus_Gem saturates", &DataManager::Minus_Gem, &GameData::gem, kMin + 1, 5, kMin},
+        {"Plus_S_Key", &DataManager::Plus_S_Key, &GameData::s_key, 1, 3, 4},
+        {"Plus_S_Key saturates", &DataManager::Plus_S_Key, &GameData::s_key, kMax, 1, kMax},
+        {"Minus_S_Key", &DataManager::Minus_S_Key, &GameData::s_key, 3, 1, 2},
+        {"Minus_S_Key saturates", &DataManager::Minus_S_Key, &GameData::s_key, kMin, 1, kMin},
+        {"Plus_G_Key", &DataManager::Plus_G_Key, &GameData::g_key, 0, 4, 4},
+        {"Plus_G_Key saturates", &DataManager::Plus_G_Key, &GameData::g_key, kMax - 1, 9, kMax},
+        {"Minus_G_Key", &DataManager::Minus_G_Key, &GameData::g_key, 10, 4, 6},
+        {"Minus_G_Key saturates", &DataManager::Minus_G_Key, &GameData::g_key, kMin + 3, 9, kMin},
+        {"Plus_BCoin", &DataManager::Plus_BCoin, &GameData::coin_boss, 2, 7, 9},
+        {"Plus_BCoin saturates", &DataManager::Plus_BCoin, &GameData::coin_boss, kMax, kMax, kMax},
+        {"Minus_BCoin", &DataManager::Minus_BCoin, &GameData::coin_boss, 7, 2, 5},
+        {"Minus_BCoin saturates", &DataManager::Minus_BCoin, &GameData::coin_boss, kMin, kMax,
+         kMin},
+    };
+    for (const CurrencyCase& c : cases) {
+        d.*c.field = c.start;
+        const GameData others = [&] {
+            GameData o = d;
+            o.*c.field = c.expected;
+            return o;
+        }();
+        (m.get()->*c.fn)(c.amount);
+        EXPECT_EQ(d.*c.field, c.expected) << c.op;
+        EXPECT_EQ(d, others) << c.op << " changed another member";
+    }
 
     struct ChestCase {
         int grade;
@@ -180,6 +220,17 @@ TEST_F(DataManagerTest, PlayTimeSevenDayGateAndDailyReset) {
     EXPECT_TRUE(m->Check_Can_Get_7day());
     EXPECT_NEAR(d.Infor_Total_Playtime, 50.1, 1e-3);
     EXPECT_NEAR(m->Infor_PlayTime_Ins, 50.1, 1e-3);
+
+    // The gate opens strictly after 50 s of play since the last check-in.
+    for (const auto& [counter, open] :
+         std::vector<std::pair<float, bool>>{{0.0f, false},
+                                             {49.99f, false},
+                                             {50.0f, false},
+                                             {std::nextafter(50.0f, 100.0f), true},
+                                             {50.01f, true}}) {
+        d.Delay_Stream_7Day = counter;
+        EXPECT_EQ(m->Check_Can_Get_7day(), open) << counter;
+    }
 
     std::fill(d.Quest_Daily_Value.begin(), d.Quest_Daily_Value.end(), 5);
     std::fill(d.Quest_Daily_End.begin(), d.Quest_Daily_End.end(), true);

@@ -171,6 +171,11 @@ TEST_F(UiTest, PathsMatchDescendantsAndReportAmbiguity) {
     ui::AddButton(engine, &inner, "tomain", "Lobby", Anchor::kBottom, {}, {200, 88}, [] {});
     ui::AddButton(engine, &fail.object(), "tomain", "Lobby", Anchor::kBottom, {}, {200, 88}, [] {});
     ui::AddLabel(engine, &clear.object(), "Label_ID", "id", Anchor::kTop, {}, {300, 40});
+    // Names that are another's prefix or extension: a path names whole names only.
+    ui::AddLabel(engine, &clear.object(), "Label_IDX", "idx", Anchor::kTop, {}, {300, 40});
+    ui::AddButton(engine, &inner, "tomain2", "Lobby", Anchor::kTop, {}, {200, 88}, [] {});
+    ui::AddPanel(engine, nullptr, "UI_CLEAR_2", Panel::Style::kPanel, Anchor::kCenter, {},
+                 {10, 10});
     fail.object().SetActive(false);  // hidden objects are still found
     // Even a top-level panel hidden while its scene is built, before it ever woke.
     engine.Build([&] {
@@ -189,7 +194,11 @@ TEST_F(UiTest, PathsMatchDescendantsAndReportAmbiguity) {
         {"tomain", 2},          {"UI_CLEAR/Buttons/tomain", 1},
         {"Label_ID", 1},        {"UI_CLEAR/Label_ID/tomain", 0},
         {"nothing", 0},         {"UI_CLEAR/tomain/Label", 1},
-        {"UI_EXIT", 1},
+        {"UI_EXIT", 1},         {"Label_IDX", 1},
+        {"tomain2", 1},         {"UI_CLEAR/tomain2", 1},
+        {"UI_CLEAR_2", 1},      {"UI_CLEAR", 1},
+        {"Label_I", 0},         {"UI_CLEAR_2/tomain", 0},
+        {"tomai", 0},           {"UI_CLEA/tomain", 0},
     };
     for (const Case& c : cases) EXPECT_EQ(ui.FindPath(c.path).size(), c.matches) << c.path;
     EXPECT_EQ(UiSystem::PathOf(One("UI_CLEAR/tomain")), "UI_CLEAR/Buttons/tomain");

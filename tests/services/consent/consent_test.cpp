@@ -1,16 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "support/fakes.h"
+#include <string>
 
 #include "platform/device/device_info.h"
 #include "platform/device/url_opener.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/prefs/preference_store.h"
+#include "rules/number_format.h"
 #include "services/consent/consent_services.h"
 #include "services/consent/main_vip.h"
 #include "services/consent/policy_main.h"
-#include "rules/number_format.h"
+#include "support/fakes.h"
 
 namespace dawnforge {
 namespace {
@@ -19,10 +20,17 @@ using test::FakeDevice;
 using test::RecordingOpener;
 
 TEST(Consent, EuropeanCountryCodes) {
-    for (const char* eu : {"fr", "FR", "gb", "GB", "no", "is", "li", "ee", "de"}) {
+    // All 31 codes of the list, each in lower and in upper case.
+    for (std::string eu : {"gr", "nl", "dk", "de", "lv", "ro", "lu", "lt", "mt", "be", "bg",
+                           "se", "es", "sk", "is", "no", "si", "ie", "gb", "at", "it", "cz",
+                           "hr", "cy", "pt", "pl", "fr", "fi", "hu", "li", "ee"}) {
+        EXPECT_TRUE(IsEuropeanCountryCode(eu)) << eu;
+        for (char& c : eu) c = static_cast<char>(c - 'a' + 'A');
         EXPECT_TRUE(IsEuropeanCountryCode(eu)) << eu;
     }
-    for (const char* other : {"Fr", "fR", "kr", "us", "", "fra", " fr", "eu"}) {
+    // Near Europe or in no such list, mixed case, padded, too long, empty.
+    for (const char* other : {"ch", "CH", "ua", "tr", "ru", "rs", "al", "kr", "us", "Fr", "fR", "",
+                              "fra", " fr", "fr ", "eu", "uk"}) {
         EXPECT_FALSE(IsEuropeanCountryCode(other)) << other;
     }
 }
@@ -38,7 +46,7 @@ TEST(Consent, DeviceHelpers) {
 }
 
 class ConsentScene : public testing::Test {
-protected:
+  protected:
     ConsentScene() {
         auto& s = engine.GetSystem<ConsentServices>();
         s.store = store.get();
@@ -158,9 +166,12 @@ TEST(LanguageConsent, NoticeByLanguageAndSkipOnceAccepted) {
         int gdpr;
         bool notice;
     };
-    for (const auto& c : std::vector<Case>{{"German", 0, true},  {"Korean", 0, false},
-                                           {"Polish", 0, true},  {"German", 1, false},
-                                           {"English", 0, false}, {"Letzebuergesch", 0, true}}) {
+    for (const auto& c : std::vector<Case>{{"German", 0, true},
+                                           {"Korean", 0, false},
+                                           {"Polish", 0, true},
+                                           {"German", 1, false},
+                                           {"English", 0, false},
+                                           {"Letzebuergesch", 0, true}}) {
         auto store = PreferenceStore::OpenInMemory();
         store->SetInt("GDPR", c.gdpr);
         FakeDevice device;
@@ -228,7 +239,10 @@ TEST(DeviceInformation, VipReviewAddressVersionsAndRussianCulture) {
     EXPECT_EQ(label.This_Version.rfind("v0.", 0), 0u) << label.This_Version;
     EXPECT_EQ(label.Package_Name, vip->GetPackageName());
     EXPECT_TRUE(culture.russian);
-    EXPECT_EQ(Get_String_Number_Gold(1234567, culture), "1\xC2\xA0" "234\xC2\xA0" "567");
+    EXPECT_EQ(Get_String_Number_Gold(1234567, culture),
+              "1\xC2\xA0"
+              "234\xC2\xA0"
+              "567");
 }
 
 }  // namespace
