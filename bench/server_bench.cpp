@@ -26,7 +26,7 @@ using dawnforge::GamesServerOptions;
 
 namespace {
 
-constexpr int kMaxThreads = 64;
+constexpr int kMaxThreads = 256;
 constexpr int64_t kMillion = 1'000'000;
 
 struct Backend {
@@ -124,6 +124,24 @@ void BM_SaveRoundTrip(benchmark::State& state, bool postgres) {
         if (!w.ok() || !r.ok() || r.value().data.size() != record.size()) {
             state.SkipWithError("save round trip failed");
         }
+        lat.Add(start);
+    }
+    lat.Report(state);
+}
+
+// 200 players at once for 30 s, each alternating a score and a small save (what the
+// test suite runs for 8 s).
+void BM_TwoHundredPlayers(benchmark::State& state, bool postgres) {
+    Backend& b = Get(postgres);
+    GamesServerClient& c = ClientFor(b, state.thread_index());
+    const std::string record(4'000, 'Q');
+    Latencies lat;
+    int64_t n = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const bool ok =
+            (++n % 2 == 1) ? c.SubmitScore("crowd", n).ok() : c.SaveSlot(record, n).ok();
+        if (!ok) state.SkipWithError("request failed");
         lat.Add(start);
     }
     lat.Report(state);
@@ -228,6 +246,8 @@ BENCHMARK_CAPTURE(BM_SaveRoundTrip, postgres, true)
     ->Threads(16)
     ->UseRealTime()
     ->MinTime(3);
+BENCHMARK_CAPTURE(BM_TwoHundredPlayers, sqlite, false)->Threads(200)->UseRealTime()->MinTime(30);
+BENCHMARK_CAPTURE(BM_TwoHundredPlayers, postgres, true)->Threads(200)->UseRealTime()->MinTime(30);
 BENCHMARK(BM_MillionOwnRank)->UseRealTime()->MinTime(2);
 BENCHMARK(BM_MillionTop100)->UseRealTime()->MinTime(2);
 BENCHMARK_CAPTURE(BM_MillionOverHttps, own_rank, false)->UseRealTime()->MinTime(2);

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -166,7 +167,9 @@ PostgresCluster::PostgresCluster(bool durable) {
     auto bin = FindBinDir();
     if (!bin) throw std::runtime_error("PostgreSQL's server programs are not installed");
     bin_ = *bin;
+    StopOrphans();
     dir_ = MakeTempDir("dawnforge-pg-");
+    std::ofstream(dir_ / "owner") << ::getpid();
     if (geteuid() == 0) Shell("chown postgres: '" + dir_.string() + "'");
     const std::string data = (dir_ / "data").string();
     Run("initdb -D '" + data + "' -A trust -U postgres --no-sync --no-instructions -E UTF8");
@@ -175,6 +178,24 @@ PostgresCluster::PostgresCluster(bool durable) {
         std::to_string(port_) + " -k '" + dir_.string() + "' -c listen_addresses=''" +
         (durable ? " -c shared_buffers=256MB" : " -c fsync=off -c shared_buffers=32MB") +
         " -c max_connections=60\" start");
+}
+
+// A test program that crashed left its cluster running: stop those whose owner is gone.
+void PostgresCluster::StopOrphans() const {
+    std::error_code ec;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::temp_directory_path(), ec)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with("dawnforge-pg-")) continue;
+        std::ifstream in(entry.path() / "owner");
+        pid_t owner = 0;
+        if (!(in >> owner) || owner <= 0 || ::kill(owner, 0) == 0 || errno != ESRCH) continue;
+        try {
+            Run("pg_ctl -D '" + (entry.path() / "data").string() + "' -w -m immediate stop");
+        } catch (const std::exception&) {
+        }
+        std::filesystem::remove_all(entry.path(), ec);
+    }
 }
 
 PostgresCluster::~PostgresCluster() {

@@ -62,6 +62,7 @@ class PostgresCluster {
 
   private:
     std::string Run(const std::string& command) const;
+    void StopOrphans() const;
     std::filesystem::path bin_, dir_;
     int port_ = 5432;
     int databases_ = 0;
