@@ -130,7 +130,8 @@ void BM_SaveRoundTrip(benchmark::State& state, bool postgres) {
 }
 
 // 200 players at once for 30 s, each alternating a score and a small save (what the
-// test suite runs for 8 s).
+// test suite runs for 8 s). One timed iteration: the library's iteration estimate
+// overshoots badly when the latency tail is long.
 void BM_TwoHundredPlayers(benchmark::State& state, bool postgres) {
     Backend& b = Get(postgres);
     GamesServerClient& c = ClientFor(b, state.thread_index());
@@ -138,11 +139,17 @@ void BM_TwoHundredPlayers(benchmark::State& state, bool postgres) {
     Latencies lat;
     int64_t n = 0;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        const bool ok =
-            (++n % 2 == 1) ? c.SubmitScore("crowd", n).ok() : c.SaveSlot(record, n).ok();
-        if (!ok) state.SkipWithError("request failed");
-        lat.Add(start);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (std::chrono::steady_clock::now() < end) {
+            const auto start = std::chrono::steady_clock::now();
+            const bool ok =
+                (++n % 2 == 1) ? c.SubmitScore("crowd", n).ok() : c.SaveSlot(record, n).ok();
+            if (!ok) {
+                state.SkipWithError("request failed");
+                break;
+            }
+            lat.Add(start);
+        }
     }
     lat.Report(state);
 }
@@ -246,8 +253,8 @@ BENCHMARK_CAPTURE(BM_SaveRoundTrip, postgres, true)
     ->Threads(16)
     ->UseRealTime()
     ->MinTime(3);
-BENCHMARK_CAPTURE(BM_TwoHundredPlayers, sqlite, false)->Threads(200)->UseRealTime()->MinTime(30);
-BENCHMARK_CAPTURE(BM_TwoHundredPlayers, postgres, true)->Threads(200)->UseRealTime()->MinTime(30);
+BENCHMARK_CAPTURE(BM_TwoHundredPlayers, sqlite, false)->Threads(200)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(BM_TwoHundredPlayers, postgres, true)->Threads(200)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_MillionOwnRank)->UseRealTime()->MinTime(2);
 BENCHMARK(BM_MillionTop100)->UseRealTime()->MinTime(2);
 BENCHMARK_CAPTURE(BM_MillionOverHttps, own_rank, false)->UseRealTime()->MinTime(2);
