@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "services/session/game_services.h"
 #include "content/game_content.h"
 #include "lobby/button_to_scene.h"
 #include "lobby/lobby_effects.h"
@@ -12,14 +11,16 @@
 #include "lobby/lobby_script.h"
 #include "lobby/lobby_video_ads.h"
 #include "lobby/ui_topform.h"
-#include "platform/ui/screen_builder.h"
 #include "persistence/data_manager.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/singleton.h"
 #include "platform/prefs/preference_store.h"
+#include "platform/ui/screen_builder.h"
 #include "platform/ui/sound_player.h"
 #include "platform/ui/ui_builder.h"
+#include "services/notices/red_dots.h"
+#include "services/session/game_services.h"
 
 namespace dawnforge {
 
@@ -37,7 +38,9 @@ struct Builder : ScreenBuilderBase<Lobby_Script> {
     Lobby_Script& lobby;
 
     Builder(Engine& engine, GameObject* object, Lobby_Script& c, const GameContent* tables)
-        : ScreenBuilderBase<Lobby_Script>{engine, object, c, InterfaceTexts(tables)}, lobby_object(object), lobby(c) {}
+        : ScreenBuilderBase<Lobby_Script>{engine, object, c, InterfaceTexts(tables)},
+          lobby_object(object),
+          lobby(c) {}
 
     // A full-screen panel of one lobby state: a shade and a centred box with a title.
     GameObject* Overlay(GameObject* root, const char* name, const std::string& title, float h,
@@ -206,6 +209,14 @@ void BuildLobbyScene(Engine& e) {
     };
     for (int i = 0; i < 4; ++i) activity(left[i], Anchor::kTopLeft, 24.0f, 200.0f + 136.0f * i);
     for (int i = 0; i < 2; ++i) activity(right[i], Anchor::kTopRight, -24.0f, 200.0f + 136.0f * i);
+    // The weapon button's notice: an upgrade is affordable or a better item is owned.
+    if (GameObject* weapon_btn = H->transform().Find("toweapon")) {
+        auto& red = root.AddComponent<Check_RedOn>();
+        red.OB_REDON_TAP_BOT_BTNS = &AddSprite(e, weapon_btn, "RedDot", "red_dot",
+                                               Anchor::kTopRight, {6.0f, -6.0f}, {22.0f, 22.0f})
+                                         .object();
+        root.AddComponent<Main_RedOn_Manager>();
+    }
 
     // The VIP gift and its taken look.
     Button& vip = b.Btn(H, "toget_vip", "", Anchor::kTopRight, {-24.0f, 472.0f}, {112.0f, 124.0f},
