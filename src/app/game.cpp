@@ -1,19 +1,19 @@
 #include "app/game.h"
 
+#include "boot/boot_scenes.h"
 #include "app/startup_screens.h"
 #include "battle/gameplay_scene.h"
-#include "boot/boot_scenes.h"
-#include "content/content_paths.h"
 #include "equipment/weapon_scene.h"
+#include "services/session/game_services.h"
 #include "lobby/lobby_scene.h"
-#include "lobby/promotion/gdriver.h"
 #include "lobby/select_scene.h"
+#include "lobby/promotion/gdriver.h"
+#include "services/consent/consent_services.h"
+#include "content/content_paths.h"
 #include "persistence/data_manager.h"
 #include "platform/config/paths.h"
 #include "platform/engine/singleton.h"
-#include "services/consent/consent_services.h"
 #include "services/localization/localization.h"
-#include "services/session/game_services.h"
 
 namespace dawnforge {
 

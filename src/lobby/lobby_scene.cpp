@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "services/session/game_services.h"
 #include "content/game_content.h"
 #include "lobby/button_to_scene.h"
 #include "lobby/lobby_effects.h"
@@ -11,16 +12,15 @@
 #include "lobby/lobby_script.h"
 #include "lobby/lobby_video_ads.h"
 #include "lobby/ui_topform.h"
+#include "platform/ui/screen_builder.h"
 #include "persistence/data_manager.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/singleton.h"
 #include "platform/prefs/preference_store.h"
-#include "platform/ui/screen_builder.h"
 #include "platform/ui/sound_player.h"
 #include "platform/ui/ui_builder.h"
 #include "services/notices/red_dots.h"
-#include "services/session/game_services.h"
 
 namespace dawnforge {
 
@@ -38,9 +38,7 @@ struct Builder : ScreenBuilderBase<Lobby_Script> {
     Lobby_Script& lobby;
 
     Builder(Engine& engine, GameObject* object, Lobby_Script& c, const GameContent* tables)
-        : ScreenBuilderBase<Lobby_Script>{engine, object, c, InterfaceTexts(tables)},
-          lobby_object(object),
-          lobby(c) {}
+        : ScreenBuilderBase<Lobby_Script>{engine, object, c, InterfaceTexts(tables)}, lobby_object(object), lobby(c) {}
 
     // A full-screen panel of one lobby state: a shade and a centred box with a title.
     GameObject* Overlay(GameObject* root, const char* name, const std::string& title, float h,
