@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev openssl
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libbox2d-dev
   fonts-noto-cjk xvfb xauth xdotool chrony
+  python3  # the content generators, and the test that reruns them
 )
 
 missing=()

@@ -31,13 +31,16 @@ constexpr Command kCommands[] = {
 };
 
 void PrintHelp() {
-    std::cout << "Usage: dawnforge [OPTION]... [COMMAND [ARG]...]\n"
-                 "Without a command, plays the game in a window:\n"
-                 "  dawnforge [--mute] [--screenshot FILE [--screenshot-at S]] [--scenario FILE]\n"
-                 "  dawnforge gallery [--screenshot FILE [--screenshot-at S]]  the art gallery\n"
-                 "or with no window, in fixed 1/60 s frames as fast as they go:\n"
-                 "  dawnforge --headless [--seconds S] [--seed N] [--log-scenes] [--scenario FILE]\n\n"
-                 "Commands:\n";
+    std::cout
+        << "Usage: dawnforge [OPTION]... [COMMAND [ARG]...]\n"
+           "Without a command, plays the game in a window:\n"
+           "  dawnforge [--mute] [--screenshot FILE [--screenshot-at S]] [--scenario FILE]\n"
+           "  dawnforge --record FILE [--seed N]  plays in fixed 1/60 s frames and writes\n"
+           "                                      the session as a scenario to replay\n"
+           "  dawnforge gallery [--screenshot FILE [--screenshot-at S]]  the art gallery\n"
+           "or with no window, in fixed 1/60 s frames as fast as they go:\n"
+           "  dawnforge --headless [--seconds S] [--seed N] [--log-scenes] [--scenario FILE]\n\n"
+           "Commands:\n";
     for (const auto& c : kCommands) {
         std::cout << "  " << c.name << ' ' << c.summary << '\n';
     }

@@ -104,21 +104,19 @@ void BuildConsentScene(Engine& engine) {
         .SetActive(!services.store_url.empty());
 
     // The exit prompt, over everything.
-    Panel& exit = AddPanel(engine, nullptr, "UI_1_EXIT", Panel::Style::kSolid, Anchor::kStretch, {},
-                           {720, 1280});
-    exit.color = UiColor{0.0f, 0.0f, 0.0f, 0.65f};
-    exit.raycastTarget = true;  // nothing behind it can be pressed
-    exit.depth = 10;
-    Panel& card = AddPanel(engine, &exit.object(), "Card", Panel::Style::kPanel, Anchor::kCenter,
-                           {0, 0}, {560, 360});
-    AddLabel(engine, &card.object(), "Label_Question", T(kQuitQuestion), Anchor::kTop, {0, 90},
+    ui::ModalOptions prompt;
+    prompt.size = {560, 360};
+    prompt.shade_alpha = 0.65f;
+    ui::Modal exit = ui::AddModal(engine, nullptr, "UI_1_EXIT", prompt);
+    GameObject& card = *exit.box;
+    AddLabel(engine, &card, "Label_Question", T(kQuitQuestion), Anchor::kTop, {0, 90},
              {500, 80}, Label::kHeader);
-    AddButton(engine, &card.object(), ui::ButtonName("toquit"), T(kQuit), Anchor::kBottomLeft,
+    AddButton(engine, &card, ui::ButtonName("toquit"), T(kQuit), Anchor::kBottomLeft,
               {40, -48}, {220, 96}, [&policy] { policy.toquit(); }, Panel::Style::kSecondary);
-    AddButton(engine, &card.object(), ui::ButtonName("tox"), T(kCancel), Anchor::kBottomRight,
+    AddButton(engine, &card, ui::ButtonName("tox"), T(kCancel), Anchor::kBottomRight,
               {-40, -48}, {220, 96}, [&policy] { policy.tox(); });
-    policy.UI_1_EXIT = exit.object().ref();
-    exit.object().SetActive(false);
+    policy.UI_1_EXIT = exit.shade->ref();
+    exit.shade->SetActive(false);
 }
 
 }  // namespace dawnforge
