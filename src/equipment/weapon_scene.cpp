@@ -647,12 +647,7 @@ void BuildWeaponScene(Engine& e) {
     b.SellPopup(&root);
     b.CurrencyBar(&root);
 
-    GameObject& fx_ob = e.CreateObject("Effects");
-    Panel& fx_canvas = fx_ob.AddComponent<Panel>();
-    fx_canvas.anchor = Anchor::kStretch;
-    fx_canvas.depth = 100;
-    auto& messages = fx_ob.AddComponent<EffectManager>();
-    messages.Prefs = services.store;
+    AddEffectManager(e);
 
     const int language = services.store != nullptr ? services.store->GetInt("Language") : 0;
     SetFonts(root, FontManager::FontFor(language));

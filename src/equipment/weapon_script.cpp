@@ -32,7 +32,7 @@ using rules_math::Trunc;
 namespace {
 
 constexpr UiColor kTabOn = UiColor::Hex(0x7ee07e);
-constexpr UiColor kTabOff = UiColor::Hex(0xffffff);
+constexpr UiColor kTabOff = UiColor::Hex(0x8a8fa8, 0.2f);
 constexpr float kUnaffordable = 0.3f;
 
 // Texts of the refusals and of the screen (the tables carry them in every language).
