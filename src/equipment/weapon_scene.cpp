@@ -68,8 +68,9 @@ void SetFonts(GameObject& root, int font) {
     }
 }
 
-Sprite& RedDot(Engine& e, GameObject* on, Vec2 at = {6.0f, -6.0f}) {
-    Sprite& dot = AddSprite(e, on, "RedDot", "red_dot", Anchor::kTopRight, at, {22.0f, 22.0f});
+Sprite& RedDot(Engine& e, GameObject* on, const char* name = "RedDot") {
+    Sprite& dot =
+        AddSprite(e, on, name, "red_dot", Anchor::kTopRight, {6.0f, -6.0f}, {22.0f, 22.0f});
     dot.depth = 3;
     dot.object().SetActive(false);
     return dot;
@@ -208,8 +209,9 @@ struct Builder : ScreenBuilderBase<Weapon_Script> {
             ws.Sprite_Taps.push_back(&mark);
             if (i == 0) red.OB_REDON_TAP_SWORD = &RedDot(e, &t.object()).object();
             if (i == 1) {
-                red.OB_REDON_TAP_ARMOR = &RedDot(e, &t.object()).object();
-                red_eq.REDON_TAP_EQUIPMENT = &RedDot(e, &t.object()).object();
+                // Two notices on one tab, drawn in one place: armor, or a better item owned.
+                red.OB_REDON_TAP_ARMOR = &RedDot(e, &t.object(), "RedDot_Armor").object();
+                red_eq.REDON_TAP_EQUIPMENT = &RedDot(e, &t.object(), "RedDot_Items").object();
             }
         }
     }
