@@ -648,6 +648,12 @@ void BuildWeaponScene(Engine& e) {
 
     b.SellPopup(&root);
     b.CurrencyBar(&root);
+    // Built as the screen starts, so a click in the very first frame meets the same screen.
+    for (GameObject* o : {ws.UI_POPUP_SELL, ws.UI_EQUIPMENT, ws.UI_POTION, ws.UI_ARTIFACT,
+                          ws.UI_ETC}) {
+        o->SetActive(false);
+    }
+    for (size_t p = 1; p < ws.UI_S_INVEN.size(); ++p) ws.UI_S_INVEN[p]->SetActive(false);
 
     AddEffectManager(e);
 
