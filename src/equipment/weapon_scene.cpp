@@ -102,10 +102,10 @@ struct Builder : ScreenBuilderBase<Weapon_Script> {
     // A caption over a price with its currency icon, inside a button.
     Label& PriceRow(GameObject* button, const char* icon, const char* name, float y = -6.0f) {
         Panel& row = AddPanel(e, button, "PriceRow", Panel::Style::kNone, Anchor::kBottom,
-                              {0.0f, y}, {200.0f, 36.0f});
-        AddSprite(e, &row.object(), "Icon", icon, Anchor::kLeft, {10.0f, 0.0f}, {32.0f, 32.0f});
-        Label& price = AddLabel(e, &row.object(), name, "0", Anchor::kLeft, {46.0f, 0.0f},
-                                {150.0f, 34.0f}, Label::kSmall);
+                              {0.0f, y}, {150.0f, 36.0f});
+        AddSprite(e, &row.object(), "Icon", icon, Anchor::kLeft, {0.0f, 0.0f}, {32.0f, 32.0f});
+        Label& price = AddLabel(e, &row.object(), name, "0", Anchor::kLeft, {36.0f, 0.0f},
+                                {114.0f, 34.0f}, Label::kSmall);
         price.bold = true;
         price.wrap = false;
         price.alignment = TextAlign::kLeft;
@@ -258,6 +258,7 @@ struct Builder : ScreenBuilderBase<Weapon_Script> {
     void DetailButtons(GameObject* box);
     void Inventory(GameObject* weapon);
     void SellPopup(GameObject* root);
+    void BulkRow(GameObject* box);
     void ArmorPanel(GameObject* panel, Check_RedOn& red);
     void ArmorDetail(GameObject* box);
     void Tracks(GameObject* etc, UIEF_W_Script& fx);
@@ -310,17 +311,17 @@ void Builder::DetailButtons(GameObject* box) {
     eq.bold = true;
     ws.OB_EQUIPED = &equipped.object();
 
-    Button& up = Btn(box, "toupgrade_sword", "", Anchor::kTopLeft, {176.0f, y}, {220.0f, h.y},
+    Button& up = Btn(box, "toupgrade_sword", "", Anchor::kTopLeft, {176.0f, y}, {196.0f, h.y},
                      &Weapon_Script::toupgrade_sword, Panel::Style::kPrimary);
     Label& up_cap = AddLabel(e, &up.object(), "Label", T(2009, "Upgrade"), Anchor::kTop,
-                             {0.0f, 6.0f}, {210.0f, 36.0f}, Label::kSmall + 2);
+                             {0.0f, 6.0f}, {186.0f, 36.0f}, Label::kSmall + 2);
     up_cap.bold = true;
     up_cap.color = ui_palette::kPrimaryText;
     ws.Label_Price_Upgrade = &PriceRow(&up.object(), "Icon_Gold", "Label_Price");
     ws.Label_Price_Upgrade->color = ui_palette::kPrimaryText;
     ws.BTN_UPGRADE = &up.object();
     Panel& max = AddPanel(e, box, "OB_MAX", Panel::Style::kInset, Anchor::kTopLeft, {176.0f, y},
-                          {220.0f, h.y});
+                          {196.0f, h.y});
     Label& max_l =
         AddLabel(e, &max.object(), "Label", "MAX", Anchor::kStretch, {}, {}, Label::kHeader);
     max_l.bold = true;
@@ -328,9 +329,9 @@ void Builder::DetailButtons(GameObject* box) {
     ws.OB_MAX = &max.object();
 
     ws.BTN_LOCK =
-        &Action(box, "tolock", 2012, "Lock", {408.0f, y}, {116.0f, h.y}, &Weapon_Script::tolock)
+        &Action(box, "tolock", 2012, "Lock", {384.0f, y}, {140.0f, h.y}, &Weapon_Script::tolock)
              .object();
-    ws.BTN_UNLOCK = &Action(box, "tounlock", 2013, "Unlock", {408.0f, y}, {116.0f, h.y},
+    ws.BTN_UNLOCK = &Action(box, "tounlock", 2013, "Unlock", {384.0f, y}, {140.0f, h.y},
                             &Weapon_Script::tounlock)
                          .object();
     ws.BTN_SELL =
@@ -372,7 +373,7 @@ void Builder::Inventory(GameObject* weapon) {
 void Builder::SellPopup(GameObject* root) {
     ui::ModalOptions o;
     o.title = T(2622, "Sell or break");
-    o.size = {640.0f, 880.0f};
+    o.size = {640.0f, 820.0f};
     o.offset = {0.0f, 40.0f};
     o.close_name = ui::ButtonName("tox");
     o.close_caption = T(2214, "Close");
@@ -409,9 +410,13 @@ void Builder::SellPopup(GameObject* root) {
     Btn(B, "tobreak", T(2011, "Break"), Anchor::kTopRight, {-32.0f, 296.0f}, {280.0f, 96.0f},
         &Weapon_Script::tobreak);
 
-    // All unlocked weapons of the grade but the equipped one, at the amounts shown.
-    Panel& bulk = AddPanel(e, B, "Bulk", Panel::Style::kInset, Anchor::kTop, {0.0f, 420.0f},
-                           {576.0f, 320.0f});
+    BulkRow(B);
+}
+
+// All unlocked weapons of the grade but the equipped one, at the amounts shown.
+void Builder::BulkRow(GameObject* box) {
+    Panel& bulk = AddPanel(e, box, "Bulk", Panel::Style::kInset, Anchor::kTop, {0.0f, 420.0f},
+                           {576.0f, 240.0f});
     GameObject* K = &bulk.object();
     Label& count = AddLabel(e, K, "Label_Count", "", Anchor::kTop, {0.0f, 16.0f}, {540.0f, 44.0f},
                             Label::kBody);
@@ -649,8 +654,8 @@ void BuildWeaponScene(Engine& e) {
     b.SellPopup(&root);
     b.CurrencyBar(&root);
     // Built as the screen starts, so a click in the very first frame meets the same screen.
-    for (GameObject* o : {ws.UI_POPUP_SELL, ws.UI_EQUIPMENT, ws.UI_POTION, ws.UI_ARTIFACT,
-                          ws.UI_ETC}) {
+    for (GameObject* o :
+         {ws.UI_POPUP_SELL, ws.UI_EQUIPMENT, ws.UI_POTION, ws.UI_ARTIFACT, ws.UI_ETC}) {
         o->SetActive(false);
     }
     for (size_t p = 1; p < ws.UI_S_INVEN.size(); ++p) ws.UI_S_INVEN[p]->SetActive(false);

@@ -270,6 +270,14 @@ bool Weapon_Script::CanPart(int slot) {
     return true;
 }
 
+bool Weapon_Script::StillShown() {
+    const inv::Slot s = inv::Read(record(), SeletedSword);
+    if (s.index == shown_index_ && s.plus == shown_plus_) return true;
+    Refuse(kChanged, "Your weapons changed. Check the amounts again.");
+    SelectSword(s.empty() ? 0 : SeletedSword);
+    return false;
+}
+
 // The bulk pop-up pays what it showed; when the inventory no longer matches that (another
 // screen changed it since the weapon was selected), the preview is drawn again instead.
 bool Weapon_Script::BulkStillAsShown() {
@@ -351,6 +359,8 @@ void Weapon_Script::SelectSword(int s) {
     if (w <= 0) return;
     const DataBaseScript& r = *rp;
     SeletedSword = s;
+    shown_index_ = w;
+    shown_plus_ = L;
     const inv::WeaponFigures f = inv::Figures(r, w, L);
     Price_Upgrade = f.price_upgrade;
     Price_Sell = f.price_sell;
@@ -523,10 +533,7 @@ void Weapon_Script::tox() {
 
 void Weapon_Script::SellItem() {
     if (!InputOpen() || WS_S_SELL_STATE != 1 || rules() == nullptr) return;
-    if (!Reload() || !CanPart(SeletedSword)) return;
-    // The price of the weapon that is in the slot after the reload.
-    const inv::Slot s = inv::Read(record(), SeletedSword);
-    Price_Sell = rules()->GetPrice_Weapon_Sell(s.index, s.plus);
+    if (!Reload() || !CanPart(SeletedSword) || !StillShown()) return;
     if (Fx()) Fx()->AudioPlay(1);
     Data->Plus_Gold(Price_Sell);
     if (Fx()) Fx()->SystemMessage_gold(EffectManager::PlusAmount(Price_Sell));
@@ -546,7 +553,7 @@ void Weapon_Script::SellItem_All() {
 
 void Weapon_Script::tobreak() {
     if (!InputOpen() || WS_S_SELL_STATE != 1 || rules() == nullptr) return;
-    if (!Reload() || !CanPart(SeletedSword)) return;
+    if (!Reload() || !CanPart(SeletedSword) || !StillShown()) return;
     const inv::Slot s = inv::Read(record(), SeletedSword);
     const auto keys = rules()->DataGet_Key_Break(rules()->Get_Rare_Weapon_Index(s.index));
     if (Fx()) {

@@ -195,12 +195,18 @@ class Weapon_Script : public Component, public ScreenSingleton<Weapon_Script> {
     bool Reload();
     // The selected slot may be sold or broken: occupied, not equipped, not locked.
     bool CanPart(int slot);
+    // The selected slot still holds the weapon the pop-up shows (another screen may have
+    // changed the stored record since it was drawn); otherwise the panel is drawn again.
+    bool StillShown();
     bool BulkStillAsShown();
     void AfterRemoval();
     void DrawWeapon(WeaponWidgets& w, int index, int level, float damage, int speed);
     void RedrawPage();
     void RedDots();
     void BuyTrack(int index, bool gems);
+
+    int shown_index_ = 0;  // the weapon the detail panel and the pop-up were drawn for
+    int shown_plus_ = 0;
 };
 
 }  // namespace dawnforge

@@ -289,6 +289,23 @@ TEST(WeaponScreen, ABulkPreviewThatNoLongerMatchesIsDrawnAgain) {
     EXPECT_EQ(w.Indexes(), (std::vector<int>{1}));
 }
 
+TEST(WeaponScreen, SellingChecksTheSlotStillHoldsTheWeaponShown) {
+    Screen w([](Screen& s) { s.Give(kBag); });
+    ASSERT_TRUE(w.Click("SelectSword_Btn:1"));
+    ASSERT_TRUE(w.Click("tosell"));
+    EXPECT_EQ(w.Text("SellItem/Label_Price"), "30");
+    // Another screen swaps the slot's weapon for a flame sword (grade 4) and saves.
+    inv::Write(w.record(), 1, {81, 0, false});
+    w.data().SaveData();
+    ASSERT_TRUE(w.Click("SellItem"));
+    EXPECT_EQ(w.Message(), "Your weapons changed. Check the amounts again.");
+    EXPECT_EQ(w.record().gold, 0);
+    EXPECT_EQ(w.Text("SellItem/Label_Price"), "1,830");
+    ASSERT_TRUE(w.Click("SellItem"));
+    EXPECT_EQ(w.record().gold, 1830);
+    EXPECT_EQ(w.Indexes(), (std::vector<int>{1, 44, 61, 81, 11}));
+}
+
 TEST(WeaponScreen, NoOtherWeaponOfTheGrade) {
     Screen w([](Screen& s) { s.Give({{1, 0, false}, {21, 0, false}, {11, 0, false}}); });
     ASSERT_TRUE(w.Click("SelectSword_Btn:1"));
