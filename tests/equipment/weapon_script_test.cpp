@@ -5,7 +5,9 @@
 #include <functional>
 #include <vector>
 
+#include "equipment/uief_w_script.h"
 #include "equipment/weapon_inventory.h"
+#include "platform/ui/tween.h"
 #include "rules/data_base_script.h"
 #include "services/social/social_manager.h"
 #include "weapon_test_world.h"
@@ -95,6 +97,28 @@ TEST(WeaponScreen, UpgradePaysRaisesAndLocksForAQuarterSecond) {
     const GameData stored = w.Stored();
     EXPECT_EQ(stored.Sword_Plus[0], 6);
     EXPECT_EQ(stored.gold, 550);
+}
+
+TEST(WeaponScreen, SelectEquipAndUpgradePlayTheirEffects) {
+    Screen w([](Screen& s) {
+        s.Give(kBag);
+        s.record().gold = 1000;
+    });
+    UIEF_W_Script& fx = *UIEF_W_Script::instance;
+    auto* picture = fx.Ani_Weapon_Item->object().GetComponent<UiAnimation>();
+    w.Run(0.5);
+    ASSERT_FALSE(picture->isPlaying());
+    ASSERT_TRUE(w.Click("SelectSword_Btn:1"));
+    EXPECT_TRUE(picture->isPlaying());
+    EXPECT_EQ(fx.LastEffect(), nullptr);  // selecting only moves the picture
+    ASSERT_TRUE(w.Click("toupgrade_sword"));
+    ASSERT_NE(fx.LastEffect(), nullptr);
+    EXPECT_EQ(fx.LastEffect()->transform().parent(), &fx.Ani_Weapon_Item->object());
+    w.Run(0.6);
+    EXPECT_EQ(fx.LastEffect(), nullptr);  // the burst is gone after its fade
+    EXPECT_FALSE(picture->isPlaying());
+    ASSERT_TRUE(w.Click("SetInvenArray"));
+    EXPECT_TRUE(picture->isPlaying());
 }
 
 TEST(WeaponScreen, RefusedUpgradesSayWhyAndChangeNothing) {
@@ -432,6 +456,17 @@ TEST(WeaponScreen, GemTracks) {
     ASSERT_TRUE(w.Click("Upgrade_Gem_Charm:1"));
     EXPECT_EQ(w.Message(), "Not enough gems");
     EXPECT_EQ(w.record().Upgrade_Ability_Lv[1], 0);
+}
+
+TEST(WeaponScreen, TrackButtonsRedrawOnTheirOwnOnceASecond) {
+    Screen w([](Screen& s) { s.record().gem = 10; });
+    ASSERT_TRUE(w.Click("SelectTap:4"));
+    EXPECT_FLOAT_EQ(w.Alpha("Upgrade_Gem_Charm:0"), 0.4f);
+    w.record().gem = 50;  // a reward elsewhere on the screen
+    w.Run(0.5);
+    EXPECT_FLOAT_EQ(w.Alpha("Upgrade_Gem_Charm:0"), 0.4f);
+    w.Run(0.6);
+    EXPECT_FLOAT_EQ(w.Alpha("Upgrade_Gem_Charm:0"), 1.0f);
 }
 
 // Numbers that no button carries, or a track at its cap: a price of 0 outside the table
