@@ -71,9 +71,10 @@ int RunDesktop(const CommonOptions& common, const PlayOptions& play) {
         engine.random().Seed(game_options.seed);
         game->FixClock(start);
         ScenarioRecorder recorder(engine, game_options.seed, start);
+        if (!recorder.Open(*play.record, error)) return Fail(error);
         PlayerInput input(engine, &recorder);
         int status = window.Run(engine, input);
-        if (!recorder.Write(*play.record, error)) status = Fail(error);
+        if (!recorder.Finish(error)) status = Fail(error);
         if (!game->failure().empty()) return Fail(game->failure());
         return status;
     }
