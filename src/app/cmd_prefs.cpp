@@ -12,12 +12,9 @@ namespace {
 
 const char* KindName(PreferenceStore::Kind k) {
     switch (k) {
-        case PreferenceStore::Kind::Int:
-            return "int";
-        case PreferenceStore::Kind::Float:
-            return "float";
-        case PreferenceStore::Kind::String:
-            return "string";
+        case PreferenceStore::Kind::Int: return "int";
+        case PreferenceStore::Kind::Float: return "float";
+        case PreferenceStore::Kind::String: return "string";
     }
     return "?";
 }

@@ -46,9 +46,8 @@ int Show(const CommonOptions& common) {
                          "backup "
                       << loaded.backup_used << " (the newest readable one), shown here\n";
         } else {
-            return Fail(
-                "the stored record cannot be read and no backup can; "
-                "the game would start a new game");
+            return Fail("the stored record cannot be read and no backup can; "
+                        "the game would start a new game");
         }
     }
     if (!loaded.record) return Fail("there is no save record in this data directory yet");
