@@ -38,6 +38,12 @@ void BattleCameraRig::LateUpdate() {
                 amplitude_ = std::max(amplitude_, kStrength[i]);
             }
         }
+        // The hero's own hit: a short, light shake.
+        const int hits = a->Triggered("HIT");
+        if (hits != seen_hits_) {
+            seen_hits_ = hits;
+            amplitude_ = std::max(amplitude_, 0.018f);
+        }
     }
     amplitude_ = std::max(0.0f, amplitude_ - dt * 0.15f);
     const float t = static_cast<float>(engine().unscaledTime());
