@@ -9,6 +9,7 @@
 #include "battle/battle_buttons.h"
 #include "battle/battle_options.h"
 #include "battle/battle_world.h"
+#include "battle/boss_banner.h"
 #include "battle/collection_point.h"
 #include "battle/defeat_summary.h"
 #include "battle/game_script.h"
@@ -190,6 +191,37 @@ struct HudBuilder : ScreenBuilderBase<GameScript> {
         buttons.world = &world;
         for (size_t i = 0; i < 4; ++i) SkillButton(N, buttons, i);
         SpeedAndAuto(N, buttons);
+        BossBar(N);
+    }
+
+    // The boss's name and health, shown while a boss is on.
+    void BossBar(GameObject* N) {
+        Panel& box = AddPanel(e, N, "UI_BOSS", Panel::Style::kPanel, Anchor::kTop, {0.0f, 292.0f},
+                              {600.0f, 96.0f});
+        box.alpha = 0.92f;
+        GameObject* B = &box.object();
+        Label& tag = Text(B, "Label_Boss_Tag", T(373, "Boss"), Anchor::kTopLeft, {20.0f, 6.0f},
+                          {150.0f, 36.0f}, Label::kSmall);
+        tag.alignment = TextAlign::kLeft;
+        tag.color = ui_palette::kBossCoin;
+        tag.bold = true;
+        Label& name = Text(B, "Label_Boss_Name", "", Anchor::kTop, {40.0f, 4.0f}, {400.0f, 40.0f},
+                           Label::kBody);
+        name.bold = true;
+        auto& bar = ui::Add<ProgressBar>(e, B, "Bar_Boss_Hp", Anchor::kBottom, {0.0f, -12.0f},
+                                         {560.0f, 32.0f});
+        bar.fillColor = UiColor::Hex(0xc23bd4);
+        bar.radius = 12.0f;
+        bar.value = 1.0f;
+        Label& hp =
+            Text(&bar.object(), "Label_Boss_Hp", "", Anchor::kStretch, {}, {}, Label::kSmall);
+        hp.bold = true;
+        auto& banner = B->AddComponent<BossBanner>();
+        banner.world = &world;
+        banner.panel = B->ref();
+        banner.name = RefOf(name);
+        banner.bar = RefOf(bar);
+        banner.hp = RefOf(hp);
     }
 
     void HealthBar(GameObject* Tp) {

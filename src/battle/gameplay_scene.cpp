@@ -121,10 +121,10 @@ HeroPictures HeroPicturesOf(const FigureSpec& figure) {
         hero.PlayerAni = RefOf(animator);
         view.animator = hero.PlayerAni;
         GameObject& ping = hero.object().CreateChild("PingPos");
-        ping.transform().SetLocalPosition({0.0f, 0.36f, 0.0f});
+        ping.transform().SetLocalPosition({0.0f, 0.5f, 0.0f});
         hero.PingPos = ping.ref();
         GameObject& bar = hero.object().CreateChild("Hpbar_P");
-        bar.transform().SetLocalPosition({0.0f, 0.23f, 0.0f});
+        bar.transform().SetLocalPosition({0.0f, 0.38f, 0.0f});
         bar.AddComponent<HeroHpBar>().hero = self;
     };
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "battle/battle_sprite.h"
+#include "battle/battle_sprite_view.h"
 #include "battle/player_move_script.h"
 #include "platform/engine/engine.h"
 
@@ -43,8 +44,9 @@ void HeroFigureView::Update() {
 
 bool HeroFigureView::MakeCommand(const WorldPlacement& where, DrawCommand& cmd) const {
     const float px = height * where.pixels_per_unit;
+    const float big = px * kFigureDrawScale;
     cmd.kind = DrawKind::kFigure;
-    cmd.rect = {where.at.x - px * 0.5f, where.at.y - px * 0.5f, px, px};
+    cmd.rect = {where.at.x - big * 0.5f, where.at.y + px * 0.5f - big, big, big};
     cmd.figure = figure;
     cmd.pose = pose_;
     cmd.flip_x = where.sx < 0.0f;

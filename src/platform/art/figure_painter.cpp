@@ -153,11 +153,14 @@ const std::uint32_t kMonsterHues[] = {0x6ad05a, 0x4aa8ff, 0xff7a4a, 0xc06aff,
 
 }  // namespace
 
-void DrawMonsterFigure(Pen& pen, int type, int rank, const FigurePose& pose) {
+void DrawMonsterFigure(Pen& pen, int type, int rank, const FigurePose& pose, int variant) {
     Canvas& c = pen.canvas();
     const int family = ((type % 6) + 6) % 6;
-    const Color col = Color::Hex(
-        kMonsterHues[ArtHash(0x4d4fu, static_cast<std::uint32_t>(type)) % std::size(kMonsterHues)]);
+    const std::uint32_t hue_key =
+        static_cast<std::uint32_t>(type) + 0x9e37u * static_cast<std::uint32_t>(variant);
+    Color col = Color::Hex(kMonsterHues[ArtHash(0x4d4fu, hue_key) % std::size(kMonsterHues)]);
+    // Further places darken or pale the hue a step, so colours repeat less often.
+    if (variant > 0) col = col.Shade(variant % 3 == 1 ? -0.18f : (variant % 3 == 2 ? 0.12f : 0.0f));
     const Posed X = PoseFor(pose, -1.0f);  // monsters face left, towards the hero
     // Bigger foes are drawn a little smaller inside their picture, to leave room for the aura
     // and the crown; the caller asks for a bigger picture.
@@ -279,6 +282,40 @@ void DrawMonsterFigure(Pen& pen, int type, int rank, const FigurePose& pose) {
     }
     c.FillClipped(S(Shape::Ellipse({50, head_top + 12}, 8, 5)), head.Grown(-pen.ow() * 0.6f),
                   Paint::Solid({1, 1, 1, 0.5f}));
+    if (rank == 0 && variant > 0) {
+        // One piece of gear per place, on top of the head.
+        const float t = head_top;
+        const Color gear = Color::Hex(kMonsterHues[(static_cast<std::uint32_t>(variant) * 3u + 1u) %
+                                                   std::size(kMonsterHues)]);
+        switch ((variant - 1) % 5) {
+            case 0:  // horns
+                pen.Body(S(Shape::Polygon({{46, t + 8}, {38, t - 14}, {56, t + 2}})),
+                         Color::Hex(0xf3e6cc));
+                pen.Body(S(Shape::Polygon({{82, t + 8}, {90, t - 14}, {72, t + 2}})),
+                         Color::Hex(0xf3e6cc));
+                break;
+            case 1:  // helmet
+                pen.Body(S(Shape::RoundRect(42, t - 6, 44, 16, 7)), Color::Hex(0xb8c0d4));
+                c.Fill(S(Shape::Line({64, t - 12}, {64, t - 4}, 4)), gear);
+                break;
+            case 2:  // leaf hat
+                pen.Body(S(Shape::Ellipse({64, t - 2}, 22, 8)), Color::Hex(0x4aa85a));
+                pen.Body(S(Shape::Polygon({{62, t - 6}, {70, t - 20}, {72, t - 6}})),
+                         Color::Hex(0x6ad05a));
+                break;
+            case 3:  // bandana with knot
+                pen.Body(S(Shape::RoundRect(40, t + 2, 48, 9, 4)), gear);
+                pen.Body(S(Shape::Polygon({{88, t + 4}, {102, t - 2}, {100, t + 12}})), gear);
+                break;
+            default:  // spikes
+                for (int i = 0; i < 3; ++i) {
+                    const float x = 48.0f + 16.0f * static_cast<float>(i);
+                    pen.Body(S(Shape::Polygon({{x - 6, t + 6}, {x, t - 12}, {x + 6, t + 6}})),
+                             gear.Shade(-0.2f));
+                }
+                break;
+        }
+    }
     Finish(c, pose);
 }
 

@@ -36,9 +36,10 @@ enum class FigureKind { kHero, kMonster };
 
 struct FigureSpec {
     FigureKind kind = FigureKind::kHero;
-    int index = 0;   // hero or skin number ("C" + index), or monster type
-    int rank = 0;    // monsters: 0 ordinary, 1 mid-boss, 2 boss (with an aura)
-    int weapon = 0;  // heroes: weapon index held ("WS" + index), 0 for none
+    int index = 0;    // hero or skin number ("C" + index), or monster type
+    int rank = 0;     // monsters: 0 ordinary, 1 mid-boss, 2 boss (with an aura)
+    int weapon = 0;   // heroes: weapon index held ("WS" + index), 0 for none
+    int variant = 0;  // monsters: the place's dress (colours and gear), 0 the plain look
 };
 
 enum class BackdropLayer { kSky, kFarHills, kNearHills };
