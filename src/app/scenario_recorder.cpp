@@ -76,9 +76,9 @@ bool PlayerInput::Step(double dt) {
 
 ScenarioRecorder::ScenarioRecorder(Engine& engine, uint64_t seed, const LocalInstant& clock_start)
     : engine_(engine) {
-    lines_.push_back("# Recorded with dawnforge --record; replay with --headless --scenario.");
-    lines_.push_back("seed " + std::to_string(seed));
-    lines_.push_back("clock " + FormatSavedTime(clock_start));
+    Add("# Recorded with dawnforge --record; replay with --headless --scenario.");
+    Add("seed " + std::to_string(seed));
+    Add("clock " + FormatSavedTime(clock_start));
 }
 
 std::string ScenarioRecorder::PathFor(Engine& engine, GameObject& object) {
@@ -97,7 +97,7 @@ std::string ScenarioRecorder::PathFor(Engine& engine, GameObject& object) {
 
 void ScenarioRecorder::CatchUp() {
     if (frames_ > replayed_) {
-        lines_.push_back("wait " + std::to_string(frames_ - replayed_) + " frames");
+        Add("wait " + std::to_string(frames_ - replayed_) + " frames");
         replayed_ = frames_;
     }
 }
@@ -113,14 +113,46 @@ void ScenarioRecorder::Clicked(GameObject& object) {
 
 void ScenarioRecorder::Command(const std::string& line) {
     CatchUp();
-    lines_.push_back(line);
+    Add(line);
     // The runner steps one frame after a click or the back key; a held direction none.
     if (!line.starts_with("press ") || line == "press back") ++replayed_;
 }
 
 void ScenarioRecorder::Note(const std::string& comment) {
     CatchUp();
-    lines_.push_back("# " + comment);
+    Add("# " + comment);
+}
+
+void ScenarioRecorder::Add(std::string line) {
+    if (file_.is_open()) {
+        file_ << line << '\n';
+        file_.flush();
+    }
+    lines_.push_back(std::move(line));
+}
+
+bool ScenarioRecorder::Open(const std::string& file, std::string& error) {
+    file_.open(file, std::ios::binary | std::ios::trunc);
+    for (const std::string& line : lines_) file_ << line << '\n';
+    file_.flush();
+    if (!file_) {
+        file_.close();
+        error = "cannot write the recording " + file;
+        return false;
+    }
+    file_name_ = file;
+    return true;
+}
+
+bool ScenarioRecorder::Finish(std::string& error) {
+    if (!file_.is_open()) return true;
+    CatchUp();
+    file_.close();
+    if (!file_) {
+        error = "cannot write the recording " + file_name_;
+        return false;
+    }
+    return true;
 }
 
 std::string ScenarioRecorder::Script() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,12 @@ class ScenarioRecorder {
     std::string Script() const;
     // Writes Script() to `file`; one line in `error` on failure.
     bool Write(const std::string& file, std::string& error) const;
+    // Keeps `file` written as the session goes, each line as soon as it is complete, so a
+    // session that ends badly (a crash, a killed window) keeps what was played. Fails at
+    // once, before any play, when the file cannot be written.
+    bool Open(const std::string& file, std::string& error);
+    // Ends the file opened by Open with the frames since the last input.
+    bool Finish(std::string& error);
 
     // The path that names `object` for the scenario runner now: its name, or a nearer
     // ancestor's name before it, or its whole path. Empty when even that is ambiguous.
@@ -63,11 +70,14 @@ class ScenarioRecorder {
 
   private:
     void CatchUp();
+    void Add(std::string line);
 
     Engine& engine_;
     std::vector<std::string> lines_;
     uint64_t frames_ = 0;    // frames the session has stepped
     uint64_t replayed_ = 0;  // frames a replay of lines_ steps
+    std::ofstream file_;
+    std::string file_name_;
 };
 
 }  // namespace dawnforge

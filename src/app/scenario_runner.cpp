@@ -148,122 +148,144 @@ GameObject* ScenarioRunner::One(std::string_view path, std::string& why) {
 }
 
 std::string ScenarioRunner::Execute(std::string_view line) {
+    using Handler = std::string (ScenarioRunner::*)(std::string_view);
+    static constexpr std::pair<std::string_view, Handler> kCommands[] = {
+        {"wait", &ScenarioRunner::Wait},     {"seed", &ScenarioRunner::Seed},
+        {"clock", &ScenarioRunner::Clock},   {"until", &ScenarioRunner::Until},
+        {"click", &ScenarioRunner::Click},   {"press", &ScenarioRunner::Press},
+        {"set", &ScenarioRunner::Set},       {"screenshot", &ScenarioRunner::Screenshot},
+        {"expect", &ScenarioRunner::Expect},
+    };
     std::string_view rest = line;
     const std::string_view cmd = Word(rest);
-    std::string why;
+    for (const auto& [name, handler] : kCommands) {
+        if (cmd == name) return (this->*handler)(rest);
+    }
+    return "unknown command " + Quote(cmd);
+}
 
-    if (cmd == "wait") {
-        double amount = 0;
-        if (!ParseDouble(Word(rest), amount) || amount < 0) return "needs a number of seconds";
-        const std::string_view unit = Word(rest);
-        if (unit == "frames") {
-            if (amount != std::floor(amount)) return "needs a whole number of frames";
-            return StepFrames(static_cast<long>(amount));
+std::string ScenarioRunner::Wait(std::string_view rest) {
+    double amount = 0;
+    if (!ParseDouble(Word(rest), amount) || amount < 0) return "needs a number of seconds";
+    const std::string_view unit = Word(rest);
+    if (unit == "frames") {
+        if (amount != std::floor(amount)) return "needs a whole number of frames";
+        return StepFrames(static_cast<long>(amount));
+    }
+    if (!unit.empty()) return "expected 'wait SECONDS' or 'wait N frames'";
+    return StepFrames(std::lround(amount / kFrame));
+}
+
+std::string ScenarioRunner::Seed(std::string_view rest) {
+    const std::string_view text = Word(rest);
+    uint64_t seed = 0;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    if (text.empty() || ec != std::errc() || ptr != text.data() + text.size())
+        return "needs a whole number";
+    engine_.random().Seed(seed);
+    return {};
+}
+
+std::string ScenarioRunner::Clock(std::string_view rest) {
+    if (!env_.set_clock) return "no clock in this run";
+    const std::string_view text = Rest(rest);
+    const auto at = ParseSavedTime(text, 0);
+    if (!at) return "expected 'clock YYYY-MM-DD HH:MM:SS [+HH:MM]'";
+    env_.set_clock(*at);
+    return {};
+}
+
+std::string ScenarioRunner::Until(std::string_view rest) {
+    if (Word(rest) != "scene") return "expected 'until scene NAME [SECONDS]'";
+    const std::string name(Word(rest));
+    double limit = 30.0;
+    const std::string_view l = Word(rest);
+    if (name.empty() || (!l.empty() && (!ParseDouble(l, limit) || limit < 0))) {
+        return "expected 'until scene NAME [SECONDS]'";
+    }
+    const long frames = std::lround(limit / kFrame);
+    for (long i = 0; i <= frames; ++i) {
+        if (engine_.sceneName() == name) {
+            // Loaded means started too: one frame more runs the new scene's Starts, which
+            // fill most screens' labels.
+            return i > 0 ? StepFrames(1) : std::string();
         }
-        if (!unit.empty()) return "expected 'wait SECONDS' or 'wait N frames'";
-        return StepFrames(std::lround(amount / kFrame));
+        if (i == frames) break;
+        if (!engine_.Step(kFrame)) return "the game has quit";
     }
-    if (cmd == "seed") {
-        const std::string_view text = Word(rest);
-        uint64_t seed = 0;
-        auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
-        if (text.empty() || ec != std::errc() || ptr != text.data() + text.size())
-            return "needs a whole number";
-        engine_.random().Seed(seed);
-        return {};
-    }
-    if (cmd == "clock") {
-        if (!env_.set_clock) return "no clock in this run";
-        const std::string_view text = Rest(rest);
-        const auto at = ParseSavedTime(text, 0);
-        if (!at) return "expected 'clock YYYY-MM-DD HH:MM:SS [+HH:MM]'";
-        env_.set_clock(*at);
-        return {};
-    }
-    if (cmd == "until") {
-        if (Word(rest) != "scene") return "expected 'until scene NAME [SECONDS]'";
-        const std::string name(Word(rest));
-        double limit = 30.0;
-        const std::string_view l = Word(rest);
-        if (name.empty() || (!l.empty() && (!ParseDouble(l, limit) || limit < 0))) {
-            return "expected 'until scene NAME [SECONDS]'";
-        }
-        const long frames = std::lround(limit / kFrame);
-        for (long i = 0; i <= frames; ++i) {
-            if (engine_.sceneName() == name) {
-                // Loaded means started too: one frame more runs the new scene's Starts, which
-                // fill most screens' labels.
-                return i > 0 ? StepFrames(1) : std::string();
-            }
-            if (i == frames) break;
-            if (!engine_.Step(kFrame)) return "the game has quit";
-        }
-        return "scene is " + Quote(engine_.sceneName()) + " after " +
-               std::string(l.empty() ? "30" : l) + " s";
-    }
-    if (cmd == "click") {
-        GameObject* o = One(Word(rest), why);
-        if (!o) return why;
-        if (!engine_.GetSystem<UiSystem>().ClickObject(*o, &why)) return why;
+    return "scene is " + Quote(engine_.sceneName()) + " after " +
+           std::string(l.empty() ? "30" : l) + " s";
+}
+
+std::string ScenarioRunner::Click(std::string_view rest) {
+    std::string why;
+    GameObject* o = One(Word(rest), why);
+    if (!o) return why;
+    if (!engine_.GetSystem<UiSystem>().ClickObject(*o, &why)) return why;
+    return StepFrames(1);
+}
+
+std::string ScenarioRunner::Press(std::string_view rest) {
+    const std::string_view what = Word(rest);
+    InputState& input = engine_.GetSystem<InputState>();
+    if (what == "back") {
+        input.PressBack();
         return StepFrames(1);
     }
-    if (cmd == "press") {
-        const std::string_view what = Word(rest);
-        InputState& input = engine_.GetSystem<InputState>();
-        if (what == "back") {
-            input.PressBack();
-            return StepFrames(1);
-        }
-        if (what == "left")
-            input.SetAxis(-1.0f);
-        else if (what == "right")
-            input.SetAxis(1.0f);
-        else if (what == "none")
-            input.SetAxis(0.0f);
-        else
-            return "expected back, left, right or none";
-        return {};
-    }
-    if (cmd == "set") {
-        const std::string_view what = Word(rest);
-        if (what == "record") {
-            if (!env_.set_record) return "no save record in this run";
-            const std::string_view field = Word(rest);
-            if (field.empty()) return "expected 'set record FIELD VALUE'";
-            return env_.set_record(field, Rest(rest), why) ? "" : why;
-        }
-        if (what != "pref") return "expected 'set pref KEY int|float|string VALUE'";
-        if (!env_.prefs) return "no preference store in this run";
-        const std::string key(Word(rest));
-        const std::string_view type = Word(rest);
-        const std::string_view value = Rest(rest);
-        double number = 0;
-        if (key.empty()) return "needs a key";
-        if (type == "string")
-            return env_.prefs->SetString(key, value) ? "" : "could not write the preference";
-        if (!ParseDouble(value, number)) return "needs a number";
-        if (type == "int") {
-            if (number != std::floor(number) || std::fabs(number) > 2147483647.0)
-                return "needs a whole number";
-            return env_.prefs->SetInt(key, static_cast<int32_t>(number))
-                       ? ""
-                       : "could not write the preference";
-        }
-        if (type == "float") {
-            return env_.prefs->SetFloat(key, static_cast<float>(number))
-                       ? ""
-                       : "could not write the preference";
-        }
-        return "the type is int, float or string";
-    }
-    if (cmd == "screenshot") {
-        const std::string file(Rest(rest));
-        if (file.empty()) return "needs a file name";
-        if (env_.screenshot && !env_.screenshot(file)) return "could not write " + file;
-        return {};
-    }
-    if (cmd != "expect") return "unknown command " + Quote(cmd);
+    if (what == "left")
+        input.SetAxis(-1.0f);
+    else if (what == "right")
+        input.SetAxis(1.0f);
+    else if (what == "none")
+        input.SetAxis(0.0f);
+    else
+        return "expected back, left, right or none";
+    return {};
+}
 
+std::string ScenarioRunner::Set(std::string_view rest) {
+    std::string why;
+    const std::string_view what = Word(rest);
+    if (what == "record") {
+        if (!env_.set_record) return "no save record in this run";
+        const std::string_view field = Word(rest);
+        if (field.empty()) return "expected 'set record FIELD VALUE'";
+        return env_.set_record(field, Rest(rest), why) ? "" : why;
+    }
+    if (what != "pref") return "expected 'set pref KEY int|float|string VALUE'";
+    if (!env_.prefs) return "no preference store in this run";
+    const std::string key(Word(rest));
+    const std::string_view type = Word(rest);
+    const std::string_view value = Rest(rest);
+    double number = 0;
+    if (key.empty()) return "needs a key";
+    if (type == "string")
+        return env_.prefs->SetString(key, value) ? "" : "could not write the preference";
+    if (!ParseDouble(value, number)) return "needs a number";
+    if (type == "int") {
+        if (number != std::floor(number) || std::fabs(number) > 2147483647.0)
+            return "needs a whole number";
+        return env_.prefs->SetInt(key, static_cast<int32_t>(number))
+                   ? ""
+                   : "could not write the preference";
+    }
+    if (type == "float") {
+        return env_.prefs->SetFloat(key, static_cast<float>(number))
+                   ? ""
+                   : "could not write the preference";
+    }
+    return "the type is int, float or string";
+}
+
+std::string ScenarioRunner::Screenshot(std::string_view rest) {
+    const std::string file(Rest(rest));
+    if (file.empty()) return "needs a file name";
+    if (env_.screenshot && !env_.screenshot(file)) return "could not write " + file;
+    return {};
+}
+
+std::string ScenarioRunner::Expect(std::string_view rest) {
+    std::string why;
     const std::string_view what = Word(rest);
     if (what == "scene") {
         const std::string_view name = Word(rest);
@@ -308,6 +330,11 @@ std::string ScenarioRunner::Execute(std::string_view line) {
         return "saw " + Quote(*seen);
     }
 
+    return ExpectObject(what, rest);
+}
+
+std::string ScenarioRunner::ExpectObject(std::string_view what, std::string_view rest) {
+    std::string why;
     GameObject* o = One(Word(rest), why);
     if (!o) return why;
     if (what == "visible" || what == "hidden") {

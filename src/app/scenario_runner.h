@@ -73,6 +73,17 @@ class ScenarioRunner {
   private:
     // An empty result is success; otherwise what went wrong.
     std::string Execute(std::string_view line);
+    // One command each; `rest` is the line after the command's name.
+    std::string Wait(std::string_view rest);
+    std::string Seed(std::string_view rest);
+    std::string Clock(std::string_view rest);
+    std::string Until(std::string_view rest);
+    std::string Click(std::string_view rest);
+    std::string Press(std::string_view rest);
+    std::string Set(std::string_view rest);
+    std::string Screenshot(std::string_view rest);
+    std::string Expect(std::string_view rest);
+    std::string ExpectObject(std::string_view what, std::string_view rest);
     std::string StepFrames(long frames);
     GameObject* One(std::string_view path, std::string& why);
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -74,6 +77,21 @@ class Player {
     PlayerInput& input_;
 };
 
+std::string ReadFile(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(ScenarioRecorder, ARecordingThatCannotBeWrittenFailsBeforePlay) {
+    test::TempDir dir;
+    auto game = OpenGame(dir);
+    ASSERT_TRUE(game);
+    ScenarioRecorder recorder(game->engine(), 1, LocalInstant{});
+    std::string error;
+    EXPECT_FALSE(recorder.Open(dir.str(), error));  // a folder
+    EXPECT_EQ(error, "cannot write the recording " + dir.str());
+}
+
 TEST(ScenarioRecorder, AFirstStageReplaysToTheSameRecord) {
     const LocalInstant start{TicksFromCivil({2024, 5, 1, 13, 5, 9}), 9 * 3600};
     const uint64_t seed = 77;
@@ -87,6 +105,9 @@ TEST(ScenarioRecorder, AFirstStageReplaysToTheSameRecord) {
         engine.random().Seed(seed);
         game->FixClock(start);
         ScenarioRecorder recorder(engine, seed, start);
+        std::string error;
+        const std::string file = (dir.path() / "session.txt").string();
+        ASSERT_TRUE(recorder.Open(file, error)) << error;
         PlayerInput input(engine, &recorder);
         Player player(engine, input);
 
@@ -111,6 +132,12 @@ TEST(ScenarioRecorder, AFirstStageReplaysToTheSameRecord) {
         ASSERT_TRUE(game->failure().empty()) << game->failure();
         script = recorder.Script();
         live = RecordWithoutClock(engine);
+        // The file already holds every finished line, should the session end badly now.
+        const std::string written = ReadFile(file);
+        EXPECT_EQ(script.substr(0, written.size()), written);
+        EXPECT_GT(std::count(written.begin(), written.end(), '\n'), 10);
+        ASSERT_TRUE(recorder.Finish(error)) << error;
+        EXPECT_EQ(ReadFile(file), script);
     }
     ASSERT_GT(live.value("gold", 0), 0) << "the live run did not clear the stage";
 

@@ -294,16 +294,18 @@ TEST(LobbyNavigation, ShopButtonsWriteTheShopTabs) {
     }
     // Closed input: nothing written, nothing loaded.
     GameObject& o = w.engine->CreateObject("ShopButton");
-    auto& b = o.AddComponent<Button_ToItemShop>();
+    auto& b = o.AddComponent<Button_ToShop>();
+    b.STATE_IGAWDA = S::POTION;
     State_Manager::instance->UI_ACTIVE = false;
-    w.store->SetInt("ITEMSHOP", 9);
+    w.store->SetInt("SHOP", 9);
+    w.Requested();
     b.OnClick();
     w.Run(0.02);
-    EXPECT_EQ(w.store->GetInt("ITEMSHOP"), 9);
+    EXPECT_EQ(w.store->GetInt("SHOP"), 9);
+    EXPECT_TRUE(w.Requested().empty());
     State_Manager::instance->UI_ACTIVE = true;
-    b.STATE_IGAWDA = Button_ToItemShop::State_Toshop::TICKET;
     b.OnClick();
-    EXPECT_EQ(w.store->GetInt("ITEMSHOP"), 1);
+    EXPECT_EQ(w.store->GetInt("SHOP"), 1);
 }
 
 TEST(LobbyCloud, SignedOutCopiesOnlyAskToSignIn) {

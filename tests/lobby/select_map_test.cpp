@@ -5,8 +5,6 @@
 #include "content/game_content.h"
 #include "lobby/lobby_test_world.h"
 #include "lobby/select_map_new.h"
-#include "lobby/select_map_top_button.h"
-#include "lobby/select_script.h"
 #include "platform/ui/label.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/ui_button_message_int.h"
@@ -341,62 +339,6 @@ TEST(SelectMapAdventure, RedDotAndStart) {
     EXPECT_EQ(w.store->GetInt("Mode"), 2);
     EXPECT_EQ(w.store->GetInt("Stage"), 2);
     EXPECT_EQ(w.store->GetInt("Stage_Save"), 0);
-}
-
-TEST(SelectMapTopButton, ArrowsOfAChapterPage) {
-    struct Case {
-        int page, clear;
-        bool left, right;
-    };
-    LobbyWorld w;
-    GameObject& o = w.engine->CreateObject("Pager");
-    GameObject& left = w.engine->CreateObject("L", &o);
-    GameObject& right = w.engine->CreateObject("R", &o);
-    auto& pager = o.AddComponent<SelectMap_TopButton>();
-    pager.BTN_LEFT = &left;
-    pager.BTN_RIGHT = &right;
-    for (const Case c :
-         {Case{1, 9, false, false}, Case{1, 10, false, true}, Case{2, 30, true, true},
-          Case{20, 500, true, false}, Case{0, 500, false, false}, Case{21, 500, false, false}}) {
-        w.record().ClearStage = c.clear;
-        pager.DungeonCNum = c.page;
-        pager.CheckBtnRightLeft();
-        EXPECT_EQ(left.activeSelf(), c.left) << c.page << " " << c.clear;
-        EXPECT_EQ(right.activeSelf(), c.right) << c.page << " " << c.clear;
-    }
-}
-
-TEST(SelectScript, StartChapterDifficultyAndStarts) {
-    struct Case {
-        int stage, difficult, chapter;
-    };
-    for (const Case c : {Case{0, 0, 0}, Case{35, 1, 3}, Case{999, 2, 19}, Case{35, 5, 0}}) {
-        LobbyWorld w;
-        w.store->SetInt("Stage", c.stage);
-        w.store->SetInt("difficult", c.difficult);
-        w.record().ClearStage = 12;
-        GameObject& o = w.engine->CreateObject("Simple");
-        auto& s = o.AddComponent<Select_Script>();
-        GameObject& lock = w.engine->CreateObject("Lock", &o);
-        s.OB_LOCKIMG = &lock;
-        w.Run(0.05);
-        EXPECT_EQ(s.Select_Map_State, c.chapter) << c.stage;
-        EXPECT_EQ(lock.activeSelf(), c.chapter >= 2) << c.stage;
-    }
-    LobbyWorld w;
-    w.record().ClearStage = 250;
-    GameObject& o = w.engine->CreateObject("Simple");
-    auto& s = o.AddComponent<Select_Script>();
-    s.MAXSTAGE = 200;
-    w.Run(0.05);
-    w.store->SetInt("Mode", 2);
-    s.SelectDifficult(1);
-    s.togame_recent();
-    EXPECT_EQ(w.store->GetInt("Stage"), 200);
-    EXPECT_EQ(w.store->GetInt("difficult"), 1);
-    EXPECT_EQ(w.store->GetInt("Mode"), 2);
-    s.tostart(17);
-    EXPECT_EQ(w.store->GetInt("Stage"), 17);
 }
 
 }  // namespace
