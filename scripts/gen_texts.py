@@ -302,6 +302,7 @@ TEXTS = r"""
 2324|More|더보기|その他|更多|更多|Plus|Más|Mehr|Mais|Ещё
 2325|Video channel|영상 채널|動画チャンネル|视频频道|影片頻道|Chaîne vidéo|Canal de vídeo|Videokanal|Canal de vídeo|Видеоканал
 2326|The clock went back. Timers were kept as they were.|기기 시계가 과거로 돌아갔습니다. 타이머는 그대로 유지됩니다.|端末の時計が戻りました。タイマーはそのまま保持されます。|设备时钟被调回了。计时器保持不变。|裝置時鐘被調回了。計時器保持不變。|L'horloge a reculé. Les minuteurs sont restés tels quels.|El reloj retrocedió. Los temporizadores se mantuvieron igual.|Die Uhr wurde zurückgestellt. Die Timer bleiben unverändert.|O relógio voltou. Os temporizadores foram mantidos como estavam.|Часы были переведены назад. Таймеры остались без изменений.
+2327|Grow stronger and try again|더 강해져서 다시 도전하세요|強くなって再挑戦しよう|变强后再来挑战|變強後再來挑戰|Devenez plus fort et réessayez|Hazte más fuerte y vuelve a intentarlo|Werde stärker und versuch es erneut|Fique mais forte e tente de novo|Станьте сильнее и попробуйте снова
 2600|Not enough gold.|골드가 부족합니다.|ゴールドが足りません。|金币不足。|金幣不足。|Pas assez d'or.|No tienes suficiente oro.|Nicht genug Gold.|Ouro insuficiente.|Недостаточно золота.
 2601|Not enough boss coins.|보스 코인이 부족합니다.|ボスコインが足りません。|首领币不足。|首領幣不足。|Pas assez de pièces de boss.|No tienes suficientes monedas de jefe.|Nicht genug Bossmünzen.|Moedas de chefe insuficientes.|Недостаточно монет босса.
 2602|This is already the highest level.|이미 최고 레벨입니다.|すでに最大レベルです。|已达到最高等级。|已達到最高等級。|C'est déjà le niveau maximum.|Ya está en el nivel máximo.|Das ist bereits die höchste Stufe.|Já está no nível máximo.|Это уже максимальный уровень.
