@@ -36,6 +36,12 @@ struct Backend {
     std::string db;
     std::unique_ptr<GamesServerClient> clients[kMaxThreads];
     std::once_flag signed_up[kMaxThreads];
+    ~Backend() {
+        for (auto& c : clients) c.reset();
+        server.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
 };
 
 std::filesystem::path TempDir() {
