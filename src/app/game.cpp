@@ -7,9 +7,11 @@
 #include "boot/boot_scenes.h"
 #include "boot/debug_manager.h"
 #include "content/content_paths.h"
+#include "equipment/draw_pages.h"
 #include "lobby/lobby_scene.h"
 #include "lobby/promotion/gdriver.h"
 #include "lobby/select_scene.h"
+#include "lobby/shop_scene.h"
 #include "persistence/data_manager.h"
 #include "platform/config/paths.h"
 #include "platform/engine/singleton.h"
@@ -35,6 +37,14 @@ constexpr SceneEntry kScenes[] = {
     {"3_Lobby", BuildLobbyScene},
     {"7_Select", BuildSelectScene},
     {"GamePlay", BuildGamePlayScene},
+    {"4_Shop",
+     [](Engine& e) {
+         BuildShopScene(e, {BuildWeaponDraws, BuildArtifactDraws});
+     }},
+    {"11_ItemShop",
+     [](Engine& e) {
+         BuildItemShopScene(e, {BuildWeaponDraws, BuildArtifactDraws});
+     }},
 };
 
 }  // namespace
