@@ -589,7 +589,7 @@ void Build(Engine& e, const ShopDrawPages& pages, int fixed_top) {
     b.Foot(&normal.object());
     b.Loading();
 
-    BuildTopForm(e, nullptr, true, false);
+    BuildTopForm(e, nullptr, false, false);
     StartShopMusic(e, services.store);
 }
 
