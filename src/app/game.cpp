@@ -8,6 +8,7 @@
 #include "boot/debug_manager.h"
 #include "content/content_paths.h"
 #include "equipment/draw_pages.h"
+#include "equipment/weapon_scene.h"
 #include "lobby/lobby_scene.h"
 #include "lobby/promotion/gdriver.h"
 #include "lobby/select_scene.h"
@@ -45,6 +46,7 @@ constexpr SceneEntry kScenes[] = {
      [](Engine& e) {
          BuildItemShopScene(e, {BuildWeaponDraws, BuildArtifactDraws});
      }},
+    {"5_Weapon", BuildWeaponScene},
 };
 
 }  // namespace

@@ -77,9 +77,9 @@ void WeaponBuilder::Card(const char* handler, void (Weapon_Shop::*fn)(), float x
 
 void WeaponBuilder::Cards() {
     const Weapon_Shop& w = controller;
-    Card("BUY_WEAPON_GOLD", &Weapon_Shop::BUY_WEAPON_GOLD, 12.0f, T(2600, "Draw"), "WS004",
+    Card("BUY_WEAPON_GOLD", &Weapon_Shop::BUY_WEAPON_GOLD, 12.0f, T(2700, "Draw"), "WS004",
          "Icon_Gold", w.Price_Gold, ui_palette::kGold, false);
-    Card("BUY_WEAPON_GEM", &Weapon_Shop::BUY_WEAPON_GEM, 232.0f, T(2600, "Draw"), "WS021",
+    Card("BUY_WEAPON_GEM", &Weapon_Shop::BUY_WEAPON_GEM, 232.0f, T(2700, "Draw"), "WS021",
          "Icon_Gem", w.Price_Gem, ui_palette::kGem, false);
     Card("BUY_WEAPON_GEM_10X", &Weapon_Shop::BUY_WEAPON_GEM_10X, 452.0f, T(2050, "Draw x10"),
          "WS033", "Icon_Gem", w.Price_Gem_10X, ui_palette::kGem, true);
@@ -108,7 +108,7 @@ void WeaponBuilder::ScrollRows() {
                                 {240.0f, 0.0f}, {110.0f, 50.0f}, Label::kBody);
         count.bold = true;
         count.alignment = TextAlign::kLeft;
-        Int(R, "BUY_WEAPON_SCROLL", n, T(2600, "Draw"), Anchor::kRight, {-168.0f, 0.0f},
+        Int(R, "BUY_WEAPON_SCROLL", n, T(2700, "Draw"), Anchor::kRight, {-168.0f, 0.0f},
             {150.0f, 50.0f});
         Int(R, "BUY_WEAPON_SCROLL_10X", n, T(2050, "Draw x10"), Anchor::kRight, {-8.0f, 0.0f},
             {150.0f, 50.0f}, Panel::Style::kPrimary);
@@ -116,7 +116,7 @@ void WeaponBuilder::ScrollRows() {
 }
 
 void WeaponBuilder::ToInven() {
-    Button& b = Btn(area, "toinven", T(2607, "To weapons"), Anchor::kTop, {0.0f, 536.0f},
+    Button& b = Btn(area, "toinven", T(2707, "To weapons"), Anchor::kTop, {0.0f, 536.0f},
                     {320.0f, 60.0f}, &Weapon_Shop::toinven);
     // The weapon screen may not be part of this build yet.
     b.object().SetActive(e.HasScene("5_Weapon"));
@@ -146,7 +146,7 @@ void ArtifactBuilder::KeyRow(bool gold, float y) {
         GameObject* B = &b.object();
         AddSprite(e, B, "Picture", gold ? "AR40" : "AR7", Anchor::kLeft, {16.0f, -16.0f},
                   {72.0f, 72.0f});
-        Label& c = AddLabel(e, B, "Caption", n == 0 ? T(2600, "Draw") : T(2050, "Draw x10"),
+        Label& c = AddLabel(e, B, "Caption", n == 0 ? T(2700, "Draw") : T(2050, "Draw x10"),
                             Anchor::kTop, {40.0f, 16.0f}, {220.0f, 44.0f}, Label::kBody);
         c.bold = true;
         if (n == 1) c.color = ui_palette::kPrimaryText;
@@ -188,7 +188,7 @@ void ArtifactBuilder::Videos(float y) {
 }
 
 void ArtifactBuilder::ToInven(float y) {
-    Button& b = Btn(area, "toartipack_inven_scene", T(2608, "To artifacts"), Anchor::kTop,
+    Button& b = Btn(area, "toartipack_inven_scene", T(2708, "To artifacts"), Anchor::kTop,
                     {0.0f, y}, {320.0f, 60.0f}, &Artipact_Shop::toartipack_inven_scene);
     b.object().SetActive(e.HasScene("12_Artifact"));
 }

@@ -87,7 +87,7 @@ void ResultCell(Engine& e, GameObject& cell, Draw_Weapon& d, float picture, bool
 
 GameObject& GoButton(Engine& e, GameObject& box, std::function<void()> go, bool artifact) {
     const std::string caption =
-        artifact ? Text(e, 2608, "To artifacts") : Text(e, 2607, "To weapons");
+        artifact ? Text(e, 2708, "To artifacts") : Text(e, 2707, "To weapons");
     Button& b =
         ui::AddButton(e, &box, ui::ButtonName(artifact ? "toartipack_inven_scene" : "toinven"),
                       caption, Anchor::kBottomLeft, {30.0f, -22.0f}, {260.0f, 88.0f}, std::move(go),
@@ -118,7 +118,7 @@ Template OneResult(bool artifact) {
         Draw_Weapon& d = root.AddComponent<Draw_Weapon>();
         ui::Modal m =
             ResultFrame(root, artifact ? "UI_GET_ARTIFACT_1X" : "UI_GET_WP_1X",
-                        artifact ? Text(e, 2606, "New artifact!") : Text(e, 2605, "New weapon!"),
+                        artifact ? Text(e, 2706, "New artifact!") : Text(e, 2705, "New weapon!"),
                         {600.0f, 700.0f}, [&d] { d.DesThis(); });
         d.Flash = AddFlash(e, m.box, {560.0f, 560.0f});
         GameObject& cell = e.CreateObject("Result", m.box);
@@ -140,7 +140,7 @@ Template TenResults(bool artifact) {
         Draw_Weapon_10X& ten = root.AddComponent<Draw_Weapon_10X>();
         ui::Modal m =
             ResultFrame(root, artifact ? "UI_GET_ARTIFACT_11X" : "UI_GET_WP_11X",
-                        artifact ? Text(e, 2606, "New artifact!") : Text(e, 2605, "New weapon!"),
+                        artifact ? Text(e, 2706, "New artifact!") : Text(e, 2705, "New weapon!"),
                         {680.0f, 760.0f}, [&ten] { ten.DesThis(); });
         ten.Flash = AddFlash(e, m.box, {660.0f, 560.0f});
         for (int k = 0; k < 10; ++k) {

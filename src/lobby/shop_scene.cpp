@@ -153,7 +153,7 @@ GameObject& Builder::Locked(GameObject* p, const std::string& name, Anchor a, Ve
 
 void Builder::TopTabs(GameObject* normal) {
     TabRow(normal, "SelectTopBtn", 108.0f, {0, 1, 2},
-           {T(2016, "Shop"), T(2601, "Items"), T(2602, "Exchange")}, shop.Sprite_Inven_Shop_All);
+           {T(2016, "Shop"), T(2701, "Items"), T(2702, "Exchange")}, shop.Sprite_Inven_Shop_All);
 }
 
 void Builder::ShopGroup(GameObject* normal) {
@@ -165,7 +165,7 @@ void Builder::ShopGroup(GameObject* normal) {
 
 // Gold for gems: four offers, bright once the player holds their gems.
 void Builder::GoldPage(GameObject* page) {
-    Text(page, "Title", T(2613, "Gold for gems"), Anchor::kTop, {0.0f, 0.0f}, {640.0f, 48.0f},
+    Text(page, "Title", T(2713, "Gold for gems"), Anchor::kTop, {0.0f, 0.0f}, {640.0f, 48.0f},
          Label::kHeader, TextAlign::kCenter);
     for (int i = 0; i < 4; ++i) {
         auto& b = Int(page, "GetGold", i, "", Anchor::kTopLeft,
@@ -191,7 +191,7 @@ void Builder::GoldPage(GameObject* page) {
 
 // Free gems for a video, and the channel link when one is configured.
 void Builder::FreePage(GameObject* page) {
-    Text(page, "Title", T(2612, "Free gems"), Anchor::kTop, {0.0f, 0.0f}, {640.0f, 48.0f},
+    Text(page, "Title", T(2712, "Free gems"), Anchor::kTop, {0.0f, 0.0f}, {640.0f, 48.0f},
          Label::kHeader, TextAlign::kCenter);
     Button& on = Btn(page, "ViewViedeo_gem", "", Anchor::kTop, {0.0f, 80.0f}, {480.0f, 300.0f},
                      &Shop_Script::ViewViedeo_gem, Panel::Style::kPrimary);
@@ -283,14 +283,14 @@ void Builder::PotionPage(GameObject* page) {
         Panel& f = AddPanel(e, row, std::string(handler) + "_Full", Panel::Style::kSolid,
                             Anchor::kRight, at, btn);
         f.color = UiColor::Hex(0x3b4386, 0.6f);
-        Text(&f.object(), "Label", T(2603, "Full"), Anchor::kStretch, {}, {}, Label::kHeader,
+        Text(&f.object(), "Label", T(2703, "Full"), Anchor::kStretch, {}, {}, Label::kHeader,
              TextAlign::kCenter);
         *full = &f.object();
     };
-    action(100.0f, T(2609, "Buy a potion"), "Potion_Buy", &Potion_Shop::Potion_Buy,
+    action(100.0f, T(2709, "Buy a potion"), "Potion_Buy", &Potion_Shop::Potion_Buy,
            &p.BTN_POTIONBUY, &p.BTN_POTIONFULL, &p.Label_Potion_Price, &p.Sprite_Btn_P_Buy,
            "Icon_Gold");
-    action(266.0f, T(2610, "Refill to full"), "buy_potion_video", &Potion_Shop::buy_potion_video,
+    action(266.0f, T(2710, "Refill to full"), "buy_potion_video", &Potion_Shop::buy_potion_video,
            &p.BTN_POTIONBUY_VIDEO, &p.BTN_POTIONFULL_VIDEO, nullptr, nullptr, "Icon_Gem");
     PotionUpgrades(page);
 }
@@ -345,7 +345,7 @@ void Builder::PotionUpgrades(GameObject* page) {
 
 // Boss-raid tickets: one for gems, one for a video, each with the count and the cap.
 void Builder::TicketPage(GameObject* page) {
-    Text(page, "Title", T(2611, "Boss raid tickets"), Anchor::kTop, {0.0f, 0.0f}, {640.0f, 48.0f},
+    Text(page, "Title", T(2711, "Boss raid tickets"), Anchor::kTop, {0.0f, 0.0f}, {640.0f, 48.0f},
          Label::kHeader, TextAlign::kCenter);
     for (int k = 0; k < 2; ++k) {
         Panel& row = AddPanel(e, page, "Row_" + std::to_string(k), Panel::Style::kInset,
@@ -404,7 +404,7 @@ void Builder::OddsRow(GameObject* p, const std::string& name, float y, const cha
     odds.type_persent = type;
     odds.Persent_Items = values;
     AddSprite(e, R, "Icon", icon, Anchor::kLeft, {10.0f, 0.0f}, {40.0f, 40.0f});
-    Text(R, "Caption", T(2604, "Odds"), Anchor::kLeft, {56.0f, 0.0f}, {96.0f, 50.0f},
+    Text(R, "Caption", T(2704, "Odds"), Anchor::kLeft, {56.0f, 0.0f}, {96.0f, 50.0f},
          Label::kSmall);
     for (int g = 0; g < 5; ++g) {
         Label& l =
@@ -491,7 +491,7 @@ void Builder::ArtifactPage(GameObject* page) {
 
 void Builder::BoxGroup(GameObject* normal) {
     GameObject* g = Group(normal, shop.UI_INVEN_SHOP_ALL, 2, "UI_2_BOX");
-    TabRow(g, "totap_2_box", 200.0f, {0, 1}, {T(2614, "Keys"), T(2615, "Scrolls")},
+    TabRow(g, "totap_2_box", 200.0f, {0, 1}, {T(2714, "Keys"), T(2715, "Scrolls")},
            shop.SPRITE_2_BOX_BTN);
     GameObject* keys = Page(g, shop.UI_2_BOX, 0, "Page_Keys");
     GameObject* scrolls = Page(g, shop.UI_2_BOX, 1, "Page_Scrolls");
