@@ -5,10 +5,14 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <cstring>
+#include <ctime>
+#include <functional>
+#include <map>
 #include <stdexcept>
 #include <system_error>
 
@@ -18,15 +22,26 @@ namespace dawnforge {
 
 namespace {
 
-constexpr const char* kSchema =
+constexpr const char* kPrefsTable =
     "CREATE TABLE IF NOT EXISTS prefs ("
     "  key TEXT PRIMARY KEY NOT NULL,"
     "  kind INTEGER NOT NULL,"
-    "  value NOT NULL) WITHOUT ROWID;"
+    "  value NOT NULL) WITHOUT ROWID;";
+constexpr const char* kCopiesTable =
     "CREATE TABLE IF NOT EXISTS record_copies ("
     "  name TEXT PRIMARY KEY NOT NULL,"
     "  text TEXT NOT NULL,"
     "  saved_at INTEGER NOT NULL) WITHOUT ROWID;";
+constexpr const char* kMetaTable =
+    "CREATE TABLE IF NOT EXISTS meta ("
+    "  name TEXT PRIMARY KEY NOT NULL,"
+    "  value INTEGER NOT NULL) WITHOUT ROWID;";
+
+std::string TableSql(std::string_view table) {
+    if (table == "prefs") return kPrefsTable;
+    if (table == "record_copies") return kCopiesTable;
+    return kMetaTable;
+}
 
 struct Stmt {
     sqlite3_stmt* s = nullptr;
@@ -54,7 +69,150 @@ int64_t NowUnix() {
         .count();
 }
 
+// The codes with which SQLite says the file itself is bad, as opposed to a folder it may
+// not write or a lock it cannot get.
+bool IsDamage(int rc) {
+    rc &= 0xff;
+    return rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB || rc == SQLITE_IOERR ||
+           rc == SQLITE_FORMAT;
+}
+
+// A path as the file part of an SQLite URI.
+std::string UriPath(const std::filesystem::path& path) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : path.string()) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 0xF];
+        }
+    }
+    return out;
+}
+
+// Reads every page of the file's b-trees. "" when the file is sound; otherwise SQLite's
+// words, with `rc` the code (SQLITE_CORRUPT when the check itself ran and found faults).
+std::string QuickCheck(sqlite3* db, bool exclusive, int& rc) {
+    if (exclusive) {
+        rc = sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE;", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) return sqlite3_errmsg(db);
+    }
+    sqlite3_stmt* st = nullptr;
+    rc = sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &st, nullptr);
+    if (rc != SQLITE_OK) {
+        std::string what = sqlite3_errmsg(db);
+        sqlite3_finalize(st);
+        return what;
+    }
+    std::string first;
+    rc = sqlite3_step(st);
+    if (rc == SQLITE_ROW) first = ColumnText(st, 0);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) first = sqlite3_errmsg(db);
+    sqlite3_finalize(st);
+    if (rc == SQLITE_ROW && first == "ok") {
+        rc = SQLITE_OK;
+        return {};
+    }
+    if (rc == SQLITE_ROW) rc = SQLITE_CORRUPT;
+    return first;
+}
+
+bool HasTable(sqlite3* db, const char* table) {
+    sqlite3_stmt* st = nullptr;
+    bool found = false;
+    if (sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE type='table' AND name=?1", -1,
+                           &st, nullptr) == SQLITE_OK) {
+        sqlite3_bind_text(st, 1, table, -1, SQLITE_STATIC);
+        found = sqlite3_step(st) == SQLITE_ROW;
+    }
+    sqlite3_finalize(st);
+    return found;
+}
+
+void SyncDirectory(const std::filesystem::path& dir) {
+    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// Renames the database and its -wal and -shm files to one new name with the time in it.
+// Returns that name (of the database file), or "" with `error` set.
+std::string MoveAside(const std::filesystem::path& dir, std::string& error) {
+    const std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    gmtime_r(&now, &tm);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
+    std::string base = std::string("prefs.damaged-") + stamp;
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(dir / (base + ".sqlite"), ec); ++n) {
+        base = std::string("prefs.damaged-") + stamp + "-" + std::to_string(n);
+    }
+    const std::string file = std::string(PreferenceStore::kFileName);
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        const auto from = dir / (file + suffix);
+        if (!std::filesystem::exists(from, ec)) continue;
+        std::filesystem::rename(from, dir / (base + ".sqlite" + suffix), ec);
+        if (ec) {
+            error = "cannot rename " + from.string() + ": " + ec.message();
+            return {};
+        }
+    }
+    SyncDirectory(dir);
+    return base + ".sqlite";
+}
+
 }  // namespace
+
+// What could still be read out of a damaged file: each table read forwards until the
+// first bad page and then backwards from the other end, so one bad page in the middle
+// costs only the rows on it.
+struct PreferenceStore::Salvage {
+    struct Pref {
+        std::string key;
+        int kind = 0;
+        int64_t i = 0;
+        double f = 0;
+        std::string s;
+    };
+    std::map<std::string, Pref> prefs;
+    std::map<std::string, Copy> copies;
+    std::map<std::string, int64_t> meta;
+
+    static void Read(sqlite3* db, const char* sql, const std::function<void(sqlite3_stmt*)>& row) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK) {
+            while (sqlite3_step(st) == SQLITE_ROW) row(st);
+        }
+        sqlite3_finalize(st);
+    }
+
+    explicit Salvage(sqlite3* db) {
+        if (db == nullptr) return;
+        for (const char* order : {"ASC", "DESC"}) {
+            const std::string p = std::string("SELECT key, kind, value FROM prefs ORDER BY key ") + order;
+            Read(db, p.c_str(), [&](sqlite3_stmt* st) {
+                Pref e{ColumnText(st, 0), sqlite3_column_int(st, 1), sqlite3_column_int64(st, 2),
+                       sqlite3_column_double(st, 2), ColumnText(st, 2)};
+                if (e.kind >= 1 && e.kind <= 3) prefs.emplace(e.key, std::move(e));
+            });
+            const std::string c =
+                std::string("SELECT name, text, saved_at FROM record_copies ORDER BY name ") + order;
+            Read(db, c.c_str(), [&](sqlite3_stmt* st) {
+                Copy k{ColumnText(st, 0), ColumnText(st, 1), sqlite3_column_int64(st, 2)};
+                copies.emplace(k.name, std::move(k));
+            });
+            const std::string m = std::string("SELECT name, value FROM meta ORDER BY name ") + order;
+            Read(db, m.c_str(), [&](sqlite3_stmt* st) {
+                meta.emplace(ColumnText(st, 0), sqlite3_column_int64(st, 1));
+            });
+        }
+    }
+};
 
 PreferenceStore::PreferenceStore(sqlite3* db, int lock_fd) : db_(db), lock_fd_(lock_fd) {}
 
@@ -69,32 +227,120 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Setup(sqlite3* db, int lock_fd
     // WAL with synchronous=FULL: every commit is fsynced to the log before it returns, so
     // a write that returned survives a power cut, and a crash mid-write leaves the last
     // committed state. The lock file already keeps other processes out, so the cheaper
-    // exclusive locking mode is safe and spares the shared-memory index.
+    // exclusive locking mode is safe and spares the shared-memory index. The log is
+    // checkpointed early and cut back to a small size, so a nearly full disk still has room
+    // for the next save.
     if (!store->Exec("PRAGMA locking_mode=EXCLUSIVE;") ||
         !store->Exec("PRAGMA journal_mode=WAL;") || !store->Exec("PRAGMA synchronous=FULL;") ||
-        !store->Exec(kSchema)) {
+        !store->Exec("PRAGMA wal_autocheckpoint=64;") ||
+            !store->Exec("PRAGMA journal_size_limit=262144;") || !store->Exec(kPrefsTable) ||
+        !store->Exec(kCopiesTable) || !store->Exec(kMetaTable)) {
         error = "cannot set up the preference store: " + store->last_error_;
+        store->db_ = nullptr;  // the caller still owns the handle
+        store->lock_fd_ = -1;
         return nullptr;
     }
     store->last_error_.clear();
+    store->last_code_ = 0;
+    return store;
+}
+
+// Opens one database file and checks it. On damage returns nullptr with `damage` set and
+// the handle, when there is one, still open in `*damaged` for salvage; on any other failure
+// returns nullptr with `error` set.
+std::unique_ptr<PreferenceStore> PreferenceStore::OpenFile(const std::filesystem::path& db_path,
+                                                           int lock_fd, Mode mode,
+                                                           std::string& error, std::string& damage,
+                                                           sqlite3*& damaged) {
+    damaged = nullptr;
+    sqlite3* db = nullptr;
+    int rc;
+    if (mode == Mode::ReadOnly) {
+        // A WAL database opens read-only only with its -wal and -shm files present, and a
+        // read-only folder cannot get them. So the tools open it as immutable: no locks, no
+        // log. A log left by a crash is then not read; the record itself is still found,
+        // because every save also lands in the backup folder, newest by save number.
+        rc = sqlite3_open_v2(("file:" + UriPath(db_path) + "?immutable=1").c_str(), &db,
+                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
+                             nullptr);
+    } else {
+        rc = sqlite3_open_v2(db_path.c_str(), &db,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                             nullptr);
+    }
+    if (rc != SQLITE_OK) {
+        std::string what = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        sqlite3_close_v2(db);
+        if (IsDamage(rc)) {
+            damage = what;
+        } else {
+            error = "cannot open " + db_path.string() + ": " + what;
+        }
+        return nullptr;
+    }
+    // A damaged file must stay as it is: no checkpoint into it when it is closed.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    std::string check = QuickCheck(db, mode == Mode::ReadWrite, rc);
+    if (!check.empty()) {
+        if (IsDamage(rc)) {
+            damage = check;
+            damaged = db;
+        } else {
+            error = "cannot open " + db_path.string() + ": " + check;
+            sqlite3_close_v2(db);
+        }
+        return nullptr;
+    }
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    std::unique_ptr<PreferenceStore> store;
+    if (mode == Mode::ReadOnly) {
+        store.reset(new PreferenceStore(db, lock_fd));
+        // An older store may lack a table; an empty one in the temporary schema stands in.
+        for (const char* table : {"prefs", "record_copies", "meta"}) {
+            if (!HasTable(db, table)) {
+                std::string sql = TableSql(table);
+                sql.replace(0, std::strlen("CREATE TABLE IF NOT EXISTS"),
+                            "CREATE TEMP TABLE IF NOT EXISTS");
+                store->Exec(sql.c_str());
+            }
+        }
+        store->read_only_ = true;
+    } else {
+        store = Setup(db, lock_fd, error);
+        if (!store) {
+            error += " (" + db_path.string() + ")";
+            sqlite3_close_v2(db);
+            return nullptr;
+        }
+    }
     return store;
 }
 
 std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::path& data_dir,
-                                                       std::string& error) {
+                                                       std::string& error, Mode mode) {
     std::error_code ec;
-    std::filesystem::create_directories(data_dir, ec);
-    if (ec) {
-        error = "cannot create the data directory " + data_dir.string() + ": " + ec.message();
-        return nullptr;
+    if (mode == Mode::ReadWrite) {
+        std::filesystem::create_directories(data_dir, ec);
+        if (ec) {
+            error = "cannot create the data directory " + data_dir.string() + ": " + ec.message();
+            return nullptr;
+        }
     }
     const auto lock_path = data_dir / "dawnforge.lock";
-    int fd = ::open(lock_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0) {
+    int fd = mode == Mode::ReadWrite ? ::open(lock_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)
+                                     : ::open(lock_path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 && mode == Mode::ReadOnly && errno == ENOENT) {
+        // No game has run here, or the folder cannot take a lock file: a look needs none.
+        fd = ::open(lock_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (fd < 0) errno = ENOENT;
+    }
+    if (fd < 0 && !(mode == Mode::ReadOnly && (errno == ENOENT || errno == EROFS ||
+                                                errno == EACCES || errno == EPERM))) {
         error = "cannot open " + lock_path.string() + ": " + std::strerror(errno);
         return nullptr;
     }
-    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    // A reader shares the lock with other readers, never with the game.
+    if (fd >= 0 && flock(fd, (mode == Mode::ReadWrite ? LOCK_EX : LOCK_SH) | LOCK_NB) != 0) {
         int e = errno;
         close(fd);
         error = e == EWOULDBLOCK ? "the data directory " + data_dir.string() +
@@ -102,22 +348,90 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::pa
                                  : "cannot lock " + lock_path.string() + ": " + std::strerror(e);
         return nullptr;
     }
-    const auto db_path = data_dir / "prefs.sqlite";
-    sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(db_path.c_str(), &db,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                             nullptr);
-    if (rc != SQLITE_OK) {
-        error = "cannot open " + db_path.string() + ": " +
-                (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
-        sqlite3_close_v2(db);
-        close(fd);
+    const auto db_path = data_dir / kFileName;
+    if (mode == Mode::ReadOnly && !std::filesystem::exists(db_path, ec)) {
+        auto store = OpenInMemory();
+        store->lock_fd_ = fd;
+        store->dir_ = data_dir;
+        store->read_only_ = true;
+        return store;
+    }
+    std::string damage;
+    sqlite3* bad = nullptr;
+    auto store = OpenFile(db_path, fd, mode, error, damage, bad);
+    if (store) {
+        store->dir_ = data_dir;
+        return store;
+    }
+    if (damage.empty()) {
+        if (fd >= 0) close(fd);
         return nullptr;
     }
-    auto store = Setup(db, fd, error);
-    if (store) return store;
-    error += " (" + db_path.string() + ")";
-    return nullptr;
+
+    // Damaged: read out what still reads, keep the file, start a new one.
+    Salvage salvage(bad);
+    sqlite3_close_v2(bad);
+    RebuildReport report;
+    report.reason = damage;
+    if (mode == Mode::ReadWrite) {
+        report.moved_to = MoveAside(data_dir, error);
+        if (report.moved_to.empty()) {
+            close(fd);
+            error = "the preference store " + db_path.string() + " is damaged (" + damage +
+                    ") and cannot be moved aside: " + error;
+            return nullptr;
+        }
+        std::string again;
+        sqlite3* bad_again = nullptr;
+        store = OpenFile(db_path, fd, mode, error, again, bad_again);
+        if (!store) {
+            if (!again.empty()) error = "a new preference store is damaged at once: " + again;
+            sqlite3_close_v2(bad_again);
+            close(fd);
+            return nullptr;
+        }
+    } else {
+        store = OpenInMemory();
+        store->lock_fd_ = fd;
+        store->read_only_ = true;
+    }
+    store->dir_ = data_dir;
+    const bool was_read_only = store->read_only_;
+    store->read_only_ = false;
+    store->Restore(salvage);
+    store->read_only_ = was_read_only;
+    report.entries_kept = static_cast<int>(salvage.prefs.size());
+    report.copies_kept = static_cast<int>(salvage.copies.size());
+    LogWarn("the preference store was damaged (" + damage + ")" +
+            (report.moved_to.empty() ? "" : "; it was moved aside as " + report.moved_to) +
+            "; " + std::to_string(report.entries_kept) + " entries and " +
+            std::to_string(report.copies_kept) + " record copies could be read");
+    store->rebuilt_ = std::move(report);
+    return store;
+}
+
+bool PreferenceStore::Restore(const Salvage& salvage) {
+    Transaction tx(*this);
+    for (const auto& [key, e] : salvage.prefs) {
+        switch (static_cast<Kind>(e.kind)) {
+            case Kind::Int: SetInt(key, static_cast<int32_t>(e.i)); break;
+            case Kind::Float: SetFloat(key, static_cast<float>(e.f)); break;
+            case Kind::String: SetString(key, e.s); break;
+        }
+    }
+    for (const auto& [name, c] : salvage.copies) {
+        Run("INSERT OR REPLACE INTO record_copies(name, text, saved_at) VALUES(?1, ?2, ?3)",
+            [&](sqlite3_stmt* s, bool row) {
+                if (row) return;
+                BindText(s, 1, name);
+                BindText(s, 2, c.text);
+                sqlite3_bind_int64(s, 3, c.saved_at_unix);
+            });
+    }
+    for (const auto& [name, v] : salvage.meta) SetMeta(name, v);
+    const bool ok = tx.Commit();
+    Checkpoint();
+    return ok;
 }
 
 std::unique_ptr<PreferenceStore> PreferenceStore::OpenInMemory() {
@@ -134,8 +448,12 @@ std::unique_ptr<PreferenceStore> PreferenceStore::OpenInMemory() {
 
 bool PreferenceStore::Report(int rc) const {
     if (rc == SQLITE_OK || rc == SQLITE_DONE || rc == SQLITE_ROW) return true;
-    last_error_ = sqlite3_errmsg(db_);
-    LogError("preference store: " + last_error_);
+    if (!error_sticky_) {
+        last_error_ = sqlite3_errmsg(db_);
+        last_code_ = sqlite3_extended_errcode(db_) & 0xff;
+        if (tx_depth_ > 0) error_sticky_ = true;
+    }
+    LogError("preference store: " + std::string(sqlite3_errmsg(db_)));
     return false;
 }
 
@@ -143,11 +461,20 @@ bool PreferenceStore::Exec(const char* sql) {
     char* msg = nullptr;
     int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &msg);
     if (rc != SQLITE_OK) {
-        last_error_ = msg ? msg : sqlite3_errstr(rc);
+        if (!error_sticky_) {
+            last_error_ = msg ? msg : sqlite3_errstr(rc);
+            last_code_ = rc & 0xff;
+            if (tx_depth_ > 0) error_sticky_ = true;
+        }
         sqlite3_free(msg);
         return false;
     }
     return true;
+}
+
+// For the clean-up after a failure: what it says would only hide the first error.
+void PreferenceStore::ExecQuietly(const char* sql) {
+    sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
 }
 
 // Prepares `sql`, lets `bind` fill the parameters and read rows (it gets the statement
@@ -159,7 +486,10 @@ bool PreferenceStore::Run(const char* sql, Bind&& bind) const {
     bind(st.s, false);
     int rc;
     while ((rc = sqlite3_step(st.s)) == SQLITE_ROW) bind(st.s, true);
-    last_error_.clear();
+    if (!error_sticky_) {
+        last_error_.clear();
+        last_code_ = 0;
+    }
     return Report(rc);
 }
 
@@ -238,6 +568,7 @@ bool PreferenceStore::DeleteAll() {
     Transaction tx(*this);
     if (!Run("DELETE FROM prefs", [](sqlite3_stmt*, bool) {})) return false;
     if (!Run("DELETE FROM record_copies", [](sqlite3_stmt*, bool) {})) return false;
+    if (!Run("DELETE FROM meta", [](sqlite3_stmt*, bool) {})) return false;
     return tx.Commit();
 }
 
@@ -312,11 +643,40 @@ bool PreferenceStore::CopyEntryTo(std::string_view key, std::string_view name) {
         });
 }
 
+std::optional<int64_t> PreferenceStore::GetMeta(std::string_view name) const {
+    std::optional<int64_t> out;
+    Run("SELECT value FROM meta WHERE name=?1", [&](sqlite3_stmt* s, bool row) {
+        if (!row) return BindText(s, 1, name);
+        out = sqlite3_column_int64(s, 0);
+    });
+    return out;
+}
+
+bool PreferenceStore::SetMeta(std::string_view name, int64_t value) {
+    return Run("INSERT OR REPLACE INTO meta(name, value) VALUES(?1, ?2)",
+               [&](sqlite3_stmt* s, bool row) {
+                   if (row) return;
+                   BindText(s, 1, name);
+                   sqlite3_bind_int64(s, 2, value);
+               });
+}
+
+bool PreferenceStore::Checkpoint() {
+    if (read_only_) return true;
+    const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr,
+                                             nullptr);
+    if (rc == SQLITE_OK) return true;
+    LogWarn("preference store: checkpoint failed: " + std::string(sqlite3_errmsg(db_)));
+    return false;
+}
+
 PreferenceStore::Transaction::Transaction(PreferenceStore& store)
     : store_(store), outermost_(store.tx_depth_ == 0) {
+    if (outermost_) store_.error_sticky_ = false;
     if (outermost_ && !store_.Exec("BEGIN IMMEDIATE")) {
         LogError("preference store: cannot begin a transaction: " + store_.last_error_);
         ok_ = false;
+        store_.error_sticky_ = true;
     }
     ++store_.tx_depth_;
 }
@@ -325,18 +685,24 @@ bool PreferenceStore::Transaction::Commit() {
     if (done_) return ok_;
     done_ = true;
     --store_.tx_depth_;
-    if (outermost_ && ok_ && !store_.Exec("COMMIT")) {
+    if (!outermost_) return ok_;
+    // A write inside that failed makes the whole group fail, even if its caller went on.
+    if (store_.error_sticky_) ok_ = false;
+    if (ok_ && !store_.Exec("COMMIT")) {
         LogError("preference store: commit failed: " + store_.last_error_);
         ok_ = false;
     }
-    if (outermost_ && !ok_) store_.Exec("ROLLBACK");
+    if (!ok_) store_.ExecQuietly("ROLLBACK");
+    store_.error_sticky_ = false;
     return ok_;
 }
 
 PreferenceStore::Transaction::~Transaction() {
     if (done_) return;
     --store_.tx_depth_;
-    if (outermost_) store_.Exec("ROLLBACK");
+    if (!outermost_) return;
+    store_.ExecQuietly("ROLLBACK");
+    store_.error_sticky_ = false;
 }
 
 }  // namespace dawnforge
