@@ -28,6 +28,9 @@ struct DataManagerContext {
     std::function<void()> on_event_end;
     std::function<void(const std::string&)> load_scene;  // asks the engine for a scene
     std::function<void()> on_ready;                       // raises ON_DataManager
+    // A save failed (disk full, read-only, I/O error). Called once per run with the cause
+    // in plain words; play goes on and every later save tries again.
+    std::function<void(const std::string& cause)> on_save_failed;
 };
 
 // Where a data manager made by the engine (through Singleton) finds its services. The
@@ -118,6 +121,7 @@ private:
     std::optional<RecordVault> vault_;
     RecordVault::LoadResult last_load_;
     float last_frame_seconds_ = 0.0f;
+    bool save_failure_told_ = false;
     bool started_ = false;
     bool restart_pending_ = false;
 };

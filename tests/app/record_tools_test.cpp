@@ -149,7 +149,8 @@ TEST_F(RecordTools, ShowReportsARecoveryWithoutChangingTheStore) {
     }
     auto shown = Run({"save", "show"});
     ASSERT_EQ(shown.status, 0);
-    EXPECT_EQ(nlohmann::ordered_json::parse(shown.out)["gold"], 10);
+    // The newest save is in the backup folder too, so nothing is lost.
+    EXPECT_EQ(nlohmann::ordered_json::parse(shown.out)["gold"], 20);
     EXPECT_NE(shown.err.find("cannot be read"), std::string::npos);
     EXPECT_EQ(Run({"save", "show"}).err, shown.err);  // still damaged: show only looks
 }
