@@ -11,9 +11,12 @@ namespace {
 
 const char* KindName(PreferenceStore::Kind k) {
     switch (k) {
-        case PreferenceStore::Kind::Int: return "int";
-        case PreferenceStore::Kind::Float: return "float";
-        case PreferenceStore::Kind::String: return "string";
+        case PreferenceStore::Kind::Int:
+            return "int";
+        case PreferenceStore::Kind::Float:
+            return "float";
+        case PreferenceStore::Kind::String:
+            return "string";
     }
     return "?";
 }
@@ -81,7 +84,9 @@ int RunPrefsCommand(const CommandArgs& args) {
         return Fail("unknown type '" + w[2] + "' (int, float or string)");
     }
     std::string error;
-    auto access = OpenGameData(args.common, error);
+    auto access =
+        OpenGameData(args.common, error,
+                     set ? PreferenceStore::Mode::ReadWrite : PreferenceStore::Mode::ReadOnly);
     if (!access) return Fail(error);
     if (list) return List(*access);
     if (get) return Get(*access, w[1]);

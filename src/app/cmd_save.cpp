@@ -27,8 +27,9 @@ std::optional<GameData> ParseRecord(const std::string& json, std::string& error)
         error = "the input is not JSON";
         return std::nullopt;
     }
-    if (!FromJsonText(json, record)) {
-        error = "the JSON is not a save record (a member has the wrong type)";
+    std::string why;
+    if (!FromJsonText(json, record, &why)) {
+        error = "the JSON is not a save record: " + why;
         return std::nullopt;
     }
     return record;
@@ -36,17 +37,19 @@ std::optional<GameData> ParseRecord(const std::string& json, std::string& error)
 
 int Show(const CommandArgs& args) {
     std::string error;
-    auto access = OpenGameData(args.common, error);
+    auto access = OpenGameData(args.common, error, PreferenceStore::Mode::ReadOnly);
     if (!access) return Fail(error);
     auto loaded = access->manager->Vault().Load(/*apply=*/false);
     if (loaded.recovered) {
         if (loaded.record) {
-            std::cerr << "dawnforge: the stored record cannot be read; the game would restore "
-                         "backup "
-                      << loaded.backup_used << " (the newest readable one), shown here\n";
+            std::cerr << "dawnforge: the stored record cannot be read"
+                      << (loaded.refused_because.empty() ? "" : " (" + loaded.refused_because + ")")
+                      << "; the game would restore backup " << loaded.backup_used
+                      << " (the newest readable one, from " << loaded.source << "), shown here\n";
         } else {
-            return Fail("the stored record cannot be read and no backup can; "
-                        "the game would start a new game");
+            return Fail(
+                "the stored record cannot be read and no backup can; "
+                "the game would start a new game");
         }
     }
     if (!loaded.record) return Fail("there is no save record in this data directory yet");
@@ -91,7 +94,10 @@ int Import(const CommandArgs& args) {
     auto access = OpenGameData(args.common, error);
     if (!access) return Fail(error);
     access->manager->gameData = std::move(*record);
-    if (!access->manager->SaveData()) return Fail("the record could not be stored");
+    if (!access->manager->SaveData()) {
+        return Fail("the record could not be stored: " +
+                    RecordVault::PlainWords(access->manager->Vault().LastSaveError()));
+    }
     return 0;
 }
 

@@ -14,7 +14,7 @@ namespace dawnforge {
 int RunStatsCommand(const CommandArgs& args) {
     if (!args.words.empty()) return Fail("stats: unexpected argument '" + args.words[0] + "'");
     std::string error;
-    auto access = OpenGameData(args.common, error);
+    auto access = OpenGameData(args.common, error, PreferenceStore::Mode::ReadOnly);
     if (!access) return Fail(error);
     auto loaded = access->manager->Vault().Load(/*apply=*/false);
     if (loaded.recovered) {

@@ -21,6 +21,7 @@
 #include "rules/event_main.h"
 #include "services/clock/data_stream_tkrv.h"
 #include "services/consent/main_vip.h"
+#include "services/effects/effect_manager.h"
 #include "services/consent/policy_main.h"
 #include "services/clock/time_manager_main.h"
 #include "services/reward_video/full_ad_in_game_tkrv.h"
@@ -52,6 +53,14 @@ void BuildPersistentManagers(Engine& engine) {
         if (events == nullptr) return;
         events->ON_Event_Drop2x = false;
         events->ON_Event_Gold2x = false;
+    };
+    // A failed save is told once, in the scene's own message line; the game goes on.
+    persistence.on_save_failed = [](const RecordVault::SaveError& cause) {
+        if (EffectManager::instance == nullptr) return;
+        EffectManager::instance->SystemMessage(
+            "The game could not be saved: " + RecordVault::PlainWords(cause) +
+                ". Play goes on and the next save tries again.",
+            2);
     };
     persistence.on_ready = [] {
         if (State_Manager::instance != nullptr) State_Manager::instance->ON_DataManager = true;

@@ -27,10 +27,11 @@ struct DataManagerContext {
     // The 48-hour double-reward event has ended: the lobby event's switches go off.
     std::function<void()> on_event_end;
     std::function<void(const std::string&)> load_scene;  // asks the engine for a scene
-    std::function<void()> on_ready;                       // raises ON_DataManager
-    // A save failed (disk full, read-only, I/O error). Called once per run with the cause
-    // in plain words; play goes on and every later save tries again.
-    std::function<void(const std::string& cause)> on_save_failed;
+    std::function<void()> on_ready;                      // raises ON_DataManager
+    // A save failed (disk full, read-only, I/O error). Called once per run with the first
+    // error (RecordVault::PlainWords puts it in plain words); play goes on and every later
+    // save tries again.
+    std::function<void(const RecordVault::SaveError& cause)> on_save_failed;
 };
 
 // Where a data manager made by the engine (through Singleton) finds its services. The
@@ -43,7 +44,7 @@ struct PersistenceServices : EngineSystem {
 // Owner of the save record for the whole run. Reached through Singleton<DataManager>; it
 // survives every scene load.
 class DataManager : public Component {
-public:
+  public:
     static constexpr const char* kClassName = "DataManager";
 
     DataManager() = default;  // the engine's way: services come from PersistenceServices
@@ -109,7 +110,7 @@ public:
     PreferenceStore& Store() { return *context_.store; }
     RecordVault& Vault() { return *vault_; }
 
-private:
+  private:
     void EnsureServices();
     void CreateNewGame();
     // Loads the stored record into gameData; false when there is none readable.

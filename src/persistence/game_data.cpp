@@ -16,13 +16,27 @@ void WriteString(std::string& out, std::string_view s) {
     out += '"';
     for (char c : s) {
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            case '\b': out += "\\b"; break;
-            case '\f': out += "\\f"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
             default:
                 if (static_cast<unsigned char>(c) < 0x20) {
                     static constexpr char kHex[] = "0123456789abcdef";
@@ -48,11 +62,21 @@ void WriteNumber(std::string& out, T value) {
     out.append(buf, r.ptr);
 }
 
-void WriteValue(std::string& out, int32_t v) { WriteNumber(out, v); }
-void WriteValue(std::string& out, int64_t v) { WriteNumber(out, v); }
-void WriteValue(std::string& out, float v) { WriteNumber(out, v); }
-void WriteValue(std::string& out, double v) { WriteNumber(out, v); }
-void WriteValue(std::string& out, bool v) { out += v ? "true" : "false"; }
+void WriteValue(std::string& out, int32_t v) {
+    WriteNumber(out, v);
+}
+void WriteValue(std::string& out, int64_t v) {
+    WriteNumber(out, v);
+}
+void WriteValue(std::string& out, float v) {
+    WriteNumber(out, v);
+}
+void WriteValue(std::string& out, double v) {
+    WriteNumber(out, v);
+}
+void WriteValue(std::string& out, bool v) {
+    out += v ? "true" : "false";
+}
 void WriteValue(std::string& out, const std::optional<std::string>& v) {
     if (v) {
         WriteString(out, *v);
@@ -96,8 +120,12 @@ bool ReadInt(const Json& j, Int& into) {
     return true;
 }
 
-bool ReadValue(const Json& j, int32_t& v) { return ReadInt(j, v); }
-bool ReadValue(const Json& j, int64_t& v) { return ReadInt(j, v); }
+bool ReadValue(const Json& j, int32_t& v) {
+    return ReadInt(j, v);
+}
+bool ReadValue(const Json& j, int64_t& v) {
+    return ReadInt(j, v);
+}
 // A number too large for its field is not something we wrote: reject it rather than keep
 // an infinity that cannot be written back.
 bool ReadValue(const Json& j, double& v) {
@@ -147,7 +175,7 @@ bool ReadValue(const Json& j, std::vector<T>& v) {
 // Counts array elements while the text is scanned, before anything is built, and stops at
 // the first array that is too long.
 class LengthGuard : public nlohmann::json_sax<Json> {
-public:
+  public:
     std::string why;
 
     bool null() override { return Value(); }
@@ -183,7 +211,7 @@ public:
         return false;
     }
 
-private:
+  private:
     static constexpr size_t kObject = SIZE_MAX;
     bool Value() {
         if (open_.empty() || open_.back() == kObject) return true;
@@ -233,7 +261,8 @@ bool FromJsonText(std::string_view json, GameData& into, std::string* why) {
         auto it = doc.find(name);
         if (it == doc.end()) return;
         ok = ReadValue(*it, field);
-        if (!ok && why != nullptr) *why = "the member '" + std::string(name) + "' has the wrong type";
+        if (!ok && why != nullptr)
+            *why = "the member '" + std::string(name) + "' has the wrong type";
     });
     if (!ok) return false;
     into = std::move(d);

@@ -29,7 +29,9 @@ std::string BackupName(long long seq) {
     return buf;
 }
 
-long long BackupSeq(const std::string& name) { return std::stoll(name.substr(kBackupPrefix.size())); }
+long long BackupSeq(const std::string& name) {
+    return std::stoll(name.substr(kBackupPrefix.size()));
+}
 
 std::string FileName(long long seq) {
     char buf[32];
@@ -62,14 +64,23 @@ RecordVault::SaveError FromStore(const PreferenceStore& store) {
     using Cause = RecordVault::SaveError::Cause;
     Cause cause = Cause::Other;
     switch (store.LastErrorCode()) {
-        case SQLITE_FULL: cause = Cause::DiskFull; break;
+        case SQLITE_FULL:
+            cause = Cause::DiskFull;
+            break;
         case SQLITE_READONLY:
         case SQLITE_PERM:
-        case SQLITE_CANTOPEN: cause = Cause::ReadOnly; break;
-        case SQLITE_IOERR: cause = Cause::IoError; break;
+        case SQLITE_CANTOPEN:
+            cause = Cause::ReadOnly;
+            break;
+        case SQLITE_IOERR:
+            cause = Cause::IoError;
+            break;
         case SQLITE_CORRUPT:
-        case SQLITE_NOTADB: cause = Cause::Damaged; break;
-        default: break;
+        case SQLITE_NOTADB:
+            cause = Cause::Damaged;
+            break;
+        default:
+            break;
     }
     return {cause, store.LastError().empty() ? "the store did not commit" : store.LastError()};
 }
@@ -91,7 +102,8 @@ std::vector<BackupFolder::File> BackupFolder::List() const {
         const std::string name = entry.path().filename().string();
         if (!name.starts_with(kFilePrefix) || name.size() != kFilePrefix.size() + 12) continue;
         const std::string digits = name.substr(kFilePrefix.size());
-        if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        if (!std::all_of(digits.begin(), digits.end(),
+                         [](char c) { return c >= '0' && c <= '9'; })) {
             continue;
         }
         out.push_back({std::stoll(digits), entry.path()});
@@ -185,12 +197,18 @@ RecordVault::RecordVault(PlayerPrefsPro2& prefs) : prefs_(prefs) {
 
 std::string RecordVault::PlainWords(const SaveError& error) {
     switch (error.cause) {
-        case SaveError::Cause::DiskFull: return "the disk is full";
-        case SaveError::Cause::ReadOnly: return "the save folder cannot be written to";
-        case SaveError::Cause::IoError: return "the disk reported a read or write error";
-        case SaveError::Cause::Damaged: return "the save file is damaged";
-        case SaveError::Cause::None: return "";
-        case SaveError::Cause::Other: break;
+        case SaveError::Cause::DiskFull:
+            return "the disk is full";
+        case SaveError::Cause::ReadOnly:
+            return "the save folder cannot be written to";
+        case SaveError::Cause::IoError:
+            return "the disk reported a read or write error";
+        case SaveError::Cause::Damaged:
+            return "the save file is damaged";
+        case SaveError::Cause::None:
+            return "";
+        case SaveError::Cause::Other:
+            break;
     }
     return error.detail;
 }
@@ -328,7 +346,8 @@ RecordVault::LoadResult RecordVault::Load(bool apply) {
     // Newest first: files newer than the store (it lost a commit), the store's record,
     // files as old or older, then the copies kept inside the store.
     std::vector<Candidate> order;
-    std::vector<BackupFolder::File> files = folder_ ? folder_->List() : std::vector<BackupFolder::File>{};
+    std::vector<BackupFolder::File> files =
+        folder_ ? folder_->List() : std::vector<BackupFolder::File>{};
     for (const auto& f : files) {
         if (f.seq > store_seq) order.push_back({Candidate::Where::File, f.seq, f.path.string()});
     }

@@ -15,7 +15,7 @@ namespace dawnforge {
 // save under its save number; each is written whole or not at all (temporary file, fsync,
 // rename, fsync of the folder).
 class BackupFolder {
-public:
+  public:
     explicit BackupFolder(std::filesystem::path dir) : dir_(std::move(dir)) {}
 
     struct File {
@@ -33,7 +33,7 @@ public:
 
     const std::filesystem::path& dir() const { return dir_; }
 
-private:
+  private:
     std::filesystem::path dir_;
 };
 
@@ -44,7 +44,7 @@ private:
 // stores kept inside themselves. A stored record that cannot be read is set aside, never
 // overwritten.
 class RecordVault {
-public:
+  public:
     static constexpr const char* kRecordKey = "gameData";
     // Backups kept besides the current record.
     static constexpr int kBackups = 3;
@@ -98,7 +98,7 @@ public:
     // Erases the backup files and then every entry of the store.
     bool DeleteAll();
 
-private:
+  private:
     struct Candidate;
     bool RotateInStore(const std::string& stored_text);
     bool WriteWithFolder(const std::string& stored_text);

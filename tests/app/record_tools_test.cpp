@@ -13,7 +13,7 @@ namespace {
 using test::RunDawnforge;
 
 class RecordTools : public testing::Test {
-protected:
+  protected:
     test::RunResult Run(std::vector<std::string> args, const std::string& input = {}) {
         args.push_back("--data-dir");
         args.push_back(data.str());

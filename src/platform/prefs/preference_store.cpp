@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstring>
 #include <ctime>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <stdexcept>
@@ -73,8 +74,7 @@ int64_t NowUnix() {
 // not write or a lock it cannot get.
 bool IsDamage(int rc) {
     rc &= 0xff;
-    return rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB || rc == SQLITE_IOERR ||
-           rc == SQLITE_FORMAT;
+    return rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB || rc == SQLITE_IOERR || rc == SQLITE_FORMAT;
 }
 
 // A path as the file part of an SQLite URI.
@@ -191,26 +191,97 @@ struct PreferenceStore::Salvage {
         sqlite3_finalize(st);
     }
 
-    explicit Salvage(sqlite3* db) {
+    void ReadFrom(sqlite3* db) {
         if (db == nullptr) return;
         for (const char* order : {"ASC", "DESC"}) {
-            const std::string p = std::string("SELECT key, kind, value FROM prefs ORDER BY key ") + order;
+            const std::string p =
+                std::string("SELECT key, kind, value FROM prefs ORDER BY key ") + order;
             Read(db, p.c_str(), [&](sqlite3_stmt* st) {
                 Pref e{ColumnText(st, 0), sqlite3_column_int(st, 1), sqlite3_column_int64(st, 2),
                        sqlite3_column_double(st, 2), ColumnText(st, 2)};
                 if (e.kind >= 1 && e.kind <= 3) prefs.emplace(e.key, std::move(e));
             });
             const std::string c =
-                std::string("SELECT name, text, saved_at FROM record_copies ORDER BY name ") + order;
+                std::string("SELECT name, text, saved_at FROM record_copies ORDER BY name ") +
+                order;
             Read(db, c.c_str(), [&](sqlite3_stmt* st) {
                 Copy k{ColumnText(st, 0), ColumnText(st, 1), sqlite3_column_int64(st, 2)};
                 copies.emplace(k.name, std::move(k));
             });
-            const std::string m = std::string("SELECT name, value FROM meta ORDER BY name ") + order;
+            const std::string m =
+                std::string("SELECT name, value FROM meta ORDER BY name ") + order;
             Read(db, m.c_str(), [&](sqlite3_stmt* st) {
                 meta.emplace(ColumnText(st, 0), sqlite3_column_int64(st, 1));
             });
         }
+    }
+
+    // SQLite refuses a file shorter than its header says, or one whose header is gone,
+    // before it reads a single row. A copy with the length put back (zero pages) and a
+    // plain header written over a broken one still gives up the pages that are intact.
+    void ReadRepairedCopy(const std::filesystem::path& db_path) {
+        std::error_code ec;
+        std::string tmpl =
+            (std::filesystem::temp_directory_path(ec) / "dawnforge-salvage-XXXXXX").string();
+        if (ec || mkdtemp(tmpl.data()) == nullptr) return;
+        const std::filesystem::path dir = tmpl;
+        const auto copy = dir / "copy.sqlite";
+        std::filesystem::copy_file(db_path, copy, ec);
+        const auto wal = std::filesystem::path(db_path.string() + "-wal");
+        if (!ec && std::filesystem::exists(wal)) {
+            std::filesystem::copy_file(wal, copy.string() + "-wal", ec);
+        }
+        if (!ec) RepairHeader(copy);
+        sqlite3* db = nullptr;
+        if (!ec &&
+            sqlite3_open_v2(copy.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+            sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+            sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE;", nullptr, nullptr, nullptr);
+            ReadFrom(db);
+        }
+        sqlite3_close_v2(db);
+        std::filesystem::remove_all(dir, ec);
+    }
+
+    static void RepairHeader(const std::filesystem::path& file) {
+        std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+        unsigned char h[100] = {};
+        if (!f.read(reinterpret_cast<char*>(h), sizeof h)) return;
+        static constexpr char kMagic[] = "SQLite format 3";
+        const uintmax_t size = std::filesystem::file_size(file);
+        uint32_t page = 4096;  // the size SQLite gives every store of ours
+        if (std::memcmp(h, kMagic, sizeof kMagic) == 0) {
+            page = (uint32_t{h[16]} << 8) | h[17];
+            if (page == 1) page = 65536;
+            const uint32_t pages =
+                (uint32_t{h[28]} << 24) | (uint32_t{h[29]} << 16) | (uint32_t{h[30]} << 8) | h[31];
+            if (page >= 512 && size < uintmax_t{page} * pages) {
+                f.close();
+                std::filesystem::resize_file(file, uintmax_t{page} * pages);
+            }
+            return;
+        }
+        const uint32_t pages = static_cast<uint32_t>((size + page - 1) / page);
+        std::memset(h, 0, sizeof h);
+        std::memcpy(h, kMagic, sizeof kMagic);
+        h[16] = static_cast<unsigned char>(page >> 8);
+        h[17] = static_cast<unsigned char>(page & 0xFF);
+        h[18] = h[19] = 2;  // write-ahead log
+        h[21] = 64;
+        h[22] = 32;
+        h[23] = 32;
+        auto put32 = [&](int at, uint32_t v) {
+            for (int i = 0; i < 4; ++i) h[at + i] = static_cast<unsigned char>(v >> (24 - 8 * i));
+        };
+        put32(24, 1);      // change counter
+        put32(28, pages);  // pages
+        put32(40, 1);      // schema cookie
+        put32(44, 4);      // schema format
+        put32(56, 1);      // UTF-8
+        put32(92, 1);      // valid for change 1
+        put32(96, SQLITE_VERSION_NUMBER);
+        f.seekp(0);
+        f.write(reinterpret_cast<const char*>(h), sizeof h);
     }
 };
 
@@ -233,7 +304,7 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Setup(sqlite3* db, int lock_fd
     if (!store->Exec("PRAGMA locking_mode=EXCLUSIVE;") ||
         !store->Exec("PRAGMA journal_mode=WAL;") || !store->Exec("PRAGMA synchronous=FULL;") ||
         !store->Exec("PRAGMA wal_autocheckpoint=64;") ||
-            !store->Exec("PRAGMA journal_size_limit=262144;") || !store->Exec(kPrefsTable) ||
+        !store->Exec("PRAGMA journal_size_limit=262144;") || !store->Exec(kPrefsTable) ||
         !store->Exec(kCopiesTable) || !store->Exec(kMetaTable)) {
         error = "cannot set up the preference store: " + store->last_error_;
         store->db_ = nullptr;  // the caller still owns the handle
@@ -261,8 +332,7 @@ std::unique_ptr<PreferenceStore> PreferenceStore::OpenFile(const std::filesystem
         // log. A log left by a crash is then not read; the record itself is still found,
         // because every save also lands in the backup folder, newest by save number.
         rc = sqlite3_open_v2(("file:" + UriPath(db_path) + "?immutable=1").c_str(), &db,
-                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
-                             nullptr);
+                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
     } else {
         rc = sqlite3_open_v2(db_path.c_str(), &db,
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
@@ -334,8 +404,8 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::pa
         fd = ::open(lock_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
         if (fd < 0) errno = ENOENT;
     }
-    if (fd < 0 && !(mode == Mode::ReadOnly && (errno == ENOENT || errno == EROFS ||
-                                                errno == EACCES || errno == EPERM))) {
+    if (fd < 0 && !(mode == Mode::ReadOnly &&
+                    (errno == ENOENT || errno == EROFS || errno == EACCES || errno == EPERM))) {
         error = "cannot open " + lock_path.string() + ": " + std::strerror(errno);
         return nullptr;
     }
@@ -369,8 +439,10 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::pa
     }
 
     // Damaged: read out what still reads, keep the file, start a new one.
-    Salvage salvage(bad);
+    Salvage salvage;
+    salvage.ReadFrom(bad);
     sqlite3_close_v2(bad);
+    salvage.ReadRepairedCopy(db_path);
     RebuildReport report;
     report.reason = damage;
     if (mode == Mode::ReadWrite) {
@@ -403,8 +475,8 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::pa
     report.entries_kept = static_cast<int>(salvage.prefs.size());
     report.copies_kept = static_cast<int>(salvage.copies.size());
     LogWarn("the preference store was damaged (" + damage + ")" +
-            (report.moved_to.empty() ? "" : "; it was moved aside as " + report.moved_to) +
-            "; " + std::to_string(report.entries_kept) + " entries and " +
+            (report.moved_to.empty() ? "" : "; it was moved aside as " + report.moved_to) + "; " +
+            std::to_string(report.entries_kept) + " entries and " +
             std::to_string(report.copies_kept) + " record copies could be read");
     store->rebuilt_ = std::move(report);
     return store;
@@ -414,9 +486,15 @@ bool PreferenceStore::Restore(const Salvage& salvage) {
     Transaction tx(*this);
     for (const auto& [key, e] : salvage.prefs) {
         switch (static_cast<Kind>(e.kind)) {
-            case Kind::Int: SetInt(key, static_cast<int32_t>(e.i)); break;
-            case Kind::Float: SetFloat(key, static_cast<float>(e.f)); break;
-            case Kind::String: SetString(key, e.s); break;
+            case Kind::Int:
+                SetInt(key, static_cast<int32_t>(e.i));
+                break;
+            case Kind::Float:
+                SetFloat(key, static_cast<float>(e.f));
+                break;
+            case Kind::String:
+                SetString(key, e.s);
+                break;
         }
     }
     for (const auto& [name, c] : salvage.copies) {
@@ -529,33 +607,35 @@ std::optional<PreferenceStore::Kind> PreferenceStore::KindOf(std::string_view ke
     return out;
 }
 
-bool PreferenceStore::HasKey(std::string_view key) const { return KindOf(key).has_value(); }
+bool PreferenceStore::HasKey(std::string_view key) const {
+    return KindOf(key).has_value();
+}
 
 bool PreferenceStore::SetInt(std::string_view key, int32_t value) {
     return Run("INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, 1, ?2)",
-        [&](sqlite3_stmt* s, bool row) {
-            if (row) return;
-            BindText(s, 1, key);
-            sqlite3_bind_int64(s, 2, value);
-        });
+               [&](sqlite3_stmt* s, bool row) {
+                   if (row) return;
+                   BindText(s, 1, key);
+                   sqlite3_bind_int64(s, 2, value);
+               });
 }
 
 bool PreferenceStore::SetFloat(std::string_view key, float value) {
     return Run("INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, 2, ?2)",
-        [&](sqlite3_stmt* s, bool row) {
-            if (row) return;
-            BindText(s, 1, key);
-            sqlite3_bind_double(s, 2, value);
-        });
+               [&](sqlite3_stmt* s, bool row) {
+                   if (row) return;
+                   BindText(s, 1, key);
+                   sqlite3_bind_double(s, 2, value);
+               });
 }
 
 bool PreferenceStore::SetString(std::string_view key, std::string_view value) {
     return Run("INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, 3, ?2)",
-        [&](sqlite3_stmt* s, bool row) {
-            if (row) return;
-            BindText(s, 1, key);
-            BindText(s, 2, value);
-        });
+               [&](sqlite3_stmt* s, bool row) {
+                   if (row) return;
+                   BindText(s, 1, key);
+                   BindText(s, 2, value);
+               });
 }
 
 bool PreferenceStore::DeleteKey(std::string_view key) {
@@ -578,9 +658,15 @@ std::vector<PreferenceStore::Entry> PreferenceStore::List() const {
         if (!row) return;
         Entry e{ColumnText(s, 0), static_cast<Kind>(sqlite3_column_int(s, 1)), {}};
         switch (e.kind) {
-            case Kind::Int: e.value = std::to_string(sqlite3_column_int64(s, 2)); break;
-            case Kind::Float: e.value = FloatText(static_cast<float>(sqlite3_column_double(s, 2))); break;
-            case Kind::String: e.value = ColumnText(s, 2); break;
+            case Kind::Int:
+                e.value = std::to_string(sqlite3_column_int64(s, 2));
+                break;
+            case Kind::Float:
+                e.value = FloatText(static_cast<float>(sqlite3_column_double(s, 2)));
+                break;
+            case Kind::String:
+                e.value = ColumnText(s, 2);
+                break;
         }
         out.push_back(std::move(e));
     });
@@ -599,12 +685,12 @@ std::optional<PreferenceStore::Copy> PreferenceStore::GetCopy(std::string_view n
 
 bool PreferenceStore::SetCopy(std::string_view name, std::string_view text) {
     return Run("INSERT OR REPLACE INTO record_copies(name, text, saved_at) VALUES(?1, ?2, ?3)",
-        [&](sqlite3_stmt* s, bool row) {
-            if (row) return;
-            BindText(s, 1, name);
-            BindText(s, 2, text);
-            sqlite3_bind_int64(s, 3, NowUnix());
-        });
+               [&](sqlite3_stmt* s, bool row) {
+                   if (row) return;
+                   BindText(s, 1, name);
+                   BindText(s, 2, text);
+                   sqlite3_bind_int64(s, 3, NowUnix());
+               });
 }
 
 bool PreferenceStore::DeleteCopy(std::string_view name) {
@@ -617,7 +703,8 @@ std::vector<PreferenceStore::Copy> PreferenceStore::ListCopies() const {
     std::vector<Copy> out;
     Run("SELECT name, text, saved_at FROM record_copies ORDER BY name",
         [&](sqlite3_stmt* s, bool row) {
-            if (row) out.push_back(Copy{ColumnText(s, 0), ColumnText(s, 1), sqlite3_column_int64(s, 2)});
+            if (row)
+                out.push_back(Copy{ColumnText(s, 0), ColumnText(s, 1), sqlite3_column_int64(s, 2)});
         });
     return out;
 }
@@ -663,8 +750,8 @@ bool PreferenceStore::SetMeta(std::string_view name, int64_t value) {
 
 bool PreferenceStore::Checkpoint() {
     if (read_only_) return true;
-    const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr,
-                                             nullptr);
+    const int rc =
+        sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     if (rc == SQLITE_OK) return true;
     LogWarn("preference store: checkpoint failed: " + std::string(sqlite3_errmsg(db_)));
     return false;

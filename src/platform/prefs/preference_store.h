@@ -26,7 +26,7 @@ namespace dawnforge {
 // aside with its -wal and -shm files under one name with the time in it, a new store is
 // made, and every entry that could still be read is carried over (see Rebuilt()).
 class PreferenceStore {
-public:
+  public:
     enum class Kind { Int = 1, Float = 2, String = 3 };
 
     enum class Mode {
@@ -54,8 +54,7 @@ public:
     // Opens (creating if needed) the store in `data_dir`. On failure returns nullptr and
     // sets `error` to one line saying what went wrong.
     static std::unique_ptr<PreferenceStore> Open(const std::filesystem::path& data_dir,
-                                                 std::string& error,
-                                                 Mode mode = Mode::ReadWrite);
+                                                 std::string& error, Mode mode = Mode::ReadWrite);
     // A store that lives in memory only (tests, format tools); no lock, no file.
     static std::unique_ptr<PreferenceStore> OpenInMemory();
 
@@ -91,7 +90,7 @@ public:
     std::optional<Copy> GetCopy(std::string_view name) const;
     bool SetCopy(std::string_view name, std::string_view text);
     bool DeleteCopy(std::string_view name);
-    std::vector<Copy> ListCopies() const;  // sorted by name
+    std::vector<Copy> ListCopies() const;            // sorted by name
     std::vector<std::string> ListCopyNames() const;  // sorted by name, without the texts
     // Copies the string entry `key` into the copy `name` inside the database, without
     // reading it out; false when there is no such string entry.
@@ -100,15 +99,15 @@ public:
     // Groups several writes into one atomic commit: either all of them survive a crash, or
     // none. Nested scopes join the outermost one.
     class Transaction {
-    public:
+      public:
         explicit Transaction(PreferenceStore& store);
         ~Transaction();  // rolls back unless Commit() was called
-        bool Commit();  // false when the commit failed; everything is then rolled back
+        bool Commit();   // false when the commit failed; everything is then rolled back
         bool ok() const { return ok_; }  // false when the group could not even begin
         Transaction(const Transaction&) = delete;
         Transaction& operator=(const Transaction&) = delete;
 
-    private:
+      private:
         PreferenceStore& store_;
         bool outermost_;
         bool done_ = false;
@@ -140,7 +139,7 @@ public:
     // The name of the database file inside a data directory.
     static constexpr const char* kFileName = "prefs.sqlite";
 
-private:
+  private:
     struct Salvage;
     PreferenceStore(sqlite3* db, int lock_fd);
     static std::unique_ptr<PreferenceStore> Setup(sqlite3* db, int lock_fd, std::string& error);
