@@ -246,7 +246,8 @@ TEST(StoreFaults, DamagedFilesAreSetAsideAndTheNewestSavedRecordComesBack) {
 TEST(StoreFaults, ABrokenStoreAndEveryBackupLostStartsANewGameAndSaysSo) {
     test::TempDir dir;
     MakeStore(dir.path(), false);
-    Overwrite(dir.path() / PreferenceStore::kFileName, 0, 100, 4);
+    const fs::path db = dir.path() / PreferenceStore::kFileName;
+    Overwrite(db, 0, static_cast<size_t>(fs::file_size(db)), 4);
     fs::remove_all(dir.path() / RecordVault::kFolderName);
     Play run(dir.path());
     EXPECT_EQ(run.data().player_potion, 10);  // a new game
