@@ -292,23 +292,21 @@ TEST(StoreFaults, AStoreThatLostItsNewestCommitTakesItBackFromTheFolderSilently)
     EXPECT_FALSE(run.store->HasKey(RecordVault::kNoticeKey));  // nothing was lost
 }
 
+// The log holds at most one save and the preference writes since the last one, so a disk
+// with a few megabytes free still takes saves.
 TEST(StoreFaults, TheWriteAheadLogStaysSmall) {
     test::TempDir dir;
+    test::FaultVfs vfs;  // only to measure
     Play run(dir.path());
     Fill(run.data());
-    const fs::path wal = dir.path() / (std::string(PreferenceStore::kFileName) + "-wal");
-    uintmax_t largest = 0;
     for (int gold = 1; gold <= 200; ++gold) {
-        run.store->SetInt("fps", gold % 3);
+        for (int k = 0; k < 5; ++k) run.store->SetInt("Stage", gold * 5 + k);
         ASSERT_TRUE(run.SaveGold(gold));
-        std::error_code ec;
-        largest = std::max(largest, fs::file_size(wal, ec) == static_cast<uintmax_t>(-1)
-                                        ? 0
-                                        : fs::file_size(wal, ec));
     }
     const auto db_size = fs::file_size(dir.path() / PreferenceStore::kFileName);
-    std::cout << "largest log " << largest << " bytes, store " << db_size << " bytes\n";
-    EXPECT_LT(largest, 512u * 1024u);
+    std::cout << "200 saves: largest log " << vfs.wal_peak() << " bytes, store " << db_size
+              << " bytes\n";
+    EXPECT_LT(vfs.wal_peak(), 512 * 1024);
 }
 
 // A folder the tools may look into but not write: no lock file can be made there, and

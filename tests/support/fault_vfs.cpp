@@ -1,5 +1,6 @@
 #include "support/fault_vfs.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace dawnforge::test {
@@ -8,6 +9,7 @@ namespace dawnforge::test {
 struct FaultFile {
     sqlite3_file base;
     FaultVfs* owner;
+    bool wal;
     sqlite3_file* real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
     static FaultFile* Of(sqlite3_file* f) { return reinterpret_cast<FaultFile*>(f); }
     static sqlite3_file* Real(sqlite3_file* f) { return Of(f)->real(); }
@@ -17,7 +19,7 @@ struct FaultFile {
         return Real(f)->pMethods->xRead(Real(f), p, n, o);
     }
     static int Write(sqlite3_file* f, const void* p, int n, sqlite3_int64 o) {
-        return Of(f)->owner->Write(Real(f), p, n, o);
+        return Of(f)->owner->Write(Real(f), Of(f)->wal, p, n, o);
     }
     static int Truncate(sqlite3_file* f, sqlite3_int64 size) {
         return Real(f)->pMethods->xTruncate(Real(f), size);
@@ -60,6 +62,7 @@ struct FaultFile {
         auto* owner = static_cast<FaultVfs*>(vfs->pAppData);
         FaultFile* ours = Of(f);
         ours->owner = owner;
+        ours->wal = (flags & SQLITE_OPEN_WAL) != 0;
         ours->base.pMethods = nullptr;
         int rc = owner->real_->xOpen(owner->real_, name, ours->real(), flags, out_flags);
         if (ours->real()->pMethods == nullptr) return rc;
@@ -114,12 +117,14 @@ void FaultVfs::FailAfter(int64_t bytes, int code) {
     code_ = code;
 }
 
-int FaultVfs::Write(sqlite3_file* real, const void* data, int amount, sqlite3_int64 offset) {
+int FaultVfs::Write(sqlite3_file* real, bool wal, const void* data, int amount,
+                    sqlite3_int64 offset) {
     if (budget_ >= 0 && written_ + amount > budget_) {
         ++failures_;
         return code_;
     }
     written_ += amount;
+    if (wal) wal_peak_ = std::max<int64_t>(wal_peak_, offset + amount);
     return real->pMethods->xWrite(real, data, amount, offset);
 }
 

@@ -23,10 +23,12 @@ class FaultVfs {
     void Heal() { budget_ = -1; }
     int64_t written() const { return written_; }
     int failures() const { return failures_; }
+    // The largest size any write-ahead log reached (its furthest byte written).
+    int64_t wal_peak() const { return wal_peak_; }
 
   private:
     friend struct FaultFile;
-    int Write(sqlite3_file* real, const void* data, int amount, sqlite3_int64 offset);
+    int Write(sqlite3_file* real, bool wal, const void* data, int amount, sqlite3_int64 offset);
 
     sqlite3_vfs vfs_{};
     sqlite3_vfs* real_ = nullptr;
@@ -36,6 +38,7 @@ class FaultVfs {
     int64_t budget_ = -1;  // total bytes allowed; -1: no limit
     int code_ = SQLITE_FULL;
     int failures_ = 0;
+    int64_t wal_peak_ = 0;
 };
 
 }  // namespace dawnforge::test
