@@ -22,17 +22,14 @@ std::string Pretty(const std::string& json) {
 }
 
 std::optional<GameData> ParseRecord(const std::string& json, std::string& error) {
+    // The record reader first: it refuses an absurdly long array before reading it all.
     GameData record;
-    if (nlohmann::json::accept(json) == false) {
-        error = "the input is not JSON";
-        return std::nullopt;
-    }
     std::string why;
-    if (!FromJsonText(json, record, &why)) {
-        error = "the JSON is not a save record: " + why;
-        return std::nullopt;
-    }
-    return record;
+    if (FromJsonText(json, record, &why)) return record;
+    error = why.find(" elements") != std::string::npos || nlohmann::json::accept(json)
+                ? "the JSON is not a save record: " + why
+                : "the input is not JSON";
+    return std::nullopt;
 }
 
 int Show(const CommandArgs& args) {

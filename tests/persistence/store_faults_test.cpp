@@ -346,5 +346,19 @@ TEST(StoreFaults, AReadOnlyFolderCanStillBeLookedInto) {
     EXPECT_EQ(Names(dir.path()), before);
 }
 
+TEST(StoreFaults, ErasingThePlayerDataErasesTheBackupsToo) {
+    test::TempDir dir;
+    {
+        Play run(dir.path());
+        ASSERT_TRUE(run.SaveGold(500));
+        ASSERT_FALSE(run.manager->Vault().Folder()->List().empty());
+        run.manager->Delete_All_Player_Data();
+        EXPECT_TRUE(run.manager->Vault().Folder()->List().empty());
+    }
+    Play next(dir.path(), "not the start-up scene");
+    EXPECT_FALSE(next.manager->Vault().HasRecord()) << "an erased game must not come back";
+    EXPECT_EQ(next.data().gold, 0);
+}
+
 }  // namespace
 }  // namespace dawnforge
