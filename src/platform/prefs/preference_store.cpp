@@ -424,6 +424,7 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::pa
         store->lock_fd_ = fd;
         store->dir_ = data_dir;
         store->read_only_ = true;
+        store->Exec("PRAGMA query_only=ON;");
         return store;
     }
     std::string damage;
@@ -472,6 +473,9 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::pa
     store->read_only_ = false;
     store->Restore(salvage);
     store->read_only_ = was_read_only;
+    // A look at a damaged file reads it into memory, which must refuse writes as the file
+    // itself would.
+    if (was_read_only) store->Exec("PRAGMA query_only=ON;");
     report.entries_kept = static_cast<int>(salvage.prefs.size());
     report.copies_kept = static_cast<int>(salvage.copies.size());
     LogWarn("the preference store was damaged (" + damage + ")" +
