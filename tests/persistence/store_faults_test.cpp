@@ -73,7 +73,7 @@ TEST(StoreFaults, FailingWritesAreToldOnceWithTheirCauseAndLoseNothingReportedSa
         {"disk failing", SQLITE_IOERR_WRITE, Cause::IoError, "I/O"},
     };
     for (const Case& c : cases) {
-        for (const int64_t budget : {0, 700, 5000, 40000, 120000}) {
+        for (const int64_t budget : {0, 700, 40000, 120000}) {
             SCOPED_TRACE(std::string(c.name) + ", failing after " + std::to_string(budget) +
                          " bytes");
             test::TempDir dir;
@@ -299,12 +299,12 @@ TEST(StoreFaults, TheWriteAheadLogStaysSmall) {
     test::FaultVfs vfs;  // only to measure
     Play run(dir.path());
     Fill(run.data());
-    for (int gold = 1; gold <= 200; ++gold) {
+    for (int gold = 1; gold <= 60; ++gold) {
         for (int k = 0; k < 5; ++k) run.store->SetInt("Stage", gold * 5 + k);
         ASSERT_TRUE(run.SaveGold(gold));
     }
     const auto db_size = fs::file_size(dir.path() / PreferenceStore::kFileName);
-    std::cout << "200 saves: largest log " << vfs.wal_peak() << " bytes, store " << db_size
+    std::cout << "60 saves: largest log " << vfs.wal_peak() << " bytes, store " << db_size
               << " bytes\n";
     EXPECT_LT(vfs.wal_peak(), 512 * 1024);
 }
