@@ -6,13 +6,15 @@ csv_Weapon_Skill.csv, csv_Fastquest.csv, csv_2_skin.csv, csv_13_charm.csv,
 csv_17_swordsoul.csv, csv_18_tb.csv, csv_19_advanturer.csv, csv_Stage_0.csv,
 csv_Stage_1.csv, csv_Stage_2.csv and lineups.ini. The interface texts are hand-written in
 gen_texts.py. The balance behind the numbers is explained in content/README.md.
-Run from anywhere: python3 scripts/gen_content.py
+Run from anywhere: python3 scripts/gen_content.py [--content-dir DIR] (DIR defaults to the
+repository's content/; another folder gets the same files, for comparing with the committed
+ones).
 """
+import argparse
 import math
 import pathlib
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-TABLES = ROOT / "content" / "tables"
 LANGS = ["EN", "KO", "JP", "CN", "CN2", "FR", "SP", "GE", "PO", "RU"]
 
 NORMAL_STAGES = 300
@@ -262,11 +264,19 @@ def csv_line(cells):
     return text
 
 
-def write(name, header, rows):
+def shown(path):
+    """The path as the messages name it: from the repository root when inside it."""
+    try:
+        return path.relative_to(ROOT)
+    except ValueError:
+        return path
+
+
+def write(content, name, header, rows):
     lines = [csv_line(header)] + [csv_line(r) for r in rows]
-    path = TABLES / name
+    path = content / "tables" / name
     path.write_text("\n".join(lines) + "\n", encoding="utf-8", newline="\n")
-    print(f"wrote content/tables/{name}: {len(rows)} rows")
+    print(f"wrote {shown(path)}: {len(rows)} rows")
 
 
 def fmt(x):
@@ -274,7 +284,11 @@ def fmt(x):
 
 
 def main():
-    TABLES.mkdir(parents=True, exist_ok=True)
+    parser = argparse.ArgumentParser(description="Writes the generated content files.")
+    parser.add_argument("--content-dir", type=pathlib.Path, default=ROOT / "content",
+                        help="folder to write into (default: the repository's content/)")
+    content = parser.parse_args().content_dir.resolve()
+    (content / "tables").mkdir(parents=True, exist_ok=True)
     names = []
 
     # Weapons: material-major, so indices rise with grade and the first weapon is the
@@ -302,11 +316,11 @@ def main():
             weapons.append([index, f"{material[2]} {shape[0]}", NAME_WEAPON + index, grade,
                             skill, damage, fmt(round(interval, 2)), fmt(round(reach, 2)),
                             grade * 10, ""])
-    write("csv_Weapon.csv", ["ID", "ITEM_NAME", "ITEM_NAME_int", "ITEM_RARITY", "ITME_TYPE",
-                             "ITEM_DAMAGE", "ITEM_ATSPEED", "ITEM_ATTACK_RANGE", "ITEM_PRICE",
-                             "ITEM_ETC"], weapons)
+    write(content, "csv_Weapon.csv",
+          ["ID", "ITEM_NAME", "ITEM_NAME_int", "ITEM_RARITY", "ITME_TYPE", "ITEM_DAMAGE",
+           "ITEM_ATSPEED", "ITEM_ATTACK_RANGE", "ITEM_PRICE", "ITEM_ETC"], weapons)
 
-    write("csv_Weapon_Skill.csv",
+    write(content, "csv_Weapon_Skill.csv",
           ["ID", "WS_NAME", "WS_SKILLNUM", "WS_PERSENT", "WS_DAMAGE", "WS_CSV", "WS_GRADE",
            "WS_ETC"],
           [[s[0], s[1], s[2], s[3], s[4], s[5], s[6], ""] for s in WEAPON_SKILLS])
@@ -323,8 +337,9 @@ def main():
             names.append((NAME_ARTIFACT + index, artifact_name(item, tier)))
             artifacts.append([index, f"{item[0]} of the {tier[0]}", NAME_ARTIFACT + index,
                               grade, t, base_values[t][grade - 1], 0, ""])
-    write("csv_Artifact.csv", ["ID", "ITEM_NAME", "ITEM_NAME_int", "ITEM_RARITY", "ITME_TYPE",
-                               "ITEM_PERSENT", "ITEM_ETC1", "ITEM_ETC2"], artifacts)
+    write(content, "csv_Artifact.csv",
+          ["ID", "ITEM_NAME", "ITEM_NAME_int", "ITEM_RARITY", "ITME_TYPE", "ITEM_PERSENT",
+           "ITEM_ETC1", "ITEM_ETC2"], artifacts)
 
     # Skins: shown only; the columns rise with the star count.
     skins = []
@@ -332,7 +347,7 @@ def main():
         names.append((NAME_SKIN + i, list(texts)))
         skins.append([i, texts[0], NAME_SKIN + i, star, 5 * star, 2 * star, 3 * star,
                       2 * star, 0])
-    write("csv_2_skin.csv", ["ID", "S_NAME_STRING", "S_NAME", "S_STAR", "S_DAMUP",
+    write(content, "csv_2_skin.csv", ["ID", "S_NAME_STRING", "S_NAME", "S_STAR", "S_DAMUP",
                              "S_ATTACK_SPEED", "S_TP_UP", "S_PASSIVE_DAMUP", "S_ETC"], skins)
 
     # Charms: 1-100 from normal stages at difficulty 0, 101-200 at 1, 201-300 at 2.
@@ -358,7 +373,7 @@ def main():
             a2 = ability_cycle[(k + 4) % len(ability_cycle)]
             v2 = ability_value(a2, rarity, difficulty)
         charms.append([i, f"Charm {i}", NAME_CHARM + rarity, rarity, a1, v1, a2, v2])
-    write("csv_13_charm.csv", ["ID", "ITEM_NAME", "ITEM_NAME_INT", "ITEM_RARE",
+    write(content, "csv_13_charm.csv", ["ID", "ITEM_NAME", "ITEM_NAME_INT", "ITEM_RARE",
                                "ITME_SP_1_INDEX", "ITME_SP_1_VAL", "ITME_SP_2_INDEX",
                                "ITME_SP_2_VAL"], charms)
 
@@ -368,7 +383,7 @@ def main():
         rare = 1 + (i - 1) * 6 // len(SWORD_SOULS)
         souls.append([i, texts[0], NAME_SOUL + i, rare, 5 * i, 2, 2 * i, 18, 1, 2,
                       500 * i])
-    write("csv_17_swordsoul.csv", ["ID", "ITEM_NAME", "ITEM_NAME_INT", "ITEM_RARE",
+    write(content, "csv_17_swordsoul.csv", ["ID", "ITEM_NAME", "ITEM_NAME_INT", "ITEM_RARE",
                                    "ITME_DAM_UP", "ITME_SP_1_INDEX", "ITME_SP_1_VAL",
                                    "ITME_SP_2_INDEX", "ITME_SP_2_VAL", "BUY_TYPE",
                                    "BUY_PRICE"], souls)
@@ -382,7 +397,7 @@ def main():
         rarity = (i - 1) // 5 + 1
         tbs.append([i, f"{TB_NAMES[rarity - 1][0]} {i}", NAME_TB + rarity, rarity, 2 * i,
                     4 * i, i, 10 * i, i])
-    write("csv_18_tb.csv", ["ID", "ITEM_NAME", "ITEM_NAME_INT", "ITEM_RARE", "ITME_DAM_UP",
+    write(content, "csv_18_tb.csv", ["ID", "ITEM_NAME", "ITEM_NAME_INT", "ITEM_RARE", "ITME_DAM_UP",
                             "ITME_ATK", "ITME_DEF", "ITME_HP", "ITME_HP_UP"], tbs)
 
     # Adventurer gear: one per adventure stage; the same rank at a higher difficulty band
@@ -395,7 +410,7 @@ def main():
         band = (i - 1) // 11
         rarity = min(6, (g + 1) // 2 + band)
         advs.append([i, ADV_GEAR[g - 1][0], NAME_ADV + g, rarity, 3 * i, 3 * i, 5 * i, ""])
-    write("csv_19_advanturer.csv", ["ID", "EQ_NAME", "EQ_NAME_INT", "EQ_RARE", "EQ_DAM_UP",
+    write(content, "csv_19_advanturer.csv", ["ID", "EQ_NAME", "EQ_NAME_INT", "EQ_RARE", "EQ_DAM_UP",
                                     "EQ_SPD_UP", "EQ_TP_UP", "EQ_ETC"], advs)
 
     # Quick quests 1-99: a gentle ladder of things the quest bar can measure, each paying
@@ -419,7 +434,7 @@ def main():
         label, name, t1, t2, need = row
         reward = 10 + 5 * step
         quests.append([k, label, name, t1, t2, need, 2, 0, reward, ""])
-    write("csv_Fastquest.csv", ["ID", "Q_NAME_STRING", "Q_NAME", "Q_QUEST_TYPE_1",
+    write(content, "csv_Fastquest.csv", ["ID", "Q_NAME_STRING", "Q_NAME", "Q_QUEST_TYPE_1",
                                 "Q_QUEST_TYPE_2", "Q_QUEST_VALUE", "Q_REWARD_TYPE_1",
                                 "Q_REWARD_TYPE_2", "Q_REWARD_VALUE", "Q_ETC"], quests)
 
@@ -434,14 +449,14 @@ def main():
         chance = fmt(min(30.0, 10.0 + 2.0 * (s // 30))) if charm else "0"
         stages.append([s, f"Stage {s}", level, boss_index(0, s), size, chapter % 5,
                        chapter % 5, charm, chance, ""])
-    write("csv_Stage_0.csv", ["ID", "STRING_NAME", "BOSS_LV", "BOSS_INDEX", "MAP_SIZE",
+    write(content, "csv_Stage_0.csv", ["ID", "STRING_NAME", "BOSS_LV", "BOSS_INDEX", "MAP_SIZE",
                               "MAP_TILE_INDEX", "MAP_BG_INDEX", "CHARM_INDEX",
                               "CHARM_PERSENT", "ETC"], stages)
     raids = []
     for s in range(1, BOSS_STAGES + 1):
         raids.append([s, f"Boss Raid {s}", 10 * s, boss_index(1, s), 24, (s - 1) % 5,
                       (s - 1) % 5, 10 + 5 * (s - 1), ""])
-    write("csv_Stage_1.csv", ["ID", "STRING_NAME", "BOSS_LV", "BOSS_INDEX", "MAP_SIZE",
+    write(content, "csv_Stage_1.csv", ["ID", "STRING_NAME", "BOSS_LV", "BOSS_INDEX", "MAP_SIZE",
                               "MAP_TILE_INDEX", "MAP_BG_INDEX", "B_COIN", "ETC"], raids)
     advs_st = []
     for s in range(1, ADVENTURE_STAGES + 1):
@@ -450,16 +465,16 @@ def main():
         level = 8 * g + 90 * band
         advs_st.append([s, f"Adventure {s}", level, boss_index(2, s), 40 + 2 * g,
                         (g - 1) % 5, (g + 1) % 5, ""])
-    write("csv_Stage_2.csv", ["ID", "STRING_NAME", "BOSS_LV", "BOSS_INDEX", "MAP_SIZE",
+    write(content, "csv_Stage_2.csv", ["ID", "STRING_NAME", "BOSS_LV", "BOSS_INDEX", "MAP_SIZE",
                               "MAP_TILE_INDEX", "MAP_BG_INDEX", "ETC"], advs_st)
 
-    write("csv_Name.csv", ["ID"] + LANGS,
+    write(content, "csv_Name.csv", ["ID"] + LANGS,
           [[i] + texts for i, texts in sorted(names, key=lambda n: n[0])])
     for _, texts in names:
         assert len(texts) == 10 and all(t and "," not in t for t in texts), texts
 
-    write_lineups()
-    write_monsters()
+    write_lineups(content)
+    write_monsters(content)
 
 
 # Per family: (name, look, colour, role). Roles: a/b melee, r ranged, mid, boss.
@@ -492,7 +507,7 @@ ROLE_STATS = {
 }
 
 
-def write_monsters():
+def write_monsters(content):
     out = ["# Monster templates, written by scripts/gen_content.py: do not edit by hand.",
            "# Values are at level 0; the spawner scales HP, DAMAGE and Gold_Num by the stage",
            "# level. look is the sprite factory's figure; shape says what it is meant to be.",
@@ -525,9 +540,9 @@ def write_monsters():
                     f"look = {look}   # {shape}",
                     f"color = {colour}",
                     f"scale = {1.8 if boss else (1.4 if role == 'mid' else 1.0)}", ""]
-    path = ROOT / "content" / "monsters.ini"
+    path = content / "monsters.ini"
     path.write_text("\n".join(out), encoding="utf-8", newline="\n")
-    print("wrote content/monsters.ini")
+    print(f"wrote {shown(path)}")
 
 
 # --- monsters and line-ups --------------------------------------------------------------
@@ -568,7 +583,7 @@ def normal_lineup(stage):
     return lineup
 
 
-def write_lineups():
+def write_lineups(content):
     out = ["# Monster line-ups, written by scripts/gen_content.py: do not edit by hand.",
            "# [normal N], [bossraid N], [adventure N]: level band and the monster templates",
            "# from content/monsters.ini in the order they stand, left to right.", ""]
@@ -588,9 +603,9 @@ def write_lineups():
         ms = [fam[[0, 1, 2][i % 3]] for i in range(count - 1)] + [fam[4]]
         out += [f"[adventure {s}]", f"name = Adventure {s}", f"level = {8 * g + 90 * band}",
                 "monsters = " + " ".join(ms), ""]
-    path = ROOT / "content" / "lineups.ini"
+    path = content / "lineups.ini"
     path.write_text("\n".join(out), encoding="utf-8", newline="\n")
-    print("wrote content/lineups.ini")
+    print(f"wrote {shown(path)}")
 
 
 if __name__ == "__main__":

@@ -4,8 +4,11 @@
 One row per text id: id|EN|KO|JP|CN|CN2|FR|SP|GE|PO|RU. Cells are taken exactly as
 written between the bars (a leading blank is part of the text: some texts are glued to
 the one before them). Cells never hold an ASCII comma, because the table format has no
-quoting. Run from the repository root: python3 scripts/gen_texts.py
+quoting. Run from the repository root: python3 scripts/gen_texts.py [--content-dir DIR]
+(DIR defaults to the repository's content/; another folder gets the same file, for comparing
+with the committed one).
 """
+import argparse
 import pathlib
 import sys
 
@@ -323,12 +326,17 @@ def rows():
 
 def main():
     root = pathlib.Path(__file__).resolve().parent.parent
-    out = root / "content" / "tables" / "csv_Language.csv"
+    parser = argparse.ArgumentParser(description="Writes the interface texts table.")
+    parser.add_argument("--content-dir", type=pathlib.Path, default=root / "content",
+                        help="folder to write into (default: the repository's content/)")
+    content = parser.parse_args().content_dir.resolve()
+    out = content / "tables" / "csv_Language.csv"
     out.parent.mkdir(parents=True, exist_ok=True)
     lines = ["ID," + ",".join(LANGUAGES)]
     lines += [",".join(cells) for cells in sorted(rows(), key=lambda c: int(c[0]))]
     out.write_text("\n".join(lines) + "\n", encoding="utf-8", newline="\n")
-    print(f"wrote {out.relative_to(root)}: {len(lines) - 1} texts")
+    shown = out.relative_to(root) if out.is_relative_to(root) else out
+    print(f"wrote {shown}: {len(lines) - 1} texts")
 
 
 if __name__ == "__main__":

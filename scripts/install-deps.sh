@@ -7,8 +7,10 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libsqlite3-dev libssl-dev nlohmann-json3-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev openssl
+  libcli11-dev libpng-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libbox2d-dev
   fonts-noto-cjk xvfb xauth xdotool chrony
+  python3  # the content generators, and the test that reruns them
 )
 
 missing=()

@@ -1,18 +1,23 @@
 #include "app/game.h"
 
-#include "boot/boot_scenes.h"
+#include <cmath>
+
 #include "app/startup_screens.h"
 #include "battle/gameplay_scene.h"
-#include "services/session/game_services.h"
-#include "lobby/lobby_scene.h"
-#include "lobby/select_scene.h"
-#include "lobby/promotion/gdriver.h"
-#include "services/consent/consent_services.h"
+#include "boot/boot_scenes.h"
+#include "boot/debug_manager.h"
 #include "content/content_paths.h"
+#include "lobby/lobby_scene.h"
+#include "lobby/promotion/gdriver.h"
+#include "lobby/select_scene.h"
 #include "persistence/data_manager.h"
 #include "platform/config/paths.h"
 #include "platform/engine/singleton.h"
+#include "services/clock/data_stream_tkrv.h"
+#include "services/clock/time_manager_main.h"
+#include "services/consent/consent_services.h"
 #include "services/localization/localization.h"
+#include "services/session/game_services.h"
 
 namespace dawnforge {
 
@@ -99,6 +104,33 @@ void Game::Begin() {
     // The application starts in this scene: an empty frame puts it in place at time 0, so
     // its components start in the first real frame.
     engine_->Step(0.0);
+    // The managers are awake now and survive every scene: they read the game's clock.
+    if (auto* clock = engine_->FindObjectOfType<DataStream_TKRV>()) {
+        clock->now = [this] { return Now(); };
+    }
+    if (auto* network = engine_->FindObjectOfType<Time_Manager_Main>()) {
+        network->device_clock = [this] { return Now(); };
+        network->query = [this](const std::string& host, uint16_t port, int timeout_ms) {
+            if (clockFixed()) return SntpResult{std::nullopt, "the clock is fixed"};
+            return QuerySntp(host, port, timeout_ms);
+        };
+    }
+    if (auto* debug = engine_->FindObjectOfType<DebugManager>()) {
+        debug->now_text = [this] { return FormatDisplayTime(Now().ticks); };
+    }
+}
+
+void Game::FixClock(const LocalInstant& now) {
+    const auto since_start =
+        static_cast<int64_t>(std::llround(engine_->unscaledTime() * kTicksPerSecond));
+    clock_base_ = LocalInstant{now.ticks - since_start, now.utc_offset_seconds};
+}
+
+LocalInstant Game::Now() const {
+    if (!clock_base_) return LocalNow();
+    const auto since_start =
+        static_cast<int64_t>(std::llround(engine_->unscaledTime() * kTicksPerSecond));
+    return LocalInstant{clock_base_->ticks + since_start, clock_base_->utc_offset_seconds};
 }
 
 }  // namespace dawnforge

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -11,11 +12,12 @@
 #include "content/game_content.h"
 #include "platform/config/settings.h"
 #include "platform/device/device_info.h"
+#include "platform/device/url_opener.h"
 #include "platform/engine/engine.h"
 #include "platform/prefs/preference_store.h"
-#include "platform/device/url_opener.h"
 #include "rules/event_main.h"
 #include "rules/number_format.h"
+#include "services/clock/local_date_time.h"
 
 namespace dawnforge {
 
@@ -52,6 +54,14 @@ class Game {
     // Asks for the start-up scene; the first frame brings the managers up in it.
     void Begin();
 
+    // The clock every timer, stamp and daily rule of the game reads: the device clock, or
+    // once fixed, `now` at this moment advanced by the frames since (replays and
+    // recordings, which must meet the same time of day). A fixed clock never asks the
+    // network for the time either.
+    void FixClock(const LocalInstant& now);
+    LocalInstant Now() const;
+    bool clockFixed() const { return clock_base_.has_value(); }
+
     Engine& engine() { return *engine_; }
     PreferenceStore& store() { return *store_; }
     const Settings& settings() const { return settings_; }
@@ -74,6 +84,8 @@ class Game {
     NumberCulture culture_;
     DesktopUrlOpener url_opener_;
     std::string failure_;
+    // The fixed clock at engine time 0, when fixed.
+    std::optional<LocalInstant> clock_base_;
     std::unique_ptr<Engine> engine_;
 };
 

@@ -1,347 +1,607 @@
 #include "battle/battle_hud.h"
 
-#include <algorithm>
+#include <array>
 #include <cmath>
-#include <cstdlib>
+#include <functional>
+#include <string>
+#include <utility>
 
+#include "battle/battle_buttons.h"
+#include "battle/battle_options.h"
+#include "battle/battle_world.h"
+#include "battle/collection_point.h"
+#include "battle/defeat_summary.h"
+#include "battle/game_script.h"
+#include "battle/map_generate.h"
+#include "battle/mobile_controll_move.h"
 #include "battle/player_move_script.h"
-#include "platform/engine/camera.h"
+#include "battle/progress_marker.h"
+#include "battle/reward_row.h"
+#include "battle/tap_forwarder.h"
+#include "content/game_content.h"
 #include "platform/engine/engine.h"
-#include "platform/physics/collider_2d.h"
+#include "platform/ui/screen_builder.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/sprite_renderer.h"
+#include "platform/ui/ui_builder.h"
 
 namespace dawnforge {
 
 namespace {
 
-bool StartsWith(const std::string& s, const char* prefix) {
-    return s.rfind(prefix, 0) == 0;
+using ui::AddButton;
+using ui::AddLabel;
+using ui::AddPanel;
+using ui::AddSprite;
+using ui::ButtonName;
+
+UiColor ToUi(const ColorRgba& c) {
+    return {c.r, c.g, c.b, c.a};
 }
 
-int NumberAfter(const std::string& s, size_t at) {
-    return at < s.size() ? std::atoi(s.c_str() + at) : 0;
+template <class T>
+ComponentRef<T> RefOf(T& c) {
+    return ComponentRef<T>(c.object().ref(), &c);
 }
 
-UiColor FromRgb(uint32_t rgb) {
-    return UiColor::Hex(rgb);
+// --- binding the controller's display slots to widgets (a slot may feed several)
+
+void Chain(HudSlot& slot, std::function<void(const HudSlot&)> f) {
+    auto before = std::move(slot.changed);
+    slot.changed = [before = std::move(before), f = std::move(f)](const HudSlot& s) {
+        if (before) before(s);
+        f(s);
+    };
 }
 
-float Fade(float age, float life) {
-    // Full for the first half, then out.
-    const float t = std::clamp(age / life, 0.0f, 1.0f);
-    return t < 0.5f ? 1.0f : 1.0f - (t - 0.5f) * 2.0f;
+void BindLabel(HudSlot& slot, Label& label, bool take_colour = true) {
+    Chain(slot, [ref = RefOf(label), take_colour](const HudSlot& s) {
+        Label* l = ref.get();
+        if (!l) return;
+        l->SetText(s.text);
+        if (take_colour) l->color = ToUi(s.color);
+        l->alpha = s.alpha;
+    });
 }
 
-}  // namespace
+void BindSprite(HudSlot& slot, Sprite& sprite) {
+    Chain(slot, [ref = RefOf(sprite)](const HudSlot& s) {
+        Sprite* w = ref.get();
+        if (!w) return;
+        if (!s.sprite.empty()) w->SetSprite(s.sprite);
+        w->color = ToUi(s.color);
+        w->alpha = s.alpha;
+    });
+}
 
-LookStyle StyleOfLook(const std::string& look, float scale) {
-    LookStyle s;
-    if (look.empty() || StartsWith(look, "bg_")) {
-        // Backdrops are drawn by the sky and hills layers, not as pictures.
-        s.kind = LookStyle::Kind::kNone;
-    } else if (StartsWith(look, "tile_")) {
-        // A hair wider than the step, so no seam shows between blocks.
-        s.size = {0.245f, 0.245f};
-        s.order = 0;
-    } else if (StartsWith(look, "monster_") || StartsWith(look, "boss_")) {
-        const bool boss = StartsWith(look, "boss_");
-        s.kind = LookStyle::Kind::kFigure;
-        s.figure.kind = FigureKind::kMonster;
-        s.figure.index = NumberAfter(look, boss ? 5 : 8);
-        s.figure.rank = boss ? 2 : (scale >= 1.3f ? 1 : 0);
-        const float h = 0.3f * scale;
-        s.size = {h, h};
-        s.order = 5;
-    } else if (look == "flag") {
-        s.size = {0.3f, 0.3f};
-        s.order = 1;
-    } else if (look == "lantern" || StartsWith(look, "lantern")) {
-        s.size = {0.14f, 0.22f};
-        s.order = -2;
-    } else if (look == "pot" || StartsWith(look, "pot")) {
-        s.size = {0.16f, 0.16f};
-        s.order = 2;
-    } else if (StartsWith(look, "pickup_")) {
-        s.size = {0.07f, 0.07f};
-        s.order = 8;
-    } else if (look == "potion" || StartsWith(look, "cs_") || StartsWith(look, "eq_")) {
-        s.size = {0.1f, 0.1f};
-        s.order = 8;
-    } else if (look == "hp_bar_enemy") {
-        s.kind = LookStyle::Kind::kBar;
-        s.size = {0.2f, 0.022f};
-        s.glow = ui_palette::kDanger;
-        s.order = 9;
-    } else if (SpriteFactory::Knows(look)) {
-        s.size = {0.2f, 0.2f};
-        s.order = 7;
-    } else {
-        // Swings, missiles and skills: a soft glow the size of their hit box.
-        s.kind = LookStyle::Kind::kGlow;
-        s.order = 7;
-        const bool hostile = look == "claw" || look == "smash" || look == "arrow" ||
-                             look == "dark_bolt" || look == "fireball";
-        if (look == "swing_arc") {
-            // A thin bright arc in front of the blade rather than the whole hit box.
-            s.glow = UiColor::Hex(0xfff2b0, 0.45f);
-            s.size = {0.07f, 0.2f};
-        } else if (look == "claw" || look == "smash") {
-            // Melee blows: a thin red slash, not the whole hit box.
-            s.glow = UiColor::Hex(0xff4d6a, 0.5f);
-            s.size = {0.06f, 0.18f};
-        } else if (hostile) {
-            s.glow =
-                look == "fireball" ? UiColor::Hex(0xff7a2e, 0.8f) : UiColor::Hex(0xb06bff, 0.7f);
-        } else if (look == "heal_glow") {
-            s.glow = UiColor::Hex(0x99ff66, 0.45f);
-        } else {
-            s.glow = UiColor::Hex(0x6fd8ff, 0.6f);
+void BindColour(HudSlot& slot, Widget& widget) {
+    Chain(slot, [ref = RefOf(widget)](const HudSlot& s) {
+        if (Widget* w = ref.get()) w->color = ToUi(s.color);
+    });
+}
+
+void BindBar(HudSlot& slot, ProgressBar& bar) {
+    Chain(slot, [ref = RefOf(bar)](const HudSlot& s) {
+        if (ProgressBar* b = ref.get()) b->value = s.value;
+    });
+}
+
+// An icon of the reward row shows when its line has something to say.
+void ShowWhenSome(HudSlot& slot, GameObject* icon) {
+    Chain(slot, [ob = icon->ref()](const HudSlot& s) {
+        const bool some = !s.text.empty() && s.text != "0" && s.text != "+0";
+        if (GameObject* o = ob.get()) o->SetActive(some);
+    });
+}
+
+// --- the builder, one function per panel
+
+struct HudBuilder : ScreenBuilderBase<GameScript> {
+    GameScript& g;
+    PlayerMoveScript& hero;
+    BattleWorld& world;
+    Option_InGame& options;
+    Map_Generate& map;
+    ComponentRef<PlayerMoveScript> hero_ref;
+
+    HudBuilder(Engine& engine, const GameContent* content, const BattleHudParts& p)
+        : ScreenBuilderBase<GameScript>{engine, &p.controller.object(), p.controller,
+                                        InterfaceTexts(content)},
+          g(p.controller),
+          hero(p.hero),
+          world(p.world),
+          options(p.options),
+          map(p.map),
+          hero_ref(p.hero.object().ref(), &p.hero) {}
+
+    Label& Text(GameObject* parent, std::string name, std::string caption, Anchor a, Vec2 off,
+                Vec2 size, int font = Label::kBody, bool outline = true) {
+        Label& l = AddLabel(e, parent, std::move(name), std::move(caption), a, off, size, font);
+        l.outline = outline;
+        l.wrap = false;
+        return l;
+    }
+
+    // A panel over the battle, hidden until the controller shows it through `slot`.
+    GameObject* Popup(const char* name, float h, std::string title, ObjectRef& slot,
+                      Label** title_out = nullptr) {
+        ui::ModalOptions o;
+        o.title = std::move(title);
+        o.size = {640.0f, h};
+        o.offset = {0.0f, -40.0f};
+        o.depth = 20;
+        o.shade_alpha = 0.7f;
+        ui::Modal m = ui::AddModal(e, nullptr, name, o);
+        if (m.title) {
+            m.title->outline = true;
+            m.title->wrap = false;
+        }
+        if (title_out) *title_out = m.title;
+        slot = m.shade->ref();
+        m.shade->SetActive(false);
+        return m.box;
+    }
+
+    void Build() {
+        Playing();
+        Paused();
+        Lost();
+        Cleared();
+    }
+
+    // --- playing
+
+    void Playing() {
+        Panel& normal =
+            AddPanel(e, nullptr, "UI_NORMAL", Panel::Style::kNone, Anchor::kStretch, {}, {});
+        GameObject* N = &normal.object();
+        g.UI_NORMAL = N->ref();
+        Panel& tap = AddPanel(e, N, "TapArea", Panel::Style::kNone, Anchor::kStretch, {}, {});
+        tap.raycastTarget = true;
+        tap.depth = -10;
+        tap.object().AddComponent<TapForwarder>();
+
+        // Top strip: health, counters, stage name, progress, pause.
+        Panel& top = AddPanel(e, N, "Top", Panel::Style::kInset, Anchor::kTop, {0.0f, 0.0f},
+                              {kCanvasWidth, 196.0f});
+        top.radius = 0.0f;
+        top.alpha = 0.85f;
+        GameObject* Tp = &top.object();
+        HealthBar(Tp);
+        GoldCounter(Tp);
+        StageName(Tp);
+        Btn(Tp, "topause", "II", Anchor::kTopRight, {-20.0f, 24.0f}, {88.0f, 88.0f},
+            &GameScript::topause);
+        ProgressTrack(Tp);
+
+        // Bottom: the stick on the left, skills and potion under the right thumb.
+        auto& stick = ui::Add<Joystick>(e, N, "Joystick", Anchor::kBottomLeft, {36.0f, -96.0f},
+                                        {300.0f, 130.0f});
+        auto& move = e.CreateObject("MobileControll_Move").AddComponent<MobileControll_Move>();
+        move.Joystick_Controller = RefOf(stick);
+        move.player = hero_ref;
+        move.world = &world;
+        auto& buttons = e.CreateObject("BattleButtons").AddComponent<BattleButtons>();
+        buttons.player = hero_ref;
+        buttons.world = &world;
+        for (size_t i = 0; i < 4; ++i) SkillButton(N, buttons, i);
+        SpeedAndAuto(N, buttons);
+    }
+
+    void HealthBar(GameObject* Tp) {
+        Panel& hp = AddPanel(e, Tp, "Hp", Panel::Style::kNone, Anchor::kTopLeft, {20.0f, 24.0f},
+                             {310.0f, 46.0f});
+        auto& slow = ui::Add<ProgressBar>(e, &hp.object(), "Bar_Hp_Slow", Anchor::kStretch, {}, {});
+        slow.fillColor = UiColor::Hex(0xffe0a0);
+        slow.value = 1.0f;
+        slow.radius = 12.0f;
+        auto& bar = ui::Add<ProgressBar>(e, &hp.object(), "Bar_Hp", Anchor::kStretch, {}, {});
+        bar.fillColor = UiColor::Hex(0xe8413c);
+        bar.backColor = UiColor::Hex(0x000000, 0.0f);
+        bar.value = 1.0f;
+        bar.radius = 12.0f;
+        Label& hp_text =
+            Text(&hp.object(), "Label_Hp", "", Anchor::kStretch, {}, {}, Label::kSmall);
+        hp_text.bold = true;
+        BindBar(g.Bar_Hp, bar);
+        BindBar(g.Bar_Hp_Slow, slow);
+        BindLabel(g.Label_Hp, hp_text, false);
+    }
+
+    void GoldCounter(GameObject* Tp) {
+        Panel& gold = AddPanel(e, Tp, "Gold", Panel::Style::kPanel, Anchor::kTopLeft,
+                               {20.0f, 84.0f}, {200.0f, 52.0f});
+        gold.radius = 26.0f;
+        AddSprite(e, &gold.object(), "Icon_Gold", "Icon_Gold", Anchor::kLeft, {4.0f, 0.0f},
+                  {44.0f, 44.0f});
+        Label& gold_text = Text(&gold.object(), "Label_GOLD", "0", Anchor::kRight, {-16.0f, 0.0f},
+                                {130.0f, 44.0f}, Label::kBody);
+        gold_text.alignment = TextAlign::kRight;
+        gold_text.color = ui_palette::kGold;
+        gold_text.bold = true;
+        BindLabel(g.Label_GOLD, gold_text, false);
+        // The coins fly to the counter: the hero's collection box follows it.
+        for (GameObject* child : hero.object().transform().children()) {
+            if (child->name() != "GoldFormPos") continue;
+            auto& point = child->AddComponent<CollectionPoint>();
+            point.counter = RefOf<Widget>(gold);
+            point.camera = g.Cam_Lobby;
         }
     }
-    return s;
-}
 
-// --- BattleSpriteView
-
-void BattleSpriteView::Awake() {
-    WorldDrawable::Awake();
-    if (auto* s = object().GetComponent<BattleSprite>()) sprite_ = {object().ref(), s};
-    if (auto* a = object().GetComponent<BattleAnimator>()) animator_ = {object().ref(), a};
-}
-
-void BattleSpriteView::Update() {
-    if (style.kind != LookStyle::Kind::kFigure) return;
-    const float dt = engine().deltaTime();
-    BattleAnimator* a = animator_.get();
-    if (!a) return;
-    const int attacks = a->Triggered("attack");
-    if (attacks != attacks_seen_) {
-        attacks_seen_ = attacks;
-        attack_ = 0.4f;
+    void StageName(GameObject* Tp) {
+        Label& name = Text(Tp, "Label_DungeonNum", "", Anchor::kTopRight, {-124.0f, 20.0f},
+                           {250.0f, 48.0f}, Label::kHeader);
+        name.bold = true;
+        BindLabel(g.Label_DungeonNum, name);
+        Panel& accent = AddPanel(e, Tp, "Sprite_Dungeon_Color", Panel::Style::kSolid,
+                                 Anchor::kTopRight, {-149.0f, 68.0f}, {200.0f, 4.0f});
+        accent.radius = 2.0f;
+        BindColour(g.Sprite_Dungeon_Color, accent);
+        Label& diff = Text(Tp, "Label_Difficult", "", Anchor::kTopRight, {-124.0f, 78.0f},
+                           {250.0f, 36.0f}, Label::kSmall);
+        BindLabel(g.Label_Difficult, diff);
+        Label& repeat = Text(Tp, "Label_10x", "", Anchor::kTopRight, {-116.0f, 90.0f},
+                             {140.0f, 36.0f}, Label::kSmall);
+        repeat.color = ui_palette::kWarning;
+        BindLabel(g.Label_10x, repeat, false);
     }
-    attack_ = std::max(0.0f, attack_ - dt);
-    if (death_ < 0.0f && a->Triggered("death") > 0) death_ = 0.0f;
-    if (death_ >= 0.0f) death_ += dt;
-    if (a->GetBool("walk")) walk_ = std::fmod(walk_ + dt * 2.0f, 1.0f);
-}
 
-bool BattleSpriteView::MakeCommand(const WorldPlacement& where, DrawCommand& cmd) const {
-    const BattleSprite* s = sprite_.get();
-    if (!s || style.kind == LookStyle::Kind::kNone) return false;
-    Vec2 size = style.size;
-    const bool fixed = s->look == "swing_arc" || s->look == "claw" || s->look == "smash";
-    if (style.kind == LookStyle::Kind::kGlow && !fixed) {
-        if (const auto* box = object().GetComponent<BoxCollider2D>()) size = box->size();
-        size.x = std::max(size.x, 0.08f);
-        size.y = std::max(size.y, 0.06f);
+    // How far along the stage the hero is: a bar with his head on it.
+    void ProgressTrack(GameObject* Tp) {
+        Panel& track = AddPanel(e, Tp, "Progress", Panel::Style::kSolid, Anchor::kTop,
+                                {0.0f, 150.0f}, {Map_Generate::kBarLength + 40.0f, 10.0f});
+        track.color = UiColor::Hex(0x0d0f1f, 0.8f);
+        track.radius = 5.0f;
+        AddSprite(e, &track.object(), "Flag", "flag", Anchor::kRight, {24.0f, -10.0f},
+                  {36.0f, 36.0f});
+        Sprite& head = AddSprite(e, &track.object(), "Sprite_Head", "hero_1", Anchor::kLeft,
+                                 {0.0f, -4.0f}, {40.0f, 40.0f});
+        head.object().AddComponent<ProgressMarker>().base = 0.0f;
+        map.Sprite_Head = head.object().ref();
     }
-    const float w = size.x * std::fabs(where.sx) * where.pixels_per_unit;
-    const float h = size.y * std::fabs(where.sy) * where.pixels_per_unit;
-    cmd.rect = {where.at.x - w * 0.5f, where.at.y - h * 0.5f, w, h};
-    cmd.rotation = where.rotation;
-    const bool flashing = s->color == BattleSprite::kRed;
-    switch (style.kind) {
-        case LookStyle::Kind::kFigure:
-            cmd.kind = DrawKind::kFigure;
-            cmd.figure = style.figure;
-            // Monsters face the hero, who comes from the left.
-            cmd.flip_x = where.sx >= 0.0f;
-            cmd.pose.walk = walk_;
-            cmd.pose.attack = attack_ > 0.0f ? 1.0f - attack_ / 0.4f : 0.0f;
-            cmd.pose.hit = flashing ? 1.0f : 0.0f;
-            cmd.pose.death = death_ >= 0.0f ? std::min(1.0f, death_ / 0.6f) : 0.0f;
-            cmd.color = UiColor{};
-            return true;
-        case LookStyle::Kind::kBar:
-            cmd.kind = DrawKind::kRect;
-            cmd.color = style.glow;
-            cmd.border = ui_palette::kOutline;
-            cmd.border_width = 1.5f;
-            cmd.radius = h * 0.5f;
-            return true;
-        case LookStyle::Kind::kGlow:
-            cmd.kind = DrawKind::kRect;
-            cmd.color = style.glow;
-            cmd.gradient = true;
-            cmd.gradient_bottom = style.glow.WithAlpha(style.glow.a * 0.3f);
-            cmd.radius = std::min(w, h) * 0.5f;
-            return true;
-        default:
-            break;
+
+    // Skills 1 to 3 and the potion (i == 3): icon, cool-down shade, ready glow.
+    void SkillButton(GameObject* N, BattleButtons& buttons, size_t i) {
+        static constexpr Vec2 kSlots[4] = {
+            {-200.0f, -250.0f}, {-60.0f, -290.0f}, {-330.0f, -130.0f}, {-60.0f, -150.0f}};
+        static constexpr void (PlayerMoveScript::*kSkills[4])() = {
+            &PlayerMoveScript::skill1, &PlayerMoveScript::skill2, &PlayerMoveScript::skill3,
+            &PlayerMoveScript::skill4};
+        static constexpr const char* kHandlers[4] = {"skill1", "skill2", "skill3", "skill4"};
+        Button& b = AddButton(
+            e, N, ButtonName(kHandlers[i]), "", Anchor::kBottomRight, kSlots[i], {120.0f, 120.0f},
+            [p = &hero, fn = kSkills[i]] { (p->*fn)(); }, Panel::Style::kSecondary);
+        if (auto* panel = b.object().GetComponent<Panel>()) panel->radius = 60.0f;
+        GameObject* B = &b.object();
+        Panel& glow =
+            AddPanel(e, B, "SkillEFOb", Panel::Style::kSolid, Anchor::kStretch, {-6.0f, -6.0f}, {});
+        glow.color = UiColor::Hex(0xffdf70, 0.35f);
+        glow.radius = 66.0f;
+        glow.depth = -1;
+        const std::string icon_name = i == 3 ? "potion" : "S0";
+        Sprite& icon =
+            AddSprite(e, B, "SkillSprite", icon_name, Anchor::kCenter, {}, {92.0f, 92.0f});
+        Sprite& gray =
+            AddSprite(e, B, "SkillSprite_Gray", icon_name, Anchor::kCenter, {}, {92.0f, 92.0f});
+        gray.color = UiColor::Hex(0x101020, 0.75f);
+        gray.fillDirection = FillDirection::kRadial;
+        gray.fillAmount = 0.0f;
+        buttons.SkillIcon[i] = RefOf(icon);
+        buttons.SkillSprite_Gray[i] = RefOf(gray);
+        buttons.SkillEFOb[i] = glow.object().ref();
+        if (i == 3) PotionCounts(B);
     }
-    cmd.kind = DrawKind::kSprite;
-    cmd.sprite = s->look;
-    cmd.preserve_aspect = false;
-    cmd.flip_x = where.sx < 0.0f;
-    cmd.color = flashing ? ui_palette::kDanger : FromRgb(s->color);
-    return true;
-}
 
-// --- HeroFigureView
-
-void HeroFigureView::Update() {
-    const PlayerMoveScript* p = hero.get();
-    if (!p) return;
-    const float dt = engine().deltaTime();
-    if (last_hp_ >= 0 && p->HP < last_hp_) hit_ = 0.18f;
-    last_hp_ = p->HP;
-    hit_ = std::max(0.0f, hit_ - dt);
-    if (p->Attacking) {
-        swing_ = std::min(1.0f, swing_ + dt / std::max(0.2f, p->AT_SPEED * 0.5f));
-    } else {
-        swing_ = 0.0f;
+    void PotionCounts(GameObject* B) {
+        Label& count = Text(B, "Label_Potion", "0", Anchor::kBottomRight, {-4.0f, -2.0f},
+                            {60.0f, 36.0f}, Label::kBody);
+        count.bold = true;
+        count.alignment = TextAlign::kRight;
+        BindLabel(g.Label_Potion, count, false);
+        Label& auto_p = Text(B, "Label_AUTO_POTION", "AUTO", Anchor::kTopLeft, {0.0f, -6.0f},
+                             {70.0f, 28.0f}, Label::kSmall);
+        BindLabel(options.Label_AUTO_POTION, auto_p);
+        options.Label_AUTO_POTION.text = "AUTO";
     }
-    if (p->MOVE_ != 0.0f && p->ALIVE) pose_.walk = std::fmod(pose_.walk + dt * 2.2f, 1.0f);
-    pose_.attack = swing_;
-    pose_.hit = hit_ > 0.0f ? 1.0f : 0.0f;
-    if (!p->ALIVE) pose_.death = std::min(1.0f, pose_.death + dt / 0.8f);
-}
 
-bool HeroFigureView::MakeCommand(const WorldPlacement& where, DrawCommand& cmd) const {
-    const float px = height * where.pixels_per_unit;
-    cmd.kind = DrawKind::kFigure;
-    cmd.rect = {where.at.x - px * 0.5f, where.at.y - px * 0.5f, px, px};
-    cmd.figure = figure;
-    cmd.pose = pose_;
-    cmd.flip_x = where.sx < 0.0f;
-    // Invulnerable: a pale shimmer.
-    const PlayerMoveScript* p = hero.get();
-    cmd.color = p && p->UNDEAD ? UiColor::Hex(0xd8f4ff, 0.8f) : UiColor{};
-    return true;
-}
+    // Speed and automatic play, above the skills.
+    void SpeedAndAuto(GameObject* N, BattleButtons& buttons) {
+        Button& speed = AddButton(
+            e, N, ButtonName("to2x"), "1.0X", Anchor::kTopRight, {-20.0f, 212.0f}, {120.0f, 64.0f},
+            [b = &buttons] { b->to2x(); }, Panel::Style::kSecondary);
+        Button& autob = AddButton(
+            e, N, ButtonName("toauto"), "AUTO", Anchor::kTopRight, {-150.0f, 212.0f},
+            {120.0f, 64.0f}, [b = &buttons] { b->toauto(); }, Panel::Style::kSecondary);
+        if (Label* l = ui::CaptionOf(speed.object())) {
+            l->outline = true;
+            BindLabel(options.Label_2X, *l);
+        }
+        if (Label* l = ui::CaptionOf(autob.object())) {
+            l->outline = true;
+            options.Label_AUTO.text = "AUTO";
+            BindLabel(options.Label_AUTO, *l);
+        }
+        if (auto* w = speed.object().GetComponent<Widget>()) BindColour(options.Sprite_Btn_2x, *w);
+        if (auto* w = autob.object().GetComponent<Widget>()) {
+            BindColour(options.Sprite_Btn_auto, *w);
+        }
+        // Automatic play on: a lit lamp on the button's corner.
+        Panel& lamp = AddPanel(e, &autob.object(), "UI_AUTOUI", Panel::Style::kSolid,
+                               Anchor::kTopRight, {6.0f, -6.0f}, {20.0f, 20.0f});
+        lamp.color = ui_palette::kPositive;
+        lamp.radius = 10.0f;
+        options.UI_AUTOUI = lamp.object().ref();
+    }
 
-// --- backdrop
+    // --- paused
 
-namespace {
+    void Paused() {
+        GameObject* P = Popup("UI_PAUSE", 900.0f, T(2022, "Pause"), g.UI_PAUSE);
+        Toggle(P, 110.0f, "toauto_potion", T(2079, "Auto Potion"), &GameScript::toauto_potion,
+               g.Sprite_Btn_auto_potion_inpause);
+        PotionSlider(P);
+        Toggle(P, 270.0f, "toacamshake_btn", T(2080, "Screen Shake"), &GameScript::toacamshake_btn,
+               g.Sprite_Btn_Cam_Shake);
+        Toggle(P, 370.0f, "tohpbarview_btn", T(2081, "Health Bar"), &GameScript::tohpbarview_btn,
+               g.Sprite_Btn_playerhpbar);
+        Toggle(P, 470.0f, "toquality_btn", T(2082, "High Quality"), &GameScript::toquality_btn,
+               g.Sprite_Btn_h_quality);
+        CameraRow(P);
+        Btn(P, "tomain", T(2025, "Lobby"), Anchor::kBottomLeft, {30.0f, -30.0f}, {180.0f, 96.0f},
+            &GameScript::tomain);
+        Btn(P, "torestart", T(2024, "Restart"), Anchor::kBottom, {0.0f, -30.0f}, {180.0f, 96.0f},
+            &GameScript::torestart);
+        Btn(P, "toresume", T(2023, "Resume"), Anchor::kBottomRight, {-30.0f, -30.0f},
+            {180.0f, 96.0f}, &GameScript::toresume, Panel::Style::kPrimary);
+    }
 
-struct SkyColours {
-    uint32_t top, bottom, earth, far_hill, near_hill;
+    // One option row of the pause panel: caption and an on/off switch.
+    void Toggle(GameObject* box, float y, const char* handler, std::string caption,
+                void (GameScript::*fn)(), HudSlot& slot) {
+        GameObject* row = OptionRow(box, y, handler, std::move(caption));
+        Button& b = Btn(row, handler, "", Anchor::kRight, {-16.0f, 0.0f}, {150.0f, 64.0f}, fn,
+                        Panel::Style::kNone);
+        Sprite& s = AddSprite(e, &b.object(), "Sprite", "BTN_ON", Anchor::kStretch, {}, {});
+        s.preserveAspect = false;
+        BindSprite(slot, s);
+    }
+
+    GameObject* OptionRow(GameObject* box, float y, const char* handler, std::string caption) {
+        Panel& row = AddPanel(e, box, std::string("Row_") + handler, Panel::Style::kInset,
+                              Anchor::kTop, {0.0f, y}, {560.0f, 84.0f});
+        Label& l = Text(&row.object(), "Label", std::move(caption), Anchor::kLeft, {24.0f, 0.0f},
+                        {340.0f, 60.0f}, Label::kBody, false);
+        l.alignment = TextAlign::kLeft;
+        return &row.object();
+    }
+
+    // The health below which a potion is drunk, with its percent beside the slider.
+    void PotionSlider(GameObject* P) {
+        auto& bar = ui::Add<Slider>(e, P, "Slider_Hp_auto_portion", Anchor::kTop, {-50.0f, 210.0f},
+                                    {420.0f, 40.0f});
+        Label& percent = Text(P, "Label_Potion_Float", "", Anchor::kTop, {230.0f, 206.0f},
+                              {110.0f, 48.0f}, Label::kBody, false);
+        GameScript* gs = &g;
+        auto show = [ref = RefOf(percent)](float v) {
+            if (Label* l = ref.get()) {
+                l->SetText(std::to_string(static_cast<int>(std::lround(v * 100.0f))) + "%");
+            }
+        };
+        bar.onChange = [gs, show](float v) {
+            gs->Slider_Hp_auto_portion.value = v;
+            gs->Change_Auto_Portion_Bar();
+            show(gs->Slider_Hp_auto_portion.value);
+        };
+        Chain(g.Slider_Hp_auto_portion, [ref = RefOf(bar), show](const HudSlot& s) {
+            if (Slider* sl = ref.get()) sl->SetValue(s.value);
+            show(s.value);
+        });
+    }
+
+    void CameraRow(GameObject* P) {
+        GameObject* row = OptionRow(P, 570.0f, "toawidecam_btn", T(2078, "Camera"));
+        Button& b = Btn(row, "toawidecam_btn", "", Anchor::kRight, {-16.0f, 0.0f}, {150.0f, 64.0f},
+                        &GameScript::toawidecam_btn);
+        Label& cam = Text(&b.object(), "Label_Cam", "1", Anchor::kStretch, {}, {}, Label::kHeader);
+        BindLabel(g.Label_Cam, cam);
+    }
+
+    // --- lost
+
+    void Lost() {
+        Label* title = nullptr;
+        GameObject* O = Popup("UI_OVER", 640.0f, T(2027, "Stage Failed"), g.UI_OVER, &title);
+        title->color = ui_palette::kDanger;
+        Label& on =
+            Text(O, "Stage", "", Anchor::kTop, {0.0f, 120.0f}, {560.0f, 44.0f}, Label::kBody);
+        on.color = ui_palette::kTextSecondary;
+        BindLabel(g.Label_DungeonNum, on, false);
+        RewardIcons icons = Rewards(O, "Rewards", 200.0f);
+        // The defeat settlement writes no currency lines: the panel reads the run's counters
+        // itself when it shows; the scrolls show when their lines say something.
+        icons.row->AddComponent<DefeatSummary>().icons = {icons.gold->ref(), icons.gem->ref()};
+        for (size_t k = 0; k < 4; ++k) ShowWhenSome(g.Label_GetScroll[k], icons.scrolls[k]);
+        PotionsLeft(O, 200.0f);
+        Btn(O, "tomain", T(2025, "Lobby"), Anchor::kBottomLeft, {60.0f, -40.0f}, {240.0f, 100.0f},
+            &GameScript::tomain);
+        Btn(O, "torestart", T(2024, "Restart"), Anchor::kBottomRight, {-60.0f, -40.0f},
+            {240.0f, 100.0f}, &GameScript::torestart, Panel::Style::kPrimary);
+    }
+
+    // --- what a run brought
+
+    struct RewardIcons {
+        GameObject* row = nullptr;
+        GameObject *gold = nullptr, *gem = nullptr, *purple = nullptr;
+        std::array<GameObject*, 4> scrolls{};
+    };
+
+    GameObject* ResultIcon(GameObject* row, const std::string& name, const std::string& sprite,
+                           HudSlot& slot, UiColor colour) {
+        Panel& cell =
+            AddPanel(e, row, name, Panel::Style::kInset, Anchor::kCenter, {}, {100.0f, 120.0f});
+        AddSprite(e, &cell.object(), "Icon", sprite, Anchor::kTop, {0.0f, 8.0f}, {64.0f, 64.0f});
+        Label& l = Text(&cell.object(), "Label", "", Anchor::kBottom, {0.0f, -6.0f}, {96.0f, 36.0f},
+                        Label::kSmall);
+        l.color = colour;
+        BindLabel(slot, l, false);
+        // Hidden until a settlement shows what the run brought.
+        cell.object().SetActive(false);
+        return &cell.object();
+    }
+
+    // The row of reward icons: gold, gems, boss coins and the four scrolls.
+    RewardIcons Rewards(GameObject* box, const char* name, float y) {
+        Panel& row =
+            AddPanel(e, box, name, Panel::Style::kNone, Anchor::kTop, {0.0f, y}, {600.0f, 124.0f});
+        row.object().AddComponent<RewardRow>();
+        RewardIcons icons;
+        icons.row = &row.object();
+        GameObject* r = icons.row;
+        icons.gold =
+            ResultIcon(r, "OB_REWARD_GOLD", "Icon_Gold", g.Label_GetGold, ui_palette::kGold);
+        icons.gem = ResultIcon(r, "OB_REWARD_GEM", "Icon_Gem", g.Label_GetGem, ui_palette::kGem);
+        icons.purple = ResultIcon(r, "OB_REWARD_PUPPLE", "Icon_Bosscoin", g.Label_GetPupple,
+                                  ui_palette::kBossCoin);
+        for (size_t k = 0; k < 4; ++k) {
+            icons.scrolls[k] =
+                ResultIcon(r, "OB_REWARD_ITEM_" + std::to_string(k), "cs_" + std::to_string(k + 1),
+                           g.Label_GetScroll[k], ui_palette::kText);
+        }
+        return icons;
+    }
+
+    void PotionsLeft(GameObject* box, float row_y) {
+        AddSprite(e, box, "Icon_Potion", "potion", Anchor::kTop, {-56.0f, row_y + 134.0f},
+                  {44.0f, 44.0f});
+        Label& potion = Text(box, "Label_Potion_Result", "", Anchor::kTop, {24.0f, row_y + 136.0f},
+                             {120.0f, 40.0f}, Label::kBody);
+        potion.color = ui_palette::kTextSecondary;
+        BindLabel(g.Label_Potion_Result, potion, false);
+    }
+
+    // Stars and the time of the clear.
+    void ClearScore(GameObject* box) {
+        for (size_t i = 0; i < 3; ++i) {
+            const float x = (static_cast<float>(i) - 1.0f) * 120.0f;
+            const float y = i == 1 ? 96.0f : 116.0f;
+            Sprite& star =
+                AddSprite(e, box, "Sprite_Star_" + std::to_string(i), "star_empty", Anchor::kTop,
+                          {x, y}, i == 1 ? Vec2{120.0f, 120.0f} : Vec2{96.0f, 96.0f});
+            BindSprite(g.Sprite_Star[i], star);
+        }
+        Label& time = Text(box, "Label_Time_Clear", "", Anchor::kTop, {0.0f, 240.0f},
+                           {400.0f, 44.0f}, Label::kBody);
+        BindLabel(g.Label_Time_Clear, time, false);
+    }
+
+    // The charm that dropped this run, at the end of the reward row.
+    void Charm(GameObject* row) {
+        Panel& charm = AddPanel(e, row, "OB_REWARD_CHARM", Panel::Style::kInset, Anchor::kCenter,
+                                {}, {100.0f, 120.0f});
+        GameObject* c = &charm.object();
+        Sprite& glow = AddSprite(e, c, "Sprite_Frame_Charm_Glow", "ui_slot_6", Anchor::kTop,
+                                 {0.0f, 2.0f}, {84.0f, 84.0f});
+        glow.alpha = 0.5f;
+        Sprite& frame = AddSprite(e, c, "Sprite_Frame_Charm", "ui_slot_1", Anchor::kTop,
+                                  {0.0f, 6.0f}, {76.0f, 76.0f});
+        Sprite& icon = AddSprite(e, c, "Sprite_Icon_Charm", "eq_13_1", Anchor::kTop, {0.0f, 12.0f},
+                                 {64.0f, 64.0f});
+        Label& no = Text(c, "Label_Charm_no", "", Anchor::kBottom, {0.0f, -6.0f}, {96.0f, 32.0f},
+                         Label::kSmall);
+        BindColour(g.Sprite_Frame_Charm, frame);
+        BindColour(g.Sprite_Frame_Charm_Glow, glow);
+        BindSprite(g.Sprite_Icon_Charm, icon);
+        BindLabel(g.Label_Charm_no, no, false);
+        g.OB_REWARD_CHARM = c->ref();
+        c->SetActive(false);
+    }
+
+    // --- cleared
+
+    void Cleared() {
+        GameObject* C = Popup("UI_CLEAR", 900.0f, "", g.UI_CLEAR);
+        Label& ct = Text(C, "Label_ClearStage", "", Anchor::kTop, {0.0f, 24.0f}, {600.0f, 64.0f},
+                         Label::kHeader);
+        ct.bold = true;
+        BindLabel(g.Label_ClearStage, ct);
+        ClearScore(C);
+        const RewardIcons icons = Rewards(C, "UI_ITEM_ACTIVE_ONOFF", 300.0f);
+        g.OB_REWARD_GOLD = icons.gold->ref();
+        g.OB_REWARD_GEM = icons.gem->ref();
+        g.OB_REWARD_PUPPLE = icons.purple->ref();
+        for (size_t k = 0; k < 4; ++k) g.OB_REWARD_ITEM[k] = icons.scrolls[k]->ref();
+        g.UI_ITEM_ACTIVE_ONOFF = icons.row->ref();
+        Charm(icons.row);
+        PotionsLeft(C, 300.0f);
+        ClearGold(C);
+        TripleReward(C);
+        for (int mode = 0; mode < 3; ++mode) WaysOn(C, mode);
+    }
+
+    // The event's and the gold bonus's extra gold.
+    void ClearGold(GameObject* C) {
+        Panel& event = AddPanel(e, C, "Ob_Event", Panel::Style::kInset, Anchor::kTop,
+                                {0.0f, 480.0f}, {420.0f, 48.0f});
+        Label& event_gold = Text(&event.object(), "Label_GetGold_Event", "", Anchor::kStretch, {},
+                                 {}, Label::kSmall);
+        event_gold.color = ui_palette::kGold;
+        BindLabel(g.Label_GetGold_Event, event_gold, false);
+        g.Ob_Event = event.object().ref();
+        event.object().SetActive(false);
+        Label& plus = Text(C, "Label_GetGold_Plus", "", Anchor::kTop, {0.0f, 536.0f},
+                           {420.0f, 36.0f}, Label::kSmall);
+        plus.color = ui_palette::kGold;
+        BindLabel(g.Label_GetGold_Plus, plus, false);
+    }
+
+    void TripleReward(GameObject* C) {
+        Button& x3 = Btn(C, "reward3x", T(2028, "Triple Reward"), Anchor::kTop, {0.0f, 590.0f},
+                         {300.0f, 84.0f}, &GameScript::reward3x, Panel::Style::kPrimary);
+        g.Btn_reward3x = x3.object().ref();
+        Label& done = Text(C, "Btn_reward3x_end", T(2028, "Triple Reward") + " x3", Anchor::kTop,
+                           {0.0f, 600.0f}, {420.0f, 60.0f}, Label::kHeader);
+        done.color = ui_palette::kPositive;
+        g.Btn_reward3x_end = done.object().ref();
+        done.object().SetActive(false);
+    }
+
+    // The way on, by mode: normal, boss raid, adventure.
+    void WaysOn(GameObject* C, int mode) {
+        Panel& group =
+            AddPanel(e, C, "UI_MODE_CLEAR_BTN_" + std::to_string(mode), Panel::Style::kNone,
+                     Anchor::kBottom, {0.0f, -24.0f}, {620.0f, 200.0f});
+        GameObject* G = &group.object();
+        g.UI_MODE_CLEAR_BTN.push_back(G->ref());
+        Btn(G, "tomain", T(2025, "Lobby"), Anchor::kBottomLeft, {10.0f, 0.0f}, {190.0f, 96.0f},
+            &GameScript::tomain);
+        if (mode == 1) {
+            Button& again = Btn(G, "torestart_bossraid", T(2024, "Restart"), Anchor::kBottom,
+                                {0.0f, 0.0f}, {190.0f, 96.0f}, &GameScript::torestart_bossraid);
+            Sprite& replay = AddSprite(e, &again.object(), "Sprite_REPLAY_BR", "Icon_Bosscoin",
+                                       Anchor::kLeft, {6.0f, 0.0f}, {40.0f, 40.0f});
+            BindSprite(g.Sprite_REPLAY_BR, replay);
+        } else {
+            Btn(G, "torestart", T(2024, "Restart"), Anchor::kBottom, {0.0f, 0.0f}, {190.0f, 96.0f},
+                &GameScript::torestart);
+            Button& next = Btn(G, "tonext", T(37, "Next"), Anchor::kBottomRight, {-10.0f, 0.0f},
+                               {190.0f, 96.0f}, &GameScript::tonext, Panel::Style::kPrimary);
+            g.Btns_Next.push_back(next.object().ref());
+        }
+        if (mode == 0) {
+            Btn(G, "torestart_10x", T(2084, "Repeat x10"), Anchor::kTopLeft, {110.0f, 0.0f},
+                {190.0f, 80.0f}, &GameScript::torestart_10x);
+            Btn(G, "torestart_30x", "x30", Anchor::kTopRight, {-110.0f, 0.0f}, {190.0f, 80.0f},
+                &GameScript::torestart_30x);
+        }
+    }
 };
-
-// One palette per backdrop: dawn, day, dusk, cave, night.
-constexpr SkyColours kSkies[] = {
-    {0x3a6fb8, 0xf2c58a, 0x3b2a22, 0x6d7fb0, 0x4d6b7a},
-    {0x58a8e8, 0xcdeafc, 0x43341f, 0x7fa8c9, 0x5a8a62},
-    {0x3b2a6b, 0xf08a5d, 0x2b1f2a, 0x6b4a7a, 0x4a3350},
-    {0x1a1a2a, 0x3a3550, 0x1b1720, 0x2f2a40, 0x26222f},
-    {0x0d1433, 0x2b3a6e, 0x141326, 0x26305c, 0x1d2444},
-};
-
-const SkyColours& SkyOf(int index) {
-    constexpr int n = static_cast<int>(sizeof(kSkies) / sizeof(kSkies[0]));
-    return kSkies[((index % n) + n) % n];
-}
 
 }  // namespace
 
-bool BattleBackdrop::MakeCommand(const WorldPlacement& where, DrawCommand& cmd) const {
-    const SkyColours& sky = SkyOf(index);
-    cmd.kind = DrawKind::kRect;
-    if (earth) {
-        const float top = std::max(0.0f, where.at.y);
-        cmd.rect = {0.0f, top, kCanvasWidth, std::max(1.0f, kCanvasHeight - top)};
-        cmd.color = FromRgb(sky.earth);
-        cmd.gradient = true;
-        cmd.gradient_bottom = ui_palette::kOutline;
-        return true;
-    }
-    cmd.rect = {0.0f, 0.0f, kCanvasWidth, kCanvasHeight};
-    cmd.color = FromRgb(sky.top);
-    cmd.gradient = true;
-    cmd.gradient_bottom = FromRgb(sky.bottom);
-    return true;
-}
-
-void BattleHills::Update() {
-    const Camera* camera = engine().FindObjectOfType<Camera>();
-    if (!camera) return;
-    const float cam_x = camera->transform().position().x;
-    const float row = spacing * static_cast<float>(hills);
-    // The row moves by `parallax` of the camera and wraps, so hills never run out.
-    float x = static_cast<float>(hill) * spacing + cam_x * parallax;
-    const float left = cam_x - row * 0.5f;
-    x = left + std::fmod(std::fmod(x - left, row) + row, row);
-    transform().SetPosition({x, floor_top + size.y * 0.35f, 0.0f});
-}
-
-bool BattleHills::MakeCommand(const WorldPlacement& where, DrawCommand& cmd) const {
-    const float w = size.x * where.pixels_per_unit;
-    const float h = size.y * where.pixels_per_unit;
-    cmd.kind = DrawKind::kRect;
-    cmd.rect = {where.at.x - w * 0.5f, where.at.y - h * 0.5f, w, h};
-    cmd.color = colour;
-    cmd.gradient = true;
-    cmd.gradient_bottom = UiColor{colour.r * 0.7f, colour.g * 0.7f, colour.b * 0.7f, colour.a};
-    cmd.radius = std::min(w, h) * 0.5f;
-    return true;
-}
-
-// --- numbers and effects
-
-UiColor NumberColour(int kind) {
-    switch (kind) {
-        case 1:
-        case 3:
-            return UiColor::Hex(0xff9a2e);
-        case 2:
-            return UiColor::Hex(0x6fc8ff);
-        case 9:
-            return ui_palette::kDanger;
-        case -1:
-            return ui_palette::kPositive;
-        default:
-            return ui_palette::kText;
-    }
-}
-
-void FloatingNumber::Start() {
-    start = transform().position();
-}
-
-void FloatingNumber::Update() {
-    age += engine().deltaTime();
-    const float t = std::clamp(age / kLife, 0.0f, 1.0f);
-    // Eases out: quick pop, slow drift.
-    const float rise = kRise * (1.0f - (1.0f - t) * (1.0f - t));
-    transform().SetPosition(start + Vec3{0.0f, rise, 0.0f});
-    if (auto* text = object().GetComponent<WorldText>()) {
-        text->color = colour.WithAlpha(Fade(age, kLife));
-    }
-    if (age >= kLife) engine().Destroy(object());
-}
-
-GameObject& SpawnBattleNumber(Engine& engine, int amount, int kind, Vec3 at, bool last) {
-    GameObject& o = engine.CreateObject("Text_Damage");
-    // A little spread, so a flurry of hits does not print on one spot.
-    const float jitter = engine.random().Range(-0.04f, 0.04f);
-    o.transform().SetPosition(at + Vec3{jitter, 0.18f, 0.0f});
-    auto& text = o.AddComponent<WorldText>();
-    const bool big = kind == 1 || kind == 3 || last;
-    text.fontSize = big ? 40 : (kind == 9 ? 30 : 28);
-    text.text = (kind == -1 ? "+" : "") + std::to_string(amount);
-    auto& f = o.AddComponent<FloatingNumber>();
-    f.colour = NumberColour(kind);
-    text.color = f.colour;
-    return o;
-}
-
-void FadingEffect::Update() {
-    age += engine().deltaTime();
-    const float t = std::clamp(age / life, 0.0f, 1.0f);
-    const float s = 1.0f + grow * t;
-    transform().SetLocalScale({s, s, 1.0f});
-    if (auto* r = object().GetComponent<SpriteRenderer>()) r->color = UiColor{}.WithAlpha(1.0f - t);
-    if (age >= life) engine().Destroy(object());
-}
-
-Template FadingEffectTemplate(std::string sprite, float size, float life, int order) {
-    return [sprite = std::move(sprite), size, life, order](GameObject& o) {
-        o.SetName("FX");
-        auto& r = o.AddComponent<SpriteRenderer>();
-        r.spriteName = sprite;
-        r.size = {size, size};
-        r.sortingOrder = order;
-        o.AddComponent<FadingEffect>().life = life;
-    };
+void BuildBattleHud(Engine& engine, const GameContent* content, const BattleHudParts& parts) {
+    HudBuilder(engine, content, parts).Build();
 }
 
 }  // namespace dawnforge

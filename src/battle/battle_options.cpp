@@ -11,6 +11,7 @@
 #include "platform/engine/engine.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/ui/sound_player.h"
+#include "services/effects/effect_manager.h"
 
 namespace dawnforge {
 
@@ -381,13 +382,13 @@ void EffectManager_Game::PlayCoinSound() {
 }
 
 void EffectManager_Game::Make_Damage_Txt(int damage, int kind, Vec3 at) {
-    if (numbers) numbers(damage, kind, at, false);
+    if (EffectManager* m = Messages.get()) m->Make_Damage_Txt(damage, kind, at);
 }
 void EffectManager_Game::Make_Damage_Txt_Last(int damage, int kind, Vec3 at) {
-    if (numbers) numbers(damage, kind, at, true);
+    if (EffectManager* m = Messages.get()) m->Make_Damage_Txt_Last(damage, kind, at);
 }
 void EffectManager_Game::Make_Heal_Txt(int amount, Vec3 at) {
-    if (numbers) numbers(amount, -1, at, false);
+    if (EffectManager* m = Messages.get()) m->Make_Heal_Txt(amount, at);
 }
 
 }  // namespace dawnforge

@@ -1,12 +1,20 @@
 #pragma once
 
+#include <array>
+#include <vector>
+
+#include "battle/effect_sink.h"
 #include "battle/game_script.h"
 #include "platform/engine/component.h"
+#include "platform/engine/object_ref.h"
 #include "platform/engine/singleton.h"
 #include "platform/sound/sound_synth.h"
+#include "services/effects/i_text.h"
 
 namespace dawnforge {
 
+class BattleAnimator;
+class EffectManager;
 class PreferenceStore;
 
 // One music source of a scene: which loop it plays and whether it is muted. The engine's
@@ -79,25 +87,7 @@ class RotateObject : public Component {
     void Update() override;
 };
 
-}  // namespace dawnforge
-
-#include <array>
-#include <vector>
-
-#include "battle/effect_sink.h"
-
-namespace dawnforge {
-
-class BattleAnimator;
-
-// A number shown with sprite digits (damage, heal and last-hit numbers, timers).
-class IText {
-  public:
-    virtual ~IText() = default;
-    virtual void SetTextData(int GetNumber) = 0;
-};
-
-// Digits units first; saturates at 999999.
+// A number shown with sprite digits, units first; saturates at 999999.
 class Img_Text : public Component, public IText {
   public:
     std::vector<HudSlot> NumberRender = std::vector<HudSlot>(6);
@@ -135,7 +125,7 @@ class Text_Damage : public Component {
 };
 
 // The battle's effects and sounds: hit effects, pings, dust and the battle sounds. Numbers
-// go to the message service through `numbers` (its damage and heal templates).
+// go to the scene's message service, whose damage and heal templates draw them.
 class EffectManager_Game : public Component,
                            public ScreenSingleton<EffectManager_Game>,
                            public EffectSink {
@@ -145,8 +135,7 @@ class EffectManager_Game : public Component,
     std::vector<Template> FX_HIT_ETC_Ob, FX_DUST_DEATH_Ob, FX_PING;
     float rotation = 0.0f;
     PreferenceStore* Prefs = nullptr;
-    // The message service's numbers; kind as in EffectSink, heal numbers as kind -1.
-    std::function<void(int amount, int kind, Vec3 at, bool last)> numbers;
+    ComponentRef<EffectManager> Messages;  // none: no numbers
 
     void Start() override { RegisterInstance(this); }
 

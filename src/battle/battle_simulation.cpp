@@ -3,17 +3,11 @@
 #include "battle/battle_templates.h"
 #include "battle/battle_world.h"
 #include "battle/effect_sink.h"
-#include "battle/gold_mag.h"
-#include "battle/hero_builder.h"
-#include "battle/item_manager.h"
-#include "battle/map_generate.h"
-#include "battle/monster_generate.h"
+#include "battle/stage_builder.h"
 #include "battle/stage_results.h"
 #include "content/game_content.h"
 #include "persistence/data_manager.h"
 #include "platform/engine/engine.h"
-#include "platform/physics/collider_2d.h"
-#include "platform/physics/rigidbody_2d.h"
 #include "services/reward_video/full_ad_in_game_tkrv.h"
 
 namespace dawnforge {
@@ -40,14 +34,6 @@ class SimulatedController : public RunCounters {
     }
 };
 
-PlayerMoveScript& BuildHero(Engine& engine, BattleWorld& world, const BattleTemplates& templates,
-                            const SimulationSetup& setup) {
-    PlayerMoveScript& p = CreateHero(engine, world, setup.hero);
-    p.PlayerOb = p.object().CreateChild("PlayerOb").ref();
-    AttachHeroParts(p, world, templates);
-    return p;
-}
-
 }  // namespace
 
 SimulationResult SimulateStage(const GameContent& content, const SimulationSetup& setup) {
@@ -65,17 +51,7 @@ SimulationResult SimulateStage(const GameContent& content, const SimulationSetup
     BattleTemplates templates(world);
 
     PlayerMoveScript* hero = nullptr;
-    engine.Build([&] {
-        GameObject& holder = engine.CreateObject("ItemManager");
-        templates.Fill(holder.AddComponent<ItemManager>());
-        hero = &BuildHero(engine, world, templates, setup);
-        GameObject& map_root = engine.CreateObject("Map");
-        GameObject& map_object = engine.CreateObject("Map_Generate");
-        auto& map = map_object.AddComponent<Map_Generate>();
-        templates.Fill(map);
-        map.ParentsOb = map_root.ref();
-        templates.Fill(engine.CreateObject("Monster_Generate").AddComponent<Monster_Generate>());
-    });
+    engine.Build([&] { hero = BuildBattleStage(engine, world, templates, setup.hero).hero; });
 
     SimulationResult result;
     const ComponentRef<PlayerMoveScript> player(hero->object().ref(), hero);

@@ -20,6 +20,7 @@
 #include "platform/sound/sound_synth.h"
 #include "platform/ui/sound_player.h"
 #include "rules/data_base_script.h"
+#include "rules/stage_progress.h"
 #include "services/reward_video/full_ad_in_game_tkrv.h"
 
 namespace dawnforge {
@@ -182,11 +183,9 @@ void GameScript::SetModeDisplay() {
         Label_DungeonNum.SetColor(hud_color::kYellow);
         Sprite_Dungeon_Color.SetColor(hud_color::kYellow);
         Label_ClearStage.SetColor(hud_color::kYellow);
-        static constexpr ColorRgba kDifficultyColor[3] = {hud_color::kWhite, hud_color::kYellow,
-                                                          hud_color::kRed};
         if (Difficlut >= 0 && Difficlut <= 2) {
             Label_Difficult.SetText(text(45 + Difficlut));
-            Label_Difficult.SetColor(kDifficultyColor[Difficlut]);
+            Label_Difficult.SetColor(DifficultyColour(Difficlut));
         }
     } else {
         Label_DungeonNum.SetColor(hud_color::kMagenta);

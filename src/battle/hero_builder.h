@@ -10,8 +10,8 @@ struct BattleWorld;
 
 // The hero is built in two halves around its pictures, which only the window has: the
 // object "Player" with its body, collider and controller, then, after the caller's picture
-// children, its sensors, collection box and attack templates. The headless runner and the
-// battle scene both build it here, so the two heroes cannot drift apart.
+// children, its sensors, collection box and attack templates. The stage builder puts the
+// two halves together for the headless runner and the battle scene alike.
 PlayerMoveScript& CreateHero(Engine& engine, BattleWorld& world, const HeroStats& stats);
 void AttachHeroParts(PlayerMoveScript& hero, BattleWorld& world, const BattleTemplates& templates);
 

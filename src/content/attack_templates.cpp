@@ -9,6 +9,68 @@ namespace {
 const std::vector<std::string_view> kBulletCases = {"NORMAL",        "KNOCKBACK",    "PASS",
                                                     "PASSKNOCKBACK", "ENEMY_NORMAL", "ENEMY_RANGE"};
 
+// "size = W H": two positive numbers; `fallback` stands in for one that is not.
+void ReadSize(IniReader& r, float fallback, float& width, float& height) {
+    auto size = r.Words("size", 2);
+    if (size.size() != 2) return;
+    auto w = ParseFloatCell(size[0]);
+    auto h = ParseFloatCell(size[1]);
+    if (!w || !h || *w <= 0 || *h <= 0) r.Error("size", "needs two positive numbers");
+    width = w.value_or(fallback);
+    height = h.value_or(fallback);
+}
+
+BimobTemplate ReadBimob(IniReader& r, const IniSection& section) {
+    BimobTemplate b;
+    b.name = section.name;
+    b.line = section.line;
+    b.BC = static_cast<BulletCase>(r.Choice("BC", kBulletCases));
+    b.Destime = r.Float("Destime", 0.01f, 30.0f);
+    b.Speed = r.Float("Speed", 0.0f, 1.0f, 0.0f);
+    b.Attack_Player_Melee = r.Bool("Attack_Player_Melee", false);
+    ReadSize(r, 0.2f, b.width, b.height);
+    b.look = r.Text("look");
+    if (b.BC == BulletCase::ENEMY_RANGE && b.Speed <= 0) {
+        r.Error("Speed", "a missile (ENEMY_RANGE) must move");
+    }
+    return b;
+}
+
+// The keys of a skill object that flies and hits (SkillOb).
+void ReadSkillOb(IniReader& r, SkillTemplate& s) {
+    s.BC = static_cast<BulletCase>(r.Choice("BC", kBulletCases));
+    if (s.BC == BulletCase::ENEMY_RANGE) r.Error("BC", "ENEMY_RANGE is for bimobs only");
+    s.AddedDamage = r.Float("AddedDamage", 0.0f, 100.0f, 0.0f);
+    s.WeaponSkill = r.Bool("WeaponSkill", false);
+    s.Speed = r.Float("Speed", 0.0f, 50.0f, 0.0f);
+    s.DesTime = r.Float("DesTime", 0.01f, 30.0f);
+    s.Collider_DesTime = r.Float("Collider_DesTime", 0.01f, 30.0f, 0.15f);
+    ReadSize(r, 0.3f, s.width, s.height);
+    if (s.weapon_skill && !s.WeaponSkill) {
+        r.Error("WeaponSkill", "a weapon-skill object must set WeaponSkill = true");
+    }
+}
+
+SkillTemplate ReadSkill(IniReader& r, const IniSection& section, int32_t number) {
+    SkillTemplate s;
+    s.number = number;
+    s.weapon_skill = section.kind == "weaponskill";
+    s.line = section.line;
+    s.behaviour =
+        static_cast<SkillTemplate::Behaviour>(r.Choice("behaviour", {"SkillOb", "SkillOb_Etc"}));
+    if (s.behaviour == SkillTemplate::Behaviour::SkillOb) {
+        ReadSkillOb(r, s);
+    } else {
+        s.This_Skill_type =
+            static_cast<SKILL_TYPE>(r.Choice("This_Skill_type", {"HEAL", "UNDEAD", "SHIELD"}));
+        s.Skill_Value = r.Int("Skill_Value", 0, 100000, 0);
+        s.DesTime = r.Float("DesTime", 0.01f, 30.0f);
+    }
+    s.SFXNUM = r.Int("SFXNUM", 0, 100);
+    s.look = r.Text("look");
+    return s;
+}
+
 }  // namespace
 
 AttackCatalogue LoadAttackCatalogue(const IniDocument& doc, std::vector<ContentError>& errors) {
@@ -25,25 +87,7 @@ AttackCatalogue LoadAttackCatalogue(const IniDocument& doc, std::vector<ContentE
                 header_error("[bimob] needs a template name");
                 continue;
             }
-            BimobTemplate b;
-            b.name = section.name;
-            b.line = section.line;
-            b.BC = static_cast<BulletCase>(r.Choice("BC", kBulletCases));
-            b.Destime = r.Float("Destime", 0.01f, 30.0f);
-            b.Speed = r.Float("Speed", 0.0f, 1.0f, 0.0f);
-            b.Attack_Player_Melee = r.Bool("Attack_Player_Melee", false);
-            auto size = r.Words("size", 2);
-            if (size.size() == 2) {
-                auto w = ParseFloatCell(size[0]);
-                auto h = ParseFloatCell(size[1]);
-                if (!w || !h || *w <= 0 || *h <= 0) r.Error("size", "needs two positive numbers");
-                b.width = w.value_or(0.2f);
-                b.height = h.value_or(0.2f);
-            }
-            b.look = r.Text("look");
-            if (b.BC == BulletCase::ENEMY_RANGE && b.Speed <= 0) {
-                r.Error("Speed", "a missile (ENEMY_RANGE) must move");
-            }
+            BimobTemplate b = ReadBimob(r, section);
             if (!c.bimobs.emplace(b.name, b).second)
                 header_error("bimob '" + b.name + "' defined twice");
         } else if (section.kind == "skill" || section.kind == "weaponskill") {
@@ -52,41 +96,7 @@ AttackCatalogue LoadAttackCatalogue(const IniDocument& doc, std::vector<ContentE
                 header_error("[" + section.kind + " N] needs a number from 1 to 255");
                 continue;
             }
-            SkillTemplate s;
-            s.number = *number;
-            s.weapon_skill = section.kind == "weaponskill";
-            s.line = section.line;
-            s.behaviour = static_cast<SkillTemplate::Behaviour>(
-                r.Choice("behaviour", {"SkillOb", "SkillOb_Etc"}));
-            if (s.behaviour == SkillTemplate::Behaviour::SkillOb) {
-                s.BC = static_cast<BulletCase>(r.Choice("BC", kBulletCases));
-                if (s.BC == BulletCase::ENEMY_RANGE)
-                    r.Error("BC", "ENEMY_RANGE is for bimobs only");
-                s.AddedDamage = r.Float("AddedDamage", 0.0f, 100.0f, 0.0f);
-                s.WeaponSkill = r.Bool("WeaponSkill", false);
-                s.Speed = r.Float("Speed", 0.0f, 50.0f, 0.0f);
-                s.DesTime = r.Float("DesTime", 0.01f, 30.0f);
-                s.Collider_DesTime = r.Float("Collider_DesTime", 0.01f, 30.0f, 0.15f);
-                auto size = r.Words("size", 2);
-                if (size.size() == 2) {
-                    auto w = ParseFloatCell(size[0]);
-                    auto h = ParseFloatCell(size[1]);
-                    if (!w || !h || *w <= 0 || *h <= 0)
-                        r.Error("size", "needs two positive numbers");
-                    s.width = w.value_or(0.3f);
-                    s.height = h.value_or(0.3f);
-                }
-                if (s.weapon_skill && !s.WeaponSkill) {
-                    r.Error("WeaponSkill", "a weapon-skill object must set WeaponSkill = true");
-                }
-            } else {
-                s.This_Skill_type = static_cast<SKILL_TYPE>(
-                    r.Choice("This_Skill_type", {"HEAL", "UNDEAD", "SHIELD"}));
-                s.Skill_Value = r.Int("Skill_Value", 0, 100000, 0);
-                s.DesTime = r.Float("DesTime", 0.01f, 30.0f);
-            }
-            s.SFXNUM = r.Int("SFXNUM", 0, 100);
-            s.look = r.Text("look");
+            SkillTemplate s = ReadSkill(r, section, *number);
             auto& into = s.weapon_skill ? c.weapon_skills : c.skills;
             if (!into.emplace(s.number, s).second) {
                 header_error("[" + section.kind + " " + section.name + "] defined twice");

@@ -39,7 +39,7 @@ std::vector<ContentError> LoadGameContent(const std::filesystem::path& dir, Game
 // The checks across files that a reader alone cannot make: every id one file names is
 // present in the other, every stage of every mode has its row and its line-up, every
 // draw can find its grade, texts exist in all ten languages, skill objects match their
-// descriptions. Appends to `errors`.
+// descriptions. Appends to `errors`. The checks live in content_checks.cpp.
 void CheckGameContent(const GameContent& content, std::vector<ContentError>& errors);
 
 // Interface text n of the current language, for the screen builders; empty when `content`

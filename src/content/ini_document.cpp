@@ -28,63 +28,70 @@ std::vector<std::string_view> SplitWords(std::string_view s) {
     return words;
 }
 
-}  // namespace
+// "#" starts a comment at the start of a line or after a blank, so colours like
+// "66CC66" stay values.
+std::string_view StripComment(std::string_view line) {
+    for (size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '#' && (i == 0 || Blank(line[i - 1]))) return line.substr(0, i);
+    }
+    return line;
+}
 
-IniDocument ParseIni(std::string_view text, std::string file, std::vector<ContentError>& errors) {
-    IniDocument doc;
-    doc.file = std::move(file);
-    int line_number = 0;
-    size_t pos = 0;
-    while (pos < text.size()) {
-        size_t end = text.find('\n', pos);
-        if (end == std::string_view::npos) end = text.size();
-        std::string_view line = text.substr(pos, end - pos);
-        pos = end + 1;
-        ++line_number;
-        auto fail = [&](int column, std::string message) {
-            errors.push_back({doc.file, line_number, column, std::move(message)});
-        };
+// Reads one line after another into the document; a bad line is reported and skipped.
+class LineParser {
+  public:
+    LineParser(IniDocument& doc, std::vector<ContentError>& errors) : doc_(doc), errors_(errors) {}
+
+    void Line(std::string_view line, int number) {
+        number_ = number;
         if (size_t cr = line.find('\r'); cr != std::string_view::npos) {
-            fail(static_cast<int>(cr) + 1, "carriage return (save the file with LF line ends)");
-            continue;
+            Fail(static_cast<int>(cr) + 1, "carriage return (save the file with LF line ends)");
+            return;
         }
-        // Comments: "#" at the start or after a blank, so colours like "66CC66" stay values.
-        for (size_t i = 0; i < line.size(); ++i) {
-            if (line[i] == '#' && (i == 0 || Blank(line[i - 1]))) {
-                line = line.substr(0, i);
-                break;
-            }
-        }
+        line = StripComment(line);
         const size_t indent = line.find_first_not_of(" \t");
-        if (indent == std::string_view::npos) continue;
+        if (indent == std::string_view::npos) return;
         std::string_view body = TrimBlanks(line);
         if (body.front() == '[') {
-            if (body.back() != ']') {
-                fail(static_cast<int>(indent) + 1, "section header must end with ']'");
-                continue;
-            }
-            auto words = SplitWords(body.substr(1, body.size() - 2));
-            if (words.empty()) {
-                fail(static_cast<int>(indent) + 1, "empty section header");
-                continue;
-            }
-            IniSection section;
-            section.kind = std::string(words[0]);
-            std::string_view rest = TrimBlanks(body.substr(1, body.size() - 2));
-            rest = TrimBlanks(rest.substr(words[0].size()));
-            section.name = std::string(rest);
-            section.line = line_number;
-            doc.sections.push_back(std::move(section));
-            continue;
+            Header(body, static_cast<int>(indent) + 1);
+        } else {
+            Entry(line, indent);
         }
+    }
+
+  private:
+    void Fail(int column, std::string message) {
+        errors_.push_back({doc_.file, number_, column, std::move(message)});
+    }
+
+    void Header(std::string_view body, int column) {
+        if (body.back() != ']') {
+            Fail(column, "section header must end with ']'");
+            return;
+        }
+        auto words = SplitWords(body.substr(1, body.size() - 2));
+        if (words.empty()) {
+            Fail(column, "empty section header");
+            return;
+        }
+        IniSection section;
+        section.kind = std::string(words[0]);
+        std::string_view rest = TrimBlanks(body.substr(1, body.size() - 2));
+        rest = TrimBlanks(rest.substr(words[0].size()));
+        section.name = std::string(rest);
+        section.line = number_;
+        doc_.sections.push_back(std::move(section));
+    }
+
+    void Entry(std::string_view line, size_t indent) {
         const size_t eq = line.find('=');
         if (eq == std::string_view::npos) {
-            fail(static_cast<int>(indent) + 1, "expected 'key = value' or a '[section]' header");
-            continue;
+            Fail(static_cast<int>(indent) + 1, "expected 'key = value' or a '[section]' header");
+            return;
         }
-        if (doc.sections.empty()) {
-            fail(static_cast<int>(indent) + 1, "value outside any [section]");
-            continue;
+        if (doc_.sections.empty()) {
+            Fail(static_cast<int>(indent) + 1, "value outside any [section]");
+            return;
         }
         IniEntry entry;
         entry.key = std::string(TrimBlanks(line.substr(0, eq)));
@@ -92,25 +99,43 @@ IniDocument ParseIni(std::string_view text, std::string file, std::vector<Conten
         size_t lead = 0;
         while (lead < value.size() && Blank(value[lead])) ++lead;
         entry.value = std::string(TrimBlanks(value));
-        entry.line = line_number;
+        entry.line = number_;
         entry.key_column = static_cast<int>(indent) + 1;
         entry.value_column = static_cast<int>(eq + 1 + lead) + 1;
         if (entry.key.empty()) {
-            fail(entry.key_column, "missing key before '='");
-            continue;
+            Fail(entry.key_column, "missing key before '='");
+            return;
         }
-        auto& entries = doc.sections.back().entries;
-        bool duplicate = false;
+        auto& entries = doc_.sections.back().entries;
         for (const auto& e : entries) {
             if (e.key == entry.key) {
-                fail(entry.key_column, "'" + entry.key +
+                Fail(entry.key_column, "'" + entry.key +
                                            "' is set twice in this section (first on line " +
                                            std::to_string(e.line) + ")");
-                duplicate = true;
-                break;
+                return;
             }
         }
-        if (!duplicate) entries.push_back(std::move(entry));
+        entries.push_back(std::move(entry));
+    }
+
+    IniDocument& doc_;
+    std::vector<ContentError>& errors_;
+    int number_ = 0;
+};
+
+}  // namespace
+
+IniDocument ParseIni(std::string_view text, std::string file, std::vector<ContentError>& errors) {
+    IniDocument doc;
+    doc.file = std::move(file);
+    LineParser parser(doc, errors);
+    int line_number = 0;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        size_t end = text.find('\n', pos);
+        if (end == std::string_view::npos) end = text.size();
+        parser.Line(text.substr(pos, end - pos), ++line_number);
+        pos = end + 1;
     }
     return doc;
 }

@@ -1,18 +1,18 @@
 #include "lobby/button_to_scene.h"
 
-#include "services/session/game_services.h"
-#include "services/session/state_manager.h"
-#include "lobby/lobby_effects.h"
 #include "platform/engine/engine.h"
 #include "platform/input/input_state.h"
 #include "platform/prefs/preference_store.h"
+#include "services/effects/effect_manager.h"
+#include "services/session/game_services.h"
+#include "services/session/state_manager.h"
 
 namespace dawnforge {
 
 namespace {
 
 void Click() {
-    if (LobbyEffects::instance != nullptr) LobbyEffects::instance->AudioPlay_Click(0);
+    if (EffectManager::instance != nullptr) EffectManager::instance->AudioPlay_Click(0);
 }
 
 }  // namespace
@@ -59,23 +59,6 @@ void Button_ToShop::OnClick() {
     if (t.shop >= 0) Prefs->SetInt("SHOP", t.shop);
     if (t.shop0 >= 0) Prefs->SetInt("SHOP_0", t.shop0);
     if (t.shop1 >= 0) Prefs->SetInt("SHOP_1", t.shop1);
-    Click();
-    engine().LoadScene("4_Shop");
-}
-
-Button_ToItemShop::Button_ToItemShop() {
-    OnMessage<&Button_ToItemShop::OnClick>("OnClick");
-}
-
-void Button_ToItemShop::Awake() {
-    if (Prefs == nullptr) Prefs = engine().GetSystem<GameServices>().store;
-}
-
-void Button_ToItemShop::OnClick() {
-    if (!LobbyInputOpen() || Prefs == nullptr) return;
-    static constexpr int kTab[] = {2, 0, 3, 1, 4};
-    Prefs->SetInt("ITEMSHOP", kTab[static_cast<int>(STATE_IGAWDA)]);
-    Prefs->SetInt("ITEMSHOP_ALL", UP_STATE_ALL);
     Click();
     engine().LoadScene("4_Shop");
 }

@@ -1,9 +1,6 @@
 #include "lobby/lobby_event.h"
 
-#include "services/session/game_services.h"
-#include "services/session/state_manager.h"
 #include "content/game_content.h"
-#include "lobby/lobby_effects.h"
 #include "persistence/data_manager.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/singleton.h"
@@ -11,6 +8,9 @@
 #include "platform/ui/label.h"
 #include "rules/data_base_script.h"
 #include "rules/event_main.h"
+#include "services/effects/effect_manager.h"
+#include "services/session/game_services.h"
+#include "services/session/state_manager.h"
 
 namespace dawnforge {
 
@@ -68,7 +68,7 @@ void Lobby_Event::totap_open(int numb_) {
     if (State_Manager::instance != nullptr && !State_Manager::instance->UI_ACTIVE) return;
     State_Open = numb_;
     ShowOpen();
-    if (LobbyEffects::instance != nullptr) LobbyEffects::instance->AudioPlay_Click(0);
+    if (EffectManager::instance != nullptr) EffectManager::instance->AudioPlay_Click(0);
 }
 
 void Lobby_Update::Awake() {

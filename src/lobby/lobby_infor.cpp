@@ -1,11 +1,11 @@
 #include "lobby/lobby_infor.h"
 
-#include "lobby/lobby_effects.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/label.h"
 #include "rules/ability_panels.h"
 #include "rules/data_base_script.h"
 #include "rules/number_format.h"
+#include "services/effects/effect_manager.h"
 
 namespace dawnforge {
 
@@ -45,8 +45,8 @@ void Lobby_Infor::Set_Infor() {
 
 void Lobby_Infor::totab_infor(int numb_) {
     if (numb_ < 0 || numb_ >= static_cast<int>(UI_Tabs.size())) return;
-    if (numb_ != State_Tab && LobbyEffects::instance != nullptr) {
-        LobbyEffects::instance->AudioPlay_Click(0);
+    if (numb_ != State_Tab && EffectManager::instance != nullptr) {
+        EffectManager::instance->AudioPlay_Click(0);
     }
     State_Tab = numb_;
     for (size_t i = 0; i < UI_Tabs.size(); ++i) {

@@ -1,25 +1,25 @@
 #include "lobby/lobby_scene.h"
 
-#include <algorithm>
 #include <string>
 
-#include "services/session/game_services.h"
 #include "content/game_content.h"
-#include "lobby/button_to_scene.h"
-#include "lobby/lobby_effects.h"
 #include "lobby/lobby_event.h"
 #include "lobby/lobby_infor.h"
 #include "lobby/lobby_script.h"
 #include "lobby/lobby_video_ads.h"
 #include "lobby/ui_topform.h"
-#include "platform/ui/screen_builder.h"
 #include "persistence/data_manager.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/singleton.h"
 #include "platform/prefs/preference_store.h"
+#include "platform/ui/screen_builder.h"
 #include "platform/ui/sound_player.h"
 #include "platform/ui/ui_builder.h"
+#include "rules/stage_progress.h"
+#include "services/effects/effect_manager.h"
+#include "services/localization/localization.h"
+#include "services/session/game_services.h"
 
 namespace dawnforge {
 
@@ -32,16 +32,29 @@ using ui::AddPanel;
 using ui::AddSprite;
 using ui::ButtonName;
 
-struct Builder : ScreenBuilderBase<Lobby_Script> {
-    GameObject* lobby_object;
-    Lobby_Script& lobby;
+void Hide(GameObject& o, bool shown) {
+    o.SetActive(shown);
+}
 
-    Builder(Engine& engine, GameObject* object, Lobby_Script& c, const GameContent* tables)
-        : ScreenBuilderBase<Lobby_Script>{engine, object, c, InterfaceTexts(tables)}, lobby_object(object), lobby(c) {}
+// Builds the lobby one panel at a time; each function adds its panel under the one given.
+struct Builder : ScreenBuilderBase<Lobby_Script> {
+    GameObject* root;
+    Lobby_Script& lobby;
+    const GameData* record;  // null when no record is loaded (a bare test scene)
+    Label* power_value = nullptr;
+    VideoAds_InLobby* video = nullptr;
+
+    Builder(Engine& engine, GameObject* object, Lobby_Script& c, const GameContent* tables,
+            const GameData* g)
+        : ScreenBuilderBase<Lobby_Script>{engine, object, c, InterfaceTexts(tables)},
+          root(object),
+          lobby(c),
+          record(g) {}
+
+    int Skin() const { return record != nullptr ? record->Equiped_Skin : 1; }
 
     // A full-screen panel of one lobby state: a shade and a centred box with a title.
-    GameObject* Overlay(GameObject* root, const char* name, const std::string& title, float h,
-                        GameObject** panel) {
+    GameObject* Overlay(const char* name, const std::string& title, float h, GameObject** panel) {
         ui::ModalOptions o;
         o.title = title;
         o.size = {640.0f, h};
@@ -63,46 +76,68 @@ struct Builder : ScreenBuilderBase<Lobby_Script> {
         return &AddSprite(e, &row.object(), "Switch", "BTN_OFF", Anchor::kRight, {-16.0f, 0.0f},
                           {100.0f, 56.0f});
     }
+
+    // A row of integer buttons for one option, each with the mark that shows the choice.
+    void ChoiceRow(GameObject* O, const char* handler, const std::string& caption, float y,
+                   std::initializer_list<const char*> names, std::vector<Sprite*>& into) {
+        Label& l = AddLabel(e, O, std::string(handler) + "_Caption", caption, Anchor::kTopLeft,
+                            {30.0f, y}, {180.0f, 72.0f});
+        l.alignment = TextAlign::kLeft;
+        int i = 0;
+        for (const char* n : names) {
+            auto& btn =
+                Int(O, handler, i, n, Anchor::kTopLeft, {220.0f + 134.0f * i, y}, {122.0f, 72.0f});
+            auto& mark = AddSprite(e, &btn.object(), "Mark", "ui_button", Anchor::kBottom, {},
+                                   {110.0f, 8.0f});
+            mark.preserveAspect = false;
+            into.push_back(&mark);
+            ++i;
+        }
+    }
+
+    void MainPanel();
+    void EventBanner(GameObject* home);
+    void ChapterBand(GameObject& event_ob, Lobby_Event& banner);
+    void HeroStage(GameObject* home);
+    void Activities(GameObject* home);
+    void GiftAndVideo(GameObject* home);
+    void HomeFoot(GameObject* home);
+    void HeroTab(GameObject* normal);
+    void HeroStats(GameObject* box, Lobby_Infor& infor);
+    void QuestTab(GameObject* normal);
+    void MoreTab(GameObject* normal);
+    void BottomBar(GameObject* normal);
+    void Options();
+    void OptionChoices(GameObject* O);
+    void GamesService();
+    void Prompts();
+    void Credits();
+    void CloudCopies();
+    void VideoOffer();
 };
 
-void Hide(GameObject& o, bool shown) {
-    o.SetActive(shown);
-}
-
-}  // namespace
-
-void BuildLobbyScene(Engine& e) {
-    auto& services = e.GetSystem<GameServices>();
-    const GameContent* content = services.content_loaded ? services.content : nullptr;
-
-    GameObject& cam = e.CreateObject("Cam_Lobby");
-    Camera& camera = cam.AddComponent<Camera>();
-
-    Panel& bg =
-        AddPanel(e, nullptr, "Background", Panel::Style::kBackdrop, Anchor::kStretch, {}, {});
-    bg.depth = -10;
-
-    GameObject& root = e.CreateObject("Lobby");
-    Panel& canvas = root.AddComponent<Panel>();
-    canvas.anchor = Anchor::kStretch;
-    auto& lobby = root.AddComponent<Lobby_Script>();
-    lobby.Cam_Lobby = &camera;
-    root.AddComponent<Lobby_Update>();
-    Builder b{e, &root, lobby, content};
-
-    // --- main panel: tabs over the bottom bar
-    Panel& normal = AddPanel(e, &root, "UI_NORMAL", Panel::Style::kNone, Anchor::kStretch, {}, {});
+void Builder::MainPanel() {
+    Panel& normal = AddPanel(e, root, "UI_NORMAL", Panel::Style::kNone, Anchor::kStretch, {}, {});
     lobby.UI_NORMAL = &normal.object();
     GameObject* N = &normal.object();
-
     // Tab 0: home.
     Panel& home =
         AddPanel(e, N, "Tab_Home", Panel::Style::kNone, Anchor::kStretch, {0.0f, 0.0f}, {});
     GameObject* H = &home.object();
     lobby.UI_Invens.push_back(H);
+    EventBanner(H);
+    HeroStage(H);
+    Activities(H);
+    GiftAndVideo(H);
+    HomeFoot(H);
+    HeroTab(N);
+    QuestTab(N);
+    MoreTab(N);
+    BottomBar(N);
+}
 
-    // Event banner.
-    GameObject& event_ob = e.CreateObject("Lobby_Event", H);
+void Builder::EventBanner(GameObject* home) {
+    GameObject& event_ob = e.CreateObject("Lobby_Event", home);
     auto& banner = event_ob.AddComponent<Lobby_Event>();
     Panel& ev = AddPanel(e, &event_ob, "OB_EVENT", Panel::Style::kInset, Anchor::kTop,
                          {0.0f, 112.0f}, {672.0f, 64.0f});
@@ -110,8 +145,8 @@ void BuildLobbyScene(Engine& e) {
     banner.OB_EVENT = &ev.object();
     Panel& closed =
         AddPanel(e, &ev.object(), "Closed", Panel::Style::kNone, Anchor::kStretch, {}, {});
-    AddIntButton(e, &closed.object(), &event_ob, "totap_open", 1, b.T(2321, "Event"),
-                 Anchor::kCenter, {}, {200.0f, 56.0f}, Panel::Style::kPrimary);
+    AddIntButton(e, &closed.object(), &event_ob, "totap_open", 1, T(2321, "Event"), Anchor::kCenter,
+                 {}, {200.0f, 56.0f}, Panel::Style::kPrimary);
     Panel& opened =
         AddPanel(e, &ev.object(), "Open", Panel::Style::kNone, Anchor::kStretch, {}, {});
     Label& ev_text = AddLabel(e, &opened.object(), "Label_Event", "", Anchor::kStretch,
@@ -120,64 +155,70 @@ void BuildLobbyScene(Engine& e) {
     ev_text.bold = true;
     banner.Label_Event = &ev_text;
     banner.UI_OPEN = {&closed.object(), &opened.object()};
+    ChapterBand(event_ob, banner);
+}
 
-    // With no event running, the same band shows how far the current chapter has come, so
-    // the space under the currency bar is never empty.
-    DataManager* data = Singleton<DataManager>::Instance(e);
-    const int cleared = data != nullptr ? std::max(0, data->gameData.ClearStage) : 0;
+// With no event running, the same band shows how far the current chapter has come, so the
+// space under the currency bar is never empty.
+void Builder::ChapterBand(GameObject& event_ob, Lobby_Event& banner) {
+    const ChapterProgress at = Chapter_Progress(record != nullptr ? record->ClearStage : 0);
     Panel& progress = AddPanel(e, &event_ob, "OB_PROGRESS", Panel::Style::kInset, Anchor::kTop,
                                {0.0f, 112.0f}, {672.0f, 64.0f});
     progress.radius = 32.0f;
     banner.OB_NO_EVENT = &progress.object();
     AddSprite(e, &progress.object(), "Icon", "flag", Anchor::kLeft, {12.0f, 0.0f}, {44.0f, 44.0f});
     Label& chapter = AddLabel(e, &progress.object(), "Label_Chapter",
-                              b.T(2055, "Chapter") + " " + std::to_string(cleared / 10 + 1),
-                              Anchor::kLeft, {64.0f, 0.0f}, {200.0f, 52.0f}, Label::kBody);
+                              T(2055, "Chapter") + " " + std::to_string(at.chapter), Anchor::kLeft,
+                              {64.0f, 0.0f}, {200.0f, 52.0f}, Label::kBody);
     chapter.bold = true;
     chapter.alignment = TextAlign::kLeft;
     Panel& track = AddPanel(e, &progress.object(), "Track", Panel::Style::kSolid, Anchor::kLeft,
                             {272.0f, 0.0f}, {280.0f, 16.0f});
     track.color = UiColor::Hex(0x070914, 0.7f);
     track.radius = 8.0f;
-    const int in_chapter = cleared % 10;
-    if (in_chapter > 0) {
+    if (at.cleared > 0) {
         Panel& fill = AddPanel(e, &track.object(), "Fill", Panel::Style::kSolid, Anchor::kLeft,
-                               {0.0f, 0.0f}, {28.0f * static_cast<float>(in_chapter), 16.0f});
+                               {0.0f, 0.0f}, {28.0f * static_cast<float>(at.cleared), 16.0f});
         fill.color = ui_palette::kGold;
         fill.radius = 8.0f;
     }
     Label& count =
-        AddLabel(e, &progress.object(), "Label_Count", std::to_string(in_chapter) + " / 10",
+        AddLabel(e, &progress.object(), "Label_Count", std::to_string(at.cleared) + " / 10",
                  Anchor::kRight, {-20.0f, 0.0f}, {96.0f, 52.0f}, Label::kBody);
     count.color = ui_palette::kGold;
     count.alignment = TextAlign::kRight;
+}
 
-    // Hero on a pedestal, with the power line.
-    Panel& stage = AddPanel(e, H, "HeroStage", Panel::Style::kNone, Anchor::kTop, {0.0f, 248.0f},
+// The hero on a pedestal, with the power line.
+void Builder::HeroStage(GameObject* home) {
+    Panel& stage = AddPanel(e, home, "HeroStage", Panel::Style::kNone, Anchor::kTop, {0.0f, 248.0f},
                             {400.0f, 520.0f});
-    const int skin = data != nullptr ? data->gameData.Equiped_Skin : 1;
+    Lobby_Script* l = &lobby;
     Button& hero = AddButton(
         e, &stage.object(), ButtonName("toinforactive"), "", Anchor::kTop, {0.0f, 0.0f},
-        {380.0f, 400.0f}, [&lobby] { lobby.tobtn_inven(1); }, Panel::Style::kNone);
-    AddSprite(e, &hero.object(), "Hero", "hero_" + std::to_string(skin), Anchor::kStretch, {}, {});
+        {380.0f, 400.0f}, [l] { l->tobtn_inven(1); }, Panel::Style::kNone);
+    AddSprite(e, &hero.object(), "Hero", "hero_" + std::to_string(Skin()), Anchor::kStretch, {},
+              {});
     Label& id = AddLabel(e, &stage.object(), "Label_ID", "", Anchor::kBottom, {0.0f, -24.0f},
                          {400.0f, 40.0f}, Label::kSmall);
     id.color = ui_palette::kTextSecondary;
     lobby.Label_ID = &id;
-    Panel& power = AddPanel(e, H, "PowerLine", Panel::Style::kPanel, Anchor::kTop, {0.0f, 778.0f},
-                            {420.0f, 72.0f});
+    Panel& power = AddPanel(e, home, "PowerLine", Panel::Style::kPanel, Anchor::kTop,
+                            {0.0f, 778.0f}, {420.0f, 72.0f});
     power.radius = 36.0f;
-    Label& power_title = AddLabel(e, &power.object(), "Title", b.T(714, "Total Power"),
-                                  Anchor::kLeft, {24.0f, 0.0f}, {190.0f, 56.0f}, Label::kSmall);
+    Label& power_title = AddLabel(e, &power.object(), "Title", T(714, "Total Power"), Anchor::kLeft,
+                                  {24.0f, 0.0f}, {190.0f, 56.0f}, Label::kSmall);
     power_title.color = ui_palette::kTextSecondary;
     power_title.alignment = TextAlign::kLeft;
-    Label& power_value = AddLabel(e, &power.object(), "Label_Power", "0", Anchor::kRight,
-                                  {-24.0f, 0.0f}, {200.0f, 56.0f}, Label::kHeader);
-    power_value.bold = true;
-    power_value.color = ui_palette::kGold;
-    power_value.alignment = TextAlign::kRight;
+    power_value = &AddLabel(e, &power.object(), "Label_Power", "0", Anchor::kRight, {-24.0f, 0.0f},
+                            {200.0f, 56.0f}, Label::kHeader);
+    power_value->bold = true;
+    power_value->color = ui_palette::kGold;
+    power_value->alignment = TextAlign::kRight;
+}
 
-    // Activities down both sides; screens not built yet keep their place but stay hidden.
+// Activities down both sides; screens not built yet keep their place but stay hidden.
+void Builder::Activities(GameObject* home) {
     struct Activity {
         const char* handler;
         const char* scene;
@@ -186,88 +227,94 @@ void BuildLobbyScene(Engine& e) {
         const char* icon;
         void (Lobby_Script::*fn)();
     };
-    const Activity left[] = {
+    static const Activity kLeft[] = {
         {"toweapon", "5_Weapon", 2014, "Weapons", "WS011", &Lobby_Script::toweapon},
         {"tochar", "6_Character", 2019, "Heroes", "C1", &Lobby_Script::tochar},
         {"toarti", "12_Artifact", 2015, "Artifacts", "AR3", &Lobby_Script::toarti},
         {"tobook", "13_Book", 2020, "Collection", "cs_3", &Lobby_Script::tobook},
     };
-    const Activity right[] = {
+    static const Activity kRight[] = {
         {"tomine", "10_Mine", 2018, "Mine", "Icon_Blackgem", &Lobby_Script::tomine},
         {"toitemshop", "4_Shop", 2016, "Shop", "potion", &Lobby_Script::toitemshop},
     };
     auto activity = [&](const Activity& a, Anchor anchor, float x, float y) {
-        Button& btn = b.Btn(H, a.handler, "", anchor, {x, y}, {112.0f, 124.0f}, a.fn);
+        Button& btn = Btn(home, a.handler, "", anchor, {x, y}, {112.0f, 124.0f}, a.fn);
         AddSprite(e, &btn.object(), "Icon", a.icon, Anchor::kTop, {0.0f, 8.0f}, {72.0f, 72.0f});
-        Label& l = AddLabel(e, &btn.object(), "Label", b.T(a.text, a.fallback), Anchor::kBottom,
+        Label& l = AddLabel(e, &btn.object(), "Label", T(a.text, a.fallback), Anchor::kBottom,
                             {0.0f, -6.0f}, {108.0f, 34.0f}, Label::kSmall - 2);
         l.wrap = false;
         Hide(btn.object(), e.HasScene(a.scene));
     };
-    for (int i = 0; i < 4; ++i) activity(left[i], Anchor::kTopLeft, 24.0f, 200.0f + 136.0f * i);
-    for (int i = 0; i < 2; ++i) activity(right[i], Anchor::kTopRight, -24.0f, 200.0f + 136.0f * i);
+    for (int i = 0; i < 4; ++i) activity(kLeft[i], Anchor::kTopLeft, 24.0f, 200.0f + 136.0f * i);
+    for (int i = 0; i < 2; ++i) {
+        activity(kRight[i], Anchor::kTopRight, -24.0f, 200.0f + 136.0f * i);
+    }
+}
 
-    // The VIP gift and its taken look.
-    Button& vip = b.Btn(H, "toget_vip", "", Anchor::kTopRight, {-24.0f, 472.0f}, {112.0f, 124.0f},
-                        &Lobby_Script::toget_vip, Panel::Style::kPrimary);
+// The VIP gift and its taken look, and free gems for a video.
+void Builder::GiftAndVideo(GameObject* home) {
+    Button& vip = Btn(home, "toget_vip", "", Anchor::kTopRight, {-24.0f, 472.0f}, {112.0f, 124.0f},
+                      &Lobby_Script::toget_vip, Panel::Style::kPrimary);
     AddSprite(e, &vip.object(), "Icon", "Icon_Gem", Anchor::kTop, {0.0f, 8.0f}, {72.0f, 72.0f});
-    Label& vip_l = AddLabel(e, &vip.object(), "Label", b.T(2318, "Gift"), Anchor::kBottom,
+    Label& vip_l = AddLabel(e, &vip.object(), "Label", T(2318, "Gift"), Anchor::kBottom,
                             {0.0f, -6.0f}, {108.0f, 34.0f}, Label::kSmall - 2);
     vip_l.color = ui_palette::kPrimaryText;
     vip_l.bold = true;
     AddSprite(e, &vip.object(), "RedDot", "red_dot", Anchor::kTopRight, {6.0f, -6.0f},
               {22.0f, 22.0f});
-    Panel& vip_taken = AddPanel(e, H, "VIP_Taken", Panel::Style::kNone, Anchor::kTopRight,
+    Panel& vip_taken = AddPanel(e, home, "VIP_Taken", Panel::Style::kNone, Anchor::kTopRight,
                                 {-24.0f, 472.0f}, {112.0f, 124.0f});
     lobby.BTN_VIP = {&vip.object(), &vip_taken.object()};
 
-    // Free gems for a video.
-    auto& video = root.AddComponent<VideoAds_InLobby>();
+    video = &root->AddComponent<VideoAds_InLobby>();
     UIButtonMessageInt& free =
-        b.Int(H, "Btn_Lobby_", 12, "", Anchor::kTopRight, {-24.0f, 608.0f}, {112.0f, 124.0f});
+        Int(home, "Btn_Lobby_", 12, "", Anchor::kTopRight, {-24.0f, 608.0f}, {112.0f, 124.0f});
     AddSprite(e, &free.object(), "Icon", "Icon_Gem", Anchor::kTop, {0.0f, 8.0f}, {60.0f, 60.0f});
     Label& free_l = AddLabel(e, &free.object(), "Label_Gem", "+20", Anchor::kBottom, {0.0f, -6.0f},
                              {108.0f, 40.0f}, Label::kBody);
     free_l.bold = true;
     free_l.color = ui_palette::kGem;
-    video.FREEGOLDOB = &free.object();
-    video.Label_Gem = &free_l;
+    video->FREEGOLDOB = &free.object();
+    video->Label_Gem = &free_l;
+}
 
-    // Settings and the games service, small round buttons under the bar.
-    auto& settings = b.Int(H, "Btn_Lobby_", 1, b.T(2004, "Settings"), Anchor::kBottomLeft,
-                           {24.0f, -176.0f}, {152.0f, 88.0f});
-    auto& ranks = b.Int(H, "Btn_Lobby_", 2, b.T(2072, "Ranks"), Anchor::kBottomRight,
-                        {-24.0f, -176.0f}, {152.0f, 88.0f});
+// Settings and the games service, small buttons under the bar; the best stage; play.
+void Builder::HomeFoot(GameObject* home) {
+    auto& settings = Int(home, "Btn_Lobby_", 1, T(2004, "Settings"), Anchor::kBottomLeft,
+                         {24.0f, -176.0f}, {152.0f, 88.0f});
+    auto& ranks = Int(home, "Btn_Lobby_", 2, T(2072, "Ranks"), Anchor::kBottomRight,
+                      {-24.0f, -176.0f}, {152.0f, 88.0f});
     for (GameObject* o : {&settings.object(), &ranks.object()}) {
         if (Label* cap = ui::CaptionOf(*o)) cap->fontSize = Label::kSmall - 2;
     }
     // How far the player has come, under the power line.
-    Label& best = AddLabel(e, H, "Label_Best", "", Anchor::kTop, {0.0f, 860.0f}, {420.0f, 40.0f},
+    Label& best = AddLabel(e, home, "Label_Best", "", Anchor::kTop, {0.0f, 860.0f}, {420.0f, 40.0f},
                            Label::kBody);
     best.color = ui_palette::kTextSecondary;
-    if (data != nullptr) {
-        best.SetText(b.T(58, "Stage") + " " + std::to_string(data->gameData.ClearStage + 1));
+    if (record != nullptr) {
+        best.SetText(T(58, "Stage") + " " + std::to_string(record->ClearStage + 1));
     }
-
-    Button& play = b.Btn(H, "toplay", b.T(2319, "PLAY"), Anchor::kBottom, {0.0f, -160.0f},
-                         {348.0f, 120.0f}, &Lobby_Script::toplay, Panel::Style::kPrimary);
+    Button& play = Btn(home, "toplay", T(2319, "PLAY"), Anchor::kBottom, {0.0f, -160.0f},
+                       {348.0f, 120.0f}, &Lobby_Script::toplay, Panel::Style::kPrimary);
     if (Label* cap = ui::CaptionOf(play.object())) cap->fontSize = Label::kTitle + 8;
+}
 
-    // Tab 1: hero information.
-    Panel& info = AddPanel(e, N, "Tab_Hero", Panel::Style::kNone, Anchor::kStretch, {}, {});
+// Tab 1: hero information.
+void Builder::HeroTab(GameObject* normal) {
+    Panel& info = AddPanel(e, normal, "Tab_Hero", Panel::Style::kNone, Anchor::kStretch, {}, {});
     lobby.UI_Invens.push_back(&info.object());
     auto& infor = info.object().AddComponent<Lobby_Infor>();
     lobby.Infor_Script = &infor;
-    infor.Label_Power = &power_value;
+    infor.Label_Power = power_value;
     Panel& info_box = AddPanel(e, &info.object(), "Box", Panel::Style::kPanel, Anchor::kTop,
                                {0.0f, 120.0f}, {672.0f, 880.0f});
-    AddSprite(e, &info_box.object(), "Hero", "hero_" + std::to_string(skin), Anchor::kTopLeft,
+    AddSprite(e, &info_box.object(), "Hero", "hero_" + std::to_string(Skin()), Anchor::kTopLeft,
               {16.0f, 16.0f}, {160.0f, 160.0f});
-    Label& info_title = AddLabel(e, &info_box.object(), "Title", b.T(211, "Hero"), Anchor::kTopLeft,
+    Label& info_title = AddLabel(e, &info_box.object(), "Title", T(211, "Hero"), Anchor::kTopLeft,
                                  {196.0f, 24.0f}, {440.0f, 56.0f}, Label::kTitle);
     info_title.bold = true;
     info_title.alignment = TextAlign::kLeft;
-    const std::string page_names[2] = {b.T(2320, "Stats"), b.T(2015, "Artifacts")};
+    const std::string page_names[2] = {T(2320, "Stats"), T(2015, "Artifacts")};
     for (int i = 0; i < 2; ++i) {
         auto& t =
             AddIntButton(e, &info_box.object(), &info.object(), "totab_infor", i, page_names[i],
@@ -277,7 +324,12 @@ void BuildLobbyScene(Engine& e) {
         tint.preserveAspect = false;
         infor.Sprite_Tabs.push_back(&tint);
     }
-    Panel& stats = AddPanel(e, &info_box.object(), "Page_Stats", Panel::Style::kInset, Anchor::kTop,
+    HeroStats(&info_box.object(), infor);
+}
+
+// The hero tab's two pages: all values, and the equipped artifacts with their bonuses.
+void Builder::HeroStats(GameObject* box, Lobby_Infor& infor) {
+    Panel& stats = AddPanel(e, box, "Page_Stats", Panel::Style::kInset, Anchor::kTop,
                             {0.0f, 196.0f}, {632.0f, 660.0f});
     for (int i = 0; i < 10; ++i) {
         Label& l = AddLabel(e, &stats.object(), "Label_Detail_" + std::to_string(i), "",
@@ -286,8 +338,8 @@ void BuildLobbyScene(Engine& e) {
         l.alignment = TextAlign::kLeft;
         infor.Label_Detail[static_cast<size_t>(i)] = &l;
     }
-    Panel& artis = AddPanel(e, &info_box.object(), "Page_Artifacts", Panel::Style::kInset,
-                            Anchor::kTop, {0.0f, 196.0f}, {632.0f, 660.0f});
+    Panel& artis = AddPanel(e, box, "Page_Artifacts", Panel::Style::kInset, Anchor::kTop,
+                            {0.0f, 196.0f}, {632.0f, 660.0f});
     for (int i = 0; i < 3; ++i) {
         Panel& slot =
             AddPanel(e, &artis.object(), "Slot_" + std::to_string(i), Panel::Style::kPanel,
@@ -305,47 +357,53 @@ void BuildLobbyScene(Engine& e) {
         infor.Label_Etc[static_cast<size_t>(i)] = &l;
     }
     infor.UI_Tabs = {&stats.object(), &artis.object()};
+}
 
-    // Tab 2: quests, with their sub-tabs. The quest lists come with the quest screen; until
-    // then the tab keeps its place in the list and its button stays hidden.
-    Panel& quests = AddPanel(e, N, "Tab_Quest", Panel::Style::kNone, Anchor::kStretch, {}, {});
+// Tab 2: quests, with their sub-tabs. The quest lists come with the quest screen; until then
+// the tab keeps its place in the list and its button stays hidden.
+void Builder::QuestTab(GameObject* normal) {
+    Panel& quests = AddPanel(e, normal, "Tab_Quest", Panel::Style::kNone, Anchor::kStretch, {}, {});
     lobby.UI_Invens.push_back(&quests.object());
     for (int i = 0; i < 3; ++i) {
         Panel& page =
             AddPanel(e, &quests.object(), "Quest_Page_" + std::to_string(i), Panel::Style::kPanel,
                      Anchor::kTop, {0.0f, 220.0f}, {672.0f, 780.0f});
         lobby.UI_Invens_5_Quest.push_back(&page.object());
-        auto& t = b.Int(&quests.object(), "totap_5", i, b.T(2017, "Quests"), Anchor::kTopLeft,
-                        {24.0f + 228.0f * i, 120.0f}, {216.0f, 88.0f});
+        auto& t = Int(&quests.object(), "totap_5", i, T(2017, "Quests"), Anchor::kTopLeft,
+                      {24.0f + 228.0f * i, 120.0f}, {216.0f, 88.0f});
         lobby.Sprite_Tap_5_Quest.push_back(
             &AddSprite(e, &t.object(), "Tab", "ui_button", Anchor::kBottom, {}, {216.0f, 6.0f}));
     }
+}
 
-    // Tab 3: more — games service, cloud copies, settings, credits.
-    Panel& more = AddPanel(e, N, "Tab_More", Panel::Style::kNone, Anchor::kStretch, {}, {});
+// Tab 3: more — games service, cloud copies, settings, credits, links.
+void Builder::MoreTab(GameObject* normal) {
+    Panel& more = AddPanel(e, normal, "Tab_More", Panel::Style::kNone, Anchor::kStretch, {}, {});
     lobby.UI_Invens.push_back(&more.object());
     Panel& more_box = AddPanel(e, &more.object(), "Box", Panel::Style::kPanel, Anchor::kTop,
                                {0.0f, 140.0f}, {640.0f, 820.0f});
     GameObject* M = &more_box.object();
     lobby.MORE_BOX = &more_box;
-    b.Btn(M, "toleader", b.T(2072, "Leaderboard"), Anchor::kTop, {0.0f, 40.0f}, {560.0f, 96.0f},
-          &Lobby_Script::toleader);
-    b.Btn(M, "toachieve", b.T(2073, "Achievements"), Anchor::kTop, {0.0f, 152.0f}, {560.0f, 96.0f},
-          &Lobby_Script::toachieve);
-    b.Btn(M, "tosave_inven", b.T(2074, "Cloud Save"), Anchor::kTop, {0.0f, 264.0f}, {560.0f, 96.0f},
-          &Lobby_Script::tosave_inven);
-    b.Int(M, "Btn_Lobby_", 1, b.T(2004, "Settings"), Anchor::kTop, {0.0f, 376.0f}, {560.0f, 96.0f});
-    b.Btn(M, "tocredit", b.T(2304, "Credits"), Anchor::kTop, {0.0f, 488.0f}, {560.0f, 96.0f},
-          &Lobby_Script::tocredit);
-    lobby.BTN_MOREGAMES = &b.Btn(M, "tomoregames", b.T(2211, "More games"), Anchor::kTop,
-                                 {0.0f, 600.0f}, {560.0f, 96.0f}, &Lobby_Script::tomoregames)
+    const Vec2 size{560.0f, 96.0f};
+    Btn(M, "toleader", T(2072, "Leaderboard"), Anchor::kTop, {0.0f, 40.0f}, size,
+        &Lobby_Script::toleader);
+    Btn(M, "toachieve", T(2073, "Achievements"), Anchor::kTop, {0.0f, 152.0f}, size,
+        &Lobby_Script::toachieve);
+    Btn(M, "tosave_inven", T(2074, "Cloud Save"), Anchor::kTop, {0.0f, 264.0f}, size,
+        &Lobby_Script::tosave_inven);
+    Int(M, "Btn_Lobby_", 1, T(2004, "Settings"), Anchor::kTop, {0.0f, 376.0f}, size);
+    Btn(M, "tocredit", T(2304, "Credits"), Anchor::kTop, {0.0f, 488.0f}, size,
+        &Lobby_Script::tocredit);
+    lobby.BTN_MOREGAMES = &Btn(M, "tomoregames", T(2211, "More games"), Anchor::kTop,
+                               {0.0f, 600.0f}, size, &Lobby_Script::tomoregames)
                                .object();
-    lobby.BTN_YOUTUBE = &b.Btn(M, "toyoutube", b.T(2325, "Video channel"), Anchor::kTop,
-                               {0.0f, 712.0f}, {560.0f, 96.0f}, &Lobby_Script::toyoutube)
+    lobby.BTN_YOUTUBE = &Btn(M, "toyoutube", T(2325, "Video channel"), Anchor::kTop, {0.0f, 712.0f},
+                             size, &Lobby_Script::toyoutube)
                              .object();
+}
 
-    // Bottom bar.
-    Panel& bar = AddPanel(e, N, "BottomBar", Panel::Style::kSolid, Anchor::kBottom, {},
+void Builder::BottomBar(GameObject* normal) {
+    Panel& bar = AddPanel(e, normal, "BottomBar", Panel::Style::kSolid, Anchor::kBottom, {},
                           {kCanvasWidth, 128.0f});
     bar.color = UiColor::Hex(0x10132b, 0.95f);
     struct Tab {
@@ -354,182 +412,218 @@ void BuildLobbyScene(Engine& e) {
         const char* icon;
         bool shown;
     };
-    const Tab tabs[] = {{2025, "Lobby", "flag", true},
-                        {211, "Hero", "C1", true},
-                        {2017, "Quests", "cs_1", false},
-                        {2324, "More", "Icon_Ruby", true}};
+    static const Tab kTabs[] = {{2025, "Lobby", "flag", true},
+                                {211, "Hero", "C1", true},
+                                {2017, "Quests", "cs_1", false},
+                                {2324, "More", "Icon_Ruby", true}};
     int shown_tabs = 0;
-    for (const Tab& t : tabs) shown_tabs += t.shown ? 1 : 0;
+    for (const Tab& t : kTabs) shown_tabs += t.shown ? 1 : 0;
     const float w = (kCanvasWidth - 48.0f - 12.0f * (shown_tabs - 1)) / shown_tabs;
     int slot = 0;
     for (int i = 0; i < 4; ++i) {
-        auto& t = b.Int(&bar.object(), "tobtn_inven", i, "", Anchor::kLeft,
-                        {24.0f + (w + 12.0f) * slot, 0.0f}, {w, 104.0f}, Panel::Style::kNone);
-        AddSprite(e, &t.object(), "Icon", tabs[i].icon, Anchor::kTop, {0.0f, 4.0f}, {56.0f, 56.0f});
-        Label& l = AddLabel(e, &t.object(), "Label", b.T(tabs[i].text, tabs[i].fallback),
+        auto& t = Int(&bar.object(), "tobtn_inven", i, "", Anchor::kLeft,
+                      {24.0f + (w + 12.0f) * slot, 0.0f}, {w, 104.0f}, Panel::Style::kNone);
+        AddSprite(e, &t.object(), "Icon", kTabs[i].icon, Anchor::kTop, {0.0f, 4.0f},
+                  {56.0f, 56.0f});
+        Label& l = AddLabel(e, &t.object(), "Label", T(kTabs[i].text, kTabs[i].fallback),
                             Anchor::kBottom, {0.0f, -4.0f}, {w, 36.0f}, Label::kSmall);
         l.wrap = false;
         auto& mark = AddSprite(e, &t.object(), "Tab", "ui_button", Anchor::kBottom, {0.0f, 8.0f},
                                {w - 24.0f, 6.0f});
         mark.preserveAspect = false;
         lobby.Sprite_Tap_Inven.push_back(&mark);
-        Hide(t.object(), tabs[i].shown);
-        if (tabs[i].shown) ++slot;
+        Hide(t.object(), kTabs[i].shown);
+        if (kTabs[i].shown) ++slot;
     }
+}
 
-    // --- the other states' panels
-    GameObject* O = nullptr;
-    // Options.
-    O = b.Overlay(&root, "UI_OPTION", b.T(2004, "Settings"), 1060.0f, &lobby.UI_OPTION);
-    lobby.SPRITE_BGM = b.Switch(O, "BTN_BGM", b.T(2005, "Music"), 96.0f, &Lobby_Script::BTN_BGM);
+void Builder::Options() {
+    GameObject* O = Overlay("UI_OPTION", T(2004, "Settings"), 1060.0f, &lobby.UI_OPTION);
+    lobby.SPRITE_BGM = Switch(O, "BTN_BGM", T(2005, "Music"), 96.0f, &Lobby_Script::BTN_BGM);
     lobby.SPRITE_EFFECT =
-        b.Switch(O, "BTN_EFFECT", b.T(2006, "Sound Effects"), 180.0f, &Lobby_Script::BTN_EFFECT);
-    lobby.SPRITE_ITEMFAST = b.Switch(O, "BTN_ITEMFAST", b.T(2300, "Fast draw reveal"), 264.0f,
-                                     &Lobby_Script::BTN_ITEMFAST);
+        Switch(O, "BTN_EFFECT", T(2006, "Sound Effects"), 180.0f, &Lobby_Script::BTN_EFFECT);
+    lobby.SPRITE_ITEMFAST =
+        Switch(O, "BTN_ITEMFAST", T(2300, "Fast draw reveal"), 264.0f, &Lobby_Script::BTN_ITEMFAST);
     lobby.SPRITE_BANNER =
-        b.Switch(O, "BTN_BANNER", b.T(2301, "Banner"), 348.0f, &Lobby_Script::BTN_BANNER);
+        Switch(O, "BTN_BANNER", T(2301, "Banner"), 348.0f, &Lobby_Script::BTN_BANNER);
     lobby.SPRITE_WIDECAM =
-        b.Switch(O, "BTN_WIDECAM", b.T(2302, "Wide camera"), 432.0f, &Lobby_Script::BTN_WIDECAM);
-    auto choice_row = [&](const char* handler, const std::string& caption, float y,
-                          std::initializer_list<const char*> names, std::vector<Sprite*>& into) {
-        Label& l = AddLabel(e, O, std::string(handler) + "_Caption", caption, Anchor::kTopLeft,
-                            {30.0f, y}, {180.0f, 72.0f});
-        l.alignment = TextAlign::kLeft;
-        int i = 0;
-        for (const char* n : names) {
-            auto& btn = b.Int(O, handler, i, n, Anchor::kTopLeft, {220.0f + 134.0f * i, y},
-                              {122.0f, 72.0f});
-            auto& mark = AddSprite(e, &btn.object(), "Mark", "ui_button", Anchor::kBottom, {},
-                                   {110.0f, 8.0f});
-            mark.preserveAspect = false;
-            into.push_back(&mark);
-            ++i;
-        }
-    };
-    choice_row("BTN_CAM", b.T(2078, "Camera"), 520.0f, {"1.0", "1.2", "1.5"}, lobby.SPRITE_CAM);
-    choice_row("BTN_FPS", b.T(2303, "Frame rate"), 608.0f, {"60", "30", "15"}, lobby.SPRITE_FPS);
-    Label& lang_l = AddLabel(e, O, "Language_Caption", b.T(2007, "Language"), Anchor::kTopLeft,
+        Switch(O, "BTN_WIDECAM", T(2302, "Wide camera"), 432.0f, &Lobby_Script::BTN_WIDECAM);
+    OptionChoices(O);
+    Btn(O, "tocredit", T(2304, "Credits"), Anchor::kBottomLeft, {40.0f, -32.0f}, {260.0f, 88.0f},
+        &Lobby_Script::tocredit);
+    Btn(O, "tox", T(2214, "Close"), Anchor::kBottomRight, {-40.0f, -32.0f}, {260.0f, 88.0f},
+        &Lobby_Script::tox, Panel::Style::kPrimary);
+}
+
+// Camera, frame rate and language: each language button names its language in its font.
+void Builder::OptionChoices(GameObject* O) {
+    ChoiceRow(O, "BTN_CAM", T(2078, "Camera"), 520.0f, {"1.0", "1.2", "1.5"}, lobby.SPRITE_CAM);
+    ChoiceRow(O, "BTN_FPS", T(2303, "Frame rate"), 608.0f, {"60", "30", "15"}, lobby.SPRITE_FPS);
+    Label& lang_l = AddLabel(e, O, "Language_Caption", T(2007, "Language"), Anchor::kTopLeft,
                              {30.0f, 692.0f}, {300.0f, 48.0f});
     lang_l.alignment = TextAlign::kLeft;
-    static constexpr const char* kLanguages[10] = {"English",   "한국어",   "日本語",  "简体中文",
-                                                   "繁體中文",  "Français", "Español", "Deutsch",
-                                                   "Português", "Русский"};
-    static constexpr int kFonts[10] = {0, 1, 2, 3, 4, 0, 0, 0, 0, 0};
-    for (int i = 0; i < 10; ++i) {
-        auto& btn = b.Int(O, "BTN_LANGUAGE", i, kLanguages[i], Anchor::kTopLeft,
-                          {30.0f + 118.0f * (i % 5), 748.0f + 84.0f * (i / 5)}, {108.0f, 72.0f});
+    static constexpr const char* kLanguages[kLanguageCount] = {
+        "English",  "한국어",  "日本語",  "简体中文",  "繁體中文",
+        "Français", "Español", "Deutsch", "Português", "Русский"};
+    for (int i = 0; i < kLanguageCount; ++i) {
+        auto& btn = Int(O, "BTN_LANGUAGE", i, kLanguages[i], Anchor::kTopLeft,
+                        {30.0f + 118.0f * (i % 5), 748.0f + 84.0f * (i / 5)}, {108.0f, 72.0f});
         if (Label* cap = ui::CaptionOf(btn.object())) {
             cap->fontSize = Label::kSmall - 2;
-            cap->font = kFonts[i];
+            cap->font = FontOnlyColumn(i);
         }
         auto& mark =
             AddSprite(e, &btn.object(), "Mark", "ui_button", Anchor::kBottom, {}, {96.0f, 8.0f});
         mark.preserveAspect = false;
         lobby.Sprite_Lanaguge_Green.push_back(&mark);
     }
-    b.Btn(O, "tocredit", b.T(2304, "Credits"), Anchor::kBottomLeft, {40.0f, -32.0f},
-          {260.0f, 88.0f}, &Lobby_Script::tocredit);
-    b.Btn(O, "tox", b.T(2214, "Close"), Anchor::kBottomRight, {-40.0f, -32.0f}, {260.0f, 88.0f},
-          &Lobby_Script::tox, Panel::Style::kPrimary);
+}
 
-    // Games service.
-    O = b.Overlay(&root, "UI_GPC", b.T(2072, "Leaderboard"), 720.0f, &lobby.UI_GPC);
+void Builder::GamesService() {
+    GameObject* O = Overlay("UI_GPC", T(2072, "Leaderboard"), 720.0f, &lobby.UI_GPC);
     lobby.Label_GPC_NAME =
         &AddLabel(e, O, "Label_GPC_NAME", "", Anchor::kTop, {0.0f, 88.0f}, {560.0f, 44.0f});
     Label& saved = AddLabel(e, O, "Label_SavedTime", "", Anchor::kTop, {0.0f, 136.0f},
                             {560.0f, 40.0f}, Label::kSmall);
     saved.color = ui_palette::kTextSecondary;
     lobby.Label_SavedTime = &saved;
-    lobby.BTN_LOGIN = &b.Btn(O, "tologin", b.T(2071, "Sign in"), Anchor::kTop, {0.0f, 190.0f},
-                             {520.0f, 96.0f}, &Lobby_Script::tologin, Panel::Style::kPrimary)
+    const Vec2 size{520.0f, 96.0f};
+    lobby.BTN_LOGIN = &Btn(O, "tologin", T(2071, "Sign in"), Anchor::kTop, {0.0f, 190.0f}, size,
+                           &Lobby_Script::tologin, Panel::Style::kPrimary)
                            .object();
-    b.Btn(O, "toleader", b.T(2072, "Leaderboard"), Anchor::kTop, {0.0f, 300.0f}, {520.0f, 96.0f},
-          &Lobby_Script::toleader);
-    b.Btn(O, "toachieve", b.T(2073, "Achievements"), Anchor::kTop, {0.0f, 410.0f}, {520.0f, 96.0f},
-          &Lobby_Script::toachieve);
-    b.Btn(O, "tosave_inven", b.T(2074, "Cloud Save"), Anchor::kTop, {0.0f, 520.0f}, {520.0f, 96.0f},
-          &Lobby_Script::tosave_inven);
-    b.Btn(O, "tox", b.T(2214, "Close"), Anchor::kBottom, {0.0f, -24.0f}, {260.0f, 80.0f},
-          &Lobby_Script::tox, Panel::Style::kPrimary);
+    Btn(O, "toleader", T(2072, "Leaderboard"), Anchor::kTop, {0.0f, 300.0f}, size,
+        &Lobby_Script::toleader);
+    Btn(O, "toachieve", T(2073, "Achievements"), Anchor::kTop, {0.0f, 410.0f}, size,
+        &Lobby_Script::toachieve);
+    Btn(O, "tosave_inven", T(2074, "Cloud Save"), Anchor::kTop, {0.0f, 520.0f}, size,
+        &Lobby_Script::tosave_inven);
+    Btn(O, "tox", T(2214, "Close"), Anchor::kBottom, {0.0f, -24.0f}, {260.0f, 80.0f},
+        &Lobby_Script::tox, Panel::Style::kPrimary);
+}
 
-    // Review prompt.
-    O = b.Overlay(&root, "UI_REVIEW", b.T(2305, "Enjoying the game?"), 460.0f, &lobby.UI_REVIEW);
-    AddLabel(e, O, "Text", b.T(2306, "A short review helps other players find us."), Anchor::kTop,
+// The review and quit prompts.
+void Builder::Prompts() {
+    GameObject* O = Overlay("UI_REVIEW", T(2305, "Enjoying the game?"), 460.0f, &lobby.UI_REVIEW);
+    AddLabel(e, O, "Text", T(2306, "A short review helps other players find us."), Anchor::kTop,
              {0.0f, 100.0f}, {560.0f, 120.0f});
-    b.Btn(O, "toreview", b.T(2307, "Rate"), Anchor::kBottomRight, {-40.0f, -32.0f}, {260.0f, 96.0f},
-          &Lobby_Script::toreview, Panel::Style::kPrimary);
-    b.Btn(O, "tox_review", b.T(2308, "Not now"), Anchor::kBottomLeft, {40.0f, -32.0f},
-          {260.0f, 96.0f}, &Lobby_Script::tox_review);
+    Btn(O, "toreview", T(2307, "Rate"), Anchor::kBottomRight, {-40.0f, -32.0f}, {260.0f, 96.0f},
+        &Lobby_Script::toreview, Panel::Style::kPrimary);
+    Btn(O, "tox_review", T(2308, "Not now"), Anchor::kBottomLeft, {40.0f, -32.0f}, {260.0f, 96.0f},
+        &Lobby_Script::tox_review);
 
-    // Quit prompt.
-    O = b.Overlay(&root, "UI_EXIT", b.T(2052, "Quit the game?"), 380.0f, &lobby.UI_EXIT);
-    b.Btn(O, "toexit", b.T(2209, "Quit"), Anchor::kBottomRight, {-40.0f, -40.0f}, {260.0f, 96.0f},
-          &Lobby_Script::toexit);
-    b.Btn(O, "tox", b.T(2210, "Cancel"), Anchor::kBottomLeft, {40.0f, -40.0f}, {260.0f, 96.0f},
-          &Lobby_Script::tox, Panel::Style::kPrimary);
+    O = Overlay("UI_EXIT", T(2052, "Quit the game?"), 380.0f, &lobby.UI_EXIT);
+    Btn(O, "toexit", T(2209, "Quit"), Anchor::kBottomRight, {-40.0f, -40.0f}, {260.0f, 96.0f},
+        &Lobby_Script::toexit);
+    Btn(O, "tox", T(2210, "Cancel"), Anchor::kBottomLeft, {40.0f, -40.0f}, {260.0f, 96.0f},
+        &Lobby_Script::tox, Panel::Style::kPrimary);
+}
 
-    // Credits.
-    O = b.Overlay(&root, "UI_CREDIT", b.T(2304, "Credits"), 760.0f, &lobby.UI_CREDIT);
+void Builder::Credits() {
+    GameObject* O = Overlay("UI_CREDIT", T(2304, "Credits"), 760.0f, &lobby.UI_CREDIT);
     AddSprite(e, O, "Hero", "hero_1", Anchor::kTop, {0.0f, 96.0f}, {200.0f, 210.0f});
     Label& game_name = AddLabel(e, O, "Label_Game", "Dawnforge", Anchor::kTop, {0.0f, 330.0f},
                                 {560.0f, 72.0f}, Label::kTitle + 12);
     game_name.bold = true;
     game_name.outline = true;
     game_name.color = ui_palette::kGold;
-    AddLabel(e, O, "Text", b.T(2323, "Made by the Dawnforge team"), Anchor::kTop, {0.0f, 420.0f},
+    AddLabel(e, O, "Text", T(2323, "Made by the Dawnforge team"), Anchor::kTop, {0.0f, 420.0f},
              {560.0f, 48.0f}, Label::kBody);
-    Label& thanks = AddLabel(e, O, "Label_Thanks", b.T(2322, "Thank you for playing!"),
-                             Anchor::kTop, {0.0f, 480.0f}, {560.0f, 48.0f}, Label::kBody);
+    Label& thanks = AddLabel(e, O, "Label_Thanks", T(2322, "Thank you for playing!"), Anchor::kTop,
+                             {0.0f, 480.0f}, {560.0f, 48.0f}, Label::kBody);
     thanks.color = ui_palette::kTextSecondary;
-    b.Btn(O, "tox", b.T(2214, "Close"), Anchor::kBottom, {0.0f, -32.0f}, {260.0f, 88.0f},
-          &Lobby_Script::tox, Panel::Style::kPrimary);
+    Btn(O, "tox", T(2214, "Close"), Anchor::kBottom, {0.0f, -32.0f}, {260.0f, 88.0f},
+        &Lobby_Script::tox, Panel::Style::kPrimary);
+}
 
-    // Cloud copies: menu, confirmations, progress.
-    O = b.Overlay(&root, "UI_SAVE_INVEN", b.T(2074, "Cloud Save"), 560.0f, &lobby.UI_SAVE_INVEN);
-    b.Btn(O, "to_s_save", b.T(2074, "Cloud Save"), Anchor::kTop, {0.0f, 110.0f}, {520.0f, 96.0f},
-          &Lobby_Script::to_s_save);
-    b.Btn(O, "to_s_load", b.T(2075, "Cloud Load"), Anchor::kTop, {0.0f, 222.0f}, {520.0f, 96.0f},
-          &Lobby_Script::to_s_load);
-    b.Btn(O, "tox", b.T(2214, "Close"), Anchor::kBottom, {0.0f, -32.0f}, {260.0f, 88.0f},
-          &Lobby_Script::tox, Panel::Style::kPrimary);
-    O = b.Overlay(&root, "UI_SAVE", b.T(2074, "Cloud Save"), 420.0f, &lobby.UI_SAVE);
-    AddLabel(e, O, "Text", b.T(2309, "Replace the cloud copy with this device's progress?"),
-             Anchor::kTop, {0.0f, 96.0f}, {560.0f, 120.0f});
-    b.Btn(O, "tosave", b.T(2051, "Confirm"), Anchor::kBottomRight, {-40.0f, -32.0f},
-          {260.0f, 96.0f}, &Lobby_Script::tosave, Panel::Style::kPrimary);
-    b.Btn(O, "tox_data", b.T(2003, "Back"), Anchor::kBottomLeft, {40.0f, -32.0f}, {260.0f, 96.0f},
-          &Lobby_Script::tox_data);
-    O = b.Overlay(&root, "UI_LOAD", b.T(2075, "Cloud Load"), 420.0f, &lobby.UI_LOAD);
-    AddLabel(e, O, "Text", b.T(2310, "Replace this device's progress with the cloud copy?"),
-             Anchor::kTop, {0.0f, 96.0f}, {560.0f, 120.0f});
-    b.Btn(O, "toload", b.T(2051, "Confirm"), Anchor::kBottomRight, {-40.0f, -32.0f},
-          {260.0f, 96.0f}, &Lobby_Script::toload, Panel::Style::kPrimary);
-    b.Btn(O, "tox_data", b.T(2003, "Back"), Anchor::kBottomLeft, {40.0f, -32.0f}, {260.0f, 96.0f},
-          &Lobby_Script::tox_data);
-    O = b.Overlay(&root, "UI_LOADING", b.T(2039, "Loading..."), 240.0f, &lobby.UI_LOADING);
+// Cloud copies: menu, confirmations, progress.
+void Builder::CloudCopies() {
+    GameObject* O = Overlay("UI_SAVE_INVEN", T(2074, "Cloud Save"), 560.0f, &lobby.UI_SAVE_INVEN);
+    Btn(O, "to_s_save", T(2074, "Cloud Save"), Anchor::kTop, {0.0f, 110.0f}, {520.0f, 96.0f},
+        &Lobby_Script::to_s_save);
+    Btn(O, "to_s_load", T(2075, "Cloud Load"), Anchor::kTop, {0.0f, 222.0f}, {520.0f, 96.0f},
+        &Lobby_Script::to_s_load);
+    Btn(O, "tox", T(2214, "Close"), Anchor::kBottom, {0.0f, -32.0f}, {260.0f, 88.0f},
+        &Lobby_Script::tox, Panel::Style::kPrimary);
+    struct Confirm {
+        const char* panel;
+        int title;
+        const char* title_fallback;
+        int text;
+        const char* text_fallback;
+        const char* handler;
+        void (Lobby_Script::*fn)();
+        GameObject** into;
+    };
+    const Confirm confirms[] = {
+        {"UI_SAVE", 2074, "Cloud Save", 2309, "Replace the cloud copy with this device's progress?",
+         "tosave", &Lobby_Script::tosave, &lobby.UI_SAVE},
+        {"UI_LOAD", 2075, "Cloud Load", 2310, "Replace this device's progress with the cloud copy?",
+         "toload", &Lobby_Script::toload, &lobby.UI_LOAD},
+    };
+    for (const Confirm& c : confirms) {
+        O = Overlay(c.panel, T(c.title, c.title_fallback), 420.0f, c.into);
+        AddLabel(e, O, "Text", T(c.text, c.text_fallback), Anchor::kTop, {0.0f, 96.0f},
+                 {560.0f, 120.0f});
+        Btn(O, c.handler, T(2051, "Confirm"), Anchor::kBottomRight, {-40.0f, -32.0f},
+            {260.0f, 96.0f}, c.fn, Panel::Style::kPrimary);
+        Btn(O, "tox_data", T(2003, "Back"), Anchor::kBottomLeft, {40.0f, -32.0f}, {260.0f, 96.0f},
+            &Lobby_Script::tox_data);
+    }
+    Overlay("UI_LOADING", T(2039, "Loading..."), 240.0f, &lobby.UI_LOADING);
+}
 
-    // Free-gem video offer.
-    O = b.Overlay(&root, "UI_VIEWADS", b.T(2043, "Free"), 460.0f, &lobby.UI_VIEWADS);
+// The free-gem video offer.
+void Builder::VideoOffer() {
+    GameObject* O = Overlay("UI_VIEWADS", T(2043, "Free"), 460.0f, &lobby.UI_VIEWADS);
     AddSprite(e, O, "Icon", "Icon_Gem", Anchor::kTop, {-60.0f, 100.0f}, {96.0f, 96.0f});
-    Label& gems = AddLabel(e, O, "Amount", "+" + std::to_string(video.GiveGem), Anchor::kTop,
+    Label& gems = AddLabel(e, O, "Amount", "+" + std::to_string(video->GiveGem), Anchor::kTop,
                            {60.0f, 110.0f}, {160.0f, 80.0f}, Label::kTitle);
     gems.bold = true;
     gems.color = ui_palette::kGem;
-    b.Btn(O, "toview_ads", b.T(2044, "Watch a video"), Anchor::kBottomRight, {-40.0f, -32.0f},
-          {300.0f, 96.0f}, &Lobby_Script::toview_ads, Panel::Style::kPrimary);
-    b.Btn(O, "tox", b.T(2210, "Cancel"), Anchor::kBottomLeft, {40.0f, -32.0f}, {220.0f, 96.0f},
-          &Lobby_Script::tox);
+    Btn(O, "toview_ads", T(2044, "Watch a video"), Anchor::kBottomRight, {-40.0f, -32.0f},
+        {300.0f, 96.0f}, &Lobby_Script::toview_ads, Panel::Style::kPrimary);
+    Btn(O, "tox", T(2210, "Cancel"), Anchor::kBottomLeft, {40.0f, -32.0f}, {220.0f, 96.0f},
+        &Lobby_Script::tox);
+}
+
+void StartLobbyMusic(Engine& e, const PreferenceStore* store) {
+    SoundPlayer& sound = e.GetSystem<SoundPlayer>();
+    if (store != nullptr) sound.SetMusicMuted(store->GetInt("bgmoff") != 0);
+    if (!sound.musicPlaying() || sound.music() != MusicId::kLobby) sound.PlayMusic(MusicId::kLobby);
+}
+
+}  // namespace
+
+void BuildLobbyScene(Engine& e) {
+    auto& services = e.GetSystem<GameServices>();
+    const GameContent* content = services.content_loaded ? services.content : nullptr;
+    DataManager* data = Singleton<DataManager>::Instance(e);
+
+    GameObject& cam = e.CreateObject("Cam_Lobby");
+    Camera& camera = cam.AddComponent<Camera>();
+    Panel& bg =
+        AddPanel(e, nullptr, "Background", Panel::Style::kBackdrop, Anchor::kStretch, {}, {});
+    bg.depth = -10;
+
+    GameObject& root = e.CreateObject("Lobby");
+    Panel& canvas = root.AddComponent<Panel>();
+    canvas.anchor = Anchor::kStretch;
+    auto& lobby = root.AddComponent<Lobby_Script>();
+    lobby.Cam_Lobby = &camera;
+    root.AddComponent<Lobby_Update>();
+
+    Builder b{e, &root, lobby, content, data != nullptr ? &data->gameData : nullptr};
+    b.MainPanel();
+    b.Options();
+    b.GamesService();
+    b.Prompts();
+    b.Credits();
+    b.CloudCopies();
+    b.VideoOffer();
 
     BuildTopForm(e, nullptr, false, false);
-
-    GameObject& fx_ob = e.CreateObject("Effects");
-    Panel& fx_canvas = fx_ob.AddComponent<Panel>();
-    fx_canvas.anchor = Anchor::kStretch;
-    fx_canvas.depth = 100;
-    fx_ob.AddComponent<LobbyEffects>();
-    SoundPlayer& sound = e.GetSystem<SoundPlayer>();
-    if (services.store != nullptr) sound.SetMusicMuted(services.store->GetInt("bgmoff") != 0);
-    if (!sound.musicPlaying() || sound.music() != MusicId::kLobby) sound.PlayMusic(MusicId::kLobby);
+    AddEffectManager(e);
+    StartLobbyMusic(e, services.store);
 }
 
 }  // namespace dawnforge

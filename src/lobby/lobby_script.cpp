@@ -1,10 +1,6 @@
 #include "lobby/lobby_script.h"
 
-#include "services/session/frame_manager.h"
-#include "services/session/game_services.h"
-#include "services/session/state_manager.h"
 #include "content/game_content.h"
-#include "lobby/lobby_effects.h"
 #include "lobby/lobby_infor.h"
 #include "persistence/data_manager.h"
 #include "persistence/record_vault.h"
@@ -21,7 +17,12 @@
 #include "rules/data_base_script.h"
 #include "services/consent/consent_services.h"
 #include "services/consent/main_vip.h"
+#include "services/effects/effect_manager.h"
+#include "services/localization/localization.h"
 #include "services/reward_video/full_ad_in_game_tkrv.h"
+#include "services/session/frame_manager.h"
+#include "services/session/game_services.h"
+#include "services/session/state_manager.h"
 #include "services/social/social_manager.h"
 
 namespace dawnforge {
@@ -48,8 +49,8 @@ void Tint(const std::vector<Sprite*>& list, int chosen) {
     }
 }
 
-LobbyEffects* Fx() {
-    return LobbyEffects::instance;
+EffectManager* Fx() {
+    return EffectManager::instance;
 }
 
 std::string Text(Engine& engine, int id, const char* fallback) {
@@ -94,7 +95,9 @@ void Lobby_Script::Awake() {
 }
 
 void Lobby_Script::Start() {
-    ApplyLanguageFont(object(), Prefs->GetInt("Language"));
+    // The language buttons name their own language in its font.
+    ApplyLanguageFont(object(),
+                      [](const GameObject& o) { return o.name().starts_with("BTN_LANGUAGE"); });
     Infor_State = Prefs->GetInt("INFOR_STATE");
     Lobby_State = 0;
     SetPanels();
@@ -113,7 +116,7 @@ void Lobby_Script::Start() {
             social->AchieveEnd(12);
         }
     }
-    Tint(Sprite_Lanaguge_Green, Prefs->GetInt("Language"));
+    Tint(Sprite_Lanaguge_Green, engine().GetSystem<Localization>().Language());
     const bool vip_taken = Data->gameData.GET_VIP_ITEM;
     Show(BTN_VIP[0], !vip_taken);
     Show(BTN_VIP[1], vip_taken);
@@ -570,6 +573,7 @@ void Lobby_Script::BTN_FPS(int numb_) {
 void Lobby_Script::BTN_LANGUAGE(int i) {
     Click();
     Prefs->SetInt("Language", i);
+    engine().GetSystem<Localization>().Refresh();
     engine().LoadScene("3_Lobby");
 }
 

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "lobby/lobby_effects.h"
 #include "persistence/data_manager.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/singleton.h"
 #include "platform/ui/label.h"
 #include "services/clock/data_stream_tkrv.h"
+#include "services/effects/effect_manager.h"
 #include "services/reward_video/full_ad_in_game_tkrv.h"
 
 namespace dawnforge {
@@ -28,7 +28,7 @@ void VideoAds_InLobby::View_Video_InLobby_end() {
     if (data == nullptr) return;
     data->Plus_Gem(GiveGem);
     data->SaveData();
-    if (LobbyEffects* fx = LobbyEffects::instance) {
+    if (EffectManager* fx = EffectManager::instance) {
         fx->SystemMessage_gem("+" + std::to_string(GiveGem));
         fx->AudioPlay(1);
     }

@@ -1,11 +1,6 @@
 #include "lobby/select_map_new.h"
 
-#include <cmath>
-
-#include "services/session/game_services.h"
-#include "services/session/state_manager.h"
 #include "content/game_content.h"
-#include "lobby/lobby_effects.h"
 #include "persistence/data_manager.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/singleton.h"
@@ -17,7 +12,13 @@
 #include "platform/ui/widget.h"
 #include "rules/data_base_script.h"
 #include "rules/db_dungeon_manager.h"
+#include "rules/number_format.h"
+#include "rules/stage_progress.h"
 #include "services/clock/data_stream_tkrv.h"
+#include "services/effects/effect_manager.h"
+#include "services/localization/localization.h"
+#include "services/session/game_services.h"
+#include "services/session/state_manager.h"
 #include "services/social/social_manager.h"
 
 namespace dawnforge {
@@ -70,20 +71,6 @@ std::string Text(Engine& engine, int id) {
 
 }  // namespace
 
-std::string TicketTime(float seconds) {
-    const int s = static_cast<int>(std::trunc(seconds));
-    if (s <= 0) return "0:00";
-    const int m = (s / 60) % 60;
-    const int r = s % 60;
-    std::string out;
-    out += static_cast<char>('0' + m / 10);
-    out += static_cast<char>('0' + m % 10);
-    out += ':';
-    out += static_cast<char>('0' + r / 10);
-    out += static_cast<char>('0' + r % 10);
-    return out;
-}
-
 SelectMap_New::SelectMap_New() {
     OnMessage<&SelectMap_New::tomap>("tomap");
     OnMessage<&SelectMap_New::todiffi>("todiffi");
@@ -127,7 +114,7 @@ void SelectMap_New::Awake() {
 }
 
 void SelectMap_New::Start() {
-    ApplyLanguageFont(object(), Prefs->GetInt("Language"));
+    ApplyLanguageFont(object());
     SetBossList();
     SetRedDots();
 }
@@ -187,8 +174,7 @@ void SelectMap_New::SetDifficulty() {
     MaxMap = Counter(Diffi);
     if (Label_Difficult != nullptr) {
         Label_Difficult->SetText(Text(engine(), 45 + Diffi) + Text(engine(), 203));
-        static constexpr unsigned kColours[3] = {0xffffff, 0xffcc33, 0xff4d4d};
-        Label_Difficult->color = UiColor::Hex(kColours[Diffi]);
+        Label_Difficult->color = ToUi(DifficultyColour(Diffi));
     }
 }
 
@@ -224,8 +210,9 @@ void SelectMap_New::SetRedDots() {
 
 void SelectMap_New::SetTicketLine(float seconds_to_next) {
     Now_Ticket_Br = Data->gameData.Ticket_BossRaid;
-    BR_Ticket_String = Now_Ticket_Br >= Max_Ticket_Br ? std::string(" (Max)")
-                                                      : " (" + TicketTime(seconds_to_next) + ")";
+    BR_Ticket_String = Now_Ticket_Br >= Max_Ticket_Br
+                           ? std::string(" (Max)")
+                           : " (" + SecondToTime(static_cast<int32_t>(seconds_to_next)) + ")";
     if (Label_Boss_Ticket != nullptr) {
         Label_Boss_Ticket->SetText(std::to_string(Now_Ticket_Br) + " / " +
                                    std::to_string(Max_Ticket_Br) + BR_Ticket_String);
@@ -237,7 +224,7 @@ bool SelectMap_New::Input() const {
 }
 
 void SelectMap_New::Click() {
-    if (LobbyEffects::instance != nullptr) LobbyEffects::instance->AudioPlay_Click(0);
+    if (EffectManager::instance != nullptr) EffectManager::instance->AudioPlay_Click(0);
 }
 
 void SelectMap_New::tomap(int selectnum_) {
@@ -250,14 +237,14 @@ void SelectMap_New::tomap(int selectnum_) {
 
 void SelectMap_New::toboss_popup() {
     if (!Input()) return;
-    if (LobbyEffects::instance != nullptr) LobbyEffects::instance->AudioPlay(0);
+    if (EffectManager::instance != nullptr) EffectManager::instance->AudioPlay(0);
     Selectmap_State = 2;
     SetPanels();
 }
 
 void SelectMap_New::toadv_popup() {
     if (!Input()) return;
-    if (LobbyEffects::instance != nullptr) LobbyEffects::instance->AudioPlay(0);
+    if (EffectManager::instance != nullptr) EffectManager::instance->AudioPlay(0);
     Selectmap_State = 3;
     SetPanels();
 }
@@ -360,7 +347,7 @@ void SelectMap_New::tostart_boss_pass(int stage_) {
     Data->SaveData();
     SetBossList();
     SetRedDots();
-    if (LobbyEffects* fx = LobbyEffects::instance) {
+    if (EffectManager* fx = EffectManager::instance) {
         fx->Make_Popup_Get_Gold_BCoin(g, b);
         fx->AudioPlay_Success(0);
     }

@@ -109,9 +109,6 @@ class SelectMap_New : public Component, public ScreenSingleton<SelectMap_New> {
     void Start(int mode, int stage);
 };
 
-// The ticket line's time: minutes within the hour and seconds, "0:00" when none is left.
-std::string TicketTime(float seconds);
-
 // A chapter of the world map: chapter `num` holds stages 10·num+1 … 10·num+10.
 class BTN_Select_Dun : public Component {
   public:

@@ -6,6 +6,7 @@
 #include "rules/data_base_script.h"
 #include "rules/record_read.h"
 #include "rules/rules_math.h"
+#include "rules/stage_progress.h"
 
 namespace dawnforge {
 
@@ -202,9 +203,7 @@ std::string DataBaseScript::Get_String_Difficult_Name(int32_t diff) const {
 }
 
 ColorRgba DataBaseScript::Get_Color_Difficult(int32_t diff) const {
-    if (diff == 1) return kYellow;
-    if (diff == 2) return kRed;
-    return kWhite;
+    return DifficultyColour(diff);
 }
 
 std::string DataBaseScript::Get_String_Dungeon_Name(int32_t mode, int32_t stage,

@@ -10,6 +10,7 @@
 #include "platform/input/input_state.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/ui/ui_builder.h"
+#include "platform/ui/ui_system.h"
 #include "support/run_binary.h"
 #include "support/temp_dir.h"
 
@@ -182,6 +183,90 @@ TEST_F(ScenarioTest, ACoveredButtonIsNotClicked) {
     EXPECT_EQ(report.str(), "test.txt:1: click toplay: covered by UI_POPUP\n");
 }
 
+// Paths name what a player sees: an alpha of 0 on the widget or above it hides it, and of
+// several matches the one shown is meant.
+TEST_F(ScenarioTest, PathsAndVisibilityFollowWhatThePlayerSees) {
+    GameObject& root = *engine.GetSystem<UiSystem>().FindPath("UI_NORMAL").front();
+    ui::AddButton(engine, &root, "tochapter:1", "", Anchor::kLeft, {}, {100, 100}, [] {})
+        .object()
+        .GetComponent<Widget>()
+        ->alpha = 0.0f;
+    Panel& faded =
+        ui::AddPanel(engine, &root, "Faded", Panel::Style::kNone, Anchor::kRight, {}, {100, 100});
+    faded.alpha = 0.0f;
+    ui::AddLabel(engine, &faded.object(), "Label_In", "x", Anchor::kCenter, {}, {50, 50});
+    // Two result modes, each with its exit; only the second is up.
+    std::string exited;
+    for (const char* mode : {"MODE_FAIL", "MODE_CLEAR"}) {
+        Panel& p = ui::AddPanel(engine, &root, mode, Panel::Style::kNone, Anchor::kTop, {0, 400},
+                                {300, 120});
+        ui::AddButton(engine, &p.object(), "tomain", "Lobby", Anchor::kCenter, {}, {200, 80},
+                      [&exited, mode] { exited = mode; });
+        if (std::string(mode) == "MODE_FAIL") p.object().SetActive(false);
+    }
+    engine.Step(ScenarioRunner::kFrame);
+
+    struct Case {
+        const char* line;
+        const char* report;  // "" when the line passes
+    } cases[] = {
+        {"expect hidden tochapter:1", ""},
+        {"expect visible tochapter:1", "it is transparent (alpha 0)"},
+        {"expect hidden Faded/Label_In", ""},
+        {"expect visible Label_In", "it is transparent (alpha 0)"},
+        {"expect visible tomain", ""},
+        {"expect hidden MODE_FAIL/tomain", ""},
+        {"click tomain", ""},
+        {"expect visible Label_ID",
+         "2 objects match Label_ID: UI_NORMAL/A/Label_ID UI_NORMAL/B/Label_ID"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const std::string want =
+            *c.report ? std::string("test.txt:1: ") + c.line + ": " + c.report + "\n" : "";
+        EXPECT_EQ(Run(std::string(c.line) + "\n"), *c.report ? 1 : 0);
+        EXPECT_EQ(report.str(), want);
+    }
+    EXPECT_EQ(exited, "MODE_CLEAR");
+
+    // Several shown among more: only the shown ones are named.
+    Panel& third =
+        ui::AddPanel(engine, &root, "MODE_X", Panel::Style::kNone, Anchor::kBottom, {}, {300, 120});
+    ui::AddButton(engine, &third.object(), "tomain", "", Anchor::kCenter, {}, {80, 80}, [] {});
+    engine.Step(ScenarioRunner::kFrame);
+    EXPECT_EQ(Run("click tomain\n"), 1);
+    EXPECT_EQ(report.str(),
+              "test.txt:1: click tomain: 3 objects match tomain and 2 are visible: "
+              "UI_NORMAL/MODE_CLEAR/tomain UI_NORMAL/MODE_X/tomain\n");
+}
+
+// A recording's opening lines: the seed, the clock, waits in whole frames.
+TEST_F(ScenarioTest, SeedClockAndFrameWaits) {
+    std::optional<LocalInstant> clock;
+    ScenarioEnv env;
+    env.set_clock = [&clock](const LocalInstant& at) { clock = at; };
+    ScenarioRunner runner(engine, env);
+    const uint64_t before = engine.frameCount();
+    EXPECT_EQ(
+        runner.Run("seed 42\nclock 2024-05-01 13:05:09 +09:00\nwait 3 frames\n", "r.txt", report),
+        0)
+        << report.str();
+    EXPECT_EQ(engine.frameCount(), before + 3);
+    Random expected(42);
+    EXPECT_EQ(engine.random().NextU64(), expected.NextU64());
+    ASSERT_TRUE(clock);
+    EXPECT_EQ(FormatSavedTime(*clock), "2024-05-01 13:05:09 +09:00");
+
+    EXPECT_EQ(
+        runner.Run("seed -1\nclock yesterday\nwait 2.5 frames\nwait 1 hours\n", "r.txt", report),
+        4);
+    EXPECT_EQ(report.str(),
+              "r.txt:1: seed -1: needs a whole number\n"
+              "r.txt:2: clock yesterday: expected 'clock YYYY-MM-DD HH:MM:SS [+HH:MM]'\n"
+              "r.txt:3: wait 2.5 frames: needs a whole number of frames\n"
+              "r.txt:4: wait 1 hours: expected 'wait SECONDS' or 'wait N frames'\n");
+}
+
 // Through the real command line: the exit status follows the expectations.
 TEST(ScenarioCommandTest, HeadlessRunExitsByItsExpectations) {
     test::TempDir dir;
@@ -207,6 +292,79 @@ TEST(ScenarioCommandTest, HeadlessRunExitsByItsExpectations) {
                             "--scenario", (dir.path() / "none.txt").string()});
     EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.err.find("cannot read the scenario"), std::string::npos) << missing.err;
+}
+
+// A path that is no script is refused with one line before the game starts.
+TEST(ScenarioCommandTest, AFolderOrAFileWithoutCommandsIsRefused) {
+    test::TempDir dir;
+    std::ofstream(dir.path() / "comments.txt") << "# only a comment\n\n   \n";
+    struct Case {
+        std::string path;
+        std::string error;
+    } cases[] = {
+        {dir.str(), "dawnforge: the scenario " + dir.str() + " is a folder, not a file\n"},
+        {(dir.path() / "comments.txt").string(),
+         "dawnforge: the scenario " + (dir.path() / "comments.txt").string() + " has no command\n"},
+    };
+    for (const Case& c : cases) {
+        const auto r = test::RunDawnforge(
+            {"--data-dir", (dir.path() / "data").string(), "--headless", "--scenario", c.path});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, c.error);
+    }
+}
+
+// Writing the record from a script: each kind of field, and the faults named.
+TEST(ScenarioCommandTest, SetRecordWritesAndSavesTheRecord) {
+    test::TempDir dir;
+    const auto file = dir.path() / "script.txt";
+    std::ofstream(file) << "set record gold 5\n"  // before the first frame: not loaded yet
+                           "wait 1 frames\n"
+                           "set record gold 12345\n"
+                           "set record player_Atspeed 1.5\n"
+                           "set record CharHave[2] true\n"
+                           "set record Sword_Index[1] 7\n"
+                           "set record EQUIPED.PLUS 3\n"
+                           "set record playerName Hero of Dawn\n"
+                           "expect record gold 12345\n"
+                           "expect record player_Atspeed 1.5\n"
+                           "expect record CharHave[2] true\n"
+                           "expect record Sword_Index[1] 7\n"
+                           "expect record EQUIPED.PLUS 3\n"
+                           "expect record playerName Hero of Dawn\n"
+                           "set record Gold 1\n"
+                           "set record Sword_Index[60] 1\n"
+                           "set record Sword_Index[x] 1\n"
+                           "set record Sword_Index 1\n"
+                           "set record gold lots\n"
+                           "set record gold 99999999999\n"
+                           "set record CharHave[0] yes\n";
+    const auto data = (dir.path() / "data").string();
+    const auto r =
+        test::RunDawnforge({"--data-dir", data, "--headless", "--scenario", file.string()});
+    EXPECT_EQ(r.status, 1);
+    const std::string name = file.string();
+    EXPECT_EQ(r.out,
+              name + ":1: set record gold 5: the save record is not loaded yet (wait a frame)\n" +
+                  name + ":15: set record Gold 1: the record has no field \"Gold\"\n" + name +
+                  ":16: set record Sword_Index[60] 1: Sword_Index[60] is out of range (size 60)\n" +
+                  name + ":17: set record Sword_Index[x] 1: bad index in Sword_Index[x]\n" + name +
+                  ":18: set record Sword_Index 1: Sword_Index is a list: name one member, "
+                  "Sword_Index[i]\n" +
+                  name + ":19: set record gold lots: gold needs a whole number, not \"lots\"\n" +
+                  name +
+                  ":20: set record gold 99999999999: gold needs a whole number, not "
+                  "\"99999999999\"\n" +
+                  name +
+                  ":21: set record CharHave[0] yes: CharHave[0] needs true or false, not "
+                  "\"yes\"\n" +
+                  "scenario " + name + ": failed\n");
+    // Saved: the next run starts from it.
+    std::ofstream(file) << "wait 1 frames\nexpect record gold 12345\n";
+    const auto again =
+        test::RunDawnforge({"--data-dir", data, "--headless", "--scenario", file.string()});
+    EXPECT_EQ(again.status, 0) << again.out;
 }
 
 }  // namespace

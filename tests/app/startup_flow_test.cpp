@@ -67,7 +67,7 @@ expect pref GDPR_COUNTY 1
 press back
 expect visible UI_1_EXIT
 expect hidden UI_0_ALL
-click UI_1_EXIT/Card/tox
+click UI_1_EXIT/Box/tox
 wait 0.1
 expect visible UI_0_ALL
 click UI_0_ALL/UI_CHECKING_GDPR/tonext

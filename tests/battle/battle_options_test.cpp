@@ -4,6 +4,8 @@
 
 #include "game_script_fixture.h"
 #include "platform/ui/sound_player.h"
+#include "platform/ui/sprite_renderer.h"
+#include "services/effects/effect_manager.h"
 
 namespace dawnforge::battle_test {
 namespace {
@@ -254,6 +256,24 @@ TEST(NumberDisplays, TimerTurnsRedAtFiveAndPlays) {
     Text_Damage& text = o.AddComponent<Text_Damage>();
     o.SendMessage("SetDamage", 321);
     EXPECT_EQ(text.Label_Text, "321");
+}
+
+// The battle's numbers are the scene's message service's numbers; without one they are
+// dropped.
+TEST(BattleEffects, NumbersGoToTheMessageService) {
+    Engine engine;
+    EffectManager_Game& fx = engine.CreateObject("FX").AddComponent<EffectManager_Game>();
+    fx.Make_Damage_Txt(7, 0, {});
+    EXPECT_EQ(engine.Find("Text_Damage"), nullptr);
+    EffectManager& messages = engine.CreateObject("EffectManager").AddComponent<EffectManager>();
+    fx.Messages = ComponentRef<EffectManager>(messages.object().ref(), &messages);
+    fx.Make_Damage_Txt(7, 0, {1.0f, 0.0f, 0.0f});
+    fx.Make_Damage_Txt_Last(8, 1, {});
+    fx.Make_Heal_Txt(9, {});
+    ASSERT_TRUE(messages.IText_Damage && messages.IText_Damage_Last && messages.IText_Damage_Heal);
+    EXPECT_EQ(messages.IText_Damage->GetComponent<WorldText>()->text, "7");
+    EXPECT_EQ(messages.IText_Damage_Last->GetComponent<WorldText>()->text, "8");
+    EXPECT_EQ(messages.IText_Damage_Heal->GetComponent<WorldText>()->text, "+9");
 }
 
 TEST(BattleEffects, TemplatesByIndexAndSilentWithEffectsOff) {

@@ -4,6 +4,7 @@
 
 #include "game_script_fixture.h"
 #include "platform/physics/collider_2d.h"
+#include "rules/stage_progress.h"
 
 namespace dawnforge::battle_test {
 namespace {
@@ -15,9 +16,9 @@ TEST_F(GameScriptTest, SetUpReadsTheStageAndShowsItsMode) {
         int mode, difficult, text;  // text 0: the difficulty label is emptied
         ColorRgba stage_colour, difficulty_colour;
     } cases[] = {
-        {0, 0, 45, hud_color::kYellow, hud_color::kWhite},
-        {0, 1, 46, hud_color::kYellow, hud_color::kYellow},
-        {0, 2, 47, hud_color::kYellow, hud_color::kRed},
+        {0, 0, 45, hud_color::kYellow, kDifficultyColours[0]},
+        {0, 1, 46, hud_color::kYellow, kDifficultyColours[1]},
+        {0, 2, 47, hud_color::kYellow, kDifficultyColours[2]},
         {1, 0, 0, hud_color::kMagenta, hud_color::kWhite},
         {2, 1, 0, hud_color::kMagenta, hud_color::kWhite},
     };

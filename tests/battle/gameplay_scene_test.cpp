@@ -8,11 +8,9 @@
 #include <tuple>
 #include <vector>
 
-#include "battle/battle_hud.h"
 #include "battle/game_script.h"
 #include "battle/player_move_script.h"
 #include "battle_fixture.h"
-#include "services/session/game_services.h"
 #include "content/game_content.h"
 #include "game_script_fixture.h"
 #include "persistence/data_manager.h"
@@ -27,6 +25,7 @@
 #include "platform/ui/ui_system.h"
 #include "rules/data_base_script.h"
 #include "services/reward_video/full_ad_in_game_tkrv.h"
+#include "services/session/game_services.h"
 #include "services/social/social_manager.h"
 
 namespace dawnforge::battle_test {
@@ -310,7 +309,8 @@ TEST_F(GamePlaySceneTest, HitsPopNumbersThatRiseAndGo) {
     ASSERT_NE(number, nullptr);
     const auto* text = number->GetComponent<WorldText>();
     ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->color.r, NumberColour(9).r);
+    EXPECT_EQ(text->color.r, ui_palette::kDanger.r) << "a hit on the hero is red";
+    EXPECT_EQ(text->text, std::to_string(hero->Final_Get_Dam));
     const float y0 = number->transform().position().y;
     Frames(20);
     EXPECT_GT(number->transform().position().y, y0);

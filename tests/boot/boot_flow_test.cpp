@@ -5,14 +5,15 @@
 #include <regex>
 
 #include "boot/debug_manager.h"
-#include "services/session/frame_manager.h"
 #include "boot/loading.h"
 #include "boot/main_init_data.h"
 #include "boot/next_scene_alpha.h"
-#include "services/session/state_manager.h"
+#include "boot/next_scene_alpha_main.h"
 #include "boot_fixture.h"
 #include "services/clock/data_stream_tkrv.h"
 #include "services/reward_video/full_ad_in_game_tkrv.h"
+#include "services/session/frame_manager.h"
+#include "services/session/state_manager.h"
 #include "support/temp_dir.h"
 
 namespace dawnforge {

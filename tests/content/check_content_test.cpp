@@ -77,8 +77,8 @@ TEST(CheckContent, ShippedContentLoadsWithEverythingTheGameNeeds) {
     EXPECT_GE(grade_names.size(), 8u);
     language = 1;
     EXPECT_EQ(t.GetCsv_Name(1), "나무 검");
-    // The starting weapon at level 0 deals its table damage.
-    EXPECT_EQ(t.GetWeaponData(0, 1)[0], static_cast<float>(t.refWeapon.at(1).ITEM_DAMAGE));
+    // The starting weapon, the wooden sword, at level 0: damage 10, one swing a second.
+    EXPECT_EQ(t.GetWeaponData(0, 1), (std::array<float, 2>{10.0f, 1.0f}));
 }
 
 struct BrokenCase {

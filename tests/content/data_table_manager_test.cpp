@@ -198,10 +198,8 @@ TEST(DataTableManager, WeaponDataInSinglePrecision) {
     };
     const Case cases[] = {
         {0, 1, 20.0f, 1.5f},  // level 0 is the table's damage unchanged
-        {5, 1, 50.0f, 1.5f},
-        {10, 1, 80.0f, 1.5f},
-        {24, 2, static_cast<float>(24 * 255) * 0.1f * 5.0f + 255.0f, 0.8f},
-        {3, 3, 21.0f * 0.1f * 1.0f + 7.0f, 2.0f},
+        {5, 1, 50.0f, 1.5f}, {10, 1, 80.0f, 1.5f}, {24, 2, 3315.0f, 0.8f},  // 6120 x 0.1 x 5 + 255
+        {3, 3, 9.1f, 2.0f},   // 21 x 0.1 x 1 + 7, rounded to the nearest float
         {4, 99, 0.0f, 0.0f},  // no such weapon
     };
     for (const auto& c : cases) {

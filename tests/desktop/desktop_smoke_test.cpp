@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <png.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,45 +25,20 @@ struct Picture {
     std::vector<std::uint8_t> rgba;
 };
 
-std::uint32_t Be32(const std::vector<std::uint8_t>& b, size_t at) {
-    return (std::uint32_t{b[at]} << 24) | (std::uint32_t{b[at + 1]} << 16) |
-           (std::uint32_t{b[at + 2]} << 8) | b[at + 3];
-}
-
-// Reads the game's own PNGs: 8-bit RGBA, deflate in stored blocks, filter 0 on every row.
+// Reads the game's PNGs (libpng's reader) as 8-bit RGBA.
 bool ReadGamePng(const std::filesystem::path& path, Picture& out) {
-    std::ifstream in(path, std::ios::binary);
-    std::vector<std::uint8_t> b((std::istreambuf_iterator<char>(in)), {});
-    if (b.size() < 33 || b[1] != 'P' || b[2] != 'N' || b[3] != 'G') return false;
-    std::vector<std::uint8_t> z;
-    for (size_t at = 8; at + 12 <= b.size();) {
-        const std::uint32_t len = Be32(b, at);
-        const std::string type(b.begin() + at + 4, b.begin() + at + 8);
-        if (at + 12 + len > b.size()) return false;
-        if (type == "IHDR") {
-            out.width = static_cast<int>(Be32(b, at + 8));
-            out.height = static_cast<int>(Be32(b, at + 12));
-        } else if (type == "IDAT") {
-            z.insert(z.end(), b.begin() + at + 8, b.begin() + at + 8 + len);
-        }
-        at += 12 + len;
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&png, path.c_str())) return false;
+    png.format = PNG_FORMAT_RGBA;
+    out.width = static_cast<int>(png.width);
+    out.height = static_cast<int>(png.height);
+    out.rgba.resize(PNG_IMAGE_SIZE(png));
+    if (!png_image_finish_read(&png, nullptr, out.rgba.data(), 0, nullptr)) {
+        png_image_free(&png);
+        return false;
     }
-    std::vector<std::uint8_t> raw;
-    for (size_t at = 2; at + 5 <= z.size();) {
-        const bool last = z[at] & 1;
-        if ((z[at] >> 1) != 0) return false;  // only stored blocks
-        const size_t len = z[at + 1] | (z[at + 2] << 8);
-        raw.insert(raw.end(), z.begin() + at + 5, z.begin() + at + 5 + len);
-        at += 5 + len;
-        if (last) break;
-    }
-    const size_t row = static_cast<size_t>(out.width) * 4 + 1;
-    if (out.width <= 0 || raw.size() != row * static_cast<size_t>(out.height)) return false;
-    for (int y = 0; y < out.height; ++y) {
-        if (raw[y * row] != 0) return false;
-        out.rgba.insert(out.rgba.end(), raw.begin() + y * row + 1, raw.begin() + (y + 1) * row);
-    }
-    return true;
+    return out.width > 0;
 }
 
 // A real screen: not one flat colour, and the many colours of icons, text and panels.

@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "services/session/state_manager.h"
 #include "lobby/button_to_scene.h"
-#include "lobby/lobby_effects.h"
 #include "lobby/lobby_event.h"
 #include "lobby/lobby_test_world.h"
 #include "persistence/record_vault.h"
@@ -18,6 +16,9 @@
 #include "services/clock/data_stream_tkrv.h"
 #include "services/consent/consent_services.h"
 #include "services/consent/main_vip.h"
+#include "services/effects/effect_manager.h"
+#include "services/localization/localization.h"
+#include "services/session/state_manager.h"
 
 namespace dawnforge {
 namespace {
@@ -139,6 +140,7 @@ TEST(LobbyOptions, SwitchesChoicesAndTheirSprites) {
     w.Requested();
     ASSERT_TRUE(w.Click("BTN_LANGUAGE:6"));
     EXPECT_EQ(w.store->GetInt("Language"), 6);
+    EXPECT_EQ(w.engine->GetSystem<Localization>().Language(), 6);
     EXPECT_EQ(w.Requested(), std::vector<std::string>{"3_Lobby"});
 }
 
@@ -160,11 +162,11 @@ TEST(LobbyGive, ItemCodesRouteToTheirCurrency) {
     const GameData before = w.record();
     w.lobby().Get_Item_Lobby(98, 3, 5, true);
     w.lobby().Get_Item_Lobby(99, 3, 5, true);
-    EXPECT_EQ(LobbyEffects::instance->PopupMessage(), nullptr);
-    EXPECT_EQ(LobbyEffects::instance->ItemMessage(), nullptr);
+    EXPECT_FALSE(EffectManager::instance->OB_INS_GET_ITEMS_POP);
+    EXPECT_FALSE(EffectManager::instance->OB_INS_GET_ITEMS);
     w.lobby().Get_Item_Lobby(97, 6, 5, true);
     EXPECT_EQ(w.record(), before);
-    EXPECT_NE(LobbyEffects::instance->PopupMessage(), nullptr);
+    EXPECT_TRUE(EffectManager::instance->OB_INS_GET_ITEMS_POP);
 }
 
 TEST(LobbyGive, GoldStopsAtTheCapAndShowsItsLine) {
@@ -172,9 +174,9 @@ TEST(LobbyGive, GoldStopsAtTheCapAndShowsItsLine) {
     w.record().gold = 999'999'990;
     w.lobby().Plus_Gold(500, true);
     EXPECT_EQ(w.record().gold, 1'000'000'000);
-    ASSERT_NE(LobbyEffects::instance->ItemMessage(), nullptr);
+    ASSERT_TRUE(EffectManager::instance->OB_INS_GET_ITEMS);
     w.Run(0.1);
-    EXPECT_EQ(w.Text("GainMessage/Label_Numb"), "+500");
+    EXPECT_EQ(w.Text("GainMessage/Label_Message"), "+500");
     EXPECT_EQ(w.Text("UI_TOPFORM/LABEL_GOLD"), "1,000,000,000");
 }
 
@@ -292,16 +294,18 @@ TEST(LobbyNavigation, ShopButtonsWriteTheShopTabs) {
     }
     // Closed input: nothing written, nothing loaded.
     GameObject& o = w.engine->CreateObject("ShopButton");
-    auto& b = o.AddComponent<Button_ToItemShop>();
+    auto& b = o.AddComponent<Button_ToShop>();
+    b.STATE_IGAWDA = S::POTION;
     State_Manager::instance->UI_ACTIVE = false;
-    w.store->SetInt("ITEMSHOP", 9);
+    w.store->SetInt("SHOP", 9);
+    w.Requested();
     b.OnClick();
     w.Run(0.02);
-    EXPECT_EQ(w.store->GetInt("ITEMSHOP"), 9);
+    EXPECT_EQ(w.store->GetInt("SHOP"), 9);
+    EXPECT_TRUE(w.Requested().empty());
     State_Manager::instance->UI_ACTIVE = true;
-    b.STATE_IGAWDA = Button_ToItemShop::State_Toshop::TICKET;
     b.OnClick();
-    EXPECT_EQ(w.store->GetInt("ITEMSHOP"), 1);
+    EXPECT_EQ(w.store->GetInt("SHOP"), 1);
 }
 
 TEST(LobbyCloud, SignedOutCopiesOnlyAskToSignIn) {
@@ -387,7 +391,12 @@ TEST(LobbyTexts, LabelsFollowThePlayersLanguage) {
             const std::string shown = w.Text(c.path);
             EXPECT_FALSE(shown.empty() || shown == "<no label>") << c.path;
             EXPECT_NE(shown, c.english) << c.path;
+            EXPECT_EQ(w.One(c.path).GetComponent<Label>()->font, FontOnlyColumn(language))
+                << c.path;
         }
+        // Each language button names its own language in that language's font.
+        EXPECT_EQ(w.One("BTN_LANGUAGE:2/Label").GetComponent<Label>()->font, 2);
+        EXPECT_EQ(w.One("BTN_LANGUAGE:0/Label").GetComponent<Label>()->font, 0);
     }
 }
 
@@ -405,15 +414,15 @@ TEST(LobbyRecord, TellsOnceThatTheRecordWasRestored) {
         w.store->SetInt("REVIEW", 1);
         w.store->SetInt(RecordVault::kNoticeKey, what);
         w.Enter("3_Lobby");
-        ASSERT_NE(LobbyEffects::instance->PopupMessage(), nullptr) << what;
-        EXPECT_NE(w.Text("RewardPopup/Label_Message").find(what == 1 ? "backup" : "new game"),
+        ASSERT_TRUE(EffectManager::instance->OB_INS_NOTICE) << what;
+        EXPECT_NE(w.Text("MSG_NOTICE/Label_Message").find(what == 1 ? "backup" : "new game"),
                   std::string::npos);
         EXPECT_FALSE(w.store->HasKey(RecordVault::kNoticeKey));
         EXPECT_FALSE(State_Manager::instance->UI_ACTIVE);
-        ASSERT_TRUE(w.Click("RewardPopup/Desob"));
+        ASSERT_TRUE(w.Click("MSG_NOTICE/Desob"));
         EXPECT_TRUE(State_Manager::instance->UI_ACTIVE);
         w.Enter("3_Lobby");
-        EXPECT_EQ(LobbyEffects::instance->PopupMessage(), nullptr);
+        EXPECT_FALSE(EffectManager::instance->OB_INS_NOTICE);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/ui_system.h"
 #include "rules/event_main.h"
+#include "services/localization/localization.h"
 #include "services/reward_video/full_ad_in_game_tkrv.h"
 #include "services/social/social_manager.h"
 
@@ -25,6 +26,7 @@ struct LobbyWorld : BootWorld {
 
     LobbyWorld() {
         engine->GetSystem<GameServices>().events = &events;
+        ConnectLocalization(*engine, store.get(), &content->tables, nullptr);
         engine->RegisterScene("3_Lobby", BuildLobbyScene);
         engine->RegisterScene("7_Select", BuildSelectScene);
         Boot();

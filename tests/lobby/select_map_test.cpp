@@ -1,17 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "services/session/game_services.h"
-#include "services/session/state_manager.h"
 #include "content/game_content.h"
-#include "lobby/lobby_effects.h"
 #include "lobby/lobby_test_world.h"
 #include "lobby/select_map_new.h"
-#include "lobby/select_map_top_button.h"
-#include "lobby/select_script.h"
 #include "platform/ui/label.h"
 #include "platform/ui/ui_button_message_int.h"
 #include "platform/ui/widget.h"
 #include "services/clock/data_stream_tkrv.h"
+#include "services/effects/effect_manager.h"
+#include "services/session/game_services.h"
+#include "services/session/state_manager.h"
 
 namespace dawnforge {
 namespace {
@@ -180,9 +178,12 @@ TEST(SelectMapBoss, SweepPaysOnceForTheLastTicket) {
     EXPECT_FLOAT_EQ(AlphaOf(w, "tostart_boss_pass:1"), 0.3f);
     EXPECT_FALSE(w.Shown("RedOn_M1_Bossraid"));
     // The reward pop-up holds input until it is closed; the sum it shows is what was paid.
-    ASSERT_NE(LobbyEffects::instance->PopupMessage(), nullptr);
-    EXPECT_EQ(w.Text("RewardPopup/Label_G"), LobbyEffects::PlusAmount(w.record().gold - gold));
-    ASSERT_TRUE(w.Click("RewardPopup/Desob"));
+    EXPECT_FALSE(State_Manager::instance->UI_ACTIVE);
+    EXPECT_EQ(w.Text("MSG_GET_GOLD_BCOIN/Label_S"),
+              EffectManager::PlusAmount(w.record().gold - gold));
+    EXPECT_EQ(w.Text("MSG_GET_GOLD_BCOIN/Label_G"),
+              EffectManager::PlusAmount(w.record().coin_boss - coins));
+    ASSERT_TRUE(w.Click("MSG_GET_GOLD_BCOIN/Desob"));
     EXPECT_TRUE(State_Manager::instance->UI_ACTIVE);
 
     // No ticket left: neither a sweep nor a start does anything.
@@ -273,14 +274,6 @@ TEST(SelectMapBoss, PagesAndArrows) {
 }
 
 TEST(SelectMapTickets, TicketLine) {
-    struct Case {
-        float seconds;
-        const char* text;
-    };
-    for (const Case c : {Case{65.7f, "01:05"}, Case{545.0f, "09:05"}, Case{0.0f, "0:00"},
-                         Case{-3.0f, "0:00"}, Case{3665.0f, "01:05"}, Case{0.9f, "0:00"}}) {
-        EXPECT_EQ(TicketTime(c.seconds), c.text) << c.seconds;
-    }
     LobbyWorld w;
     w.record().Ticket_BossRaid = 2;
     w.Enter("7_Select");
@@ -288,6 +281,8 @@ TEST(SelectMapTickets, TicketLine) {
     map.Max_Ticket_Br = 3;
     map.SetTicketLine(65.7f);
     EXPECT_EQ(w.Text("Label_Boss_Ticket"), "2 / 3 (01:05)");
+    map.SetTicketLine(0.9f);  // under a second left reads as none
+    EXPECT_EQ(w.Text("Label_Boss_Ticket"), "2 / 3 (0:00)");
     w.record().Ticket_BossRaid = 3;
     map.SetTicketLine(65.7f);
     EXPECT_EQ(w.Text("Label_Boss_Ticket"), "3 / 3 (Max)");
@@ -318,62 +313,6 @@ TEST(SelectMapAdventure, RedDotAndStart) {
     EXPECT_EQ(w.store->GetInt("Mode"), 2);
     EXPECT_EQ(w.store->GetInt("Stage"), 2);
     EXPECT_EQ(w.store->GetInt("Stage_Save"), 0);
-}
-
-TEST(SelectMapTopButton, ArrowsOfAChapterPage) {
-    struct Case {
-        int page, clear;
-        bool left, right;
-    };
-    LobbyWorld w;
-    GameObject& o = w.engine->CreateObject("Pager");
-    GameObject& left = w.engine->CreateObject("L", &o);
-    GameObject& right = w.engine->CreateObject("R", &o);
-    auto& pager = o.AddComponent<SelectMap_TopButton>();
-    pager.BTN_LEFT = &left;
-    pager.BTN_RIGHT = &right;
-    for (const Case c :
-         {Case{1, 9, false, false}, Case{1, 10, false, true}, Case{2, 30, true, true},
-          Case{20, 500, true, false}, Case{0, 500, false, false}, Case{21, 500, false, false}}) {
-        w.record().ClearStage = c.clear;
-        pager.DungeonCNum = c.page;
-        pager.CheckBtnRightLeft();
-        EXPECT_EQ(left.activeSelf(), c.left) << c.page << " " << c.clear;
-        EXPECT_EQ(right.activeSelf(), c.right) << c.page << " " << c.clear;
-    }
-}
-
-TEST(SelectScript, StartChapterDifficultyAndStarts) {
-    struct Case {
-        int stage, difficult, chapter;
-    };
-    for (const Case c : {Case{0, 0, 0}, Case{35, 1, 3}, Case{999, 2, 19}, Case{35, 5, 0}}) {
-        LobbyWorld w;
-        w.store->SetInt("Stage", c.stage);
-        w.store->SetInt("difficult", c.difficult);
-        w.record().ClearStage = 12;
-        GameObject& o = w.engine->CreateObject("Simple");
-        auto& s = o.AddComponent<Select_Script>();
-        GameObject& lock = w.engine->CreateObject("Lock", &o);
-        s.OB_LOCKIMG = &lock;
-        w.Run(0.05);
-        EXPECT_EQ(s.Select_Map_State, c.chapter) << c.stage;
-        EXPECT_EQ(lock.activeSelf(), c.chapter >= 2) << c.stage;
-    }
-    LobbyWorld w;
-    w.record().ClearStage = 250;
-    GameObject& o = w.engine->CreateObject("Simple");
-    auto& s = o.AddComponent<Select_Script>();
-    s.MAXSTAGE = 200;
-    w.Run(0.05);
-    w.store->SetInt("Mode", 2);
-    s.SelectDifficult(1);
-    s.togame_recent();
-    EXPECT_EQ(w.store->GetInt("Stage"), 200);
-    EXPECT_EQ(w.store->GetInt("difficult"), 1);
-    EXPECT_EQ(w.store->GetInt("Mode"), 2);
-    s.tostart(17);
-    EXPECT_EQ(w.store->GetInt("Stage"), 17);
 }
 
 }  // namespace

@@ -57,12 +57,10 @@ TEST(DrawOdds, EveryItemOfAGradeEquallyLikely) {
 TEST(DrawOdds, TbLadderMatchesTheAdvertisedChances) {
     RulesFixture f;
     f.record.TB_DRAW_LV = 3;
-    std::map<int32_t, double> odds;
-    for (int32_t step = 1; step <= 6; ++step) {
-        odds[3 + step] = f.rules.Get_Draw_Tb_Persent(step) / 100.0;
-    }
-    ExpectOdds(
-        "TB draw", kDraws, [&] { return f.rules.Get_Draw_TB_Index(); }, odds);
+    // Draw level 3 plus a step of 1 to 6 at 40, 27, 15, 9, 6 and 3 %, the chances the
+    // odds panel advertises (checked against Get_Draw_Tb_Persent in the ladder test).
+    ExpectOdds("TB draw", kDraws, [&] { return f.rules.Get_Draw_TB_Index(); },
+               {{4, 0.40}, {5, 0.27}, {6, 0.15}, {7, 0.09}, {8, 0.06}, {9, 0.03}});
 }
 
 TEST(DrawOdds, CriticalRoll) {

@@ -1,12 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
-#include <sstream>
 
-#include "content/game_content.h"
-#include "persistence/game_data.h"
-#include "rules/data_base_script.h"
-#include "rules/number_format.h"
 #include "support/run_binary.h"
 #include "support/temp_dir.h"
 
@@ -62,7 +58,20 @@ TEST_F(StatsCommand, NewHeroOnTheShippedContent) {
     EXPECT_TRUE(r.err.empty()) << r.err;
 }
 
-TEST_F(StatsCommand, EquippedHeroMatchesTheRulesAndLeavesTheRecord) {
+TEST_F(StatsCommand, EquippedHeroOnTheShippedContent) {
+    // The figures are worked out from the shipped tables:
+    // - wooden axe (weapon 2: damage 13, grade 1, interval 1.3) at +5: 65 x 0.1 x 1 + 13 = 19.5;
+    // - armor levels 3,1,4,1,5,9,2,6: defence 16 + 12 + 60 + 100 + 24 + 56 = 268, hit points
+    //   100 + 6 + 2 + 60 + 40 + 9 + 14 = 231;
+    // - charms 1 to 8: +3 damage, +15 hit points, +2 defence, +1 % each, +2 % gold and items;
+    // - artifact 3 (damage, 5 at level 4: 5 + 2 = 7 %), artifact 1 (hit points, 5 + 1 = 6 %);
+    // - pet 1 +20 % damage; gem tracks 0 to 2 at 2, 1, 3: +10 % damage, +5 % hit points,
+    //   +15 % defence; totem 1 worn (+2 % damage), totems 1 (+3) and 2 (+1) owned:
+    //   4 x 4 + 8 x 2 = 32 hit points; kit 2: +6 % damage, +6 % hit points, +10 critical damage.
+    // Damage 19 + 3 + 19 x 46 / 100 = 30; hit points 231 + 47 + 231 x 18 / 100 = 319;
+    // defence 268 + 2 + 268 x 16 / 100 = 312. Power: R = trunc(30 / 1.3) = 23,
+    // X = trunc(60 x 1.15 x 0.01) = 0; 31 + 23 + 31 + 0. Reduction 1 - 100 / 724 = 86 %.
+    // Potions: strength 3 x 7 + 30, capacity 4 x 4 + 20.
     const std::string json =
         R"({"Sword_Index":[2],"Sword_Plus":[5],"AmmoLv":[3,1,4,1,5,9,2,6],)"
         R"("Artifact_Inven":[3,1,0],"Artifact_Inven_Lv":[4,2,0],"Selected_Pet":1,)"
@@ -75,42 +84,30 @@ TEST_F(StatsCommand, EquippedHeroMatchesTheRulesAndLeavesTheRecord) {
 
     const auto r = Run({"stats"});
     ASSERT_EQ(r.status, 0) << r.err;
-
-    // The same record through the rules in this process.
-    GameContent content;
-    ASSERT_TRUE(LoadGameContent(DAWNFORGE_SOURCE_CONTENT_DIR, content).empty());
-    GameData record;
-    ASSERT_TRUE(FromJsonText(json, record));
-    Random random;
-    DataBaseScript rules(record, content.tables, random);
-    std::ostringstream want;
-    want << "power: " << rules.Get_Total_Power() << '\n'
-         << "damage: " << rules.Get_Total_Damage_End() << '\n'
-         << "damage_default: " << rules.Get_Total_Damage_Default() << '\n'
-         << "damage_percent: " << rules.Get_Total_Damage_Persent() << '\n'
-         << "damage_plus: " << rules.Get_Total_Damage_Plus() << '\n'
-         << "hp: " << rules.Get_Total_Hp_End() << '\n'
-         << "hp_default: " << rules.Get_Total_Hp_Default() << '\n'
-         << "hp_percent: " << rules.Get_Total_Hp_Persent() << '\n'
-         << "hp_plus: " << rules.Get_Total_Hp_Plus() << '\n'
-         << "defence: " << rules.Get_Total_Def_End() << '\n'
-         << "defence_default: " << rules.Get_Total_Def_Default() << '\n'
-         << "defence_percent: " << rules.Get_Total_Def_Persent() << '\n'
-         << "defence_plus: " << rules.Get_Total_Def_Plus() << '\n'
-         << "attack_interval: " << FloatText(rules.Get_Default_Attack_Speed()) << '\n'
-         << "attacks_per_minute: " << rules.Get_As_Change(rules.Get_Default_Attack_Speed()) << '\n'
-         << "critical_chance: " << FloatText(rules.Get_Total_Cri_Persent_End()) << '\n'
-         << "critical_damage: " << FloatText(rules.Get_Total_Cri_Damage_End()) << '\n'
-         << "item_gain: " << rules.Get_Total_Magic_Chance_End() << '\n'
-         << "gold_gain: " << rules.Get_Total_Get_Gold_End() << '\n'
-         << "life_steal: " << rules.Get_Total_LifeSteal_End() << '\n'
-         << "potion_heal: " << rules.Get_Total_Potion_Ability_End() << '\n'
-         << "potion_capacity: " << rules.Get_Max_Potion() << '\n'
-         << "damage_reduction: " << rules.Get_String_DamDown_Total() << '\n';
-    EXPECT_EQ(r.out, want.str());
-    // The axe at level 5 in the shipped tables has an interval of 1.3.
-    EXPECT_NE(r.out.find("attack_interval: 1.3\n"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("potion_capacity: 36\n"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out,
+              "power: 85\n"
+              "damage: 30\n"
+              "damage_default: 19\n"
+              "damage_percent: 46\n"
+              "damage_plus: 3\n"
+              "hp: 319\n"
+              "hp_default: 231\n"
+              "hp_percent: 18\n"
+              "hp_plus: 47\n"
+              "defence: 312\n"
+              "defence_default: 268\n"
+              "defence_percent: 16\n"
+              "defence_plus: 2\n"
+              "attack_interval: 1.3\n"
+              "attacks_per_minute: 46\n"
+              "critical_chance: 5\n"
+              "critical_damage: 60\n"
+              "item_gain: 2\n"
+              "gold_gain: 2\n"
+              "life_steal: 0\n"
+              "potion_heal: 51\n"
+              "potion_capacity: 36\n"
+              "damage_reduction: Damage Reduction 86%\n");
 
     const auto after = Run({"save", "show"});
     EXPECT_EQ(after.out, before.out);

@@ -1,11 +1,11 @@
-#include <charconv>
-#include <cmath>
 #include <string>
 
 #include "app/desktop.h"
 #include "app/desktop/desktop_window.h"
 #include "app/desktop/gallery_scene.h"
 #include "app/game.h"
+#include "app/play_options.h"
+#include "app/scenario_recorder.h"
 #include "app/scenario_runner.h"
 #include "lobby/promotion/gdriver.h"
 #include "platform/art/png_writer.h"
@@ -14,62 +14,31 @@
 
 namespace dawnforge {
 
-namespace {
-
-bool ParseSeconds(const std::string& text, double& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end && std::isfinite(out) && out >= 0.0;
-}
-
-}  // namespace
-
-int RunDesktop(const CommandArgs& args) {
+int RunDesktop(const CommonOptions& common, const PlayOptions& play) {
+    std::string error;
+    if (play.scenario && !ReadScenario(*play.scenario, error)) return Fail(error);
     DesktopOptions options;
-    bool gallery = false;
-    std::string scenario;
-    for (size_t i = 0; i < args.words.size(); ++i) {
-        const std::string& w = args.words[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= args.words.size()) return false;
-            out = args.words[++i];
-            return true;
-        };
-        std::string v;
-        if (w == "gallery" || w == "--gallery") {
-            gallery = true;
-        } else if (w == "--screenshot") {
-            if (!value(v)) return Fail("--screenshot needs a file name");
-            options.screenshot_file = v;
-        } else if (w == "--screenshot-at") {
-            if (!value(v) || !ParseSeconds(v, options.screenshot_at)) {
-                return Fail("--screenshot-at needs a number of seconds, 0 or more");
-            }
-        } else if (w == "--scenario") {
-            if (!value(v) || v.empty()) return Fail("--scenario needs a file");
-            scenario = v;
-        } else if (w == "--mute") {
-            options.audio = false;
-        } else {
-            return Fail("unknown option '" + w + "' (try --help)");
-        }
-    }
-    options.screenshot_dir = (DataDirectory(args.common.data_dir) / "screenshots").string();
+    options.audio = !play.mute;
+    options.screenshot_file = play.screenshot_file;
+    options.screenshot_at = play.screenshot_at;
+    options.fixed_frames = play.record.has_value();
+    options.screenshot_dir = (DataDirectory(common.data_dir) / "screenshots").string();
 
     DesktopWindow window;
-    std::string error;
     if (!window.Open(options, error)) return Fail(error);
 
-    if (gallery) {
+    if (play.gallery) {
         Engine engine;
         engine.RegisterScene(kGallerySceneName, BuildGalleryScene);
         engine.LoadScene(kGallerySceneName);
         engine.SetTargetFrameRate(60);
-        return window.Run(engine);
+        PlayerInput input(engine);
+        return window.Run(engine, input);
     }
     // The real game, the same wiring as the headless runner, in real time.
     GameOptions game_options;
-    game_options.common = args.common;
+    game_options.common = common;
+    if (play.seed) game_options.seed = *play.seed;
     auto game = Game::Open(game_options, error);
     if (!game) return Fail(error);
     // Downloaded pictures (the promotion splash) are decoded here and drawn by the window.
@@ -81,25 +50,36 @@ int RunDesktop(const CommandArgs& args) {
             return true;
         };
     game->Begin();
-    if (!scenario.empty()) {
+    Engine& engine = game->engine();
+    if (play.scenario) {
         // The script's own pace (fixed frames, as fast as they go); its screenshots are
         // the window's pictures.
-        ScenarioEnv env;
-        env.prefs = &game->store();
-        Engine& engine = game->engine();
-        env.record = [&engine](std::string_view field, std::string& why) {
-            return RecordFieldOf(engine, field, why);
-        };
+        ScenarioEnv env = GameScenarioEnv(*game);
         env.screenshot = [&window, &engine](const std::string& file) {
             window.RenderFrame(engine);
             const Image shot = window.Capture();
             return !shot.empty() && WritePng(shot, file);
         };
-        const int status = RunScenarioFile(engine, std::move(env), scenario);
+        const int status = RunScenarioFile(engine, std::move(env), *play.scenario);
         if (!game->failure().empty()) return Fail(game->failure());
         return status;
     }
-    const int status = window.Run(game->engine());
+    if (play.record) {
+        // The replay starts the same way: this seed and this clock before the first frame.
+        const LocalInstant now = LocalNow();
+        const LocalInstant start{now.ticks - now.ticks % kTicksPerSecond, now.utc_offset_seconds};
+        engine.random().Seed(game_options.seed);
+        game->FixClock(start);
+        ScenarioRecorder recorder(engine, game_options.seed, start);
+        if (!recorder.Open(*play.record, error)) return Fail(error);
+        PlayerInput input(engine, &recorder);
+        int status = window.Run(engine, input);
+        if (!recorder.Finish(error)) status = Fail(error);
+        if (!game->failure().empty()) return Fail(game->failure());
+        return status;
+    }
+    PlayerInput input(engine);
+    const int status = window.Run(engine, input);
     if (!game->failure().empty()) return Fail(game->failure());
     return status;
 }

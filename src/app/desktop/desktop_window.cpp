@@ -8,13 +8,11 @@
 #include <filesystem>
 #include <thread>
 
+#include "app/scenario_recorder.h"
 #include "platform/art/png_writer.h"
 #include "platform/audio/mixer_audio.h"
-#include "platform/input/input_state.h"
-#include "platform/ui/slider.h"
 #include "platform/ui/sound_player.h"
 #include "platform/ui/ui_system.h"
-#include "platform/ui/widget.h"
 
 namespace dawnforge {
 
@@ -112,9 +110,7 @@ bool DesktopWindow::WriteScreenshot(const std::string& path) {
     return WritePng(img, path);
 }
 
-void DesktopWindow::HandleEvent(Engine& engine, const SDL_Event& e) {
-    UiSystem& ui = engine.GetSystem<UiSystem>();
-    InputState& input = engine.GetSystem<InputState>();
+void DesktopWindow::HandleEvent(Engine& engine, PlayerInput& input, const SDL_Event& e) {
     auto canvas = [](float x, float y) { return Vec2{x, y}; };
     switch (e.type) {
         case SDL_QUIT:
@@ -126,46 +122,38 @@ void DesktopWindow::HandleEvent(Engine& engine, const SDL_Event& e) {
             break;
         // With a logical size set, SDL reports the pointer in canvas pixels already.
         case SDL_MOUSEMOTION:
-            ui.PointerMove(canvas(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+            input.PointerMove(
+                canvas(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button == SDL_BUTTON_LEFT) {
-                ui.PointerDown(
+                input.PointerDown(
                     canvas(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
             }
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.button == SDL_BUTTON_LEFT) {
-                ui.PointerUp(
+                input.PointerUp(
                     canvas(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
             }
             break;
-        case SDL_MOUSEWHEEL: {
-            // The wheel scrolls the scroll view under the pointer.
-            for (GameObject* o = ui.HitTest(ui.pointer()) ? &ui.HitTest(ui.pointer())->object()
-                                                          : nullptr;
-                 o; o = o->transform().parent()) {
-                if (auto* s = o->GetComponent<ScrollView>()) {
-                    s->SetScroll(s->scroll() - 60.0f * static_cast<float>(e.wheel.y));
-                    break;
-                }
-            }
+        case SDL_MOUSEWHEEL:
+            input.Wheel(static_cast<float>(e.wheel.y));
             break;
-        }
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             const bool down = e.type == SDL_KEYDOWN;
             const SDL_Keycode k = e.key.keysym.sym;
             if (down && !e.key.repeat &&
                 (k == SDLK_ESCAPE || k == SDLK_BACKSPACE || k == SDLK_AC_BACK)) {
-                input.PressBack();
+                input.Back();
             }
             if (e.key.repeat) break;
             if (k == SDLK_a || k == SDLK_LEFT) keys_left_ += down ? 1 : -1;
             if (k == SDLK_d || k == SDLK_RIGHT) keys_right_ += down ? 1 : -1;
             if (keys_left_ < 0) keys_left_ = 0;
             if (keys_right_ < 0) keys_right_ = 0;
-            input.SetAxis(static_cast<float>((keys_right_ > 0 ? 1 : 0) - (keys_left_ > 0 ? 1 : 0)));
+            input.Axis(static_cast<float>((keys_right_ > 0 ? 1 : 0) - (keys_left_ > 0 ? 1 : 0)));
             if (down && k == SDLK_F12) {
                 char name[64];
                 const std::time_t now = std::time(nullptr);
@@ -187,7 +175,7 @@ void DesktopWindow::HandleEvent(Engine& engine, const SDL_Event& e) {
     }
 }
 
-int DesktopWindow::Run(Engine& engine) {
+int DesktopWindow::Run(Engine& engine, PlayerInput& input) {
     if (audio_ && audio_->ok()) engine.GetSystem<SoundPlayer>().SetBackend(audio_.get());
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
@@ -195,14 +183,15 @@ int DesktopWindow::Run(Engine& engine) {
     int status = 0;
     while (!quit_) {
         SDL_Event e;
-        while (SDL_PollEvent(&e)) HandleEvent(engine, e);
+        while (SDL_PollEvent(&e)) HandleEvent(engine, input, e);
         if (quit_) break;
         const auto now = Clock::now();
         double dt = std::chrono::duration<double>(now - last).count();
         last = now;
         // A stall (dragging the window, a debugger) must not become one huge game step.
         if (dt > 0.1) dt = 0.1;
-        if (!engine.Step(dt)) break;
+        if (options_.fixed_frames) dt = 1.0 / 60.0;
+        if (!input.Step(dt)) break;
         RenderFrame(engine);
         if (options_.screenshot_file &&
             std::chrono::duration<double>(Clock::now() - started).count() >=
@@ -216,7 +205,8 @@ int DesktopWindow::Run(Engine& engine) {
         SDL_RenderPresent(renderer_);
         if (engine.quitRequested()) break;
         // Pace by the game's target frame rate (60, 30 or 15); -1 means as the device likes.
-        const int fps = engine.targetFrameRate() > 0 ? engine.targetFrameRate() : 60;
+        const int fps =
+            engine.targetFrameRate() > 0 && !options_.fixed_frames ? engine.targetFrameRate() : 60;
         const auto budget = std::chrono::duration<double>(1.0 / fps);
         const auto spent = Clock::now() - now;
         if (spent < budget) std::this_thread::sleep_for(budget - spent);

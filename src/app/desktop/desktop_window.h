@@ -15,6 +15,7 @@
 namespace dawnforge {
 
 class MixerAudio;
+class PlayerInput;
 
 struct DesktopOptions {
     int width = 540;  // window size at start; the canvas is letterboxed into it
@@ -24,10 +25,13 @@ struct DesktopOptions {
     // Write a PNG at this many seconds of running and quit (reviews, the smoke test).
     std::optional<std::string> screenshot_file;
     double screenshot_at = 1.0;
+    // Steps of exactly 1/60 s at 60 a second instead of real time (recordings, whose
+    // replays step the same frames).
+    bool fixed_frames = false;
 };
 
 // The window: SDL video, renderer (accelerated when there is one, software otherwise), the
-// engine's frames in real time, pointer and keys fed to the engine's input systems.
+// engine's frames in real time, pointer and keys fed to the game through PlayerInput.
 class DesktopWindow {
   public:
     DesktopWindow();
@@ -37,8 +41,9 @@ class DesktopWindow {
 
     // One line in `error` on failure.
     bool Open(const DesktopOptions& options, std::string& error);
-    // Runs frames until the window closes or the engine quits. Returns the exit status.
-    int Run(Engine& engine);
+    // Runs frames until the window closes or the engine quits; the player's input and the
+    // frames go through `input`. Returns the exit status.
+    int Run(Engine& engine, PlayerInput& input);
 
     // Renders one frame of `engine` (no event handling, no stepping).
     void RenderFrame(Engine& engine);
@@ -49,7 +54,7 @@ class DesktopWindow {
     SpriteFactory& sprites() { return sprites_; }
 
   private:
-    void HandleEvent(Engine& engine, const SDL_Event& e);
+    void HandleEvent(Engine& engine, PlayerInput& input, const SDL_Event& e);
     bool WriteScreenshot(const std::string& path);
 
     DesktopOptions options_;

@@ -9,6 +9,7 @@
 #include "platform/ui/sprite_renderer.h"
 #include "platform/ui/tween.h"
 #include "platform/ui/ui_builder.h"
+#include "services/localization/localization.h"
 
 namespace dawnforge {
 
@@ -188,22 +189,18 @@ void BuildGalleryScene(Engine& engine) {
     // The ten languages, each in its own font.
     Panel& langs =
         AddPanel(engine, r, "Languages", Panel::Style::kPanel, Anchor::kTop, {0, 900}, {696, 196});
-    struct Line {
-        const char* text;
-        int font;
-    };
-    const Line lines[] = {
-        {"English: Sword", 0},     {"한국어: 전설의 검", 1},  {"日本語: 伝説の剣", 2},
-        {"简体中文: 传说之剑", 3}, {"繁體中文: 傳說之劍", 4}, {"Français: Épée", 0},
-        {"Español: Espada", 0},    {"Deutsch: Schwert", 0},   {"Português: Espada", 0},
-        {"Русский: Меч", 0},
+    // One line per language code, each in that language's font.
+    const char* const lines[] = {
+        "English: Sword",     "한국어: 전설의 검", "日本語: 伝説の剣", "简体中文: 传说之剑",
+        "繁體中文: 傳說之劍", "Français: Épée",    "Español: Espada",  "Deutsch: Schwert",
+        "Português: Espada",  "Русский: Меч",
     };
     for (int i = 0; i < 10; ++i) {
         const float x = 12.0f + 342.0f * static_cast<float>(i % 2);
         const float y = 10.0f + 37.0f * static_cast<float>(i / 2);
-        Label& l = AddLabel(engine, &langs.object(), "Label_Lang_" + std::to_string(i),
-                            lines[i].text, Anchor::kTopLeft, {x, y}, {330, 36}, Label::kBody);
-        l.font = lines[i].font;
+        Label& l = AddLabel(engine, &langs.object(), "Label_Lang_" + std::to_string(i), lines[i],
+                            Anchor::kTopLeft, {x, y}, {330, 36}, Label::kBody);
+        l.font = FontOnlyColumn(i);
         l.alignment = TextAlign::kLeft;
         l.wrap = false;
     }

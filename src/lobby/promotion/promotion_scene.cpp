@@ -43,23 +43,21 @@ void BuildPromotionScene(Engine& engine) {
     driver.sheets = ComponentRef<GoSheets>(root.ref(), &sheets);
 
     // The promotion panel: another game's picture, its store button and a close button.
-    Panel& panel = AddPanel(engine, nullptr, "AD_OB", Panel::Style::kSolid, Anchor::kStretch, {},
-                            {720, 1280});
-    panel.color = UiColor{0.0f, 0.0f, 0.0f, 0.7f};
-    panel.raycastTarget = true;
-    panel.depth = 10;
-    Panel& card = AddPanel(engine, &panel.object(), "Card", Panel::Style::kPanel, Anchor::kCenter,
-                           {0, 0}, {640, 1040});
-    AddLabel(engine, &card.object(), "Label_Title", T(kYouMayLike), Anchor::kTop, {0, 56},
+    ui::ModalOptions frame;
+    frame.size = {640, 1040};
+    frame.shade_alpha = 0.7f;
+    ui::Modal modal = ui::AddModal(engine, nullptr, "AD_OB", frame);
+    GameObject& card = *modal.box;
+    AddLabel(engine, &card, "Label_Title", T(kYouMayLike), Anchor::kTop, {0, 56},
              {580, 60}, Label::kHeader).bold = true;
-    Sprite& picture = ui::AddSprite(engine, &card.object(), "Img_Texture", kPictureSprite,
+    Sprite& picture = ui::AddSprite(engine, &card, "Img_Texture", kPictureSprite,
                                     Anchor::kCenter, {0, -30}, {560, 740});
     picture.object().SetActive(false);
-    AddButton(engine, &card.object(), ui::ButtonName("OpenURL"), T(kGetIt), Anchor::kBottomLeft,
+    AddButton(engine, &card, ui::ButtonName("OpenURL"), T(kGetIt), Anchor::kBottomLeft,
               {48, -56}, {260, 96}, [&driver] { driver.OpenURL(); });
-    AddButton(engine, &card.object(), ui::ButtonName("ToX"), T(kClose), Anchor::kBottomRight,
+    AddButton(engine, &card, ui::ButtonName("ToX"), T(kClose), Anchor::kBottomRight,
               {-48, -56}, {260, 96}, [&driver] { driver.ToX(); }, Panel::Style::kSecondary);
-    driver.AD_OB = panel.object().ref();
+    driver.AD_OB = modal.shade->ref();
     const ObjectRef picture_ref = picture.object().ref();
     Engine* e = &engine;
     driver.Img_Texture = [e, picture_ref](const std::string& bytes) {
@@ -72,7 +70,7 @@ void BuildPromotionScene(Engine& engine) {
         }
         return true;
     };
-    panel.object().SetActive(false);
+    modal.shade->SetActive(false);
 }
 
 }  // namespace dawnforge

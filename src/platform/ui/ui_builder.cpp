@@ -90,8 +90,7 @@ Modal FillModal(Panel& shade, const ModalOptions& o) {
     }
     if (!o.close_name.empty()) {
         m.close = &AddButton(e, m.box, o.close_name, o.close_caption, Anchor::kBottom,
-                             {0.0f, -22.0f}, {260.0f, 88.0f}, o.on_close,
-                             Panel::Style::kSecondary);
+                             {0.0f, -22.0f}, {260.0f, 88.0f}, o.on_close, o.close_style);
         if (Label* cap = CaptionOf(m.close->object())) cap->wrap = false;
     }
     if (o.pop_in) {
@@ -107,8 +106,8 @@ Modal FillModal(Panel& shade, const ModalOptions& o) {
 }  // namespace
 
 Modal AddModal(Engine& engine, GameObject* parent, std::string name, const ModalOptions& options) {
-    Panel& shade = AddPanel(engine, parent, std::move(name), Panel::Style::kSolid,
-                            Anchor::kStretch, {}, {});
+    Panel& shade =
+        AddPanel(engine, parent, std::move(name), Panel::Style::kSolid, Anchor::kStretch, {}, {});
     return FillModal(shade, options);
 }
 

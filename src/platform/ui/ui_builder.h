@@ -71,6 +71,7 @@ struct ModalOptions {
     std::string close_name;  // the close button's name, usually ButtonName(its handler)
     std::string close_caption;
     std::function<void()> on_close;
+    Panel::Style close_style = Panel::Style::kSecondary;  // kPrimary when closing is the answer
     bool pop_in = false;  // a short scale-in of the box when it is shown
 };
 struct Modal {

@@ -310,6 +310,15 @@ std::vector<GameObject*> UiSystem::FindPath(std::string_view path) {
     return current;
 }
 
+bool UiSystem::SeenByPlayer(const GameObject& object) {
+    if (!object.activeInHierarchy()) return false;
+    for (const GameObject* o = &object; o; o = o->transform().parent()) {
+        const Widget* w = o->GetComponent<Widget>();
+        if (w && w->enabled() && !(w->alpha > 0.0f)) return false;
+    }
+    return true;
+}
+
 bool UiSystem::ClickObject(GameObject& object, std::string* why) {
     Widget* w = object.GetComponent<Widget>();
     if (!object.activeInHierarchy()) {

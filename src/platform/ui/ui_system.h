@@ -51,6 +51,9 @@ class UiSystem : public EngineSystem {
     // Objects matching a name path: names joined by "/", each a descendant (at any depth)
     // of the one before, the first anywhere under a root. Hidden objects count.
     std::vector<GameObject*> FindPath(std::string_view path);
+    // What a player sees: shown all the way up, and every enabled widget on the way (its
+    // own included) with an alpha above zero. A button drawn at alpha 0 is not seen.
+    static bool SeenByPlayer(const GameObject& object);
     // "A/B/C" of an object: the names from its root down.
     static std::string PathOf(const GameObject& object);
 

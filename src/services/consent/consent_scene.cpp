@@ -24,19 +24,109 @@ enum : int {
     kLoading = 2215,
 };
 
+// The scene's panels, one function each.
+struct ConsentBuilder {
+    Engine& engine;
+    ConsentServices& services;
+    Policy_Main& policy;
+    GameObject& root;
+    // A link with no address configured would do nothing: it is not offered.
+    bool has_policy;
+
+    std::string T(int id) const { return services.text ? services.text(id) : std::string(); }
+
+    void KoreanForm(Panel& all) {
+        using ui::AddButton;
+        using ui::AddLabel;
+        using ui::AddPanel;
+        Panel& korea = AddPanel(engine, &all.object(), "UI_CHECKIMG_KOREA", Panel::Style::kPanel,
+                                Anchor::kCenter, {0, 0}, {660, has_policy ? 820.0f : 700.0f});
+        AddLabel(engine, &korea.object(), "Label_Title", T(kKoreaTitle), Anchor::kTop, {0, 60},
+                 {600, 60}, Label::kTitle)
+            .bold = true;
+        const int box_text[2] = {kKoreaTerms, kKoreaPrivacy};
+        for (int i = 0; i < 2; ++i) {
+            const float y = (has_policy ? -120.0f : -90.0f) + 200.0f * static_cast<float>(i);
+            Panel& row = AddPanel(engine, &korea.object(), "Row_" + std::to_string(i),
+                                  Panel::Style::kInset, Anchor::kCenter, {0, y}, {600, 170});
+            Label& text = AddLabel(engine, &row.object(), "Label_Text", T(box_text[i]),
+                                   Anchor::kCenter, {-70, 0}, {420, 150}, Label::kBody);
+            text.alignment = TextAlign::kLeft;
+            auto& box = ui::AddIntButton(engine, &row.object(), &root, "btn_korea_check", i, "",
+                                         Anchor::kCenter, {216, 0}, {128, 96});
+            ui::AddSprite(engine, &box.object(), "Box", "BTN_OFF", Anchor::kCenter, {0, 0},
+                          {110, 70});
+            Sprite& mark =
+                ui::AddSprite(engine, &box.object(), "OB_CHECK_BTN_KOR:" + std::to_string(i),
+                              "BTN_ON", Anchor::kCenter, {0, 0}, {110, 70});
+            policy.OB_CHECK_BTN_KOR[static_cast<size_t>(i)] = mark.object().ref();
+        }
+        Label& hint =
+            AddLabel(engine, &korea.object(), "Label_Hint", T(kKoreaHint), Anchor::kBottom,
+                     {0, has_policy ? -170.0f : -60.0f}, {600, 50}, Label::kSmall);
+        hint.color = ui_palette::kTextSecondary;
+        AddButton(
+            engine, &korea.object(), ui::ButtonName("togdpr_site"), T(kPolicy), Anchor::kBottom,
+            {0, -80}, {420, 96}, [p = &policy] { p->togdpr_site(); }, Panel::Style::kSecondary)
+            .object()
+            .SetActive(has_policy);
+        policy.UI_CHECKIMG_KOREA = korea.object().ref();
+    }
+
+    void EuropeanNotice(Panel& all) {
+        using ui::AddButton;
+        using ui::AddLabel;
+        using ui::AddPanel;
+        Panel& gdpr = AddPanel(engine, &all.object(), "UI_CHECKING_GDPR", Panel::Style::kPanel,
+                               Anchor::kCenter, {0, 0}, {660, has_policy ? 760.0f : 640.0f});
+        AddLabel(engine, &gdpr.object(), "Label_Title", T(kTitle), Anchor::kTop, {0, 60}, {600, 60},
+                 Label::kTitle)
+            .bold = true;
+        Label& body = AddLabel(engine, &gdpr.object(), "Label_Notice", T(kNotice), Anchor::kCenter,
+                               {0, -110}, {580, 220}, Label::kBody);
+        body.alignment = TextAlign::kLeft;
+        AddButton(
+            engine, &gdpr.object(), ui::ButtonName("togdpr_site"), T(kPolicy), Anchor::kBottom,
+            {0, -196}, {420, 96}, [p = &policy] { p->togdpr_site(); }, Panel::Style::kSecondary)
+            .object()
+            .SetActive(has_policy);
+        AddButton(engine, &gdpr.object(), ui::ButtonName("tonext"), T(kAgree), Anchor::kBottom,
+                  {0, -76}, {420, 96}, [p = &policy] { p->tonext(); });
+        body.offset.y = has_policy ? -110.0f : -50.0f;
+        policy.UI_CHECKING_GDPR = gdpr.object().ref();
+    }
+
+    // The exit prompt, over everything.
+    void ExitPrompt() {
+        using ui::AddButton;
+        using ui::AddLabel;
+        ui::ModalOptions prompt;
+        prompt.size = {560, 360};
+        prompt.shade_alpha = 0.65f;
+        ui::Modal exit = ui::AddModal(engine, nullptr, "UI_1_EXIT", prompt);
+        GameObject& card = *exit.box;
+        AddLabel(engine, &card, "Label_Question", T(kQuitQuestion), Anchor::kTop, {0, 90},
+                 {500, 80}, Label::kHeader);
+        AddButton(
+            engine, &card, ui::ButtonName("toquit"), T(kQuit), Anchor::kBottomLeft, {40, -48},
+            {220, 96}, [p = &policy] { p->toquit(); }, Panel::Style::kSecondary);
+        AddButton(engine, &card, ui::ButtonName("tox"), T(kCancel), Anchor::kBottomRight,
+                  {-40, -48}, {220, 96}, [p = &policy] { p->tox(); });
+        policy.UI_1_EXIT = exit.shade->ref();
+        exit.shade->SetActive(false);
+    }
+};
+
 }  // namespace
 
 void BuildConsentScene(Engine& engine) {
     auto& services = engine.GetSystem<ConsentServices>();
-    auto T = [&services](int id) { return services.text ? services.text(id) : std::string(); };
     using ui::AddButton;
     using ui::AddLabel;
     using ui::AddPanel;
 
-    // A link with no address configured would do nothing: it is not offered.
-    const bool has_policy = !services.policy_url.empty();
-
-    AddPanel(engine, nullptr, "Background", Panel::Style::kBackdrop, Anchor::kStretch, {}, {720, 1280});
+    AddPanel(engine, nullptr, "Background", Panel::Style::kBackdrop, Anchor::kStretch, {},
+             {720, 1280});
     GameObject& root = engine.CreateObject("Policy");
     auto& policy = root.AddComponent<Policy_Main>();
     policy.URL_MOREGAMES = services.store_url;
@@ -45,80 +135,23 @@ void BuildConsentScene(Engine& engine) {
                           {720, 1280});
     policy.UI_0_ALL = all.object().ref();
 
+    ConsentBuilder b{engine, services, policy, root, !services.policy_url.empty()};
+    auto T = [&b](int id) { return b.T(id); };
     Panel& none = AddPanel(engine, &all.object(), "UI_NONE", Panel::Style::kNone, Anchor::kStretch,
                            {}, {720, 1280});
     AddLabel(engine, &none.object(), "Label_Loading", T(kLoading), Anchor::kCenter, {0, 0},
              {600, 60}, Label::kHeader);
     policy.UI_NONE = none.object().ref();
 
-    // The Korean two-box form.
-    Panel& korea = AddPanel(engine, &all.object(), "UI_CHECKIMG_KOREA", Panel::Style::kPanel,
-                            Anchor::kCenter, {0, 0}, {660, has_policy ? 820.0f : 700.0f});
-    AddLabel(engine, &korea.object(), "Label_Title", T(kKoreaTitle), Anchor::kTop, {0, 60},
-             {600, 60}, Label::kTitle).bold = true;
-    const int box_text[2] = {kKoreaTerms, kKoreaPrivacy};
-    for (int i = 0; i < 2; ++i) {
-        const float y = (has_policy ? -120.0f : -90.0f) + 200.0f * static_cast<float>(i);
-        Panel& row = AddPanel(engine, &korea.object(), "Row_" + std::to_string(i),
-                              Panel::Style::kInset, Anchor::kCenter, {0, y}, {600, 170});
-        Label& text = AddLabel(engine, &row.object(), "Label_Text", T(box_text[i]), Anchor::kCenter,
-                               {-70, 0}, {420, 150}, Label::kBody);
-        text.alignment = TextAlign::kLeft;
-        auto& box = ui::AddIntButton(engine, &row.object(), &root, "btn_korea_check", i, "",
-                                     Anchor::kCenter, {216, 0}, {128, 96});
-        ui::AddSprite(engine, &box.object(), "Box", "BTN_OFF", Anchor::kCenter, {0, 0}, {110, 70});
-        Sprite& mark = ui::AddSprite(engine, &box.object(), "OB_CHECK_BTN_KOR:" + std::to_string(i),
-                                     "BTN_ON", Anchor::kCenter, {0, 0}, {110, 70});
-        policy.OB_CHECK_BTN_KOR[static_cast<size_t>(i)] = mark.object().ref();
-    }
-    Label& hint = AddLabel(engine, &korea.object(), "Label_Hint", T(kKoreaHint), Anchor::kBottom,
-                           {0, has_policy ? -170.0f : -60.0f}, {600, 50}, Label::kSmall);
-    hint.color = ui_palette::kTextSecondary;
-    AddButton(engine, &korea.object(), ui::ButtonName("togdpr_site"), T(kPolicy), Anchor::kBottom,
-              {0, -80}, {420, 96}, [&policy] { policy.togdpr_site(); }, Panel::Style::kSecondary)
-        .object()
-        .SetActive(has_policy);
-    policy.UI_CHECKIMG_KOREA = korea.object().ref();
-
-    // The European notice.
-    Panel& gdpr = AddPanel(engine, &all.object(), "UI_CHECKING_GDPR", Panel::Style::kPanel,
-                           Anchor::kCenter, {0, 0}, {660, has_policy ? 760.0f : 640.0f});
-    AddLabel(engine, &gdpr.object(), "Label_Title", T(kTitle), Anchor::kTop, {0, 60}, {600, 60},
-             Label::kTitle).bold = true;
-    Label& body = AddLabel(engine, &gdpr.object(), "Label_Notice", T(kNotice), Anchor::kCenter,
-                           {0, -110}, {580, 220}, Label::kBody);
-    body.alignment = TextAlign::kLeft;
-    AddButton(engine, &gdpr.object(), ui::ButtonName("togdpr_site"), T(kPolicy), Anchor::kBottom,
-              {0, -196}, {420, 96}, [&policy] { policy.togdpr_site(); }, Panel::Style::kSecondary)
-        .object()
-        .SetActive(has_policy);
-    AddButton(engine, &gdpr.object(), ui::ButtonName("tonext"), T(kAgree), Anchor::kBottom,
-              {0, -76}, {420, 96}, [&policy] { policy.tonext(); });
-    body.offset.y = has_policy ? -110.0f : -50.0f;
-    policy.UI_CHECKING_GDPR = gdpr.object().ref();
-
-    AddButton(engine, &all.object(), ui::ButtonName("tomoregames"), T(kMoreGames),
-              Anchor::kBottom, {0, -72}, {300, 88}, [&policy] { policy.tomoregames(); },
-              Panel::Style::kSecondary)
+    b.KoreanForm(all);
+    b.EuropeanNotice(all);
+    AddButton(
+        engine, &all.object(), ui::ButtonName("tomoregames"), T(kMoreGames), Anchor::kBottom,
+        {0, -72}, {300, 88}, [&policy] { policy.tomoregames(); }, Panel::Style::kSecondary)
         .object()
         .SetActive(!services.store_url.empty());
 
-    // The exit prompt, over everything.
-    Panel& exit = AddPanel(engine, nullptr, "UI_1_EXIT", Panel::Style::kSolid, Anchor::kStretch, {},
-                           {720, 1280});
-    exit.color = UiColor{0.0f, 0.0f, 0.0f, 0.65f};
-    exit.raycastTarget = true;  // nothing behind it can be pressed
-    exit.depth = 10;
-    Panel& card = AddPanel(engine, &exit.object(), "Card", Panel::Style::kPanel, Anchor::kCenter,
-                           {0, 0}, {560, 360});
-    AddLabel(engine, &card.object(), "Label_Question", T(kQuitQuestion), Anchor::kTop, {0, 90},
-             {500, 80}, Label::kHeader);
-    AddButton(engine, &card.object(), ui::ButtonName("toquit"), T(kQuit), Anchor::kBottomLeft,
-              {40, -48}, {220, 96}, [&policy] { policy.toquit(); }, Panel::Style::kSecondary);
-    AddButton(engine, &card.object(), ui::ButtonName("tox"), T(kCancel), Anchor::kBottomRight,
-              {-40, -48}, {220, 96}, [&policy] { policy.tox(); });
-    policy.UI_1_EXIT = exit.object().ref();
-    exit.object().SetActive(false);
+    b.ExitPrompt();
 }
 
 }  // namespace dawnforge

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "services/session/state_manager.h"
 #include "platform/engine/engine.h"
 #include "platform/input/input_state.h"
 #include "platform/prefs/preference_store.h"
@@ -13,7 +12,10 @@
 #include "platform/ui/ui_builder.h"
 #include "rules/data_base_script.h"
 #include "rules/number_format.h"
+#include "services/effects/floating_number.h"
 #include "services/localization/localization.h"
+#include "services/session/game_services.h"
+#include "services/session/state_manager.h"
 
 namespace dawnforge {
 
@@ -47,28 +49,6 @@ class MessageFloat : public Component {
   private:
     float t_ = 0.0f;
     Vec2 base_;
-};
-
-// A floating number: rises 0.25 units and fades over 0.8 s.
-class FloatingNumber : public Component {
-  public:
-    FloatingNumber() { OnMessage<&FloatingNumber::SetTextData>("SetTextData"); }
-    void SetTextData(int n) {
-        if (auto* t = object().GetComponent<WorldText>()) t->text = prefix + std::to_string(n);
-    }
-    std::string prefix;
-    void Start() override { start_ = transform().position(); }
-    void Update() override {
-        t_ += engine().deltaTime();
-        const float f = std::min(1.0f, t_ / 0.8f);
-        transform().SetPosition({start_.x, start_.y + 0.25f * f, start_.z});
-        if (auto* t = object().GetComponent<WorldText>()) t->color.a = 1.0f - f * f;
-        if (f >= 1.0f && !object().isDestroying()) engine().Destroy(object());
-    }
-
-  private:
-    float t_ = 0.0f;
-    Vec3 start_;
 };
 
 // Pop-ups scale in from 0.9 with a fade over 0.15 s.
@@ -125,19 +105,28 @@ Template LineTemplate(std::string icon, UiColor colour) {
     };
 }
 
-// The frame of a blocking pop-up: a shade over the screen and a panel; returns the panel.
-GameObject& PopupFrame(GameObject& root, const char* name, Vec2 size) {
-    Engine& e = root.engine();
+// The close buttons say OK in the player's language.
+std::string OkCaption(Engine& e) {
+    std::string ok = e.GetSystem<Localization>().Text(2001);
+    return ok.empty() ? std::string("OK") : ok;
+}
+
+// The frame of a blocking pop-up on the template's root: the house modal (a shade that
+// takes the pointer, a box, an optional title) with an OK button named after its handler.
+ui::Modal PopupFrame(GameObject& root, const char* name, Vec2 size, const char* handler,
+                     std::function<void()> close, std::string title = {}) {
     root.SetName(name);
-    Panel& shade = root.AddComponent<Panel>();
-    shade.style = Panel::Style::kSolid;
-    shade.color = UiColor{0.0f, 0.0f, 0.0f, 0.55f};
-    shade.anchor = Anchor::kStretch;
-    shade.radius = 0.0f;
-    shade.raycastTarget = true;  // nothing behind it takes the pointer
-    Panel& box = ui::AddPanel(e, &root, "Box", Panel::Style::kPanel, Anchor::kCenter, {}, size);
-    ScaleIn(box.object());
-    return box.object();
+    ui::ModalOptions o;
+    o.title = std::move(title);
+    o.size = size;
+    o.shade_alpha = 0.55f;
+    o.close_name = ui::ButtonName(handler);
+    o.close_caption = OkCaption(root.engine());
+    o.on_close = std::move(close);
+    o.close_style = Panel::Style::kPrimary;
+    ui::Modal m = ui::MakeModal(root, o);
+    ScaleIn(*m.box);
+    return m;
 }
 
 void ItemCell(GameObject& parent, UI_Items& items, Vec2 at) {
@@ -156,41 +145,39 @@ void ItemCell(GameObject& parent, UI_Items& items, Vec2 at) {
 
 Template ItemPopupTemplate(bool line) {
     return [line](GameObject& root) {
-        Engine& e = root.engine();
-        GameObject& box =
-            PopupFrame(root, line ? "MSG_GET_ITEMS_LINE" : "MSG_GET_ITEMS", {520.0f, 460.0f});
         UI_Items& items = root.AddComponent<UI_Items>();
         items.Bool_UI_ACTIVE = true;
+        GameObject& box = *PopupFrame(root, line ? "MSG_GET_ITEMS_LINE" : "MSG_GET_ITEMS",
+                                      {520.0f, 460.0f}, "DesThis", [&items] { items.DesThis(); })
+                               .box;
         ItemCell(box, items, {0.0f, -50.0f});
-        UI_Items* self = &items;
-        ui::AddButton(e, &box, ui::ButtonName("DesThis"), "OK", Anchor::kBottom, {0.0f, -24.0f},
-                      {240.0f, 88.0f}, [self] { self->DesThis(); });
     };
 }
 
 Template TwoItemTemplate() {
     return [](GameObject& root) {
         Engine& e = root.engine();
-        GameObject& box = PopupFrame(root, "UI_GET_ITEM_2", {600.0f, 460.0f});
         UI_Items_Array& array = root.AddComponent<UI_Items_Array>();
+        GameObject& box = *PopupFrame(root, "UI_GET_ITEM_2", {600.0f, 460.0f}, "DesThis", [&array] {
+                               array.DesThis();
+                           }).box;
         for (int i = 0; i < 2; ++i) {
             GameObject& cell = e.CreateObject("UI_Items", &box);
             UI_Items& items = cell.AddComponent<UI_Items>();
             ItemCell(cell, items, {i == 0 ? -140.0f : 140.0f, -50.0f});
             array.Invens_Item.push_back(&items);
         }
-        UI_Items_Array* self = &array;
-        ui::AddButton(e, &box, ui::ButtonName("DesThis"), "OK", Anchor::kBottom, {0.0f, -24.0f},
-                      {240.0f, 88.0f}, [self] { self->DesThis(); });
     };
 }
 
-Template KeyGetTemplate(const char* first_icon, const char* second_icon, bool blocks) {
-    return [first_icon, second_icon, blocks](GameObject& root) {
+Template KeyGetTemplate(const char* name, const char* first_icon, const char* second_icon,
+                        bool blocks) {
+    return [name, first_icon, second_icon, blocks](GameObject& root) {
         Engine& e = root.engine();
-        GameObject& box = PopupFrame(root, "UI_Message_KeyGet", {520.0f, 400.0f});
         Label_Message_keyget& k = root.AddComponent<Label_Message_keyget>();
         k.Bool_UIACTIVE = blocks;
+        GameObject& box =
+            *PopupFrame(root, name, {520.0f, 400.0f}, "Desob", [&k] { k.Desob(); }).box;
         ui::AddSprite(e, &box, "Sprite_S", first_icon, Anchor::kCenter, {-90.0f, -90.0f},
                       {72.0f, 72.0f});
         k.Label_S = &ui::AddLabel(e, &box, "Label_S", "", Anchor::kCenter, {70.0f, -90.0f},
@@ -206,19 +193,19 @@ Template KeyGetTemplate(const char* first_icon, const char* second_icon, bool bl
         k.Label_G->bold = true;
         k.Label_G->alignment = TextAlign::kLeft;
         k.OB_GOLD_KEY = &gold;
-        Label_Message_keyget* self = &k;
-        ui::AddButton(e, &box, ui::ButtonName("Desob"), "OK", Anchor::kBottom, {0.0f, -24.0f},
-                      {240.0f, 88.0f}, [self] { self->Desob(); });
     };
 }
 
-Template NumberTemplate(UiColor colour, int size, std::string prefix = {}) {
-    return [colour, size, prefix](GameObject& root) {
-        root.SetName("Text_Damage");
-        WorldText& t = root.AddComponent<WorldText>();
-        t.color = colour;
-        t.fontSize = size;
-        root.AddComponent<FloatingNumber>().prefix = prefix;
+Template NoticeTemplate() {
+    return [](GameObject& root) {
+        Engine& e = root.engine();
+        UI_Notice& n = root.AddComponent<UI_Notice>();
+        ui::Modal m = PopupFrame(
+            root, "MSG_NOTICE", {560.0f, 420.0f}, "Desob", [&n] { n.Desob(); },
+            " ");  // a blank title makes the label SetNotice fills
+        n.Label_Title = m.title;
+        n.Label_Message = &ui::AddLabel(e, m.box, "Label_Message", "", Anchor::kStretch,
+                                        {36.0f, 96.0f}, {}, Label::kBody);
     };
 }
 
@@ -251,26 +238,31 @@ EffectManager::EffectManager() {
     MSG_GET_ITEMS = ItemPopupTemplate(false);
     MSG_GET_ITEMS_LINE = ItemPopupTemplate(true);
     UI_GET_ITEM_2 = TwoItemTemplate();
-    MSG_GET_GOLD_BCOIN = KeyGetTemplate("Icon_Gold", "Icon_Bosscoin", true);
-    UI_Message_KeyGet = {KeyGetTemplate("Key_Sliver", "Key_Gold", true),
-                         KeyGetTemplate("Key_Sliver", "Key_Gold", true)};
+    MSG_GET_GOLD_BCOIN = KeyGetTemplate("MSG_GET_GOLD_BCOIN", "Icon_Gold", "Icon_Bosscoin", true);
+    UI_Message_KeyGet = {KeyGetTemplate("UI_Message_KeyGet", "Key_Sliver", "Key_Gold", true),
+                         KeyGetTemplate("UI_Message_KeyGet", "Key_Sliver", "Key_Gold", true)};
+    MSG_NOTICE = NoticeTemplate();
     SYSMSG_TIMEBACK = MessageTemplate(ui_palette::kWarning, ui_palette::kWarning, -100.0f);
     Ob_SystemMsg = MessageTemplate(ui_palette::kText, ui_palette::kPanelBorder, -120.0f);
     // Damage kinds: 0 normal, 1 critical, 2 skill, 3 critical skill, 9 a hit on the hero.
-    OB_DAMAGETEXT.assign(10, NumberTemplate(ui_palette::kText, 30));
-    OB_DAMAGETEXT[1] = NumberTemplate(UiColor::Hex(0xff9a2e), 40);
-    OB_DAMAGETEXT[2] = NumberTemplate(UiColor::Hex(0x6fb7ff), 32);
-    OB_DAMAGETEXT[3] = NumberTemplate(UiColor::Hex(0x6fb7ff), 40);
-    OB_DAMAGETEXT[9] = NumberTemplate(ui_palette::kDanger, 32);
-    OB_DAMAGETEXT_LASTHIT = OB_DAMAGETEXT;
-    for (auto& t : OB_DAMAGETEXT_LASTHIT) {
-        const Template inner = t;
-        t = [inner](GameObject& root) {
-            inner(root);
-            root.transform().SetLocalScale({1.3f, 1.3f, 1.0f});
-        };
-    }
-    OB_HEAL_TEXT = NumberTemplate(ui_palette::kPositive, 32, "+");
+    // Criticals and finishing blows print larger.
+    const UiColor critical = UiColor::Hex(0xff9a2e);
+    const UiColor skill = UiColor::Hex(0x6fc8ff);
+    OB_DAMAGETEXT.assign(10, FloatingNumberTemplate(ui_palette::kText, 28));
+    OB_DAMAGETEXT[1] = FloatingNumberTemplate(critical, 40);
+    OB_DAMAGETEXT[2] = FloatingNumberTemplate(skill, 28);
+    OB_DAMAGETEXT[3] = FloatingNumberTemplate(critical, 40);
+    OB_DAMAGETEXT[9] = FloatingNumberTemplate(ui_palette::kDanger, 30);
+    OB_DAMAGETEXT_LASTHIT.assign(10, FloatingNumberTemplate(ui_palette::kText, 40));
+    OB_DAMAGETEXT_LASTHIT[1] = OB_DAMAGETEXT_LASTHIT[3] = FloatingNumberTemplate(critical, 40);
+    OB_DAMAGETEXT_LASTHIT[2] = FloatingNumberTemplate(skill, 40);
+    OB_DAMAGETEXT_LASTHIT[9] = FloatingNumberTemplate(ui_palette::kDanger, 40);
+    OB_HEAL_TEXT = FloatingNumberTemplate(ui_palette::kPositive, 28, "+");
+}
+
+void EffectManager::Awake() {
+    RegisterInstance(this);
+    if (!Prefs) Prefs = engine().GetSystem<GameServices>().store;
 }
 
 std::string EffectManager::PlusAmount(long long n) {
@@ -322,6 +314,7 @@ GameObject* EffectManager::Show(ObjectRef* slot, const Template& tmpl) {
         }
     }
     GameObject& made = engine().Instantiate(tmpl, {}, 0.0f, &object());
+    ApplyLanguageFont(made);
     if (slot) *slot = made.ref();
     return &made;
 }
@@ -478,6 +471,12 @@ void EffectManager::SYS_MSG_NEED_LOGIN() {
     SystemMessage(engine().GetSystem<Localization>().Text(923), 6);
 }
 
+void EffectManager::Make_Popup_Notice(const std::string& title, const std::string& text) {
+    if (GameObject* made = Show(&OB_INS_NOTICE, MSG_NOTICE)) {
+        if (auto* n = made->GetComponent<UI_Notice>()) n->SetNotice(title, text);
+    }
+}
+
 void EffectManager::Make_Damage_Txt(int dam, int type, Vec3 position) {
     if (GameObject* made = ShowNumber(At(OB_DAMAGETEXT, type), position)) {
         IText_Damage = made->ref();
@@ -583,6 +582,27 @@ void UI_Items_Array::SetUI_Items(int slot, int type, int index, int n) {
 }
 
 void UI_Items_Array::DesThis() {
+    SetInputGate(true);
+    if (!object().isDestroying()) engine().Destroy(object());
+}
+
+EffectManager& AddEffectManager(Engine& engine) {
+    Panel& overlay = ui::AddPanel(engine, nullptr, "EffectManager", Panel::Style::kNone,
+                                  Anchor::kStretch, {}, {});
+    overlay.depth = 100;
+    return overlay.object().AddComponent<EffectManager>();
+}
+
+void UI_Notice::Awake() {
+    SetInputGate(false);
+}
+
+void UI_Notice::SetNotice(const std::string& title, const std::string& text) {
+    if (Label_Title) Label_Title->SetText(title);
+    if (Label_Message) Label_Message->SetText(text);
+}
+
+void UI_Notice::Desob() {
     SetInputGate(true);
     if (!object().isDestroying()) engine().Destroy(object());
 }

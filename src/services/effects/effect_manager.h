@@ -33,7 +33,7 @@ class Sprite;
 // "slot" keeps the last message of its kind: a new one in the same slot removes the old.
 class EffectManager : public Component, public ScreenSingleton<EffectManager> {
   public:
-    PreferenceStore* Prefs = nullptr;  // "effectoff"; without it sounds play
+    PreferenceStore* Prefs = nullptr;  // "effectoff"; the game's store when left empty
 
     // Sound groups by entry (the callers' numbers index them).
     std::vector<SoundId> AudioSound_, AudioSound_Click, AudioSound_Success, AudioSound_Upgrade,
@@ -59,7 +59,7 @@ class EffectManager : public Component, public ScreenSingleton<EffectManager> {
         OB_INS_GET_ITEM_Array, IText_Damage, IText_Damage_Heal, IText_Damage_Last;
 
     EffectManager();  // fills every template and sound list with the defaults
-    void Awake() override { RegisterInstance(this); }
+    void Awake() override;
 
     // --- sounds: silent while "effectoff" is non-zero
     void AudioPlay(int AN);
@@ -101,6 +101,12 @@ class EffectManager : public Component, public ScreenSingleton<EffectManager> {
     void SYSMSG_UPGRADE_SUCCESS();
     void SYSMSG_BUY_SUCCESS();
     void SYS_MSG_NEED_LOGIN();
+
+    // --- notices: a title, a text and a worded OK button; input waits for the button. A new
+    // notice replaces the one shown.
+    Template MSG_NOTICE;
+    ObjectRef OB_INS_NOTICE;
+    void Make_Popup_Notice(const std::string& title, const std::string& text);
 
     // --- floating numbers, at a world position
     void Make_Damage_Txt(int dam, int type, Vec3 position);
@@ -161,6 +167,20 @@ class UI_Items_Array : public Component {
     void SetUI_Items(int slot, int type, int index, int n);
     void DesThis();
 };
+
+// A notice's title and text; blocks input until its OK button.
+class UI_Notice : public Component {
+  public:
+    Label* Label_Title = nullptr;
+    Label* Label_Message = nullptr;
+    void Awake() override;
+    void SetNotice(const std::string& title, const std::string& text);
+    void Desob();
+};
+
+// A screen's EffectManager on its own full-screen overlay "EffectManager", drawn above the
+// screen's other top-level widgets so messages and pop-ups cover them.
+EffectManager& AddEffectManager(Engine& engine);
 
 // The input gate of the scene-state manager, for the pop-ups that block it.
 void SetInputGate(bool open);

@@ -4,6 +4,7 @@
 
 #include "content/data_table_manager.h"
 #include "platform/device/device_info.h"
+#include "platform/engine/game_object.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/ui/label.h"
 
@@ -17,16 +18,43 @@ void ConnectLocalization(Engine& engine, const PreferenceStore* store,
     loc.system_language = [device] {
         return device ? device->SystemLanguage() : std::string("English");
     };
+    loc.Refresh();
+}
+
+int32_t Localization::Language() const {
+    if (!read_) {
+        code_ = language ? language() : 0;
+        read_ = true;
+    }
+    return code_;
+}
+
+int Localization::Font() const {
+    return FontManager::FontFor(Language());
+}
+
+void Localization::Refresh() {
+    read_ = false;
+    Language();
 }
 
 int FontOnlyColumn(int32_t code) {
-    return code >= 1 && code <= 4 ? code : 0;
+    return code >= 0 && code < kLanguageCount ? kLanguageFonts[static_cast<size_t>(code)] : 0;
 }
 
 int FontManager::FontFor(int32_t code) {
     if (code < 0 || code >= kLanguageCount) return 0;
     if (Instance) return Instance->Font_UI[static_cast<size_t>(code)];
     return FontOnlyColumn(code);
+}
+
+void ApplyLanguageFont(GameObject& root, const std::function<bool(const GameObject&)>& keep) {
+    if (keep && keep(root)) return;
+    if (Label* l = root.GetComponent<Label>())
+        l->font = root.engine().GetSystem<Localization>().Font();
+    for (GameObject* child : root.transform().children()) {
+        if (child != nullptr) ApplyLanguageFont(*child, keep);
+    }
 }
 
 void LanguageLabelComponent::Start() {
@@ -77,7 +105,7 @@ void Language_JustFont::Apply(Label& label, const Localization&, int32_t code) {
 }
 
 void Character_Localize::Start() {
-    const int font = FontManager::FontFor(engine().GetSystem<Localization>().Language());
+    const int font = engine().GetSystem<Localization>().Font();
     for (Label* l : Label_SkillName) {
         if (l) l->font = font;
     }

@@ -12,21 +12,35 @@ namespace dawnforge {
 
 class DataTableManager;
 class DeviceInfo;
+class GameObject;
 class Label;
 class PreferenceStore;
 
-// What the label components read: the current language code and the interface texts. The
-// game's wiring connects it (ConnectLocalization); unconnected, labels show English fonts and
-// empty table texts, which is what a tool or a bare test scene gets.
+// The current language and the interface texts, for every label and screen. The game's
+// wiring connects it (ConnectLocalization); unconnected, labels show English fonts and empty
+// table texts, which is what a tool or a bare test scene gets.
+//
+// The "Language" preference is read once per scene, as the scene is replaced, so every label
+// of a scene agrees; a screen that changes the preference calls Refresh.
 struct Localization : EngineSystem {
     explicit Localization(Engine& /*engine*/) {}
 
-    std::function<int32_t()> language;             // the "Language" preference
+    std::function<int32_t()> language;             // reads the "Language" preference
     std::function<std::string(int32_t)> text;      // interface text n in that language
     std::function<std::string()> system_language;  // the device's language name
 
-    int32_t Language() const { return language ? language() : 0; }
+    // The code read last (read now if it never was).
+    int32_t Language() const;
+    // The label font of the current language (the font manager's table).
+    int Font() const;
     std::string Text(int32_t n) const { return text ? text(n) : std::string(); }
+    // Reads the preference again.
+    void Refresh();
+    void OnSceneReplaced() override { Refresh(); }
+
+  private:
+    mutable bool read_ = false;
+    mutable int32_t code_ = 0;
 };
 
 // Connects the label components of `engine` to the store and the tables (either may be
@@ -36,8 +50,12 @@ void ConnectLocalization(Engine& engine, const PreferenceStore* store,
 
 inline constexpr int kLanguageCount = 10;
 
-// The label font of a language code for the font-only components: 0 Latin and Cyrillic,
-// 1 Korean, 2 Japanese, 3 simplified and 4 traditional Chinese.
+// The label font of each language code: 0 Latin and Cyrillic, 1 Korean, 2 Japanese,
+// 3 simplified and 4 traditional Chinese. The font manager starts from it; the font-only
+// components and the captions that name their own language read it as it is.
+inline constexpr std::array<int, kLanguageCount> kLanguageFonts{0, 1, 2, 3, 4, 0, 0, 0, 0, 0};
+
+// kLanguageFonts[code]; a code outside the table gets the Latin font.
 int FontOnlyColumn(int32_t code);
 
 // Holds the fonts per language: Font_UI[code] is the label font index for that code.
@@ -45,7 +63,7 @@ class FontManager : public Component {
   public:
     static inline FontManager* Instance = nullptr;
 
-    std::array<int, kLanguageCount> Font_UI{0, 1, 2, 3, 4, 0, 0, 0, 0, 0};
+    std::array<int, kLanguageCount> Font_UI = kLanguageFonts;
 
     void Awake() override { Instance = this; }
     void OnDestroy() override {
@@ -134,6 +152,10 @@ class Character_Localize : public Component {
     std::array<Label*, 3> Label_SkillText{};
     void Start() override;
 };
+
+// Gives every label under `root` the font of the current language, leaving alone the
+// subtrees `keep` names (labels that show another language on purpose).
+void ApplyLanguageFont(GameObject& root, const std::function<bool(const GameObject&)>& keep = {});
 
 // A test lookup with fixed answers in four languages.
 class Language_Core : public Component {

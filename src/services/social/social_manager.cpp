@@ -136,11 +136,4 @@ void Google_Login_Auto::Start() {
     if (Bool_Auto_Login_Go || auto_login > 0) Manager(engine())->Login_Go();
 }
 
-void WORLDSCORE::showleaderboard() {
-    Manager(engine())->ShowRanks();
-}
-void WORLDSCORE::ShowAchieve() {
-    Manager(engine())->ShowAcheve();
-}
-
 }  // namespace dawnforge

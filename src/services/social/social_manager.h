@@ -79,14 +79,4 @@ class Google_Login_Auto : public Component {
     void Start() override;
 };
 
-// The two buttons that open the service's screens.
-class WORLDSCORE : public Component {
-  public:
-    void showleaderboard();
-    void ShowAchieve();
-};
-
-// Another platform's service: nothing.
-class Social_GameCenter : public Component {};
-
 }  // namespace dawnforge

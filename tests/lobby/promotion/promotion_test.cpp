@@ -8,7 +8,6 @@
 
 #include "lobby/promotion/gdriver.h"
 #include "lobby/promotion/go_sheets.h"
-#include "lobby/promotion/opernurl.h"
 #include "platform/device/url_opener.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
@@ -225,88 +224,6 @@ TEST(DesktopUrlOpener, PassesTheAddressAsOneArgumentAndRefusesOthers) {
                                 "https://x y", ""}) {
         EXPECT_FALSE(opener.Open(refused)) << refused;
     }
-}
-
-}  // namespace
-}  // namespace dawnforge
-
-namespace dawnforge {
-namespace {
-
-TEST(OlderPromotion, EncodesDownloadedIdsAsOnePathSegment) {
-    EXPECT_EQ(EncodePathSegment("abc-123_x.y~z"), "abc-123_x.y~z");
-    EXPECT_EQ(EncodePathSegment("../../secret?x=1#f"), "..%2F..%2Fsecret%3Fx%3D1%23f");
-    EXPECT_EQ(EncodePathSegment(".."), "%2E%2E");
-    EXPECT_EQ(EncodePathSegment("한"), "%ED%95%9C");
-}
-
-class OlderPromotionScene : public testing::Test {
-protected:
-    OlderPromotionScene() {
-        auto& s = engine.GetSystem<PromotionServices>();
-        s.store = store.get();
-        s.opener = &opener;
-        s.file_prefix = server.Url("/files/");
-        engine.RegisterScene("promo", [this](Engine& e) {
-            auto& o = e.CreateObject("opernurl").AddComponent<opernurl>();
-            o.server_get = "promo.json";
-            o.uitexture = [this](const std::string& bytes) {
-                shown.push_back(bytes);
-                return bytes.rfind("\x89PNG", 0) == 0;
-            };
-            screen = ComponentRef<opernurl>(o.object().ref(), &o);
-        });
-        engine.RegisterScene("3_Lobby", [](Engine&) {});
-    }
-    double Run(double limit = 20.0) {
-        engine.LoadScene("promo");
-        engine.Step(1.0 / 60);
-        const double start = engine.time();
-        while (engine.sceneName() == "promo" && engine.time() - start < limit) {
-            engine.Step(1.0 / 60);
-            std::this_thread::sleep_for(std::chrono::microseconds(300));
-        }
-        return engine.time() - start;
-    }
-
-    test::HttpTestServer server;
-    std::unique_ptr<PreferenceStore> store = PreferenceStore::OpenInMemory();
-    RecordingOpener opener;
-    Engine engine;
-    std::vector<std::string> shown;
-    ComponentRef<opernurl> screen;
-};
-
-TEST_F(OlderPromotionScene, ShowsThePictureAndLeavesAfterFifteenSeconds) {
-    std::string entity;
-    for (int k = 1; k <= 6; ++k) {
-        entity += (k > 1 ? "," : "") + std::string("\"UUID_IMG_") + std::to_string(k) +
-                  "\":\"img" + std::to_string(k) + "\",\"URL_" + std::to_string(k) +
-                  "\":\"https://store.example/" + std::to_string(k) + "\"";
-    }
-    server.Serve("/files/promo.json", "{\"entities\":[{" + entity + "}]}");
-    for (int k = 1; k <= 6; ++k) {
-        server.Serve("/files/img" + std::to_string(k) + "/data", "\x89PNG " + std::to_string(k));
-    }
-    const double took = Run();
-    EXPECT_NEAR(took, 15.0, 0.1);
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].substr(0, 4), "\x89PNG");
-}
-
-TEST_F(OlderPromotionScene, AnyFailureMovesOnAtOnce) {
-    for (const std::string& doc : {std::string("not json"), std::string("{\"entities\":[]}"),
-                                  std::string("{\"entities\":[{\"URL_1\":5}]}")}) {
-        test::HttpTestServer local;
-        local.Serve("/files/promo.json", doc);
-        engine.GetSystem<PromotionServices>().file_prefix = local.Url("/files/");
-        EXPECT_LT(Run(), 3.0) << doc;
-        engine.LoadScene("3_Lobby");
-        engine.Step(1.0 / 60);
-    }
-    engine.GetSystem<PromotionServices>().file_prefix = server.Url("/files/");  // 404 for all
-    EXPECT_LT(Run(), 3.0);
-    EXPECT_TRUE(shown.empty());
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "services/session/state_manager.h"
 #include "platform/engine/engine.h"
 #include "platform/input/input_state.h"
 #include "platform/prefs/preference_store.h"
@@ -14,6 +13,10 @@
 #include "platform/ui/sprite_renderer.h"
 #include "platform/ui/ui_builder.h"
 #include "platform/ui/ui_system.h"
+#include "services/effects/floating_number.h"
+#include "services/localization/localization.h"
+#include "services/session/game_services.h"
+#include "services/session/state_manager.h"
 
 namespace dawnforge {
 namespace {
@@ -91,8 +94,8 @@ TEST_F(EffectManagerTest, KeyMessagesAndTheInputGate) {
 
     fx->Make_Popup_Get_Gold_BCoin(1234567, 30);
     Frames();
-    EXPECT_EQ(ui.FindPath("UI_Message_KeyGet/Label_S").size(), 1u);
-    EXPECT_EQ(ui.FindPath("UI_Message_KeyGet/Label_S").at(0)->GetComponent<Label>()->text(),
+    EXPECT_EQ(ui.FindPath("MSG_GET_GOLD_BCOIN/Label_S").size(), 1u);
+    EXPECT_EQ(ui.FindPath("MSG_GET_GOLD_BCOIN/Label_S").at(0)->GetComponent<Label>()->text(),
               "+1,234,567");
 }
 
@@ -143,10 +146,32 @@ TEST_F(EffectManagerTest, SoundsFollowEffectOffAndNumbersFloat) {
     ASSERT_NE(number, nullptr);
     EXPECT_EQ(number->GetComponent<WorldText>()->text, "1234");
     EXPECT_EQ(fx->IText_Damage_Heal->GetComponent<WorldText>()->text, "+40");
-    Frames(24);  // 0.4 s: half way up
-    EXPECT_NEAR(number->transform().position().y, 1.125f, 0.01f);
-    Frames(30);
+    const float y0 = number->transform().position().y;
+    EXPECT_GT(y0, 1.0f) << "a number shows above what was hit";
+    Frames(24);  // 0.4 s, half its life: most of the way up, still full
+    EXPECT_NEAR(number->transform().position().y, y0 + 0.75f * FloatingNumber::kRise, 0.01f);
+    EXPECT_FLOAT_EQ(number->GetComponent<WorldText>()->color.a, 1.0f);
+    Frames(12);  // 0.6 s: half faded
+    EXPECT_NEAR(number->GetComponent<WorldText>()->color.a, 0.5f, 0.05f);
+    Frames(18);
     EXPECT_FALSE(fx->IText_Damage);
+}
+
+// Criticals and finishing blows print larger than plain hits; a kind without a template
+// shows nothing.
+TEST_F(EffectManagerTest, DamageKindsPickTheirNumbers) {
+    auto size_of = [](const ObjectRef& made) { return made->GetComponent<WorldText>()->fontSize; };
+    fx->Make_Damage_Txt(10, 0, {});
+    const int plain = size_of(fx->IText_Damage);
+    fx->Make_Damage_Txt(10, 1, {});
+    EXPECT_GT(size_of(fx->IText_Damage), plain);
+    fx->Make_Damage_Txt_Last(10, 0, {});
+    EXPECT_GT(size_of(fx->IText_Damage_Last), plain);
+    fx->Make_Damage_Txt(10, 9, {});
+    EXPECT_EQ(fx->IText_Damage->GetComponent<WorldText>()->color.r, ui_palette::kDanger.r);
+    const GameObject* last = fx->IText_Damage.get();
+    fx->Make_Damage_Txt(10, 12, {});
+    EXPECT_EQ(fx->IText_Damage.get(), last);
 }
 
 class ResultView : public Component, public DrawResults10x {
@@ -170,6 +195,48 @@ TEST_F(EffectManagerTest, DrawResultsReachTheScreensViews) {
     fx->GET_WP_11X({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
     EXPECT_EQ(view->ten.size(), 11u);
     EXPECT_EQ(view->ten.back(), 11);
+}
+
+TEST_F(EffectManagerTest, NoticeWaitsForItsOkButtonInThePlayersLanguage) {
+    Localization& loc = engine.GetSystem<Localization>();
+    loc.language = [] { return 1; };
+    loc.text = [](int32_t n) { return n == 2001 ? std::string("Fine") : std::string(); };
+    loc.Refresh();
+    fx->Make_Popup_Notice("Old", "replaced");
+    fx->Make_Popup_Notice("Restored", "From the backup.");
+    Frames();
+    ASSERT_EQ(ui.FindPath("MSG_NOTICE").size(), 1u);  // one notice at a time
+    EXPECT_EQ(ui.FindPath("MSG_NOTICE/Title").at(0)->GetComponent<Label>()->text(), "Restored");
+    Label* text = ui.FindPath("MSG_NOTICE/Label_Message").at(0)->GetComponent<Label>();
+    EXPECT_EQ(text->text(), "From the backup.");
+    EXPECT_EQ(text->font, 1);
+    GameObject& ok = *ui.FindPath("MSG_NOTICE/Desob").at(0);
+    EXPECT_EQ(ui::CaptionOf(ok)->text(), "Fine");
+    EXPECT_FALSE(gate->UI_ACTIVE);
+    // The shade takes the pointer: nothing under the notice can be pressed.
+    bool pressed = false;
+    Button& under = ui::AddButton(engine, nullptr, "Under", "", Anchor::kCenter, {},
+                                  {kCanvasWidth, 1280.0f}, [&pressed] { pressed = true; });
+    under.object().GetComponent<Widget>()->depth = -1;  // a screen's widget, under the overlay
+    Frames();
+    EXPECT_FALSE(ui.ClickObject(under.object()));
+    ASSERT_TRUE(ui.ClickObject(ok));
+    Frames();
+    EXPECT_TRUE(gate->UI_ACTIVE);
+    EXPECT_TRUE(ui.FindPath("MSG_NOTICE").empty());
+    EXPECT_FALSE(pressed);
+}
+
+TEST_F(EffectManagerTest, WithoutItsOwnStoreTheGamesStoreSilencesIt) {
+    engine.GetSystem<GameServices>().store = prefs.get();
+    EffectManager& scene_fx = engine.CreateObject("EffectManager_2").AddComponent<EffectManager>();
+    EXPECT_EQ(EffectManager::instance, &scene_fx);
+    prefs->SetInt("effectoff", 1);
+    scene_fx.AudioPlay_Success(0);
+    EXPECT_TRUE(engine.GetSystem<SoundPlayer>().played().empty());
+    prefs->SetInt("effectoff", 0);
+    scene_fx.AudioPlay_Success(0);
+    EXPECT_EQ(engine.GetSystem<SoundPlayer>().played().size(), 1u);
 }
 
 }  // namespace

@@ -36,6 +36,11 @@ class LocalizationTest : public ::testing::Test {
         return l;
     }
     void Start() { engine.Step(1.0 / 60.0); }
+    // The player's choice, as a screen that changes it passes it on.
+    void Use(int32_t c) {
+        code = c;
+        engine.GetSystem<Localization>().Refresh();
+    }
 };
 
 TEST_F(LocalizationTest, TableLabelsTakeTextAndFontOfTheLanguage) {
@@ -56,7 +61,7 @@ TEST_F(LocalizationTest, TableLabelsTakeTextAndFontOfTheLanguage) {
         {12, "t5@12", "<t5@12>", "(t5@12)", "<t5@12|t6@12>", 0},  // no font past the table
     };
     for (const Case& c : cases) {
-        code = c.code;
+        Use(c.code);
         Label& csv = LabelWith<Language_Set_Csv>([](auto& x) { x.CSVNUM = 5; });
         Label& none = LabelWith<Language_Set_Csv>([](auto& x) { x.CSVNUM = 0; });
         Label& add = LabelWith<Language_Set_Csv_Add>([](auto& x) {
@@ -84,7 +89,7 @@ TEST_F(LocalizationTest, TableLabelsTakeTextAndFontOfTheLanguage) {
         EXPECT_EQ(mix.text(), c.mix) << c.code;
         for (Label* l : {&csv, &add, &plus, &mix}) EXPECT_EQ(l->font, c.font) << c.code;
         // Set once: a later change of language leaves the labels as they are.
-        code = 2;
+        Use(2);
         Start();
         EXPECT_EQ(csv.text(), c.csv);
     }
@@ -101,7 +106,7 @@ TEST_F(LocalizationTest, InlineTextsFallBackToEnglishAndIgnoreUnknownCodes) {
         {6, "Espada", 0}, {9, "Меч", 0}, {10, "before", 9}, {-1, "before", 9},
     };
     for (const Case& c : cases) {
-        code = c.code;
+        Use(c.code);
         Label& l = LabelWith<Language_Set>([](Language_Set& s) {
             s.ENG = "Sword";
             s.KOR = "검";
@@ -131,7 +136,7 @@ TEST_F(LocalizationTest, FontOnlyComponentsAndTheFontManager) {
         {2, true, 2}, {7, true, 0}, {10, true, 0}, {11, true, 9}, {2, false, 9},
     };
     for (const Case& c : cases) {
-        code = c.code;
+        Use(c.code);
         Label& l = LabelWith<Language_JustFont>([&](Language_JustFont& j) { j.JUSTFONT = c.on; });
         Start();
         EXPECT_EQ(l.font, c.font) << c.code << c.on;
@@ -151,8 +156,37 @@ TEST_F(LocalizationTest, FontOnlyComponentsAndTheFontManager) {
     EXPECT_EQ(FontManager::FontFor(7), 0);
 }
 
+TEST_F(LocalizationTest, TheLanguageIsReadOncePerSceneAndOnRefresh) {
+    Localization& loc = engine.GetSystem<Localization>();
+    Use(2);
+    code = 1;  // written behind the screens' back: this scene keeps its language
+    EXPECT_EQ(loc.Language(), 2);
+    EXPECT_EQ(loc.Font(), 2);
+    engine.RegisterScene("next", [](Engine&) {});
+    engine.LoadScene("next");
+    Start();
+    EXPECT_EQ(loc.Language(), 1);
+    code = 7;
+    loc.Refresh();
+    EXPECT_EQ(loc.Language(), 7);
+    EXPECT_EQ(loc.Font(), 0);
+
+    // A whole tree takes the font, except the parts that keep their own.
+    Use(3);
+    Label& top = ui::AddLabel(engine, nullptr, "Top", "", Anchor::kCenter, {}, {10, 10});
+    Label& child = ui::AddLabel(engine, &top.object(), "Child", "", Anchor::kCenter, {}, {10, 10});
+    Label& own = ui::AddLabel(engine, &top.object(), "Own", "", Anchor::kCenter, {}, {10, 10});
+    Label& below = ui::AddLabel(engine, &own.object(), "Below", "", Anchor::kCenter, {}, {10, 10});
+    own.font = below.font = 1;
+    ApplyLanguageFont(top.object(), [](const GameObject& o) { return o.name() == "Own"; });
+    EXPECT_EQ(top.font, 3);
+    EXPECT_EQ(child.font, 3);
+    EXPECT_EQ(own.font, 1);
+    EXPECT_EQ(below.font, 1);
+}
+
 TEST_F(LocalizationTest, SkillLabelsTestLookupsTipsAndTheDiagnosticLabel) {
-    code = 1;
+    Use(1);
     GameObject& hero = engine.CreateObject("Character_Localize");
     Character_Localize& c = hero.AddComponent<Character_Localize>();
     std::vector<Label*> labels;
@@ -193,7 +227,7 @@ TEST_F(LocalizationTest, SkillLabelsTestLookupsTipsAndTheDiagnosticLabel) {
         {"T002", 9, "TEST002"},   {"T003", 1, "Error _001"}, {"", 0, "Error _001"},
     };
     for (const Case& k : cases) EXPECT_EQ(Language_Core::OutText(k.codenum, k.code), k.out);
-    code = 3;
+    Use(3);
     EXPECT_EQ(hero.AddComponent<Language_Core>().OutText("T002"), "测试002");
 }
 

@@ -1,0 +1,43 @@
+#include "battle/game_play_world.h"
+
+#include "battle/battle_backdrop.h"
+#include "battle/battle_hills.h"
+#include "battle/battle_sprite.h"
+#include "battle/battle_sprite_view.h"
+#include "battle/map_generate.h"
+#include "platform/engine/engine.h"
+
+namespace dawnforge {
+
+void GamePlayWorld::Awake() {
+    ComponentRef<GamePlayWorld> self(object().ref(), this);
+    engine().GetSystem<BattleSpriteHook>().on_awake = [self](BattleSprite& s) {
+        if (GamePlayWorld* w = self.get()) w->pending.push_back(s.object().ref());
+    };
+}
+
+void GamePlayWorld::OnDestroy() {
+    engine().GetSystem<BattleSpriteHook>().on_awake = nullptr;
+}
+
+void GamePlayWorld::LateUpdate() {
+    for (const ObjectRef& r : pending) {
+        GameObject* o = r.get();
+        if (!o || o->GetComponent<BattleSpriteView>()) continue;
+        const BattleSprite* s = o->GetComponent<BattleSprite>();
+        if (!s) continue;
+        LookStyle style = StyleOfLook(s->look, s->scale);
+        if (style.kind == LookStyle::Kind::kNone) continue;
+        auto& view = o->AddComponent<BattleSpriteView>();
+        view.style = style;
+        view.sortingOrder = style.order;
+    }
+    pending.clear();
+    if (const Map_Generate* map = Map_Generate::instance; map && map->maploaded) {
+        const int bg = map->Map_MapBg;
+        if (BattleBackdrop* b = sky.get()) b->index = bg;
+        if (BattleBackdrop* b = earth.get()) b->index = bg;
+    }
+}
+
+}  // namespace dawnforge

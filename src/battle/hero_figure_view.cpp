@@ -1,0 +1,42 @@
+#include "battle/hero_figure_view.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "battle/player_move_script.h"
+#include "platform/engine/engine.h"
+
+namespace dawnforge {
+
+void HeroFigureView::Update() {
+    const PlayerMoveScript* p = hero.get();
+    if (!p) return;
+    const float dt = engine().deltaTime();
+    if (last_hp_ >= 0 && p->HP < last_hp_) hit_ = 0.18f;
+    last_hp_ = p->HP;
+    hit_ = std::max(0.0f, hit_ - dt);
+    if (p->Attacking) {
+        swing_ = std::min(1.0f, swing_ + dt / std::max(0.2f, p->AT_SPEED * 0.5f));
+    } else {
+        swing_ = 0.0f;
+    }
+    if (p->MOVE_ != 0.0f && p->ALIVE) pose_.walk = std::fmod(pose_.walk + dt * 2.2f, 1.0f);
+    pose_.attack = swing_;
+    pose_.hit = hit_ > 0.0f ? 1.0f : 0.0f;
+    if (!p->ALIVE) pose_.death = std::min(1.0f, pose_.death + dt / 0.8f);
+}
+
+bool HeroFigureView::MakeCommand(const WorldPlacement& where, DrawCommand& cmd) const {
+    const float px = height * where.pixels_per_unit;
+    cmd.kind = DrawKind::kFigure;
+    cmd.rect = {where.at.x - px * 0.5f, where.at.y - px * 0.5f, px, px};
+    cmd.figure = figure;
+    cmd.pose = pose_;
+    cmd.flip_x = where.sx < 0.0f;
+    // Invulnerable: a pale shimmer.
+    const PlayerMoveScript* p = hero.get();
+    cmd.color = p && p->UNDEAD ? UiColor::Hex(0xd8f4ff, 0.8f) : UiColor{};
+    return true;
+}
+
+}  // namespace dawnforge

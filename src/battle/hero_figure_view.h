@@ -1,0 +1,30 @@
+#pragma once
+
+#include "battle/battle_sprite.h"
+#include "platform/engine/object_ref.h"
+#include "platform/ui/sprite_renderer.h"
+
+namespace dawnforge {
+
+class PlayerMoveScript;
+
+// The hero's figure, on his mirrored sprite object: walking, swinging, flashing red when hit
+// and tipping over when he dies.
+class HeroFigureView : public WorldDrawable {
+  public:
+    ComponentRef<PlayerMoveScript> hero;
+    FigureSpec figure;
+    float height = 0.3f;
+
+    HeroFigureView() { sortingOrder = 6; }
+    void Update() override;
+    bool MakeCommand(const WorldPlacement& where, DrawCommand& cmd) const override;
+
+  private:
+    FigurePose pose_;
+    int last_hp_ = -1;
+    float hit_ = 0.0f;
+    float swing_ = 0.0f;
+};
+
+}  // namespace dawnforge
