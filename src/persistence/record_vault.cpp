@@ -174,6 +174,13 @@ void BackupFolder::Prune(size_t keep) {
     auto files = List();
     std::error_code ec;
     for (size_t i = keep; i < files.size(); ++i) std::filesystem::remove(files[i].path, ec);
+    // Half-written files of a run that was killed while writing one.
+    for (const auto& entry : std::filesystem::directory_iterator(dir_, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(".record.") && name.ends_with(".tmp")) {
+            std::filesystem::remove(entry.path(), ec);
+        }
+    }
 }
 
 bool BackupFolder::RemoveAll(int& err) {

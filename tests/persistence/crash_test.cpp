@@ -97,6 +97,22 @@ TEST(CrashSafety, KilledAtRandomMomentsOfPlayNothingReportedSavedIsLost) {
               << lost_rounds << '\n';
     EXPECT_EQ(lost_rounds, 0);
     EXPECT_GT(reported, 0) << "no save ever completed; the test proved nothing";
+
+    // The next save clears what the kills left half-written in the backup folder.
+    std::string error;
+    auto store = PreferenceStore::Open(dir.path(), error);
+    ASSERT_TRUE(store) << error;
+    DataManager m(Context(store.get()));
+    m.Awake();
+    m.StartUp("not the start-up scene");
+    m.gameData.gold = m.gameData.gem = reported + 1;
+    ASSERT_TRUE(m.SaveData());
+    std::vector<std::string> left;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path() / "backups")) {
+        left.push_back(e.path().filename().string());
+    }
+    EXPECT_EQ(left.size(), static_cast<size_t>(RecordVault::kBackups + 1)) << left.back();
+    for (const auto& name : left) EXPECT_TRUE(name.starts_with("record.")) << name;
 }
 
 }  // namespace
