@@ -310,10 +310,22 @@ bool RecordVault::WriteWithFolder(const std::string& stored_text) {
 }
 
 bool RecordVault::Save(const GameData& record) {
-    return SaveStoredText(prefs_.GetStringData(kRecordKey, record));
+    return Write(prefs_.GetStringData(kRecordKey, record));
 }
 
 bool RecordVault::SaveStoredText(const std::string& stored_text) {
+    // A text from outside (a cloud copy) that does not read would only push good backups
+    // out; it is refused and the stored record stays.
+    std::string why;
+    if (!Decode(stored_text, &why)) {
+        save_error_ = {SaveError::Cause::Other, "the record text cannot be read: " + why};
+        LogError(save_error_.detail);
+        return false;
+    }
+    return Write(stored_text);
+}
+
+bool RecordVault::Write(const std::string& stored_text) {
     save_error_ = {};
     const bool ok = folder_ ? WriteWithFolder(stored_text) : RotateInStore(stored_text);
     if (!ok && save_error_.cause == SaveError::Cause::None) save_error_ = FromStore(prefs_.Store());

@@ -65,7 +65,8 @@ class RecordVault {
     // could not be written (LastSaveError says why); the store then still holds the
     // previous record, or the folder does, and the next save tries both again.
     bool Save(const GameData& record);
-    // The same, from text already encrypted (a cloud copy, an import).
+    // The same, from text already encrypted (a cloud copy). A text that does not decrypt
+    // and read as a record is refused, and nothing changes.
     bool SaveStoredText(const std::string& stored_text);
 
     struct SaveError {
@@ -100,6 +101,7 @@ class RecordVault {
 
   private:
     struct Candidate;
+    bool Write(const std::string& stored_text);
     bool RotateInStore(const std::string& stored_text);
     bool WriteWithFolder(const std::string& stored_text);
     std::optional<GameData> Decode(const std::string& text, std::string* why) const;

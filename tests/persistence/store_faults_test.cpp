@@ -360,5 +360,18 @@ TEST(StoreFaults, ErasingThePlayerDataErasesTheBackupsToo) {
     EXPECT_EQ(next.data().gold, 0);
 }
 
+TEST(StoreFaults, ACloudTextThatDoesNotReadIsRefusedAndPushesNoBackupOut) {
+    test::TempDir dir;
+    Play run(dir.path());
+    for (int gold = 1; gold <= 4; ++gold) ASSERT_TRUE(run.SaveGold(gold));
+    const auto before = run.manager->Vault().Folder()->List();
+    EXPECT_FALSE(run.manager->Vault().SaveStoredText("not a record"));
+    EXPECT_EQ(run.manager->Vault().Folder()->List().size(), before.size());
+    EXPECT_EQ(run.manager->Vault().Folder()->List().front().seq, before.front().seq);
+    run.manager->LoadData();
+    EXPECT_EQ(run.data().gold, 4);
+    EXPECT_FALSE(run.manager->LastLoad().recovered);
+}
+
 }  // namespace
 }  // namespace dawnforge
