@@ -305,7 +305,7 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Setup(sqlite3* db, int lock_fd
         !store->Exec("PRAGMA journal_mode=WAL;") || !store->Exec("PRAGMA synchronous=FULL;") ||
         !store->Exec("PRAGMA wal_autocheckpoint=64;") ||
         !store->Exec("PRAGMA journal_size_limit=262144;") || !store->Exec(kPrefsTable) ||
-        !store->Exec(kCopiesTable) || !store->Exec(kMetaTable)) {
+        !store->Exec(kCopiesTable) || !store->CreateMetaTable()) {
         error = "cannot set up the preference store: " + store->last_error_;
         store->db_ = nullptr;  // the caller still owns the handle
         store->lock_fd_ = -1;
@@ -732,6 +732,17 @@ bool PreferenceStore::CopyEntryTo(std::string_view key, std::string_view name) {
             BindText(s, 2, name);
             sqlite3_bind_int64(s, 3, NowUnix());
         });
+}
+
+// A store made by an older version gets the table at its first open; on a disk too full
+// for even that, a table in memory stands in for this run rather than refusing to start.
+bool PreferenceStore::CreateMetaTable() {
+    if (Exec(kMetaTable)) return true;
+    LogWarn("preference store: cannot add the save number table (" + last_error_ +
+            "); it is kept in memory for this run");
+    std::string temp = kMetaTable;
+    temp.replace(0, std::strlen("CREATE TABLE"), "CREATE TEMP TABLE");
+    return Exec(temp.c_str());
 }
 
 std::optional<int64_t> PreferenceStore::GetMeta(std::string_view name) const {

@@ -152,6 +152,7 @@ class PreferenceStore {
     bool Run(const char* sql, Bind&& bind) const;
     bool Report(int rc) const;
     bool Restore(const Salvage& salvage);
+    bool CreateMetaTable();
 
     sqlite3* db_ = nullptr;
     int lock_fd_ = -1;

@@ -213,5 +213,31 @@ TEST(PreferenceStore, ADamagedFileOnlyLookedAtStaysWhereItIs) {
     EXPECT_EQ(names, (std::vector<std::string>{"dawnforge.lock", "prefs.sqlite"}));
 }
 
+TEST(PreferenceStore, AnOlderStoreStillOpensOnAFullDisk) {
+    test::TempDir dir;
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open((dir.path() / PreferenceStore::kFileName).c_str(), &db), SQLITE_OK);
+        // The tables as an older version made them: no save number table yet.
+        ASSERT_EQ(sqlite3_exec(db,
+                               "PRAGMA journal_mode=WAL;"
+                               "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER "
+                               "NOT NULL, value NOT NULL) WITHOUT ROWID;"
+                               "CREATE TABLE record_copies (name TEXT PRIMARY KEY NOT NULL, text "
+                               "TEXT NOT NULL, saved_at INTEGER NOT NULL) WITHOUT ROWID;"
+                               "INSERT INTO prefs VALUES('Language', 1, 9);",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    test::FaultVfs vfs;
+    vfs.FailAfter(0, SQLITE_FULL);
+    auto store = Open(dir);
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->GetInt("Language"), 9);
+    EXPECT_TRUE(store->SetMeta("record_seq", 3));  // kept in memory for this run
+    EXPECT_EQ(store->GetMeta("record_seq"), 3);
+}
+
 }  // namespace
 }  // namespace dawnforge
