@@ -44,9 +44,7 @@ void DataManager::Awake() {
     prefs_->Init(context_.passphrase);
 }
 
-void DataManager::Start() {
-    StartUp(engine().sceneName());
-}
+void DataManager::Start() { StartUp(engine().sceneName()); }
 
 void DataManager::Update() {
     // After an erase the start-up rule runs again once the start-up scene is back.
@@ -140,52 +138,28 @@ void DataManager::AddPlayTime(float deltaTime) {
 }
 
 void DataManager::Plus_Gold(int32_t plus_numb) {
-    gameData.gold = std::min(Add(gameData.gold, plus_numb), kGoldCap);
+        gameData.gold = std::min(Add(gameData.gold, plus_numb), kGoldCap);
 }
-void DataManager::Minus_Gold(int32_t minus_numb) {
-    gameData.gold = Add(gameData.gold, -int64_t{minus_numb});
-}
-void DataManager::Plus_Gem(int32_t amount) {
-    gameData.gem = Add(gameData.gem, amount);
-}
-void DataManager::Minus_Gem(int32_t amount) {
-    gameData.gem = Add(gameData.gem, -int64_t{amount});
-}
-void DataManager::Plus_S_Key(int32_t amount) {
-    gameData.s_key = Add(gameData.s_key, amount);
-}
-void DataManager::Minus_S_Key(int32_t amount) {
-    gameData.s_key = Add(gameData.s_key, -int64_t{amount});
-}
-void DataManager::Plus_G_Key(int32_t amount) {
-    gameData.g_key = Add(gameData.g_key, amount);
-}
-void DataManager::Minus_G_Key(int32_t amount) {
-    gameData.g_key = Add(gameData.g_key, -int64_t{amount});
-}
-void DataManager::Plus_BCoin(int32_t amount) {
-    gameData.coin_boss = Add(gameData.coin_boss, amount);
-}
-void DataManager::Minus_BCoin(int32_t amount) {
-    gameData.coin_boss = Add(gameData.coin_boss, -int64_t{amount});
-}
+void DataManager::Minus_Gold(int32_t minus_numb) { gameData.gold = Add(gameData.gold, -int64_t{minus_numb}); }
+void DataManager::Plus_Gem(int32_t amount) { gameData.gem = Add(gameData.gem, amount); }
+void DataManager::Minus_Gem(int32_t amount) { gameData.gem = Add(gameData.gem, -int64_t{amount}); }
+void DataManager::Plus_S_Key(int32_t amount) { gameData.s_key = Add(gameData.s_key, amount); }
+void DataManager::Minus_S_Key(int32_t amount) { gameData.s_key = Add(gameData.s_key, -int64_t{amount}); }
+void DataManager::Plus_G_Key(int32_t amount) { gameData.g_key = Add(gameData.g_key, amount); }
+void DataManager::Minus_G_Key(int32_t amount) { gameData.g_key = Add(gameData.g_key, -int64_t{amount}); }
+void DataManager::Plus_BCoin(int32_t amount) { gameData.coin_boss = Add(gameData.coin_boss, amount); }
+void DataManager::Minus_BCoin(int32_t amount) { gameData.coin_boss = Add(gameData.coin_boss, -int64_t{amount}); }
 
 namespace {
 
 int32_t* ScrollCount(GameData& d, int32_t grade) {
     switch (grade) {
-        case 1:
-            return &d.Scroll_Normal;
-        case 2:
-            return &d.Scroll_Magic;
-        case 3:
-            return &d.Scroll_Rare;
-        case 4:
-            return &d.Scroll_Unique;
-        case 5:
-            return &d.Scroll_Legend;
-        default:
-            return nullptr;
+        case 1: return &d.Scroll_Normal;
+        case 2: return &d.Scroll_Magic;
+        case 3: return &d.Scroll_Rare;
+        case 4: return &d.Scroll_Unique;
+        case 5: return &d.Scroll_Legend;
+        default: return nullptr;
     }
 }
 
@@ -266,24 +240,15 @@ void DataManager::CheckLanguage() {
     const std::string name =
         context_.device != nullptr ? context_.device->SystemLanguage() : std::string("English");
     int32_t code = 0;
-    if (name == "Korean")
-        code = 1;
-    else if (name == "Japanese")
-        code = 2;
-    else if (name == "Chinese" || name == "ChineseSimplified")
-        code = 3;
-    else if (name == "ChineseTraditional")
-        code = 4;
-    else if (name == "French")
-        code = 5;
-    else if (name == "Spanish")
-        code = 6;
-    else if (name == "German")
-        code = 7;
-    else if (name == "Portuguese")
-        code = 8;
-    else if (name == "Russian")
-        code = 9;
+    if (name == "Korean") code = 1;
+    else if (name == "Japanese") code = 2;
+    else if (name == "Chinese" || name == "ChineseSimplified") code = 3;
+    else if (name == "ChineseTraditional") code = 4;
+    else if (name == "French") code = 5;
+    else if (name == "Spanish") code = 6;
+    else if (name == "German") code = 7;
+    else if (name == "Portuguese") code = 8;
+    else if (name == "Russian") code = 9;
     context_.store->SetInt("Language", code);
 }
 

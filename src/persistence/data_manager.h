@@ -44,7 +44,7 @@ struct PersistenceServices : EngineSystem {
 // Owner of the save record for the whole run. Reached through Singleton<DataManager>; it
 // survives every scene load.
 class DataManager : public Component {
-  public:
+public:
     static constexpr const char* kClassName = "DataManager";
 
     DataManager() = default;  // the engine's way: services come from PersistenceServices
@@ -110,7 +110,7 @@ class DataManager : public Component {
     PreferenceStore& Store() { return *context_.store; }
     RecordVault& Vault() { return *vault_; }
 
-  private:
+private:
     void EnsureServices();
     void CreateNewGame();
     // Loads the stored record into gameData; false when there is none readable.
