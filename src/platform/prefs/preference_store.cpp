@@ -329,8 +329,8 @@ std::unique_ptr<PreferenceStore> PreferenceStore::OpenFile(const std::filesystem
     if (mode == Mode::ReadOnly) {
         // A WAL database opens read-only only with its -wal and -shm files present, and a
         // read-only folder cannot get them. So the tools open it as immutable: no locks, no
-        // log. A log left by a crash is then not read; the record itself is still found,
-        // because every save also lands in the backup folder, newest by save number.
+        // log. That is whole only while the log is empty, as a clean exit leaves it; Open
+        // reads a copy of the file and its log instead when a crash left commits there.
         rc = sqlite3_open_v2(("file:" + UriPath(db_path) + "?immutable=1").c_str(), &db,
                              SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
     } else {
@@ -365,15 +365,7 @@ std::unique_ptr<PreferenceStore> PreferenceStore::OpenFile(const std::filesystem
     std::unique_ptr<PreferenceStore> store;
     if (mode == Mode::ReadOnly) {
         store.reset(new PreferenceStore(db, lock_fd));
-        // An older store may lack a table; an empty one in the temporary schema stands in.
-        for (const char* table : {"prefs", "record_copies", "meta"}) {
-            if (!HasTable(db, table)) {
-                std::string sql = TableSql(table);
-                sql.replace(0, std::strlen("CREATE TABLE IF NOT EXISTS"),
-                            "CREATE TEMP TABLE IF NOT EXISTS");
-                store->Exec(sql.c_str());
-            }
-        }
+        store->AddMissingTablesInMemory();
         store->read_only_ = true;
     } else {
         store = Setup(db, lock_fd, error);
@@ -426,6 +418,15 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::pa
         store->read_only_ = true;
         store->Exec("PRAGMA query_only=ON;");
         return store;
+    }
+    const auto wal = std::filesystem::path(db_path.string() + "-wal");
+    if (mode == Mode::ReadOnly && std::filesystem::file_size(wal, ec) > 0 && !ec) {
+        // A crash left commits in the log, which an immutable open would not see (and the
+        // file alone may be half way through taking them in): read a copy of both instead.
+        if (auto store = OpenSnapshot(db_path, fd)) {
+            store->dir_ = data_dir;
+            return store;
+        }
     }
     std::string damage;
     sqlite3* bad = nullptr;
@@ -483,6 +484,50 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::pa
             std::to_string(report.entries_kept) + " entries and " +
             std::to_string(report.copies_kept) + " record copies could be read");
     store->rebuilt_ = std::move(report);
+    return store;
+}
+
+// An older store may lack a table; an empty one in the temporary schema stands in.
+void PreferenceStore::AddMissingTablesInMemory() {
+    for (const char* table : {"prefs", "record_copies", "meta"}) {
+        if (HasTable(db_, table)) continue;
+        std::string sql = TableSql(table);
+        sql.replace(0, std::strlen("CREATE TABLE IF NOT EXISTS"),
+                    "CREATE TEMP TABLE IF NOT EXISTS");
+        Exec(sql.c_str());
+    }
+}
+
+std::unique_ptr<PreferenceStore> PreferenceStore::OpenSnapshot(const std::filesystem::path& db_path,
+                                                               int lock_fd) {
+    std::error_code ec;
+    std::string tmpl =
+        (std::filesystem::temp_directory_path(ec) / "dawnforge-look-XXXXXX").string();
+    if (ec || mkdtemp(tmpl.data()) == nullptr) return nullptr;
+    const std::filesystem::path dir = tmpl;
+    const auto copy = dir / kFileName;
+    std::filesystem::copy_file(db_path, copy, ec);
+    if (!ec) std::filesystem::copy_file(db_path.string() + "-wal", copy.string() + "-wal", ec);
+    std::unique_ptr<PreferenceStore> store;
+    sqlite3* db = nullptr;
+    int rc = SQLITE_OK;
+    if (!ec && sqlite3_open_v2(copy.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+        QuickCheck(db, /*exclusive=*/true, rc).empty()) {
+        store = OpenInMemory();
+        sqlite3_backup* b = sqlite3_backup_init(store->db_, "main", db, "main");
+        const bool copied = b != nullptr && sqlite3_backup_step(b, -1) == SQLITE_DONE;
+        sqlite3_backup_finish(b);
+        if (copied) {
+            store->AddMissingTablesInMemory();
+            store->Exec("PRAGMA query_only=ON;");
+            store->lock_fd_ = lock_fd;
+            store->read_only_ = true;
+        } else {
+            store.reset();
+        }
+    }
+    sqlite3_close_v2(db);
+    std::filesystem::remove_all(dir, ec);
     return store;
 }
 

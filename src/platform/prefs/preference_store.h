@@ -153,6 +153,9 @@ class PreferenceStore {
     bool Report(int rc) const;
     bool Restore(const Salvage& salvage);
     bool CreateMetaTable();
+    void AddMissingTablesInMemory();
+    static std::unique_ptr<PreferenceStore> OpenSnapshot(const std::filesystem::path& db_path,
+                                                         int lock_fd);
 
     sqlite3* db_ = nullptr;
     int lock_fd_ = -1;

@@ -1,6 +1,8 @@
 #include "platform/prefs/preference_store.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -237,6 +239,31 @@ TEST(PreferenceStore, AnOlderStoreStillOpensOnAFullDisk) {
     EXPECT_EQ(store->GetInt("Language"), 9);
     EXPECT_TRUE(store->SetMeta("record_seq", 3));  // kept in memory for this run
     EXPECT_EQ(store->GetMeta("record_seq"), 3);
+}
+
+TEST(PreferenceStore, ALookSeesWhatACrashLeftInTheLog) {
+    test::TempDir dir;
+    Fill(dir);
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        auto store = Open(dir);
+        store->SetInt("Language", 4);
+        _exit(0);  // no close: the commit stays in the log
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    const auto wal = dir.path() / (std::string(PreferenceStore::kFileName) + "-wal");
+    ASSERT_GT(std::filesystem::file_size(wal), 0u);
+    const auto size = std::filesystem::file_size(wal);
+    std::string error;
+    auto reader = PreferenceStore::Open(dir.path(), error, PreferenceStore::Mode::ReadOnly);
+    ASSERT_TRUE(reader) << error;
+    EXPECT_FALSE(reader->Rebuilt());
+    EXPECT_EQ(reader->GetInt("Language"), 4);
+    EXPECT_EQ(reader->GetMeta("record_seq"), 12);
+    EXPECT_FALSE(reader->SetInt("Language", 1));
+    EXPECT_EQ(std::filesystem::file_size(wal), size) << "the log is left as it was";
 }
 
 }  // namespace
