@@ -227,6 +227,12 @@ TEST(StoreFaults, DamagedFilesAreSetAsideAndTheNewestSavedRecordComesBack) {
                           << report.entries_kept << " entries, " << report.copies_kept
                           << " copies; Language " << run.store->GetInt("Language") << '\n';
             }
+            std::cout << "[ " << c.name << " ] gold " << run.data().gold << " from "
+                      << (run.manager->LastLoad().source.empty() ? "the store"
+                                                                 : run.manager->LastLoad().source)
+                      << "; Language " << run.store->GetInt("Language") << ", NOTICE1 '"
+                      << run.store->GetString("NOTICE1") << "', fps " << run.store->GetInt("fps")
+                      << ", Stage " << run.store->GetInt("Stage") << '\n';
             // Plays on and saves again.
             EXPECT_TRUE(run.SaveGold(6));
         }
