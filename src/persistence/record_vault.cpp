@@ -469,6 +469,8 @@ RecordVault::LoadResult RecordVault::Load(bool apply) {
     seq_ = -1;
     if (!tell) {
         LogWarn("the store had lost its newest save; it was brought back from " + result.source);
+    } else if (from_store) {
+        LogWarn("the store was rebuilt and its own record could still be read");
     } else if (result.record) {
         LogWarn("the save record could not be read" +
                 (unreadable ? "; it was kept as '" + aside + "'" : std::string()) +

@@ -249,6 +249,23 @@ TEST(StoreFaults, DamagedFilesAreSetAsideAndTheNewestSavedRecordComesBack) {
     }
 }
 
+TEST(StoreFaults, AStoreThatCannotBeReadIsSetAsideAndTheRecordComesFromTheFolder) {
+    test::TempDir dir;
+    MakeStore(dir.path(), false);
+    {
+        test::FaultVfs vfs;
+        vfs.FailReadsOf((dir.path() / PreferenceStore::kFileName).string());
+        Play run(dir.path(), "not the start-up scene");
+        ASSERT_TRUE(run.manager);
+        ASSERT_TRUE(run.store->Rebuilt());
+        EXPECT_NE(run.store->Rebuilt()->reason.find("I/O"), std::string::npos)
+            << run.store->Rebuilt()->reason;
+        EXPECT_EQ(run.data().gold, 5);
+        EXPECT_EQ(run.store->GetInt(RecordVault::kNoticeKey), 1);
+    }
+    EXPECT_EQ(LoadedGold(dir.path()), 5);
+}
+
 TEST(StoreFaults, ABrokenStoreAndEveryBackupLostStartsANewGameAndSaysSo) {
     test::TempDir dir;
     MakeStore(dir.path(), false);

@@ -1,5 +1,7 @@
 #include "support/fault_vfs.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -10,12 +12,14 @@ struct FaultFile {
     sqlite3_file base;
     FaultVfs* owner;
     bool wal;
+    bool unreadable;
     sqlite3_file* real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
     static FaultFile* Of(sqlite3_file* f) { return reinterpret_cast<FaultFile*>(f); }
     static sqlite3_file* Real(sqlite3_file* f) { return Of(f)->real(); }
 
     static int Close(sqlite3_file* f) { return Real(f)->pMethods->xClose(Real(f)); }
     static int Read(sqlite3_file* f, void* p, int n, sqlite3_int64 o) {
+        if (Of(f)->unreadable && Of(f)->owner->bad_inode_ != 0) return SQLITE_IOERR_READ;
         return Real(f)->pMethods->xRead(Real(f), p, n, o);
     }
     static int Write(sqlite3_file* f, const void* p, int n, sqlite3_int64 o) {
@@ -63,6 +67,9 @@ struct FaultFile {
         FaultFile* ours = Of(f);
         ours->owner = owner;
         ours->wal = (flags & SQLITE_OPEN_WAL) != 0;
+        struct stat st {};
+        ours->unreadable = owner->bad_inode_ != 0 && name != nullptr && ::stat(name, &st) == 0 &&
+                           st.st_ino == owner->bad_inode_;
         ours->base.pMethods = nullptr;
         int rc = owner->real_->xOpen(owner->real_, name, ours->real(), flags, out_flags);
         if (ours->real()->pMethods == nullptr) return rc;
@@ -110,6 +117,12 @@ FaultVfs::FaultVfs() {
 FaultVfs::~FaultVfs() {
     sqlite3_vfs_unregister(&vfs_);
     sqlite3_vfs_register(real_, /*makeDflt=*/1);
+}
+
+void FaultVfs::FailReadsOf(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) throw std::runtime_error("no such file: " + path);
+    bad_inode_ = st.st_ino;
 }
 
 void FaultVfs::FailAfter(int64_t bytes, int code) {

@@ -20,7 +20,13 @@ class FaultVfs {
 
     // From now on, writes fail with `code` once `bytes` more have been written.
     void FailAfter(int64_t bytes, int code);
-    void Heal() { budget_ = -1; }
+    // Every read through SQLite of this one file (by identity, so a new file under its
+    // name reads fine) fails with SQLITE_IOERR_READ: a disk that can no longer read it.
+    void FailReadsOf(const std::string& path);
+    void Heal() {
+        budget_ = -1;
+        bad_inode_ = 0;
+    }
     int64_t written() const { return written_; }
     int failures() const { return failures_; }
     // The largest size any write-ahead log reached (its furthest byte written).
@@ -39,6 +45,7 @@ class FaultVfs {
     int code_ = SQLITE_FULL;
     int failures_ = 0;
     int64_t wal_peak_ = 0;
+    unsigned long long bad_inode_ = 0;
 };
 
 }  // namespace dawnforge::test
