@@ -7,6 +7,7 @@
 #include "boot/boot_scenes.h"
 #include "boot/debug_manager.h"
 #include "content/content_paths.h"
+#include "equipment/weapon_scene.h"
 #include "lobby/lobby_scene.h"
 #include "lobby/promotion/gdriver.h"
 #include "lobby/select_scene.h"
@@ -35,6 +36,7 @@ constexpr SceneEntry kScenes[] = {
     {"3_Lobby", BuildLobbyScene},
     {"7_Select", BuildSelectScene},
     {"GamePlay", BuildGamePlayScene},
+    {"5_Weapon", BuildWeaponScene},
 };
 
 }  // namespace

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <png.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,38 +7,19 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "support/png_reader.h"
 #include "support/run_binary.h"
 #include "support/temp_dir.h"
 
 namespace dawnforge {
 namespace {
 
-struct Picture {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> rgba;
-};
-
-// Reads the game's PNGs (libpng's reader) as 8-bit RGBA.
-bool ReadGamePng(const std::filesystem::path& path, Picture& out) {
-    png_image png{};
-    png.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&png, path.c_str())) return false;
-    png.format = PNG_FORMAT_RGBA;
-    out.width = static_cast<int>(png.width);
-    out.height = static_cast<int>(png.height);
-    out.rgba.resize(PNG_IMAGE_SIZE(png));
-    if (!png_image_finish_read(&png, nullptr, out.rgba.data(), 0, nullptr)) {
-        png_image_free(&png);
-        return false;
-    }
-    return out.width > 0;
-}
+using test::Picture;
+using test::ReadGamePng;
 
 // A real screen: not one flat colour, and the many colours of icons, text and panels.
 void ExpectBusyScreenshot(const std::filesystem::path& file) {
@@ -47,12 +27,7 @@ void ExpectBusyScreenshot(const std::filesystem::path& file) {
     ASSERT_TRUE(ReadGamePng(file, p)) << file;
     EXPECT_GE(p.width, 360);
     EXPECT_GE(p.height, 640);
-    std::set<std::uint32_t> colours;
-    for (size_t i = 0; i + 3 < p.rgba.size(); i += 4) {
-        colours.insert((std::uint32_t{p.rgba[i]} << 16) | (std::uint32_t{p.rgba[i + 1]} << 8) |
-                       p.rgba[i + 2]);
-    }
-    EXPECT_GT(colours.size(), 500u);
+    EXPECT_GT(test::ColourCount(p), 500u);
 }
 
 std::vector<std::string> GalleryArgs(const test::TempDir& dir, const std::string& shot) {
@@ -124,12 +99,7 @@ TEST(DesktopSmokeTest, ScenarioScreenshotsOfTheLobby) {
     ASSERT_EQ(r.status, 0) << r.out << r.err;
     Picture p;
     ASSERT_TRUE(ReadGamePng(shot, p));
-    std::set<std::uint32_t> colours;
-    for (size_t i = 0; i + 3 < p.rgba.size(); i += 4) {
-        colours.insert((std::uint32_t{p.rgba[i]} << 16) | (std::uint32_t{p.rgba[i + 1]} << 8) |
-                       p.rgba[i + 2]);
-    }
-    EXPECT_GT(colours.size(), 100u);  // more than the empty background
+    EXPECT_GT(test::ColourCount(p), 100u);  // more than the empty background
 }
 
 TEST(DesktopSmokeTest, BadOptionsAreRefusedBeforeAnyWindowOpens) {
