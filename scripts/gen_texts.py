@@ -307,6 +307,22 @@ TEXTS = r"""
 2324|More|더보기|その他|更多|更多|Plus|Más|Mehr|Mais|Ещё
 2325|Video channel|영상 채널|動画チャンネル|视频频道|影片頻道|Chaîne vidéo|Canal de vídeo|Videokanal|Canal de vídeo|Видеоканал
 2326|The clock went back. Timers were kept as they were.|기기 시계가 과거로 돌아갔습니다. 타이머는 그대로 유지됩니다.|端末の時計が戻りました。タイマーはそのまま保持されます。|设备时钟被调回了。计时器保持不变。|裝置時鐘被調回了。計時器保持不變。|L'horloge a reculé. Les minuteurs sont restés tels quels.|El reloj retrocedió. Los temporizadores se mantuvieron igual.|Die Uhr wurde zurückgestellt. Die Timer bleiben unverändert.|O relógio voltou. Os temporizadores foram mantidos como estavam.|Часы были переведены назад. Таймеры остались без изменений.
+2700|Draw|뽑기|ガチャ|抽取|抽取|Tirer|Sacar|Ziehen|Sortear|Призыв
+2701|Items|아이템|アイテム|道具|道具|Objets|Objetos|Gegenstände|Itens|Предметы
+2702|Exchange|교환|交換|兑换|兌換|Échange|Canje|Tausch|Troca|Обмен
+2703|Full|가득|満タン|已满|已滿|Plein|Lleno|Voll|Cheio|Полно
+2704|Odds|확률|確率|概率|機率|Chances|Probab.|Chancen|Chances|Шансы
+2705|New weapon!|새 무기!|新しい武器!|新武器!|新武器!|Nouvelle arme !|¡Nueva arma!|Neue Waffe!|Nova arma!|Новое оружие!
+2706|New artifact!|새 유물!|新しいアーティファクト!|新神器!|新神器!|Nouvel artefact !|¡Nuevo artefacto!|Neues Artefakt!|Novo artefato!|Новый артефакт!
+2707|To weapons|무기로|武器へ|前往武器|前往武器|Vers les armes|A las armas|Zu den Waffen|Ver armas|К оружию
+2708|To artifacts|유물로|アーティファクトへ|前往神器|前往神器|Vers les artefacts|A los artefactos|Zu Artefakten|Ver artefatos|К артефактам
+2709|Buy a potion|포션 구매|ポーション購入|购买药水|購買藥水|Acheter une potion|Comprar poción|Trank kaufen|Comprar poção|Купить зелье
+2710|Refill to full|가득 채우기|満タンにする|补满|補滿|Remplir|Rellenar|Auffüllen|Encher|Пополнить
+2711|Boss raid tickets|보스 레이드 입장권|ボスレイドチケット|首领突袭门票|首領突襲門票|Tickets de raid|Boletos de jefe|Boss-Tickets|Bilhetes de chefe|Билеты рейда
+2712|Free gems|무료 보석|無料の宝石|免费宝石|免費寶石|Gemmes gratuites|Gemas gratis|Gratis-Edelsteine|Gemas grátis|Бесплатные самоцветы
+2713|Gold for gems|보석으로 골드|宝石でゴールド|宝石换金币|寶石換金幣|De l'or contre des gemmes|Oro por gemas|Gold für Edelsteine|Ouro por gemas|Золото за самоцветы
+2714|Keys|열쇠|鍵|钥匙|鑰匙|Clés|Llaves|Schlüssel|Chaves|Ключи
+2715|Scrolls|주문서|巻物|卷轴|卷軸|Parchemins|Pergaminos|Schriftrollen|Pergaminhos|Свитки
 2327|Grow stronger and try again|더 강해져서 다시 도전하세요|強くなって再挑戦しよう|变强后再来挑战|變強後再來挑戰|Devenez plus fort et réessayez|Hazte más fuerte y vuelve a intentarlo|Werde stärker und versuch es erneut|Fique mais forte e tente de novo|Станьте сильнее и попробуйте снова
 2600|Not enough gold.|골드가 부족합니다.|ゴールドが足りません。|金币不足。|金幣不足。|Pas assez d'or.|No tienes suficiente oro.|Nicht genug Gold.|Ouro insuficiente.|Недостаточно золота.
 2601|Not enough boss coins.|보스 코인이 부족합니다.|ボスコインが足りません。|首领币不足。|首領幣不足。|Pas assez de pièces de boss.|No tienes suficientes monedas de jefe.|Nicht genug Bossmünzen.|Moedas de chefe insuficientes.|Недостаточно монет босса.
