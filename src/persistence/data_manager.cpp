@@ -182,7 +182,12 @@ bool DataManager::SaveData() {
 
 bool DataManager::Save_AutoPass() {
     if (vault_->Save(gameData)) return true;
-    LogError("the game could not be saved: " + context_.store->LastError());
+    const auto& error = vault_->LastSaveError();
+    LogError("the game could not be saved: " + error.detail);
+    if (!save_failure_told_ && context_.on_save_failed) {
+        save_failure_told_ = true;
+        context_.on_save_failed(error);
+    }
     return false;
 }
 
@@ -195,7 +200,7 @@ void DataManager::LoadData() {
 }
 
 void DataManager::Delete_All_Player_Data() {
-    prefs_->DeleteAll();
+    vault_->DeleteAll();
     // The record in memory goes too, or the next save would write the erased game back.
     gameData = GameData{};
     last_load_ = {};

@@ -27,7 +27,11 @@ struct DataManagerContext {
     // The 48-hour double-reward event has ended: the lobby event's switches go off.
     std::function<void()> on_event_end;
     std::function<void(const std::string&)> load_scene;  // asks the engine for a scene
-    std::function<void()> on_ready;                       // raises ON_DataManager
+    std::function<void()> on_ready;                      // raises ON_DataManager
+    // A save failed (disk full, read-only, I/O error). Called once per run with the first
+    // error (RecordVault::PlainWords puts it in plain words); play goes on and every later
+    // save tries again.
+    std::function<void(const RecordVault::SaveError& cause)> on_save_failed;
 };
 
 // Where a data manager made by the engine (through Singleton) finds its services. The
@@ -118,6 +122,7 @@ private:
     std::optional<RecordVault> vault_;
     RecordVault::LoadResult last_load_;
     float last_frame_seconds_ = 0.0f;
+    bool save_failure_told_ = false;
     bool started_ = false;
     bool restart_pending_ = false;
 };
