@@ -123,14 +123,7 @@ void Lobby_Script::Start() {
     SetFrameRate();
 
     SocialManager* social = Social(engine());
-    if (social != nullptr && social->Logined()) {
-        if (Data->gameData.UpgradeLv.size() > 3 && Data->gameData.UpgradeLv[3] >= 10) {
-            social->AchieveEnd(13);
-        }
-        if (Data->gameData.UpgradeLv.size() > 2 && Data->gameData.UpgradeLv[2] >= 10) {
-            social->AchieveEnd(12);
-        }
-    }
+    MineAchievements();
     Tint(Sprite_Lanaguge_Green, engine().GetSystem<Localization>().Language());
     const bool vip_taken = Data->gameData.GET_VIP_ITEM;
     Show(BTN_VIP[0], !vip_taken);
@@ -164,6 +157,17 @@ void Lobby_Script::Start() {
     SetUI_Social();
 }
 
+void Lobby_Script::MineAchievements() {
+    SocialManager* social = Social(engine());
+    if (social == nullptr || !social->Logined()) return;
+    if (Data->gameData.UpgradeLv.size() > 3 && Data->gameData.UpgradeLv[3] >= 10) {
+        social->AchieveEnd(13);
+    }
+    if (Data->gameData.UpgradeLv.size() > 2 && Data->gameData.UpgradeLv[2] >= 10) {
+        social->AchieveEnd(12);
+    }
+}
+
 void Lobby_Script::FitMoreBox() {
     // The links follow the fixed buttons with no gap for a hidden one, and the box ends
     // under the last button shown.
@@ -182,7 +186,16 @@ void Lobby_Script::Update() {
     SetPanels();
     // A sign-in answers a few frames after the press: the sign-in button goes then.
     SocialManager* social = Social(engine());
-    if (social != nullptr && social->Logined() != shown_signed_in_) SetUI_Social();
+    if (social != nullptr && social->Logined() != shown_signed_in_) {
+        const bool signed_in_now = !shown_signed_in_;
+        SetUI_Social();
+        // The entry's signed-in steps, for a sign-in that answered after the entry.
+        if (signed_in_now) {
+            MineAchievements();
+            SetIdentity();
+            social->Get_Score_Player_by_Server();
+        }
+    }
 }
 
 GameObject* Lobby_Script::PanelOf(int state) const {

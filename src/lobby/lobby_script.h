@@ -182,6 +182,7 @@ class Lobby_Script : public Component,
     void Open(const std::string& url);
     void FitMoreBox();
     GPC_SaveLoad* Cloud() const;
+    void MineAchievements();
     bool shown_signed_in_ = false;
 };
 

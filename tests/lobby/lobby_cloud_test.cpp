@@ -343,7 +343,7 @@ TEST(GamesPanels, AchievementsShowLockedAndUnlocked) {
     EXPECT_EQ(icon("Achieve_14"), "star_full");
     EXPECT_EQ(icon("Achieve_105"), "star_empty");
     EXPECT_EQ(w.Text("UI_ACHIEVEMENTS/Achieve_105/State"), w.Lang(2718));
-    EXPECT_EQ(w.Text("UI_ACHIEVEMENTS/Achieve_104/State").rfind(w.Lang(2717), 0), 0u);
+    EXPECT_EQ(w.Text("UI_ACHIEVEMENTS/Achieve_104/State"), w.Lang(2717));
     EXPECT_EQ(w.Text("UI_ACHIEVEMENTS/Achieve_104/Title"), w.Lang(2719));
 }
 

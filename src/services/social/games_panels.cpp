@@ -8,7 +8,6 @@
 #include "platform/ui/screen_builder.h"
 #include "platform/ui/ui_builder.h"
 #include "rules/number_format.h"
-#include "services/clock/local_date_time.h"
 #include "services/session/game_services.h"
 
 namespace dawnforge {
@@ -166,17 +165,18 @@ struct AchievementBuilder : ScreenBuilderBase<AchievementPanel> {
             r.icon = &AddSprite(e, o, "Icon", "star_empty", Anchor::kLeft, {12.0f, 0.0f},
                                 {60.0f, 60.0f});
             r.title = &AddLabel(e, o, "Title", a.title, Anchor::kTopLeft, {84.0f, 4.0f},
-                                {360.0f, 40.0f}, Label::kBody);
+                                {340.0f, 40.0f}, Label::kBody);
             r.title->alignment = TextAlign::kLeft;
             r.title->bold = true;
             r.title->wrap = false;
             Label& how = AddLabel(e, o, "Text", a.text, Anchor::kTopLeft, {84.0f, 42.0f},
-                                  {380.0f, 34.0f}, Label::kSmall - 2);
+                                  {500.0f, 34.0f}, Label::kSmall - 2);
             how.alignment = TextAlign::kLeft;
             how.color = ui_palette::kTextSecondary;
             how.wrap = false;
-            r.state = &AddLabel(e, o, "State", "", Anchor::kRight, {-12.0f, 0.0f}, {136.0f, 60.0f},
-                                Label::kSmall - 2);
+            r.state = &AddLabel(e, o, "State", "", Anchor::kTopRight, {-12.0f, 6.0f},
+                                {150.0f, 36.0f}, Label::kSmall - 2);
+            r.state->wrap = false;
             r.state->alignment = TextAlign::kRight;
             controller.Rows.push_back(r);
             y += 88.0f;
@@ -380,13 +380,7 @@ void AchievementPanel::Show(const GamesAnswer& answer,
         r.row->color = on ? kOwnRow : kRow;
         r.row->alpha = on ? 1.0f : 0.7f;
         r.title->color = on ? ui_palette::kGold : ui_palette::kTextSecondary;
-        std::string state = on ? T(2717, "Unlocked") : T(2718, "Locked");
-        if (on && it->unlocked_unix_ms > 0) {
-            const std::string when =
-                FormatDisplayTime(LocalFromUnixMilliseconds(it->unlocked_unix_ms).ticks);
-            state += "\n" + when.substr(0, 10);
-        }
-        r.state->SetText(state);
+        r.state->SetText(on ? T(2717, "Unlocked") : T(2718, "Locked"));
         r.state->color = on ? ui_palette::kPositive : ui_palette::kTextSecondary;
     }
     if (Label_Count != nullptr) {

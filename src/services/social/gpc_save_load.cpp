@@ -1,5 +1,6 @@
 #include "services/social/gpc_save_load.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "persistence/player_prefs_pro2.h"
@@ -260,22 +261,33 @@ void GPC_SaveLoad::UnlockAchievement(const std::string& name) {
     Send({false, name, 0});
 }
 
-void GPC_SaveLoad::Send(const Report& r) {
+void GPC_SaveLoad::Send(Report r) {
     ComponentRef<GPC_SaveLoad> self(object().ref(), this);
     auto done = [self, r](const GamesAnswer& a) {
         GPC_SaveLoad* g = self.get();
         if (g == nullptr) return;
-        if (a.ok) {
+        auto kept = std::find_if(g->pending_reports_.begin(), g->pending_reports_.end(),
+                                 [&](const Report& p) { return r.key != 0 && p.key == r.key; });
+        if (a.ok || !a.retry) {
+            if (!a.ok) LogWarn("games: report refused: " + a.error);
+            if (kept != g->pending_reports_.end()) {
+                g->pending_reports_.erase(kept);
+                g->StoreReports();
+            }
             // The service is back: whatever waited goes now.
-            if (!g->pending_reports_.empty()) g->FlushReports();
+            if (a.ok) g->FlushReports();
             return;
         }
-        if (!a.retry) {
-            LogWarn("games: report refused: " + a.error);
-            return;
+        if (kept != g->pending_reports_.end()) {
+            kept->in_flight = false;
+        } else {
+            Report keep = r;
+            keep.key = ++g->next_report_key_;
+            keep.in_flight = false;
+            g->pending_reports_.push_back(keep);
+            g->StoreReports();
         }
-        g->pending_reports_.push_back(r);
-        g->StoreReports();
+        g->next_retry_ = g->engine().unscaledTime() + g->Retry_Interval;
     };
     if (r.score) {
         Service().ReportScore(r.id, r.value, done);
@@ -285,11 +297,12 @@ void GPC_SaveLoad::Send(const Report& r) {
 }
 
 void GPC_SaveLoad::FlushReports() {
-    if (pending_reports_.empty() || !IsLogined()) return;
-    auto waiting = std::move(pending_reports_);
-    pending_reports_.clear();
-    StoreReports();
-    for (const Report& r : waiting) Send(r);
+    if (!IsLogined()) return;
+    for (Report& r : pending_reports_) {
+        if (r.in_flight) continue;
+        r.in_flight = true;
+        Send(r);
+    }
 }
 
 void GPC_SaveLoad::StoreReports() {
@@ -315,8 +328,8 @@ void GPC_SaveLoad::LoadReports() {
     for (const auto& item : list) {
         if (!item.is_object() || !item.contains("id") || !item["id"].is_string()) continue;
         pending_reports_.push_back({item.value("kind", "") == "score",
-                                    item["id"].get<std::string>(),
-                                    item.value("value", int64_t{0})});
+                                    item["id"].get<std::string>(), item.value("value", int64_t{0}),
+                                    ++next_report_key_, false});
     }
 }
 

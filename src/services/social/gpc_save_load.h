@@ -109,6 +109,8 @@ class GPC_SaveLoad : public Component, public ScreenSingleton<GPC_SaveLoad>, pub
         bool score = true;  // else an achievement
         std::string id;
         int64_t value = 0;
+        int key = 0;             // while kept: which one an answer is about
+        bool in_flight = false;  // sent again, no answer yet (still kept: the run may end)
     };
     struct Pending {
         bool save = true;
@@ -125,7 +127,7 @@ class GPC_SaveLoad : public Component, public ScreenSingleton<GPC_SaveLoad>, pub
     int Begin(bool save);
     bool Current(int token) const { return pending_ && pending_->token == token; }
     CloudOutcomeSink* LobbySink() const;
-    void Send(const Report& r);
+    void Send(Report r);
     void FlushReports();
     void StoreReports();
     void LoadReports();
@@ -136,6 +138,7 @@ class GPC_SaveLoad : public Component, public ScreenSingleton<GPC_SaveLoad>, pub
     bool opening_ = false;
     bool signing_in_ = false;
     std::vector<Report> pending_reports_;
+    int next_report_key_ = 0;
     double next_retry_ = 0.0;
 };
 

@@ -7,6 +7,7 @@
 #include "content/game_content.h"
 #include "platform/engine/engine.h"
 #include "platform/prefs/preference_store.h"
+#include "services/session/game_services.h"
 #include "services/social/social_manager.h"
 #include "support/fake_games.h"
 
@@ -151,6 +152,45 @@ TEST(SocialSignedOut, ReportsAreDroppedAndAutoSignInFollowsItsSwitches) {
     });
     engine.Step(1.0 / 60);
     EXPECT_EQ(services.signed_out.sign_in_attempts, 1);
+}
+
+}  // namespace
+}  // namespace dawnforge
+
+namespace dawnforge {
+namespace {
+
+// Reports made while signed in but with the service away are kept (across a restart too)
+// and sent once it answers again.
+TEST(SocialOffline, ReportsWaitForTheServiceAndSurviveARestart) {
+    auto store = PreferenceStore::OpenInMemory();
+    test::FakeGames games;
+    games.signed_in = true;
+    games.offline = true;
+    {
+        Engine engine;
+        engine.GetSystem<GameServices>().store = store.get();
+        auto& gpc = engine.CreateObject("GPC").AddComponent<GPC_SaveLoad>();
+        gpc.Games = &games;
+        gpc.ReportScore("stage_normal", 12);
+        gpc.UnlockAchievement("achieve_104");
+        engine.Step(1.0 / 60);
+        EXPECT_EQ(gpc.PendingReports(), 2u);
+        EXPECT_FALSE(store->GetString(GPC_SaveLoad::kPendingKey).empty());
+    }
+    // The next run, on a service that answers (a service's answers never outlive its run).
+    test::FakeGames back;
+    back.signed_in = true;
+    Engine engine;
+    engine.GetSystem<GameServices>().store = store.get();
+    auto& gpc = engine.CreateObject("GPC").AddComponent<GPC_SaveLoad>();
+    gpc.Games = &back;
+    EXPECT_EQ(gpc.PendingReports(), 2u);
+    for (int i = 0; i < 5; ++i) engine.Step(1.0 / 60);
+    EXPECT_EQ(back.scores, (std::vector<std::pair<std::string, long>>{{"stage_normal", 12}}));
+    EXPECT_EQ(back.unlocked, std::vector<std::string>{"achieve_104"});
+    EXPECT_EQ(gpc.PendingReports(), 0u);
+    EXPECT_EQ(store->GetString(GPC_SaveLoad::kPendingKey), "");
 }
 
 }  // namespace
