@@ -19,6 +19,7 @@
 #include "rules/stage_progress.h"
 #include "services/effects/effect_manager.h"
 #include "services/localization/localization.h"
+#include "services/notices/red_dots.h"
 #include "services/session/game_services.h"
 #include "services/social/social_manager.h"
 
@@ -249,6 +250,14 @@ void Builder::Activities(GameObject* home) {
     for (int i = 0; i < 4; ++i) activity(kLeft[i], Anchor::kTopLeft, 24.0f, 200.0f + 136.0f * i);
     for (int i = 0; i < 2; ++i) {
         activity(kRight[i], Anchor::kTopRight, -24.0f, 200.0f + 136.0f * i);
+    }
+    // The weapon button's notice: an upgrade is affordable or a better item is owned.
+    if (GameObject* weapon_btn = home->transform().Find("toweapon")) {
+        auto& red = root->AddComponent<Check_RedOn>();
+        red.OB_REDON_TAP_BOT_BTNS = &AddSprite(e, weapon_btn, "RedDot", "red_dot",
+                                               Anchor::kTopRight, {6.0f, -6.0f}, {22.0f, 22.0f})
+                                         .object();
+        root->AddComponent<Main_RedOn_Manager>();
     }
 }
 
@@ -580,7 +589,7 @@ void Builder::CloudCopies() {
                  {560.0f, 120.0f});
         if (c.into == &lobby.UI_SAVE) {
             Label& note = AddLabel(e, O, "OB_SILENT_REFUSED",
-                                   T(2744,
+                                   T(2844,
                                      "An automatic upload was skipped: the cloud copy has more "
                                      "play time. Saving now replaces it."),
                                    Anchor::kTop, {0.0f, 224.0f}, {560.0f, 132.0f}, Label::kSmall);
@@ -594,7 +603,7 @@ void Builder::CloudCopies() {
             &Lobby_Script::tox_data);
     }
     O = Overlay("UI_LOADING", T(2039, "Loading..."), 240.0f, &lobby.UI_LOADING);
-    Label& wait = AddLabel(e, O, "Label_Wait", T(2748, "Talking to the games service..."),
+    Label& wait = AddLabel(e, O, "Label_Wait", T(2848, "Talking to the games service..."),
                            Anchor::kTop, {0.0f, 110.0f}, {560.0f, 80.0f}, Label::kSmall);
     wait.color = ui_palette::kTextSecondary;
 }

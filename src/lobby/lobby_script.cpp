@@ -391,8 +391,8 @@ void Lobby_Script::SetUI_Social() {
     if (Label_SavedTime != nullptr) Label_SavedTime->SetText(saved);
     if (Label_CloudTime != nullptr) {
         Label_CloudTime->SetText(saved.empty()
-                                     ? Text(engine(), 2747, "No cloud save yet")
-                                     : Text(engine(), 2746, "Last cloud save") + " " + saved);
+                                     ? Text(engine(), 2847, "No cloud save yet")
+                                     : Text(engine(), 2846, "Last cloud save") + " " + saved);
     }
     shown_signed_in_ = social != nullptr && social->Logined();
     if (shown_signed_in_ && Prefs->GetInt("Auto_Login") == 0) Prefs->SetInt("Auto_Login", 1);
@@ -423,14 +423,14 @@ void Lobby_Script::loadend(const std::string& getdata_) {
         case DataManager::CloudRestore::kUnreadable:
             if (Fx()) {
                 Fx()->SystemMessage(
-                    Text(engine(), 2740, "The cloud copy could not be read. Nothing was changed."),
+                    Text(engine(), 2840, "The cloud copy could not be read. Nothing was changed."),
                     kFailure);
             }
             break;
         case DataManager::CloudRestore::kNotStored:
             if (Fx()) {
                 Fx()->SystemMessage(
-                    Text(engine(), 2745, "The progress could not be stored. Nothing was changed."),
+                    Text(engine(), 2845, "The progress could not be stored. Nothing was changed."),
                     kFailure);
             }
             break;
@@ -443,13 +443,13 @@ void Lobby_Script::loadend_error(CloudFailure why) {
     std::string text;
     switch (why) {
         case CloudFailure::kTimedOut:
-            text = Text(engine(), 2741, "The games service did not answer. Please try again.");
+            text = Text(engine(), 2841, "The games service did not answer. Please try again.");
             break;
         case CloudFailure::kSaveFailed:
-            text = Text(engine(), 2742, "The cloud save failed.");
+            text = Text(engine(), 2842, "The cloud save failed.");
             break;
         case CloudFailure::kLoadFailed:
-            text = Text(engine(), 2743, "The cloud load failed.");
+            text = Text(engine(), 2843, "The cloud load failed.");
             break;
     }
     if (Fx()) Fx()->SystemMessage(text, 2);

@@ -104,7 +104,7 @@ TEST(LobbyCloud, SignInSaveAndLoadOnASecondGameSharingTheCloudFolder) {
         EXPECT_FALSE(a.lobby().BTN_LOGIN->activeSelf());
         EXPECT_EQ(a.Text("UI_GPC/Label_GPC_NAME"), "alice");
         EXPECT_EQ(a.store->GetInt("Auto_Login"), 1);
-        EXPECT_EQ(a.Text("UI_SAVE_INVEN/Label_CloudTime"), a.Lang(2747));
+        EXPECT_EQ(a.Text("UI_SAVE_INVEN/Label_CloudTime"), a.Lang(2847));
 
         a.record().gold = 4321;
         a.record().Infor_Total_Playtime = 600.0;
@@ -113,7 +113,7 @@ TEST(LobbyCloud, SignInSaveAndLoadOnASecondGameSharingTheCloudFolder) {
         EXPECT_EQ(a.lobby().Lobby_State, 0);
         EXPECT_EQ(a.Message(), a.Lang(2311));
         EXPECT_TRUE(fs::exists(cloud / "My_Saved_Game.sav"));
-        EXPECT_EQ(a.Text("UI_SAVE_INVEN/Label_CloudTime").rfind(a.Lang(2746) + " [", 0), 0u);
+        EXPECT_EQ(a.Text("UI_SAVE_INVEN/Label_CloudTime").rfind(a.Lang(2846) + " [", 0), 0u);
     }
     // Another machine: its own data folder and profile, the same cloud folder.
     CloudLobby b(Local(cloud, dir.path() / "b", "bob"));
@@ -155,10 +155,10 @@ TEST(LobbyCloud, AnEmptyOrUnreadableCopyChangesNothing) {
         int message;
     } cases[] = {
         {"empty slot", nullptr, 2313},
-        {"not a copy", "this is not a saved game", 2740},
+        {"not a copy", "this is not a saved game", 2840},
         {"another passphrase", "",
-         2740},                      // filled in below: a record encrypted under another passphrase
-        {"not a record", "", 2740},  // filled in below: valid text of an empty object
+         2840},                      // filled in below: a record encrypted under another passphrase
+        {"not a record", "", 2840},  // filled in below: valid text of an empty object
     };
     for (const auto& c : cases) {
         test::TempDir dir;
@@ -217,7 +217,7 @@ TEST(LobbyCloud, ALoadWithoutAnAnswerTimesOutAndTheLateAnswerIsIgnored) {
     EXPECT_EQ(w.lobby().Lobby_State, 8);  // still waiting
     w.Run(1.0);
     EXPECT_EQ(w.lobby().Lobby_State, 0);
-    EXPECT_EQ(w.Message(), w.Lang(2741));
+    EXPECT_EQ(w.Message(), w.Lang(2841));
     games->hold = false;
     w.Run(2.0);
     EXPECT_EQ(w.record().gold, 55);
@@ -301,11 +301,11 @@ TEST(GamesPanels, TheLeaderboardShowsTheTopTheRankAndTheScoresAround) {
     ASSERT_TRUE(w.Click("UI_GPC/showleaderboard"));
     w.Run(0.05);
     ASSERT_TRUE(w.Shown("UI_LEADERBOARD"));
-    EXPECT_EQ(w.Text("UI_LEADERBOARD/Label_Board"), w.Lang(2703));
+    EXPECT_EQ(w.Text("UI_LEADERBOARD/Label_Board"), w.Lang(2803));
     EXPECT_EQ(w.Text("UI_LEADERBOARD/Top/Row_0/Name"), "Rival 0");
     EXPECT_EQ(w.Text("UI_LEADERBOARD/Top/Row_0/Score"), "100");
     EXPECT_EQ(w.Text("UI_LEADERBOARD/Top/Row_9/Rank"), "10");
-    EXPECT_EQ(w.Text("UI_LEADERBOARD/Label_Rank"), w.Lang(2713) + " 13");
+    EXPECT_EQ(w.Text("UI_LEADERBOARD/Label_Rank"), w.Lang(2813) + " 13");
     // Rank 13 is out of the top ten: the rows around it show, the player's in the middle.
     ASSERT_TRUE(w.Shown("UI_LEADERBOARD/Around"));
     EXPECT_EQ(w.Text("UI_LEADERBOARD/Around/Row_2/Name"), "alice");
@@ -316,8 +316,8 @@ TEST(GamesPanels, TheLeaderboardShowsTheTopTheRankAndTheScoresAround) {
 
     ASSERT_TRUE(w.Click("UI_LEADERBOARD/tonext"));
     w.Run(0.05);
-    EXPECT_EQ(w.Text("UI_LEADERBOARD/Label_Board"), w.Lang(2704));
-    EXPECT_EQ(w.Text("UI_LEADERBOARD/Label_Rank"), w.Lang(2714));
+    EXPECT_EQ(w.Text("UI_LEADERBOARD/Label_Board"), w.Lang(2804));
+    EXPECT_EQ(w.Text("UI_LEADERBOARD/Label_Rank"), w.Lang(2814));
     EXPECT_FALSE(w.Shown("UI_LEADERBOARD/Top/Row_0"));
     ASSERT_TRUE(w.Click("UI_LEADERBOARD/toclose"));
     w.Run(0.05);
@@ -342,9 +342,9 @@ TEST(GamesPanels, AchievementsShowLockedAndUnlocked) {
     EXPECT_EQ(icon("Achieve_104"), "star_full");
     EXPECT_EQ(icon("Achieve_14"), "star_full");
     EXPECT_EQ(icon("Achieve_105"), "star_empty");
-    EXPECT_EQ(w.Text("UI_ACHIEVEMENTS/Achieve_105/State"), w.Lang(2718));
-    EXPECT_EQ(w.Text("UI_ACHIEVEMENTS/Achieve_104/State"), w.Lang(2717));
-    EXPECT_EQ(w.Text("UI_ACHIEVEMENTS/Achieve_104/Title"), w.Lang(2719));
+    EXPECT_EQ(w.Text("UI_ACHIEVEMENTS/Achieve_105/State"), w.Lang(2818));
+    EXPECT_EQ(w.Text("UI_ACHIEVEMENTS/Achieve_104/State"), w.Lang(2817));
+    EXPECT_EQ(w.Text("UI_ACHIEVEMENTS/Achieve_104/Title"), w.Lang(2819));
 }
 
 TEST(GamesPanels, APanelWithoutAnAnswerSaysSo) {
@@ -357,7 +357,7 @@ TEST(GamesPanels, APanelWithoutAnAnswerSaysSo) {
     w.Run(0.05);
     EXPECT_EQ(w.Text("UI_LEADERBOARD/Label_Status"), w.Lang(2215));
     w.Run(w.gpc().Answer_Timeout);
-    EXPECT_EQ(w.Text("UI_LEADERBOARD/Label_Status"), w.Lang(2715));
+    EXPECT_EQ(w.Text("UI_LEADERBOARD/Label_Status"), w.Lang(2815));
 }
 
 }  // namespace

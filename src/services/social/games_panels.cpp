@@ -90,11 +90,11 @@ struct LeaderboardBuilder : ScreenBuilderBase<LeaderboardPanel> {
     }
 
     void Header(float y) {
-        Label& rank = AddLabel(e, box, "Head_Rank", T(2709, "Rank"), Anchor::kTopLeft, {42.0f, y},
+        Label& rank = AddLabel(e, box, "Head_Rank", T(2809, "Rank"), Anchor::kTopLeft, {42.0f, y},
                                {96.0f, 40.0f}, Label::kSmall);
-        Label& name = AddLabel(e, box, "Head_Player", T(2710, "Player"), Anchor::kTopLeft,
+        Label& name = AddLabel(e, box, "Head_Player", T(2810, "Player"), Anchor::kTopLeft,
                                {142.0f, y}, {280.0f, 40.0f}, Label::kSmall);
-        Label& score = AddLabel(e, box, "Head_Score", T(2711, "Score"), Anchor::kTopRight,
+        Label& score = AddLabel(e, box, "Head_Score", T(2811, "Score"), Anchor::kTopRight,
                                 {-46.0f, y}, {200.0f, 40.0f}, Label::kSmall);
         for (Label* l : {&rank, &name}) l->alignment = TextAlign::kLeft;
         score.alignment = TextAlign::kRight;
@@ -115,7 +115,7 @@ struct LeaderboardBuilder : ScreenBuilderBase<LeaderboardPanel> {
         Panel& around = AddPanel(e, box, "Around", Panel::Style::kNone, Anchor::kTop,
                                  {0.0f, 826.0f}, {600.0f, 360.0f});
         controller.Around_Box = &around.object();
-        Label& title = AddLabel(e, &around.object(), "Label_Around", T(2712, "Around you"),
+        Label& title = AddLabel(e, &around.object(), "Label_Around", T(2812, "Around you"),
                                 Anchor::kTop, {0.0f, 0.0f}, {600.0f, 40.0f}, Label::kSmall);
         title.color = ui_palette::kTextSecondary;
         for (int i = 0; i < 2 * LeaderboardPanel::kAround + 1; ++i) {
@@ -229,7 +229,7 @@ void GamesPanel::Update() {
     if (waiting_ && engine().unscaledTime() >= deadline_) {
         waiting_ = false;
         ++token_;  // a late answer no longer counts
-        Status(T(2715, "The games service did not answer."), true);
+        Status(T(2815, "The games service did not answer."), true);
     }
 }
 
@@ -299,7 +299,7 @@ void LeaderboardPanel::Load() {
 
 void LeaderboardPanel::Show(const GamesAnswer& answer, const LeaderboardView& view) {
     if (!answer.ok) {
-        Status(T(2716, "The games service could not be reached."), true);
+        Status(T(2816, "The games service could not be reached."), true);
         return;
     }
     auto fill = [this](Row& r, const LeaderboardEntry& entry) {
@@ -322,10 +322,10 @@ void LeaderboardPanel::Show(const GamesAnswer& answer, const LeaderboardView& vi
     }
     if (Label_Rank != nullptr) {
         Label_Rank->SetText(view.own.rank > 0
-                                ? T(2713, "Your rank") + " " + Number(engine(), view.own.rank)
-                                : T(2714, "No score yet"));
+                                ? T(2813, "Your rank") + " " + Number(engine(), view.own.rank)
+                                : T(2814, "No score yet"));
     }
-    if (view.top.empty()) Status(T(2714, "No score yet"), false);
+    if (view.top.empty()) Status(T(2814, "No score yet"), false);
 }
 
 // --- achievements
@@ -367,7 +367,7 @@ void AchievementPanel::Load() {
 void AchievementPanel::Show(const GamesAnswer& answer,
                             const std::vector<AchievementEntry>& entries) {
     if (!answer.ok) {
-        Status(T(2716, "The games service could not be reached."), true);
+        Status(T(2816, "The games service could not be reached."), true);
         return;
     }
     int unlocked = 0;
@@ -380,7 +380,7 @@ void AchievementPanel::Show(const GamesAnswer& answer,
         r.row->color = on ? kOwnRow : kRow;
         r.row->alpha = on ? 1.0f : 0.7f;
         r.title->color = on ? ui_palette::kGold : ui_palette::kTextSecondary;
-        r.state->SetText(on ? T(2717, "Unlocked") : T(2718, "Locked"));
+        r.state->SetText(on ? T(2817, "Unlocked") : T(2818, "Locked"));
         r.state->color = on ? ui_palette::kPositive : ui_palette::kTextSecondary;
     }
     if (Label_Count != nullptr) {

@@ -46,9 +46,9 @@ struct TextId {
     int id;
     const char* fallback;
 };
-constexpr TextId kBoardTitles[] = {{2703, "Normal stages"}, {2704, "Hard stages"},
-                                   {2705, "Hell stages"},   {2706, "Total power"},
-                                   {2707, "Boss raid"},     {2708, "Adventure"}};
+constexpr TextId kBoardTitles[] = {{2803, "Normal stages"}, {2804, "Hard stages"},
+                                   {2805, "Hell stages"},   {2806, "Total power"},
+                                   {2807, "Boss raid"},     {2808, "Adventure"}};
 
 // The achievements the game awards, in the order the panel lists them.
 struct AwardedAchievement {
@@ -57,16 +57,16 @@ struct AwardedAchievement {
     TextId text;
 };
 constexpr AwardedAchievement kAwarded[] = {
-    {104, {2719, "First Victory"}, {2729, "Clear stage 1."}},
-    {105, {2720, "Seasoned Fighter"}, {2730, "Clear stage 10."}},
-    {106, {2721, "Veteran"}, {2731, "Clear stage 20."}},
-    {107, {2722, "Champion"}, {2732, "Clear stage 30."}},
-    {108, {2723, "Hero of the Realm"}, {2733, "Clear stage 40."}},
-    {109, {2724, "Living Legend"}, {2734, "Clear stage 50."}},
-    {11, {2725, "Sharpened Blade"}, {2735, "Upgrade a weapon to level 5."}},
-    {12, {2726, "Deep Mine"}, {2736, "Raise the mine's capacity to level 10."}},
-    {13, {2727, "Busy Miner"}, {2737, "Raise the mine's speed to level 10."}},
-    {14, {2728, "New Look"}, {2738, "Buy a hero skin."}},
+    {104, {2819, "First Victory"}, {2829, "Clear stage 1."}},
+    {105, {2820, "Seasoned Fighter"}, {2830, "Clear stage 10."}},
+    {106, {2821, "Veteran"}, {2831, "Clear stage 20."}},
+    {107, {2822, "Champion"}, {2832, "Clear stage 30."}},
+    {108, {2823, "Hero of the Realm"}, {2833, "Clear stage 40."}},
+    {109, {2824, "Living Legend"}, {2834, "Clear stage 50."}},
+    {11, {2825, "Sharpened Blade"}, {2835, "Upgrade a weapon to level 5."}},
+    {12, {2826, "Deep Mine"}, {2836, "Raise the mine's capacity to level 10."}},
+    {13, {2827, "Busy Miner"}, {2837, "Raise the mine's speed to level 10."}},
+    {14, {2828, "New Look"}, {2838, "Buy a hero skin."}},
 };
 
 }  // namespace
