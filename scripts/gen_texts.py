@@ -347,6 +347,51 @@ TEXTS = r"""
 2620|Next|다음|次|下一级|下一級|Suivant|Siguiente|Nächste|Próximo|Далее
 2621|DPS|초당 피해|秒間ダメージ|每秒伤害|每秒傷害|DPS|DPS|DPS|DPS|Урон/с
 2622|Sell or break|판매 또는 분해|売却または分解|出售或分解|出售或分解|Vendre ou briser|Vender o romper|Verkaufen oder zerlegen|Vender ou quebrar|Продать или разобрать
+2803|Normal stages|일반 스테이지|ノーマルステージ|普通关卡|普通關卡|Niveaux normaux|Fases normales|Normale Stufen|Fases normais|Обычные этапы
+2804|Hard stages|어려움 스테이지|ハードステージ|困难关卡|困難關卡|Niveaux difficiles|Fases difíciles|Schwere Stufen|Fases difíceis|Сложные этапы
+2805|Hell stages|지옥 스테이지|ヘルステージ|地狱关卡|地獄關卡|Niveaux infernaux|Fases infernales|Höllenstufen|Fases infernais|Адские этапы
+2806|Total power|총 전투력|総戦闘力|总战力|總戰力|Puissance totale|Poder total|Gesamtstärke|Poder total|Общая сила
+2807|Boss raid|보스 레이드|ボスレイド|首领讨伐|首領討伐|Raid de boss|Incursión de jefe|Bosskampf|Incursão de chefe|Рейд на босса
+2808|Adventure|모험|冒険|冒险|冒險|Aventure|Aventura|Abenteuer|Aventura|Приключение
+2809|Rank|순위|順位|排名|排名|Rang|Puesto|Platz|Posição|Место
+2810|Player|플레이어|プレイヤー|玩家|玩家|Joueur|Jugador|Spieler|Jogador|Игрок
+2811|Score|점수|スコア|分数|分數|Score|Puntuación|Punkte|Pontuação|Очки
+2812|Around you|내 주변 순위|あなたの周辺|你附近的排名|你附近的排名|Autour de vous|A tu alrededor|Um dich herum|Perto de você|Рядом с вами
+2813|Your rank|내 순위|あなたの順位|你的排名|你的排名|Votre rang|Tu puesto|Dein Platz|Sua posição|Ваше место
+2814|No score yet|아직 점수가 없습니다|まだスコアがありません|还没有分数|還沒有分數|Pas encore de score|Aún no hay puntuación|Noch keine Punkte|Ainda sem pontuação|Пока нет очков
+2815|The games service did not answer.|게임 서비스가 응답하지 않았습니다.|ゲームサービスから応答がありませんでした。|游戏服务没有响应。|遊戲服務沒有回應。|Le service de jeu n'a pas répondu.|El servicio de juegos no respondió.|Der Spieldienst hat nicht geantwortet.|O serviço de jogos não respondeu.|Игровой сервис не ответил.
+2816|The games service could not be reached.|게임 서비스에 연결할 수 없습니다.|ゲームサービスに接続できませんでした。|无法连接游戏服务。|無法連線遊戲服務。|Le service de jeu est injoignable.|No se pudo contactar con el servicio de juegos.|Der Spieldienst ist nicht erreichbar.|Não foi possível contatar o serviço de jogos.|Не удалось связаться с игровым сервисом.
+2817|Unlocked|달성|達成|已解锁|已解鎖|Débloqué|Desbloqueado|Freigeschaltet|Desbloqueada|Получено
+2818|Locked|미달성|未達成|未解锁|未解鎖|Verrouillé|Bloqueado|Gesperrt|Bloqueada|Не получено
+2819|First Victory|첫 승리|初勝利|首次胜利|首次勝利|Première victoire|Primera victoria|Erster Sieg|Primeira vitória|Первая победа
+2820|Seasoned Fighter|노련한 전사|歴戦の戦士|老练战士|老練戰士|Combattant aguerri|Luchador curtido|Erfahrener Kämpfer|Lutador experiente|Бывалый боец
+2821|Veteran|베테랑|ベテラン|老兵|老兵|Vétéran|Veterano|Veteran|Veterano|Ветеран
+2822|Champion|챔피언|チャンピオン|冠军|冠軍|Champion|Campeón|Champion|Campeão|Чемпион
+2823|Hero of the Realm|왕국의 영웅|王国の英雄|王国英雄|王國英雄|Héros du royaume|Héroe del reino|Held des Reiches|Herói do reino|Герой королевства
+2824|Living Legend|살아있는 전설|生ける伝説|活着的传奇|活著的傳奇|Légende vivante|Leyenda viviente|Lebende Legende|Lenda viva|Живая легенда
+2825|Sharpened Blade|날카로운 칼날|研ぎ澄まされた刃|锋利之刃|鋒利之刃|Lame affûtée|Hoja afilada|Geschärfte Klinge|Lâmina afiada|Заточенный клинок
+2826|Deep Mine|깊은 광산|深い鉱山|深邃矿山|深邃礦山|Mine profonde|Mina profunda|Tiefe Mine|Mina profunda|Глубокая шахта
+2827|Busy Miner|부지런한 광부|働き者の鉱夫|勤劳矿工|勤勞礦工|Mineur zélé|Minero incansable|Fleißiger Bergmann|Minerador esforçado|Трудолюбивый шахтёр
+2828|New Look|새로운 모습|新しい姿|焕然一新|煥然一新|Nouveau look|Nuevo aspecto|Neuer Look|Novo visual|Новый облик
+2829|Clear stage 1.|스테이지 1을 클리어하세요.|ステージ1をクリアする。|通关第1关。|通關第1關。|Terminez le niveau 1.|Supera la fase 1.|Schaffe Stufe 1.|Conclua a fase 1.|Пройдите этап 1.
+2830|Clear stage 10.|스테이지 10을 클리어하세요.|ステージ10をクリアする。|通关第10关。|通關第10關。|Terminez le niveau 10.|Supera la fase 10.|Schaffe Stufe 10.|Conclua a fase 10.|Пройдите этап 10.
+2831|Clear stage 20.|스테이지 20을 클리어하세요.|ステージ20をクリアする。|通关第20关。|通關第20關。|Terminez le niveau 20.|Supera la fase 20.|Schaffe Stufe 20.|Conclua a fase 20.|Пройдите этап 20.
+2832|Clear stage 30.|스테이지 30을 클리어하세요.|ステージ30をクリアする。|通关第30关。|通關第30關。|Terminez le niveau 30.|Supera la fase 30.|Schaffe Stufe 30.|Conclua a fase 30.|Пройдите этап 30.
+2833|Clear stage 40.|스테이지 40을 클리어하세요.|ステージ40をクリアする。|通关第40关。|通關第40關。|Terminez le niveau 40.|Supera la fase 40.|Schaffe Stufe 40.|Conclua a fase 40.|Пройдите этап 40.
+2834|Clear stage 50.|스테이지 50을 클리어하세요.|ステージ50をクリアする。|通关第50关。|通關第50關。|Terminez le niveau 50.|Supera la fase 50.|Schaffe Stufe 50.|Conclua a fase 50.|Пройдите этап 50.
+2835|Upgrade a weapon to level 5.|무기를 5레벨까지 강화하세요.|武器をレベル5まで強化する。|将一把武器强化到5级。|將一把武器強化到5級。|Améliorez une arme au niveau 5.|Mejora un arma hasta el nivel 5.|Verbessere eine Waffe auf Stufe 5.|Melhore uma arma até o nível 5.|Улучшите оружие до 5 уровня.
+2836|Raise the mine's capacity to level 10.|광산 용량을 10레벨로 올리세요.|鉱山の容量をレベル10にする。|将矿山容量提升到10级。|將礦山容量提升到10級。|Montez la capacité de la mine au niveau 10.|Sube la capacidad de la mina al nivel 10.|Bringe die Kapazität der Mine auf Stufe 10.|Aumente a capacidade da mina até o nível 10.|Поднимите вместимость шахты до 10 уровня.
+2837|Raise the mine's speed to level 10.|광산 속도를 10레벨로 올리세요.|鉱山の速度をレベル10にする。|将矿山速度提升到10级。|將礦山速度提升到10級。|Montez la vitesse de la mine au niveau 10.|Sube la velocidad de la mina al nivel 10.|Bringe die Geschwindigkeit der Mine auf Stufe 10.|Aumente a velocidade da mina até o nível 10.|Поднимите скорость шахты до 10 уровня.
+2838|Buy a hero skin.|영웅 스킨을 구매하세요.|ヒーローのスキンを購入する。|购买一款英雄皮肤。|購買一款英雄造型。|Achetez une apparence de héros.|Compra un aspecto de héroe.|Kaufe ein Heldenaussehen.|Compre uma aparência de herói.|Купите облик героя.
+2840|The cloud copy could not be read. Nothing was changed.|클라우드 저장 데이터를 읽을 수 없습니다. 아무것도 바뀌지 않았습니다.|クラウドのデータを読み取れませんでした。何も変更されていません。|无法读取云端存档。没有任何更改。|無法讀取雲端存檔。沒有任何變更。|La copie en ligne est illisible. Rien n'a été modifié.|No se pudo leer la copia en la nube. No se cambió nada.|Die Cloud-Kopie ist nicht lesbar. Nichts wurde geändert.|Não foi possível ler a cópia na nuvem. Nada foi alterado.|Не удалось прочитать облачную копию. Ничего не изменено.
+2841|The games service did not answer. Please try again.|게임 서비스가 응답하지 않았습니다. 다시 시도해 주세요.|ゲームサービスから応答がありません。もう一度お試しください。|游戏服务没有响应。请重试。|遊戲服務沒有回應。請再試一次。|Le service de jeu n'a pas répondu. Réessayez.|El servicio de juegos no respondió. Inténtalo de nuevo.|Der Spieldienst hat nicht geantwortet. Bitte versuche es erneut.|O serviço de jogos não respondeu. Tente novamente.|Игровой сервис не ответил. Попробуйте ещё раз.
+2842|The cloud save failed.|클라우드 저장에 실패했습니다.|クラウド保存に失敗しました。|云端保存失败。|雲端儲存失敗。|La sauvegarde en ligne a échoué.|Falló el guardado en la nube.|Das Speichern in der Cloud ist fehlgeschlagen.|Falha ao salvar na nuvem.|Не удалось сохранить в облако.
+2843|The cloud load failed.|클라우드 불러오기에 실패했습니다.|クラウド読み込みに失敗しました。|云端读取失败。|雲端讀取失敗。|Le chargement en ligne a échoué.|Falló la carga desde la nube.|Das Laden aus der Cloud ist fehlgeschlagen.|Falha ao carregar da nuvem.|Не удалось загрузить из облака.
+2844|An automatic upload was skipped: the cloud copy has more play time. Saving now replaces it.|자동 업로드를 건너뛰었습니다: 클라우드 데이터의 플레이 시간이 더 깁니다. 지금 저장하면 덮어씁니다.|自動アップロードを見送りました：クラウドのデータの方がプレイ時間が長いためです。今保存すると上書きされます。|已跳过自动上传：云端存档的游戏时间更长。现在保存将覆盖它。|已略過自動上傳：雲端存檔的遊戲時間更長。現在儲存將覆蓋它。|Un envoi automatique a été ignoré : la copie en ligne a plus de temps de jeu. Sauvegarder maintenant la remplace.|Se omitió una subida automática: la copia en la nube tiene más tiempo de juego. Guardar ahora la reemplaza.|Ein automatisches Hochladen wurde ausgelassen: Die Cloud-Kopie hat mehr Spielzeit. Jetzt speichern ersetzt sie.|Um envio automático foi ignorado: a cópia na nuvem tem mais tempo de jogo. Salvar agora a substitui.|Автоматическая выгрузка пропущена: в облачной копии больше игрового времени. Сохранение сейчас заменит её.
+2845|The progress could not be stored. Nothing was changed.|진행 상황을 저장할 수 없습니다. 아무것도 바뀌지 않았습니다.|進行状況を保存できませんでした。何も変更されていません。|无法保存进度。没有任何更改。|無法儲存進度。沒有任何變更。|La progression n'a pas pu être enregistrée. Rien n'a été modifié.|No se pudo guardar el progreso. No se cambió nada.|Der Fortschritt konnte nicht gespeichert werden. Nichts wurde geändert.|Não foi possível gravar o progresso. Nada foi alterado.|Не удалось сохранить прогресс. Ничего не изменено.
+2846|Last cloud save|마지막 클라우드 저장|最後のクラウド保存|上次云端保存|上次雲端儲存|Dernière sauvegarde en ligne|Último guardado en la nube|Letzte Cloud-Sicherung|Último salvamento na nuvem|Последнее облачное сохранение
+2847|No cloud save yet|아직 클라우드 저장이 없습니다|まだクラウド保存はありません|还没有云端存档|還沒有雲端存檔|Pas encore de sauvegarde en ligne|Aún no hay guardado en la nube|Noch keine Cloud-Sicherung|Ainda não há salvamento na nuvem|Облачных сохранений пока нет
+2848|Talking to the games service...|게임 서비스와 통신 중...|ゲームサービスと通信中...|正在与游戏服务通信...|正在與遊戲服務通訊...|Échange avec le service de jeu...|Conectando con el servicio de juegos...|Verbindung zum Spieldienst...|Falando com o serviço de jogos...|Связь с игровым сервисом...
 """
 
 LANGUAGES = ["EN", "KO", "JP", "CN", "CN2", "FR", "SP", "GE", "PO", "RU"]
