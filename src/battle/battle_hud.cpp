@@ -170,7 +170,8 @@ struct HudBuilder : ScreenBuilderBase<GameScript> {
         Panel& top = AddPanel(e, N, "Top", Panel::Style::kInset, Anchor::kTop, {0.0f, 0.0f},
                               {kCanvasWidth, 196.0f});
         top.radius = 0.0f;
-        top.alpha = 0.85f;
+        // Opaque: the tall wall at the stage's end passes under the strip, not through it.
+        top.alpha = 1.0f;
         GameObject* Tp = &top.object();
         HealthBar(Tp);
         GoldCounter(Tp);

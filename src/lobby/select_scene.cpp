@@ -162,13 +162,14 @@ void Builder::ChapterButton(GameObject* road, int c, float view_h, float content
     auto& dun = B->AddComponent<BTN_Select_Dun>();
     dun.num = c;
     dun.Button = &btn;
-    // Right of the marker of where the player is (84 px at the left edge).
+    // Between the marker of where the player is (84 px at the left edge) and the all-clear
+    // flag (at the top right corner).
     Label& name = AddLabel(e, B, "Label_Chapter", T(2055, "Chapter") + " " + std::to_string(c + 1),
-                           Anchor::kTop, {44.0f, 10.0f}, {196.0f, 44.0f}, Label::kBody);
+                           Anchor::kTop, {21.0f, 10.0f}, {158.0f, 44.0f}, Label::kBody);
     name.bold = true;
     Label& range = AddLabel(e, B, "Label_Range",
                             std::to_string(10 * c + 1) + " - " + std::to_string(10 * c + 10),
-                            Anchor::kTop, {44.0f, 52.0f}, {196.0f, 32.0f}, Label::kSmall);
+                            Anchor::kTop, {21.0f, 52.0f}, {158.0f, 32.0f}, Label::kSmall);
     range.color = ui_palette::kTextSecondary;
     ChapterMarks(B, dun);
 }
@@ -353,6 +354,9 @@ void Builder::BossRow(GameObject* page, int stage, int k) {
     go.Btn_Pass = &Int(R, "tostart_boss_pass", stage, T(2085, "Sweep"), Anchor::kRight,
                        {-148.0f, 0.0f}, {144.0f, 60.0f})
                        .object();
+    // The second action of the row, in small print: long one-word captions ("Schnelldurchlauf")
+    // fit it without shrinking to nothing.
+    if (Label* cap = ui::CaptionOf(*go.Btn_Pass)) cap->fontSize = Label::kSmall;
     go.Btn_Go = &Int(R, "tostart_boss", stage, T(39, "GO"), Anchor::kRight, {-8.0f, 0.0f},
                      {132.0f, 60.0f}, Panel::Style::kPrimary)
                      .object();

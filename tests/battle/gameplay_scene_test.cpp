@@ -189,9 +189,7 @@ TEST_F(GamePlaySceneTest, OpensOnThePlayingPanelWithTheStageShown) {
     EXPECT_EQ(Text("UI_NORMAL/Label_Potion"), std::to_string(hero->POTION));
     // The camera size follows "WideCam".
     EXPECT_FLOAT_EQ(engine.FindObjectOfType<Camera>()->orthographicSize,
-                    store->GetInt("WideCam") == 0   ? 1.6f
-                    : store->GetInt("WideCam") == 1 ? 2.0f
-                                                    : 2.5f);
+                    kBattleCameraSizes.at(static_cast<size_t>(store->GetInt("WideCam"))));
 }
 
 TEST_F(GamePlaySceneTest, TheWorldIsDrawnFiguresTilesAndAll) {

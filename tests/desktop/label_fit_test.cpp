@@ -16,7 +16,9 @@
 
 #include "app/game.h"
 #include "battle/game_script.h"
+#include "persistence/data_manager.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/singleton.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/render/text_renderer.h"
 #include "platform/ui/label.h"
@@ -281,6 +283,16 @@ TEST_P(LabelFitTest, EveryLabelOfEveryScreenFits) {
         if (name == "GamePlay") continue;
         Enter(name);
         Sweep(name);
+    }
+    // A player far along: every mode open, chapters cleared (flags, stars, the marker).
+    GameData& record = Singleton<DataManager>::Instance(game_->engine())->gameData;
+    record.ClearStage = 230;
+    record.Ticket_BossRaid = 3;
+    for (int& e : record.eventClear) e = 12;
+    prefs.SetInt("Stage_Save", 150);
+    for (const char* name : {"3_Lobby", "7_Select"}) {
+        Enter(name);
+        Sweep(std::string(name) + "(veteran)");
     }
     // A repeat series shows its counter beside the difficulty; a high stage the longest
     // numbers.
