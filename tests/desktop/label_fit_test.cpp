@@ -240,11 +240,13 @@ class LabelFitTest : public ::testing::TestWithParam<int> {
                     shown.push_back(o);
                 }
             }
-            // Sibling tabs share the screen: only the one under test shows.
+            // Sibling panels are pages of one screen: only the one under test shows.
             std::vector<GameObject*> hidden;
-            if (panel->name().rfind("Tab_", 0) == 0 && panel->transform().parent()) {
-                for (GameObject* s : panel->transform().parent()->transform().children()) {
-                    if (s != panel && s->activeSelf() && s->name().rfind("Tab_", 0) == 0) {
+            for (GameObject* o = panel; o && o->transform().parent(); o = o->transform().parent()) {
+                for (GameObject* s : o->transform().parent()->transform().children()) {
+                    const std::string& n = s->name();
+                    if (s != o && s->activeSelf() &&
+                        (n.rfind("UI_", 0) == 0 || n.rfind("Tab_", 0) == 0)) {
                         s->SetActive(false);
                         hidden.push_back(s);
                     }
