@@ -391,6 +391,20 @@ TEXTS = r"""
 2845|The progress could not be stored. Nothing was changed.|진행 상황을 저장할 수 없습니다. 아무것도 바뀌지 않았습니다.|進行状況を保存できませんでした。何も変更されていません。|无法保存进度。没有任何更改。|無法儲存進度。沒有任何變更。|La progression n'a pas pu être enregistrée. Rien n'a été modifié.|No se pudo guardar el progreso. No se cambió nada.|Der Fortschritt konnte nicht gespeichert werden. Nichts wurde geändert.|Não foi possível gravar o progresso. Nada foi alterado.|Не удалось сохранить прогресс. Ничего не изменено.
 2846|Last cloud save|마지막 클라우드 저장|最後のクラウド保存|上次云端保存|上次雲端儲存|Dernière sauvegarde en ligne|Último guardado en la nube|Letzte Cloud-Sicherung|Último salvamento na nuvem|Последнее облачное сохранение
 2847|No cloud save yet|아직 클라우드 저장이 없습니다|まだクラウド保存はありません|还没有云端存档|還沒有雲端存檔|Pas encore de sauvegarde en ligne|Aún no hay guardado en la nube|Noch keine Cloud-Sicherung|Ainda não há salvamento na nuvem|Облачных сохранений пока нет
+3000|Claim|받기|受け取る|领取|領取|Récupérer|Reclamar|Abholen|Resgatar|Забрать
+3001|Daily|일일|デイリー|每日|每日|Quotidien|Diarias|Täglich|Diárias|Ежедневные
+3002|Gifts|선물|ギフト|礼物|禮物|Cadeaux|Regalos|Geschenke|Presentes|Подарки
+3003|Levels|레벨|レベル|等级|等級|Niveaux|Niveles|Stufen|Níveis|Уровни
+3004|Gift|선물|ギフト|礼物|禮物|Cadeau|Regalo|Geschenk|Presente|Подарок
+3005|Claimed|받음|受取済み|已领取|已領取|Récupéré|Reclamado|Abgeholt|Resgatado|Получено
+3006|Quest|퀘스트|クエスト|任务|任務|Quête|Misión|Quest|Missão|Задание
+3010|Check-in|출석|出席|签到|簽到|Présence|Asistencia|Anwesenheit|Presença|Отметка
+3011|Seven-day check-in|7일 출석|7日間出席|七日签到|七日簽到|Présence sur sept jours|Asistencia de siete días|Sieben-Tage-Anwesenheit|Presença de sete dias|Семидневная отметка
+3012|Sign in and come back every day.|로그인하고 매일 찾아오세요.|サインインして毎日来てください。|登录并每天回来。|登入並每天回來。|Connectez-vous et revenez chaque jour.|Inicia sesión y vuelve cada día.|Melde dich an und komm jeden Tag wieder.|Entre e volte todos os dias.|Войдите и возвращайтесь каждый день.
+3013|Collect|받기|受け取る|领取|領取|Récupérer|Recoger|Einsammeln|Coletar|Получить
+3014|Come back tomorrow|내일 다시 오세요|また明日|明天再来|明天再來|Revenez demain|Vuelve mañana|Komm morgen wieder|Volte amanhã|Возвращайтесь завтра
+3015|Not available yet|아직 받을 수 없습니다|まだ受け取れません|暂不可领取|暫不可領取|Pas encore disponible|Aún no disponible|Noch nicht verfügbar|Ainda não disponível|Пока недоступно
+3016|Day {0}|{0}일차|{0}日目|第{0}天|第{0}天|Jour {0}|Día {0}|Tag {0}|Dia {0}|День {0}
 2848|Talking to the games service...|게임 서비스와 통신 중...|ゲームサービスと通信中...|正在与游戏服务通信...|正在與遊戲服務通訊...|Échange avec le service de jeu...|Conectando con el servicio de juegos...|Verbindung zum Spieldienst...|Falando com o serviço de jogos...|Связь с игровым сервисом...
 """
 

@@ -7,6 +7,8 @@
 #include "lobby/lobby_infor.h"
 #include "lobby/lobby_script.h"
 #include "lobby/lobby_video_ads.h"
+#include "lobby/quest_scene.h"
+#include "lobby/quest_script.h"
 #include "lobby/ui_topform.h"
 #include "persistence/data_manager.h"
 #include "platform/engine/camera.h"
@@ -45,13 +47,16 @@ struct Builder : ScreenBuilderBase<Lobby_Script> {
     const GameData* record;  // null when no record is loaded (a bare test scene)
     Label* power_value = nullptr;
     VideoAds_InLobby* video = nullptr;
+    Quest_Script* quest = nullptr;
+    const GameContent* content;
 
     Builder(Engine& engine, GameObject* object, Lobby_Script& c, const GameContent* tables,
             const GameData* g)
         : ScreenBuilderBase<Lobby_Script>{engine, object, c, InterfaceTexts(tables)},
           root(object),
           lobby(c),
-          record(g) {}
+          record(g),
+          content(tables) {}
 
     int Skin() const { return record != nullptr ? record->Equiped_Skin : 1; }
 
@@ -132,6 +137,8 @@ void Builder::MainPanel() {
     Activities(H);
     GiftAndVideo(H);
     HomeFoot(H);
+    BuildFastQuestBar(e, H, content);
+    BuildCheckIn(e, root, H, content);
     HeroTab(N);
     QuestTab(N);
     MoreTab(N);
@@ -375,16 +382,7 @@ void Builder::HeroStats(GameObject* box, Lobby_Infor& infor) {
 void Builder::QuestTab(GameObject* normal) {
     Panel& quests = AddPanel(e, normal, "Tab_Quest", Panel::Style::kNone, Anchor::kStretch, {}, {});
     lobby.UI_Invens.push_back(&quests.object());
-    for (int i = 0; i < 3; ++i) {
-        Panel& page =
-            AddPanel(e, &quests.object(), "Quest_Page_" + std::to_string(i), Panel::Style::kPanel,
-                     Anchor::kTop, {0.0f, 220.0f}, {672.0f, 780.0f});
-        lobby.UI_Invens_5_Quest.push_back(&page.object());
-        auto& t = Int(&quests.object(), "totap_5", i, T(2017, "Quests"), Anchor::kTopLeft,
-                      {24.0f + 228.0f * i, 120.0f}, {216.0f, 88.0f});
-        lobby.Sprite_Tap_5_Quest.push_back(
-            &AddSprite(e, &t.object(), "Tab", "ui_button", Anchor::kBottom, {}, {216.0f, 6.0f}));
-    }
+    quest = &BuildQuestTab(e, root, &quests.object(), lobby, content);
 }
 
 // Tab 3: more — games service, cloud copies, settings, credits, links.
@@ -427,7 +425,7 @@ void Builder::BottomBar(GameObject* normal) {
     };
     static const Tab kTabs[] = {{2025, "Lobby", "flag", true},
                                 {211, "Hero", "C1", true},
-                                {2017, "Quests", "cs_1", false},
+                                {2017, "Quests", "cs_1", true},
                                 {2324, "More", "Icon_Ruby", true}};
     int shown_tabs = 0;
     for (const Tab& t : kTabs) shown_tabs += t.shown ? 1 : 0;
@@ -445,6 +443,11 @@ void Builder::BottomBar(GameObject* normal) {
                                {w - 24.0f, 6.0f});
         mark.preserveAspect = false;
         lobby.Sprite_Tap_Inven.push_back(&mark);
+        if (i == 2 && quest != nullptr) {
+            quest->Red_Icon.push_back(&AddSprite(e, &t.object(), "RedDot", "red_dot",
+                                                 Anchor::kTopRight, {-12.0f, 2.0f}, {22.0f, 22.0f})
+                                           .object());
+        }
         Hide(t.object(), kTabs[i].shown);
         if (kTabs[i].shown) ++slot;
     }

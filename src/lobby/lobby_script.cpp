@@ -1,7 +1,9 @@
 #include "lobby/lobby_script.h"
 
 #include "content/game_content.h"
+#include "lobby/check_7.h"
 #include "lobby/lobby_infor.h"
+#include "lobby/quest_script.h"
 #include "persistence/data_manager.h"
 #include "persistence/record_vault.h"
 #include "platform/device/url_opener.h"
@@ -381,7 +383,11 @@ void Lobby_Script::Plus_Chest(int chest_index_, int amount, bool bool_popup_) {
 
 void Lobby_Script::Save_Lobby() {
     Data->SaveData();
-    // The check-in and quest panels refresh themselves once they exist in this scene.
+    if (Check_7* check = Check_7::instance) check->SetUI_CheckIn();
+    if (Quest_Script* quests = Quest_Script::instance) {
+        quests->SetUI_Onoff();
+        quests->Check_Red_Icon();
+    }
     SetUI_Social();
 }
 

@@ -241,8 +241,8 @@ TEST(LobbyEvent, BannerFromTheRemoteSetting) {
 
 TEST(LobbyNavigation, ButtonsOfUnbuiltScreensStayHidden) {
     Lobby w;
-    for (const char* name : {"toweapon", "tochar", "toarti", "tobook", "tomine", "toitemshop",
-                             "tobtn_inven:2", "OB_PLUS_GOLD"}) {
+    for (const char* name :
+         {"toweapon", "tochar", "toarti", "tobook", "tomine", "toitemshop", "OB_PLUS_GOLD"}) {
         EXPECT_FALSE(w.Shown(name)) << name;
     }
     w.engine->RegisterScene("5_Weapon", [](Engine&) {});

@@ -1,0 +1,198 @@
+#include "lobby/check_7.h"
+
+#include "lobby/lobby_script.h"
+#include "persistence/data_manager.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/singleton.h"
+#include "platform/ui/label.h"
+#include "services/clock/local_date_time.h"
+#include "services/clock/time_manager_main.h"
+#include "services/effects/effect_manager.h"
+#include "services/session/state_manager.h"
+#include "services/social/social_manager.h"
+
+namespace dawnforge {
+
+namespace {
+
+constexpr int kFirstTrustedYear = 2000;
+constexpr int64_t kTicksPerDay = 86'400 * kTicksPerSecond;
+
+void Show(GameObject* o, bool on) {
+    if (o != nullptr) o->SetActive(on);
+}
+
+EffectManager* Fx() {
+    return EffectManager::instance;
+}
+
+SocialManager* Social(Engine& engine) {
+    if (SocialManager::instance != nullptr) return SocialManager::instance;
+    return Singleton<SocialManager>::Instance(engine);
+}
+
+}  // namespace
+
+Day7Reward Day7_Data(int numb_) {
+    switch (numb_) {
+        case 1:
+            return {97, 3, 2};
+        case 2:
+            return {99, 1, 100};
+        case 3:
+            return {98, 2, 100};
+        case 4:
+            return {99, 1, 200};
+        case 5:
+            return {99, 2, 10};
+        case 6:
+            return {97, 4, 1};
+        default:
+            return {98, 2, 50};
+    }
+}
+
+Day7Time Day7_Check(int64_t reference, int64_t now) {
+    if (reference == 0) return {true, ""};
+    const int64_t days = now / kTicksPerDay - reference / kTicksPerDay;
+    Day7Time out;
+    out.ready = days > 0;
+    const int64_t s = (now - reference) / kTicksPerSecond;
+    if (s >= 0) {
+        const int64_t h = (s / 3600) % 24, m = (s / 60) % 60, sec = s % 60;
+        out.time_left =
+            std::to_string(23 - h) + ":" + std::to_string(60 - m) + ":" + std::to_string(60 - sec);
+    }
+    return out;
+}
+
+void Check_7::Awake() {
+    RegisterInstance(this);
+    if (Data == nullptr) Data = Singleton<DataManager>::Instance(engine());
+}
+
+void Check_7::Start() {
+    Load();
+    CheckTime();
+    SetUI_CheckIn();
+}
+
+void Check_7::Load() {
+    const GameData& g = Data->gameData;
+    for (size_t i = 0; i < GetReward_7.size(); ++i) {
+        GetReward_7[i] = i < g.Get_Reward_7_Day.size() && g.Get_Reward_7_Day[i];
+    }
+    Day_7 = g.Now_Day;
+    GetString_Time_Long = g.Saved_7_Day_Time_long;
+    for (size_t i = 0; i < Items_Get_Reward.size(); ++i) {
+        const Day7Reward r = Day7_Data(static_cast<int>(i));
+        if (Items_Get_Reward[i] != nullptr)
+            Items_Get_Reward[i]->Set_Item(r.type, r.index, r.amount);
+    }
+}
+
+void Check_7::CheckTime() {
+    if (firstConnect) return;
+    Time_Manager_Main* net = Time_Manager_Main::instance;
+    const DateTime t = net != nullptr ? net->GetNetworkTime() : DateTime{};
+    if (t.Year() < kFirstTrustedYear) {
+        Connected_Internet = false;
+        return;
+    }
+    Connected_Internet = true;
+    Nowed_Time_Long = t.Ticks;
+    if (GetString_Time_Long != 0) {
+        const Day7Time d = Day7_Check(GetString_Time_Long, t.Ticks);
+        Time_Left = d.time_left;
+        Saved_Time = FormatDisplayTime(GetString_Time_Long);
+        Ready_Get_Reward = d.ready;
+    } else {
+        GetString_Time_Long = t.Ticks;
+        Day_7 = 0;
+        Ready_Get_Reward = true;
+    }
+    firstConnect = true;
+}
+
+void Check_7::SetUI_CheckIn() {
+    Bool_RedOn_D7 = false;
+    for (size_t i = 0; i < UI_REWARD_END.size(); ++i) Show(UI_REWARD_END[i], GetReward_7[i]);
+    const bool playable = Data->Check_Can_Get_7day();
+    const bool get = Connected_Internet && Ready_Get_Reward && playable;
+    Show(BTN_GET, get);
+    Show(BTN_LOCK, Connected_Internet && !Ready_Get_Reward);
+    Show(BTN_NOTCONNECT, !Connected_Internet || (Ready_Get_Reward && !playable));
+    Bool_RedOn_D7 = get;
+    if (Label_LastTime != nullptr) Label_LastTime->SetText(Time_Left);
+    Show(RedIcon_Event, Bool_RedOn_D7);
+}
+
+void Check_7::GetReward() {
+    if (State_Manager::instance != nullptr && !State_Manager::instance->UI_ACTIVE) return;
+    SocialManager* social = Social(engine());
+    if (social == nullptr || !social->Logined()) {
+        if (Fx()) Fx()->SYS_MSG_NEED_LOGIN();
+        if (social != nullptr) social->Login_Go();
+        if (Fx()) Fx()->AudioPlay_Error();
+        return;
+    }
+    // The button is offered only for a due reward, but a second press, a press after the
+    // clock moved or a stale panel must not pay again.
+    if (!Connected_Internet || !Ready_Get_Reward || !Data->Check_Can_Get_7day()) return;
+    GameData& g = Data->gameData;
+    const int a = Day_7 >= 0 && Day_7 < 7 ? Day_7 : 0;
+    GetReward_7[static_cast<size_t>(a)] = true;
+    Day_7 = a + 1;
+    if (Day_7 > 6) {
+        Day_7 = 0;
+        GetReward_7.fill(false);
+    }
+    // The reference is the latest network time known, so staying in the lobby past
+    // midnight does not make the next day's reward due a second time that day.
+    int64_t reference = Nowed_Time_Long;
+    if (Time_Manager_Main* net = Time_Manager_Main::instance) {
+        const DateTime t = net->GetNetworkTime();
+        if (t.Year() >= kFirstTrustedYear && t.Ticks > reference) reference = t.Ticks;
+    }
+    GetString_Time_Long = reference;
+    if (g.First_7Day) {
+        Data->Reset_All_Daily_Quest();
+    } else {
+        g.First_7Day = true;
+    }
+    g.DAY7_GET_NUM += 1;
+    g.Get_Reward_7_Day.resize(7);
+    for (size_t i = 0; i < 7; ++i) g.Get_Reward_7_Day[i] = GetReward_7[i];
+    g.Now_Day = Day_7;
+    g.Saved_7_Day_Time_long = GetString_Time_Long;
+    Ready_Get_Reward = false;
+    Time_Left = Day7_Check(GetString_Time_Long, reference).time_left;
+    Get_Reward_Shop(a);
+    SetUI_CheckIn();
+}
+
+void Check_7::Get_Reward_Shop(int INDEX_) {
+    const Day7Reward r = Day7_Data(INDEX_);
+    if (Lobby_Script* lobby = Lobby_Script::instance) {
+        lobby->Get_Item_Lobby(r.type, r.index, r.amount, true);
+        lobby->Save_Lobby();
+    } else {
+        Data->SaveData();
+    }
+    if (Fx()) Fx()->AudioPlay_Success(0);
+}
+
+void Check_7::toopen_check_in() {
+    if (State_Manager::instance != nullptr && !State_Manager::instance->UI_ACTIVE) return;
+    if (Fx()) Fx()->AudioPlay_Click(0);
+    Show(UI_CHECK_7, true);
+    SetUI_CheckIn();
+}
+
+void Check_7::toclose_check_in() {
+    if (Fx()) Fx()->AudioPlay_Click(0);
+    Show(UI_CHECK_7, false);
+}
+
+}  // namespace dawnforge
