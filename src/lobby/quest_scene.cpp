@@ -73,6 +73,8 @@ GameObject* AllClear(Engine& e, GameObject* card, const std::string& text, float
     Label& l = AddLabel(e, &done.object(), "Label", text, Anchor::kStretch, {}, {}, Label::kSmall);
     l.color = ui_palette::kPositive;
     l.bold = true;
+    // The row's refresh shows it once the quest is done.
+    done.object().SetActive(false);
     return &done.object();
 }
 
@@ -174,11 +176,14 @@ struct QuestBuilder : ScreenBuilderBase<Quest_Script> {
                                  Anchor::kStretch, {}, {}, Label::kSmall);
             rl.color = ui_palette::kPositive;
             row.Btn_Rewarded = &rewarded.object();
+            rewarded.object().SetActive(false);
+            got.object().SetActive(false);
             Panel& locked = AddPanel(e, r.card, "Btn_Locked", Panel::Style::kSecondary,
                                      Anchor::kRight, {-12.0f, 0.0f}, {148.0f, 76.0f});
             locked.alpha = 0.6f;
             AddSprite(e, &locked.object(), "Icon", "locked", Anchor::kCenter, {}, {40.0f, 40.0f});
             row.Btn_Locked = &locked.object();
+            locked.object().SetActive(false);
             quests.Invens_Quest_Gift.push_back(&row);
         }
     }
@@ -249,11 +254,13 @@ struct FastQuestBuilder : ScreenBuilderBase<FastQuest> {
         AddLabel(e, &off.object(), "Label", T(3000, "Claim"), Anchor::kStretch, {}, {},
                  Label::kSmall);
         bar.BTN_REWARD_OFF = &off.object();
+        off.object().SetActive(false);
         Int(O, "toopenclose", 1, "-", Anchor::kRight, {-8.0f, 0.0f}, {52.0f, 64.0f});
 
         Panel& closed =
             AddPanel(e, at, "UI_INVENS_CLOSE", Panel::Style::kNone, Anchor::kStretch, {}, {});
         bar.UI_INVENS_CLOSE = &closed.object();
+        closed.object().SetActive(false);
         Int(&closed.object(), "toopenclose", 0, T(3006, "Quest") + " +", Anchor::kLeft, {},
             {180.0f, 64.0f});
     }
@@ -316,12 +323,14 @@ struct CheckInBuilder : ScreenBuilderBase<Check_7> {
         AddLabel(e, &lock.object(), "Label", T(3014, "Come back tomorrow"), Anchor::kStretch, {},
                  {}, Label::kSmall);
         check.BTN_LOCK = &lock.object();
+        lock.object().SetActive(false);
         Panel& off = AddPanel(e, B, "BTN_NOTCONNECT", Panel::Style::kSecondary, Anchor::kTop,
                               {0.0f, 680.0f}, size);
         off.alpha = 0.7f;
         AddLabel(e, &off.object(), "Label", T(3015, "Not available yet"), Anchor::kStretch, {}, {},
                  Label::kSmall);
         check.BTN_NOTCONNECT = &off.object();
+        off.object().SetActive(false);
     }
 
     void Day(GameObject* box, int i, Vec2 at) {
@@ -350,6 +359,7 @@ struct CheckInBuilder : ScreenBuilderBase<Check_7> {
                                Label::kTitle + 20);
         mark.color = ui_palette::kPositive;
         check.UI_REWARD_END[static_cast<size_t>(i)] = &end.object();
+        end.object().SetActive(false);
     }
 };
 
