@@ -19,7 +19,7 @@ using ui::AddPanel;
 using ui::AddSprite;
 
 constexpr float kRowWidth = 640.0f;
-constexpr float kBarWidth = 300.0f;
+constexpr float kBarWidth = 260.0f;
 constexpr UiColor kBarTrack = UiColor::Hex(0x070914, 0.7f);
 
 // The parts every quest row shares: its card, name, progress bar and value.
@@ -57,9 +57,9 @@ RowParts Row(Engine& e, GameObject* page, const std::string& name, float y, floa
 
 // The gem amount a row pays: icon and label.
 Label& GemAmount(Engine& e, GameObject* card, float x) {
-    AddSprite(e, card, "Icon_Gem", "Icon_Gem", Anchor::kLeft, {x, 0.0f}, {36.0f, 36.0f});
-    Label& l = AddLabel(e, card, "Label_GetGem", "", Anchor::kLeft, {x + 40.0f, 0.0f},
-                        {80.0f, 40.0f}, Label::kSmall);
+    AddSprite(e, card, "Icon_Gem", "Icon_Gem", Anchor::kLeft, {x, 0.0f}, {32.0f, 32.0f});
+    Label& l = AddLabel(e, card, "Label_GetGem", "", Anchor::kLeft, {x + 34.0f, 0.0f},
+                        {84.0f, 40.0f}, Label::kSmall);
     l.alignment = TextAlign::kLeft;
     l.color = ui_palette::kGem;
     l.bold = true;
@@ -126,7 +126,7 @@ struct QuestBuilder : ScreenBuilderBase<Quest_Script> {
             row.Label_Value = r.value;
             row.Bar_Value = r.bar;
             row.bar_width = kBarWidth;
-            row.Label_GetGem = &GemAmount(e, r.card, 330.0f);
+            row.Label_GetGem = &GemAmount(e, r.card, 286.0f);
             auto& claim = Int(r.card, "QuestEnd_Daily", n, T(3000, "Claim"), Anchor::kRight,
                               {-124.0f, 0.0f}, {108.0f, 72.0f}, Panel::Style::kPrimary);
             auto& video = Int(r.card, "QuestEnd_Daily_Video", n, "x2", Anchor::kRight,
@@ -199,7 +199,7 @@ struct QuestBuilder : ScreenBuilderBase<Quest_Script> {
             row.Label_Value = r.value;
             row.Bar_Value = r.bar;
             row.bar_width = kBarWidth;
-            row.Label_GetGem = &GemAmount(e, r.card, 330.0f);
+            row.Label_GetGem = &GemAmount(e, r.card, 286.0f);
             auto& claim = Int(r.card, "QuestEnd", n, T(3000, "Claim"), Anchor::kRight,
                               {-124.0f, 0.0f}, {108.0f, 64.0f}, Panel::Style::kPrimary);
             auto& video = Int(r.card, "QuestEnd_Video", n, "x2", Anchor::kRight, {-8.0f, 0.0f},
