@@ -22,9 +22,8 @@
 #include "services/clock/data_stream_tkrv.h"
 #include "services/clock/time_manager_main.h"
 #include "services/consent/main_vip.h"
-#include "services/effects/effect_manager.h"
-#include "services/localization/localization.h"
 #include "services/consent/policy_main.h"
+#include "services/effects/effect_manager.h"
 #include "services/localization/localization.h"
 #include "services/reward_video/full_ad_in_game_tkrv.h"
 #include "services/session/frame_manager.h"
@@ -49,12 +48,21 @@ std::string SaveFailedText(Engine& engine, const RecordVault::SaveError& cause) 
     using Cause = RecordVault::SaveError::Cause;
     int id = 2394;
     switch (cause.cause) {
-        case Cause::DiskFull: id = 2390; break;
-        case Cause::ReadOnly: id = 2391; break;
-        case Cause::IoError: id = 2392; break;
-        case Cause::Damaged: id = 2393; break;
+        case Cause::DiskFull:
+            id = 2390;
+            break;
+        case Cause::ReadOnly:
+            id = 2391;
+            break;
+        case Cause::IoError:
+            id = 2392;
+            break;
+        case Cause::Damaged:
+            id = 2393;
+            break;
         case Cause::None:
-        case Cause::Other: break;
+        case Cause::Other:
+            break;
     }
     std::string text = engine.GetSystem<Localization>().Text(id);
     if (text.empty()) {
