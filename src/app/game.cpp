@@ -98,7 +98,7 @@ std::unique_ptr<Game> Game::Open(const GameOptions& options, std::string& error)
 
     // The games service the settings choose; one that cannot be had is "off", said once.
     std::string games_error;
-    game->games_ = MakeGamesService(game->settings_, data_dir, games_error);
+    game->games_ = MakeGamesService(game->settings_, data_dir, games_error, game->store_.get());
     if (!games_error.empty()) LogWarn(games_error + "; playing without a games service");
     auto& social = engine.GetSystem<SocialServices>();
     social.games = game->games_.get();
