@@ -30,13 +30,13 @@ constexpr float kUnaffordable = 0.3f;
 
 // Texts of the refusals (the tables carry them in every language).
 enum TextId {
-    kNoKeys = 2800,
-    kWornStays = 2801,
-    kLockedStays = 2802,
-    kEmptySlot = 2803,
-    kNoneOfGrade = 2804,
-    kChanged = 2805,
-    kChooseInBag = 2806,
+    kNoKeys = 2860,
+    kWornStays = 2861,
+    kLockedStays = 2862,
+    kEmptySlot = 2863,
+    kNoneOfGrade = 2864,
+    kChanged = 2865,
+    kChooseInBag = 2866,
     kAtCap = 2602,
 };
 

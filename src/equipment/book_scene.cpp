@@ -163,10 +163,10 @@ struct Builder : ScreenBuilderBase<Book_Script> {
         GameObject* B = DetailBox(&tab.object(), &bs.Weapon.Picture, &bs.Weapon.Name,
                                   &bs.Weapon.MaxLv, &bs.Weapon.Stars);
         bs.Weapon.Damage = &Row(B, "Label_Damage", T(526, "Damage"), 68.0f);
-        bs.Weapon.MaxDamage = &Row(B, "Label_MaxDamage", T(2808, "Max damage"), 108.0f);
-        bs.Weapon.Speed = &Row(B, "Label_Speed", T(2809, "Attack interval"), 148.0f);
-        bs.Weapon.Dps = &Row(B, "Label_Dps", T(2810, "Base DPS"), 188.0f);
-        bs.Weapon.MaxDps = &Row(B, "Label_MaxDps", T(2811, "Max DPS"), 228.0f);
+        bs.Weapon.MaxDamage = &Row(B, "Label_MaxDamage", T(2868, "Max damage"), 108.0f);
+        bs.Weapon.Speed = &Row(B, "Label_Speed", T(2869, "Attack interval"), 148.0f);
+        bs.Weapon.Dps = &Row(B, "Label_Dps", T(2870, "Base DPS"), 188.0f);
+        bs.Weapon.MaxDps = &Row(B, "Label_MaxDps", T(2871, "Max DPS"), 228.0f);
         Label& skill = AddLabel(e, B, "Label_Skill", "", Anchor::kTopLeft, {20.0f, 284.0f},
                                 {632.0f, 64.0f}, Label::kSmall);
         skill.alignment = TextAlign::kLeft;
@@ -182,7 +182,7 @@ struct Builder : ScreenBuilderBase<Book_Script> {
             AddPanel(e, root, "UI_ARTIFACT", Panel::Style::kNone, Anchor::kStretch, {}, {});
         GameObject* B = DetailBox(&tab.object(), &bs.Artifact.Picture, &bs.Artifact.Name,
                                   &bs.Artifact.MaxLv, &bs.Artifact.Stars);
-        Label& base = AddLabel(e, B, "Label_Base_Caption", T(2812, "At level 0"), Anchor::kTopLeft,
+        Label& base = AddLabel(e, B, "Label_Base_Caption", T(2872, "At level 0"), Anchor::kTopLeft,
                                {212.0f, 76.0f}, {440.0f, 32.0f}, Label::kSmall);
         base.alignment = TextAlign::kLeft;
         base.color = ui_palette::kTextSecondary;
@@ -190,7 +190,7 @@ struct Builder : ScreenBuilderBase<Book_Script> {
         bs.Artifact.Effect = &AddLabel(e, B, "Label_Effect", "", Anchor::kTopLeft, {212.0f, 112.0f},
                                        {270.0f, 40.0f}, Label::kSmall + 2);
         bs.Artifact.Effect->alignment = TextAlign::kLeft;
-        Label& top = AddLabel(e, B, "Label_Max_Caption", T(2813, "At the highest level"),
+        Label& top = AddLabel(e, B, "Label_Max_Caption", T(2873, "At the highest level"),
                               Anchor::kTopLeft, {212.0f, 172.0f}, {440.0f, 32.0f}, Label::kSmall);
         top.alignment = TextAlign::kLeft;
         top.color = ui_palette::kTextSecondary;
