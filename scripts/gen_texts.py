@@ -347,6 +347,19 @@ TEXTS = r"""
 2620|Next|다음|次|下一级|下一級|Suivant|Siguiente|Nächste|Próximo|Далее
 2621|DPS|초당 피해|秒間ダメージ|每秒伤害|每秒傷害|DPS|DPS|DPS|DPS|Урон/с
 2622|Sell or break|판매 또는 분해|売却または分解|出售或分解|出售或分解|Vendre ou briser|Vender o romper|Verkaufen oder zerlegen|Vender ou quebrar|Продать или разобрать
+2860|Not enough silver keys.|은 열쇠가 부족합니다.|銀の鍵が足りません。|银钥匙不足。|銀鑰匙不足。|Pas assez de clés d'argent.|No tienes suficientes llaves de plata.|Nicht genug Silberschlüssel.|Chaves de prata insuficientes.|Недостаточно серебряных ключей.
+2861|Worn artifacts cannot be sold or broken.|착용 중인 유물은 판매하거나 분해할 수 없습니다.|装備中のアーティファクトは売却も分解もできません。|已装备的神器无法出售或分解。|已裝備的神器無法出售或分解。|Un artefact porté ne peut être ni vendu ni brisé.|Los artefactos equipados no se pueden vender ni romper.|Getragene Artefakte können weder verkauft noch zerlegt werden.|Artefatos equipados não podem ser vendidos nem quebrados.|Надетые артефакты нельзя продать или разобрать.
+2862|Unlock this artifact first.|먼저 이 유물의 잠금을 해제하세요.|先にこのアーティファクトのロックを解除してください。|请先解锁此神器。|請先解鎖此神器。|Déverrouillez d'abord cet artefact.|Desbloquea primero este artefacto.|Entsperre zuerst dieses Artefakt.|Desbloqueie este artefato primeiro.|Сначала разблокируйте этот артефакт.
+2863|There is no artifact in this slot.|이 칸에는 유물이 없습니다.|この枠にはアーティファクトがありません。|此栏位没有神器。|此欄位沒有神器。|Il n'y a pas d'artefact ici.|No hay ningún artefacto en esta casilla.|In diesem Feld ist kein Artefakt.|Não há artefato neste espaço.|В этой ячейке нет артефакта.
+2864|No unlocked artifact of this grade.|이 등급의 잠기지 않은 유물이 없습니다.|この等級のロックされていないアーティファクトはありません。|没有该等级的未锁定神器。|沒有該等級的未鎖定神器。|Aucun artefact déverrouillé de ce grade.|No hay artefactos desbloqueados de este grado.|Kein entsperrtes Artefakt dieser Stufe.|Nenhum artefato desbloqueado deste grau.|Нет разблокированных артефактов этого класса.
+2865|Your artifacts changed. Check the amounts again.|유물 목록이 바뀌었습니다. 수량을 다시 확인하세요.|アーティファクトが変わりました。数量を確認してください。|神器已变化。请重新确认数量。|神器已變化。請重新確認數量。|Vos artefacts ont changé. Vérifiez les montants.|Tus artefactos cambiaron. Revisa las cantidades.|Deine Artefakte haben sich geändert. Prüfe die Beträge erneut.|Seus artefatos mudaram. Confira os valores de novo.|Ваши артефакты изменились. Проверьте суммы ещё раз.
+2866|Choose an artifact in the bag to wear.|착용할 유물을 가방에서 고르세요.|装備するアーティファクトをバッグから選んでください。|请从背包中选择要装备的神器。|請從背包中選擇要裝備的神器。|Choisissez dans le sac l'artefact à porter.|Elige en la bolsa el artefacto que quieres equipar.|Wähle im Beutel ein Artefakt zum Anlegen.|Escolha na bolsa o artefato a equipar.|Выберите в сумке артефакт чтобы надеть.
+2868|Max damage|최대 공격력|最大攻撃力|最大攻击|最大攻擊|Dégâts max|Daño máx.|Max. Schaden|Dano máx.|Макс. урон
+2869|Attack interval|공격 간격|攻撃間隔|攻击间隔|攻擊間隔|Intervalle d'attaque|Intervalo de ataque|Angriffsintervall|Intervalo de ataque|Интервал атаки
+2870|Base DPS|기본 초당 피해|基本秒間ダメージ|基础每秒伤害|基礎每秒傷害|DPS de base|DPS base|Basis-DPS|DPS base|Базовый урон/с
+2871|Max DPS|최대 초당 피해|最大秒間ダメージ|最大每秒伤害|最大每秒傷害|DPS max|DPS máx.|Max. DPS|DPS máx.|Макс. урон/с
+2872|At level 0|레벨 0|レベル0|0级时|0級時|Au niveau 0|En el nivel 0|Auf Stufe 0|No nível 0|На уровне 0
+2873|At the highest level|최고 레벨|最大レベル|最高等级时|最高等級時|Au niveau maximal|En el nivel máximo|Auf der höchsten Stufe|No nível máximo|На максимальном уровне
 2803|Normal stages|일반 스테이지|ノーマルステージ|普通关卡|普通關卡|Niveaux normaux|Fases normales|Normale Stufen|Fases normais|Обычные этапы
 2804|Hard stages|어려움 스테이지|ハードステージ|困难关卡|困難關卡|Niveaux difficiles|Fases difíciles|Schwere Stufen|Fases difíceis|Сложные этапы
 2805|Hell stages|지옥 스테이지|ヘルステージ|地狱关卡|地獄關卡|Niveaux infernaux|Fases infernales|Höllenstufen|Fases infernais|Адские этапы

@@ -7,6 +7,8 @@
 #include "boot/boot_scenes.h"
 #include "boot/debug_manager.h"
 #include "content/content_paths.h"
+#include "equipment/artifact_scene.h"
+#include "equipment/book_scene.h"
 #include "equipment/draw_pages.h"
 #include "equipment/weapon_scene.h"
 #include "lobby/lobby_scene.h"
@@ -50,6 +52,8 @@ constexpr SceneEntry kScenes[] = {
          BuildItemShopScene(e, {BuildWeaponDraws, BuildArtifactDraws});
      }},
     {"5_Weapon", BuildWeaponScene},
+    {"12_Artifact", BuildArtifactScene},
+    {"13_Book", BuildBookScene},
 };
 
 }  // namespace

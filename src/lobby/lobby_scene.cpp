@@ -352,9 +352,10 @@ void Builder::HeroStats(GameObject* box, Lobby_Infor& infor) {
     Panel& artis = AddPanel(e, box, "Page_Artifacts", Panel::Style::kInset, Anchor::kTop,
                             {0.0f, 196.0f}, {632.0f, 660.0f});
     for (int i = 0; i < 3; ++i) {
-        Panel& slot =
-            AddPanel(e, &artis.object(), "Slot_" + std::to_string(i), Panel::Style::kPanel,
-                     Anchor::kTopLeft, {56.0f + 196.0f * i, 32.0f}, {128.0f, 128.0f});
+        // Each worn slot opens the artifact screen.
+        Button& slot = Btn(&artis.object(), "", "", Anchor::kTopLeft, {56.0f + 196.0f * i, 32.0f},
+                           {128.0f, 128.0f}, &Lobby_Script::toarti, Panel::Style::kPanel);
+        slot.object().SetName(ui::ButtonName("toarti", i));
         infor.Sprite_Artifact[static_cast<size_t>(i)] =
             &AddSprite(e, &slot.object(), "Icon", "AR0", Anchor::kCenter, {}, {96.0f, 96.0f});
         infor.Label_Artifact[static_cast<size_t>(i)] =
