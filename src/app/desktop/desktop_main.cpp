@@ -25,6 +25,7 @@ int RunDesktop(const CommandArgs& args) {
     options.screenshot_at = play.screenshot_at;
     options.fixed_frames = play.record.has_value();
     options.screenshot_dir = (DataDirectory(args.common.data_dir) / "screenshots").string();
+    options.place_file = (DataDirectory(args.common.data_dir) / "window.conf").string();
 
     DesktopWindow window;
     if (!window.Open(options, error)) return Fail(error);

@@ -1,8 +1,8 @@
 #include "platform/art/sprite_factory.h"
 
-#include <cmath>
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <optional>
 
 #include "platform/art/painter.h"
@@ -82,13 +82,20 @@ std::optional<int> After(std::string_view name, std::string_view prefix) {
 // Armor piece by the kind number in its picture name ("eq_11_" is piece 0, ...).
 int ArmorPieceOfKind(int kind) {
     switch (kind) {
-        case 11: return 0;
-        case 3: return 1;
-        case 9: return 2;
-        case 4: return 3;
-        case 5: return 4;
-        case 8: return 7;
-        default: return -1;
+        case 11:
+            return 0;
+        case 3:
+            return 1;
+        case 9:
+            return 2;
+        case 4:
+            return 3;
+        case 5:
+            return 4;
+        case 8:
+            return 7;
+        default:
+            return -1;
     }
 }
 
@@ -99,21 +106,35 @@ std::optional<Parsed> Parse(std::string_view n) {
         int a;
     };
     static constexpr Fixed kFixed[] = {
-        {"star_full", Family::kStarFull, 0},   {"star_empty", Family::kStarEmpty, 0},
-        {"BTN_ON", Family::kSwitchOn, 0},      {"BTN_OFF", Family::kSwitchOff, 0},
-        {"Icon_Gold", Family::kGold, 0},       {"Icon_Gem", Family::kGem, 0},
-        {"Icon_Ruby", Family::kRuby, 0},       {"Icon_Bosscoin", Family::kBossCoin, 0},
-        {"Icon_Bcoin", Family::kBossCoin, 0},  {"Icon_Blackgem", Family::kBlackGem, 0},
-        {"Key_Sliver", Family::kSilverKey, 0}, {"Key_Gold", Family::kGoldKey, 0},
-        {"potion", Family::kPotion, 0},        {"pot", Family::kPot, 0},
-        {"lantern", Family::kLantern, 0},      {"flag", Family::kFlag, 0},
-        {"pickup_coin", Family::kPickupCoin, 0}, {"pickup_gem", Family::kPickupGem, 0},
+        {"star_full", Family::kStarFull, 0},
+        {"star_empty", Family::kStarEmpty, 0},
+        {"BTN_ON", Family::kSwitchOn, 0},
+        {"BTN_OFF", Family::kSwitchOff, 0},
+        {"Icon_Gold", Family::kGold, 0},
+        {"Icon_Gem", Family::kGem, 0},
+        {"Icon_Ruby", Family::kRuby, 0},
+        {"Icon_Bosscoin", Family::kBossCoin, 0},
+        {"Icon_Bcoin", Family::kBossCoin, 0},
+        {"Icon_Blackgem", Family::kBlackGem, 0},
+        {"Key_Sliver", Family::kSilverKey, 0},
+        {"Key_Gold", Family::kGoldKey, 0},
+        {"potion", Family::kPotion, 0},
+        {"pot", Family::kPot, 0},
+        {"lantern", Family::kLantern, 0},
+        {"flag", Family::kFlag, 0},
+        {"pickup_coin", Family::kPickupCoin, 0},
+        {"pickup_gem", Family::kPickupGem, 0},
         {"pickup_bosscoin", Family::kPickupBossCoin, 0},
-        {"fx_hit", Family::kEffect, 0},        {"fx_hit_player", Family::kEffect, 1},
-        {"fx_dust", Family::kEffect, 2},       {"fx_heal", Family::kEffect, 3},
-        {"fx_ping", Family::kEffect, 4},       {"red_dot", Family::kRedDot, 0},
-        {"ui_panel", Family::kUiPanel, 0},     {"ui_inset", Family::kUiPanel, 1},
-        {"ui_button", Family::kUiPanel, 2},    {"ui_button_secondary", Family::kUiPanel, 3},
+        {"fx_hit", Family::kEffect, 0},
+        {"fx_hit_player", Family::kEffect, 1},
+        {"fx_dust", Family::kEffect, 2},
+        {"fx_heal", Family::kEffect, 3},
+        {"fx_ping", Family::kEffect, 4},
+        {"red_dot", Family::kRedDot, 0},
+        {"ui_panel", Family::kUiPanel, 0},
+        {"ui_inset", Family::kUiPanel, 1},
+        {"ui_button", Family::kUiPanel, 2},
+        {"ui_button_secondary", Family::kUiPanel, 3},
         {"app_icon", Family::kAppIcon, 0},
     };
     for (const Fixed& f : kFixed) {
@@ -166,7 +187,9 @@ int Ask(const std::function<int(int)>& f, int index, int fallback, int lo, int h
 
 SpriteFactory::SpriteFactory(SpriteCatalogue catalogue) : catalogue_(std::move(catalogue)) {}
 
-bool SpriteFactory::Knows(std::string_view name) { return Parse(name).has_value(); }
+bool SpriteFactory::Knows(std::string_view name) {
+    return Parse(name).has_value();
+}
 
 const Image& SpriteFactory::Get(std::string_view name, int size) {
     size = std::clamp(size, 1, 1024);
@@ -206,8 +229,10 @@ Image FitPicture(const Image& src, int size) {
             const int ix1 = std::min(ix + 1, src.width() - 1);
             const float fx = sx - static_cast<float>(ix);
             auto mix = [&](auto channel) {
-                const float top = channel(src.At(ix, iy)) * (1 - fx) + channel(src.At(ix1, iy)) * fx;
-                const float bot = channel(src.At(ix, iy1)) * (1 - fx) + channel(src.At(ix1, iy1)) * fx;
+                const float top =
+                    channel(src.At(ix, iy)) * (1 - fx) + channel(src.At(ix1, iy)) * fx;
+                const float bot =
+                    channel(src.At(ix, iy1)) * (1 - fx) + channel(src.At(ix1, iy1)) * fx;
                 return static_cast<uint8_t>(std::lround(top * (1 - fy) + bot * fy));
             };
             Rgba8 d;
@@ -240,14 +265,15 @@ Image SpriteFactory::Draw(std::string_view name, int size) {
     const int b = parsed->b;
     switch (parsed->family) {
         case Family::kWeapon:
-            art::DrawWeapon(pen, a, Ask(catalogue_.weapon_grade, a, 1 + std::max(a - 1, 0) % 5, 1, 5));
+            art::DrawWeapon(pen, a,
+                            Ask(catalogue_.weapon_grade, a, 1 + std::max(a - 1, 0) % 5, 1, 5));
             break;
         case Family::kArtifact:
             // Without a catalogue: AR1..AR8 show the eight effect shapes at grade 1, the next
             // eight at grade 2, and so on.
-            art::DrawArtifact(pen, a,
-                              Ask(catalogue_.artifact_grade, a, 1 + std::max(a - 1, 0) / 8 % 5, 1, 5),
-                              Ask(catalogue_.artifact_effect, a, 1 + std::max(a - 1, 0) % 8, 1, 8));
+            art::DrawArtifact(
+                pen, a, Ask(catalogue_.artifact_grade, a, 1 + std::max(a - 1, 0) / 8 % 5, 1, 5),
+                Ask(catalogue_.artifact_effect, a, 1 + std::max(a - 1, 0) % 8, 1, 8));
             break;
         case Family::kHeroIcon:
             art::DrawHeroFigure(pen, a, 0, {});

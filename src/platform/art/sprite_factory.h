@@ -58,7 +58,7 @@ enum class BackdropLayer { kSky, kFarHills, kNearHills };
 //   tile set N), "bg_N" (backdrop preview), "hero_N" and "monster_N" (standing figures),
 //   "boss_N" (a boss figure with its aura), "app_icon" (the window's and the desktop's icon).
 class SpriteFactory {
-public:
+  public:
     explicit SpriteFactory(SpriteCatalogue catalogue = {});
 
     // The picture of `name` at `size` x `size` pixels (size clamped to 1..1024). An unknown
@@ -86,7 +86,7 @@ public:
 
     std::size_t cached() const { return cache_.size(); }
 
-private:
+  private:
     Image Draw(std::string_view name, int size);
 
     SpriteCatalogue catalogue_;

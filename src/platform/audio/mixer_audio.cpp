@@ -1,10 +1,31 @@
 #include "platform/audio/mixer_audio.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 namespace dawnforge {
 
+namespace {
+
+void Quiet(const char*, int, const char*, int, const char*, ...) {}
+
+// ALSA writes its own lines to stderr when it finds no sound card, before SDL can report
+// the failure once. Its handler is set on the library SDL itself loads (the same handle),
+// which stays loaded for the process; without ALSA there is nothing to quiet.
+void QuietAlsa() {
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
+    if (!alsa) alsa = dlopen("libasound.so.2", RTLD_LAZY);
+    if (!alsa) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
+        set(&Quiet);
+}
+
+}  // namespace
+
 MixerAudio::MixerAudio() {
+    QuietAlsa();
     if (SDL_WasInit(SDL_INIT_AUDIO) == 0 && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         SDL_Log("dawnforge: no audio (%s); playing silent", SDL_GetError());
         return;
