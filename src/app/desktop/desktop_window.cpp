@@ -127,6 +127,10 @@ bool DesktopWindow::Open(const DesktopOptions& options, std::string& error) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     // Vsync off: the game paces its own frames by the target frame rate.
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+    // The software renderer's frame goes straight to the window; by default SDL would
+    // upload it through an OpenGL texture, which on a machine without a GPU (Mesa's
+    // llvmpipe) costs more than drawing the frame.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // Pads keep working while another window has the focus (a launcher, a chat).
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
