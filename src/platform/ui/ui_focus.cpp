@@ -86,7 +86,11 @@ std::vector<GameObject*> UiFocus::Candidates() {
 GameObject* UiFocus::Move(int steps) {
     // A ring already shown moves on from where it is drawn, even when that was just
     // picked for a new screen.
-    if (shown_) focused();
+    if (shown_) {
+        focused();
+    } else {
+        focused_ = {};  // a hidden ring starts again from an end
+    }
     const std::vector<GameObject*> all = Candidates();
     shown_ = true;
     if (all.empty()) {

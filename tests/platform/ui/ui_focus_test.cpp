@@ -29,9 +29,9 @@ class FocusTest : public ::testing::Test {
     std::vector<std::string> clicked;
 
     void SetUp() override {
-        screen = &ui::AddPanel(engine, nullptr, "Screen", Panel::Style::kNone, Anchor::kStretch,
-                               {}, {})
-                      .object();
+        screen =
+            &ui::AddPanel(engine, nullptr, "Screen", Panel::Style::kNone, Anchor::kStretch, {}, {})
+                 .object();
         Add("bottom", {0, 500});
         Add("row2_right", {200, 110});
         Add("row1_right", {200, -200});
@@ -144,8 +144,8 @@ TEST_F(FocusTest, TheRingIsDrawnAroundTheButtonOnlyWhileShown) {
 }
 
 TEST_F(FocusTest, TheStickIsLiveUntilSomethingCoversIt) {
-    auto& stick = ui::Add<Joystick>(engine, screen, "Joystick", Anchor::kBottomLeft, {40, -40},
-                                    {200, 120});
+    auto& stick =
+        ui::Add<Joystick>(engine, screen, "Joystick", Anchor::kBottomLeft, {40, -40}, {200, 120});
     engine.Step(kFrame);
     EXPECT_EQ(focus.LiveJoystick(), &stick);
     ui::ModalOptions options;
