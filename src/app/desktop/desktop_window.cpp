@@ -414,6 +414,7 @@ int DesktopWindow::Run(Engine& engine, PlayerInput& input) {
     auto deadline = last;
     int status = 0;
     while (!quit_) {
+        if (options_.before_frame && !options_.before_frame()) break;
         SDL_Event e;
         while (SDL_PollEvent(&e)) HandleEvent(engine, input, e);
         if (quit_) break;
@@ -454,7 +455,7 @@ int DesktopWindow::Run(Engine& engine, PlayerInput& input) {
             std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
         deadline += budget;
         const auto after = Clock::now();
-        if (deadline < after) {
+        if (options_.unpaced || deadline < after) {
             deadline = after;
         } else {
             std::this_thread::sleep_until(deadline);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -33,6 +34,10 @@ struct DesktopOptions {
     bool fixed_frames = false;
     // Where the window's place is remembered between runs (window.conf); empty: not kept.
     std::string place_file;
+    // Frames one after the other with no sleep between (tests with fixed frames).
+    bool unpaced = false;
+    // Called before each frame's events are read; false ends the run (embedding, tests).
+    std::function<bool()> before_frame;
 };
 
 // The window: SDL video, renderer (accelerated when there is one, software otherwise), the

@@ -74,7 +74,8 @@ void MixerAudio::PlayMusic(MusicId id) {
     if (i >= music_.size()) return;
     if (Mix_Chunk* c = Chunk(synth_.Music(id), music_[i])) {
         Mix_PlayChannel(kMusicChannel, c, -1);
-        Mix_Volume(kMusicChannel, muted_ ? 0 : MIX_MAX_VOLUME / 2);
+        Mix_Volume(kMusicChannel, MIX_MAX_VOLUME / 2);
+        if (muted_) Mix_Pause(kMusicChannel);
     }
 }
 
@@ -82,9 +83,15 @@ void MixerAudio::StopMusic() {
     if (open_) Mix_HaltChannel(kMusicChannel);
 }
 
+// Muted music is paused rather than mixed at volume 0: a silent loop then costs nothing.
 void MixerAudio::SetMusicMuted(bool muted) {
     muted_ = muted;
-    if (open_) Mix_Volume(kMusicChannel, muted ? 0 : MIX_MAX_VOLUME / 2);
+    if (!open_) return;
+    if (muted) {
+        Mix_Pause(kMusicChannel);
+    } else {
+        Mix_Resume(kMusicChannel);
+    }
 }
 
 }  // namespace dawnforge
