@@ -113,8 +113,9 @@ quests, shops, a seven-day check-in and an idle mine.
 .
 Played with the mouse, the keyboard alone or a gamepad alone.")
 set(CPACK_DEBIAN_SERVER_PACKAGE_NAME dawnforge-server)
-set(CPACK_DEBIAN_SERVER_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_SERVER_PACKAGE_SECTION net)
 set(CPACK_DEBIAN_SERVER_DESCRIPTION "games service for Dawnforge
-The service the game's online features talk to, a program of its own that
-keeps its storage in PostgreSQL.")
+Accounts, each player's saved-game slot, leaderboards and achievements for
+players on more than one machine, over HTTPS with JSON; kept in SQLite for
+one server process or PostgreSQL for several.")
 include(CPack)

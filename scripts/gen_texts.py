@@ -302,6 +302,46 @@ TEXTS = r"""
 2324|More|더보기|その他|更多|更多|Plus|Más|Mehr|Mais|Ещё
 2325|Video channel|영상 채널|動画チャンネル|视频频道|影片頻道|Chaîne vidéo|Canal de vídeo|Videokanal|Canal de vídeo|Видеоканал
 2326|The clock went back. Timers were kept as they were.|기기 시계가 과거로 돌아갔습니다. 타이머는 그대로 유지됩니다.|端末の時計が戻りました。タイマーはそのまま保持されます。|设备时钟被调回了。计时器保持不变。|裝置時鐘被調回了。計時器保持不變。|L'horloge a reculé. Les minuteurs sont restés tels quels.|El reloj retrocedió. Los temporizadores se mantuvieron igual.|Die Uhr wurde zurückgestellt. Die Timer bleiben unverändert.|O relógio voltou. Os temporizadores foram mantidos como estavam.|Часы были переведены назад. Таймеры остались без изменений.
+2700|Draw|뽑기|ガチャ|抽取|抽取|Tirer|Sacar|Ziehen|Sortear|Призыв
+2701|Items|아이템|アイテム|道具|道具|Objets|Objetos|Gegenstände|Itens|Предметы
+2702|Exchange|교환|交換|兑换|兌換|Échange|Canje|Tausch|Troca|Обмен
+2703|Full|가득|満タン|已满|已滿|Plein|Lleno|Voll|Cheio|Полно
+2704|Odds|확률|確率|概率|機率|Chances|Probab.|Chancen|Chances|Шансы
+2705|New weapon!|새 무기!|新しい武器!|新武器!|新武器!|Nouvelle arme !|¡Nueva arma!|Neue Waffe!|Nova arma!|Новое оружие!
+2706|New artifact!|새 유물!|新しいアーティファクト!|新神器!|新神器!|Nouvel artefact !|¡Nuevo artefacto!|Neues Artefakt!|Novo artefato!|Новый артефакт!
+2707|To weapons|무기로|武器へ|前往武器|前往武器|Vers les armes|A las armas|Zu den Waffen|Ver armas|К оружию
+2708|To artifacts|유물로|アーティファクトへ|前往神器|前往神器|Vers les artefacts|A los artefactos|Zu Artefakten|Ver artefatos|К артефактам
+2709|Buy a potion|포션 구매|ポーション購入|购买药水|購買藥水|Acheter une potion|Comprar poción|Trank kaufen|Comprar poção|Купить зелье
+2710|Refill to full|가득 채우기|満タンにする|补满|補滿|Remplir|Rellenar|Auffüllen|Encher|Пополнить
+2711|Boss raid tickets|보스 레이드 입장권|ボスレイドチケット|首领突袭门票|首領突襲門票|Tickets de raid|Boletos de jefe|Boss-Tickets|Bilhetes de chefe|Билеты рейда
+2712|Free gems|무료 보석|無料の宝石|免费宝石|免費寶石|Gemmes gratuites|Gemas gratis|Gratis-Edelsteine|Gemas grátis|Бесплатные самоцветы
+2713|Gold for gems|보석으로 골드|宝石でゴールド|宝石换金币|寶石換金幣|De l'or contre des gemmes|Oro por gemas|Gold für Edelsteine|Ouro por gemas|Золото за самоцветы
+2714|Keys|열쇠|鍵|钥匙|鑰匙|Clés|Llaves|Schlüssel|Chaves|Ключи
+2715|Scrolls|주문서|巻物|卷轴|卷軸|Parchemins|Pergaminos|Schriftrollen|Pergaminhos|Свитки
+2327|Grow stronger and try again|더 강해져서 다시 도전하세요|強くなって再挑戦しよう|变强后再来挑战|變強後再來挑戰|Devenez plus fort et réessayez|Hazte más fuerte y vuelve a intentarlo|Werde stärker und versuch es erneut|Fique mais forte e tente de novo|Станьте сильнее и попробуйте снова
+2600|Not enough gold.|골드가 부족합니다.|ゴールドが足りません。|金币不足。|金幣不足。|Pas assez d'or.|No tienes suficiente oro.|Nicht genug Gold.|Ouro insuficiente.|Недостаточно золота.
+2601|Not enough boss coins.|보스 코인이 부족합니다.|ボスコインが足りません。|首领币不足。|首領幣不足。|Pas assez de pièces de boss.|No tienes suficientes monedas de jefe.|Nicht genug Bossmünzen.|Moedas de chefe insuficientes.|Недостаточно монет босса.
+2602|This is already the highest level.|이미 최고 레벨입니다.|すでに最大レベルです。|已达到最高等级。|已達到最高等級。|C'est déjà le niveau maximum.|Ya está en el nivel máximo.|Das ist bereits die höchste Stufe.|Já está no nível máximo.|Это уже максимальный уровень.
+2603|The equipped weapon cannot be sold or broken.|장착 중인 무기는 판매하거나 분해할 수 없습니다.|装備中の武器は売却も分解もできません。|装备中的武器无法出售或分解。|裝備中的武器無法出售或分解。|L'arme équipée ne peut être ni vendue ni brisée.|El arma equipada no se puede vender ni romper.|Die ausgerüstete Waffe kann nicht verkauft oder zerlegt werden.|A arma equipada não pode ser vendida nem quebrada.|Экипированное оружие нельзя продать или разобрать.
+2604|Unlock this weapon first.|먼저 이 무기의 잠금을 해제하세요.|先にこの武器のロックを解除してください。|请先解锁这把武器。|請先解鎖這把武器。|Déverrouillez d'abord cette arme.|Desbloquea primero esta arma.|Entsperre zuerst diese Waffe.|Desbloqueie esta arma primeiro.|Сначала снимите блокировку с этого оружия.
+2605|There is no weapon in this slot.|이 칸에는 무기가 없습니다.|この枠には武器がありません。|此栏位没有武器。|此欄位沒有武器。|Cet emplacement ne contient aucune arme.|No hay ningún arma en esta casilla.|In diesem Platz liegt keine Waffe.|Não há arma neste espaço.|В этой ячейке нет оружия.
+2606|No other unlocked weapon of this grade.|이 등급의 잠기지 않은 다른 무기가 없습니다.|この等級のロックされていない武器はほかにありません。|没有其他未锁定的同品级武器。|沒有其他未鎖定的同品級武器。|Aucune autre arme déverrouillée de ce rang.|No hay otra arma desbloqueada de este grado.|Keine andere entsperrte Waffe dieser Stufe.|Nenhuma outra arma desbloqueada deste grau.|Нет другого незаблокированного оружия этого ранга.
+2607|Your weapons changed. Check the amounts again.|무기 목록이 바뀌었습니다. 수량을 다시 확인하세요.|武器が変わりました。数量をもう一度確認してください。|武器已变化。请重新确认数量。|武器已變化。請重新確認數量。|Vos armes ont changé. Vérifiez à nouveau les montants.|Tus armas cambiaron. Revisa de nuevo las cantidades.|Deine Waffen haben sich geändert. Prüfe die Mengen erneut.|Suas armas mudaram. Confira os valores de novo.|Ваше оружие изменилось. Проверьте суммы ещё раз.
+2608|Your progress could not be saved. Try again.|진행 상황을 저장하지 못했습니다. 다시 시도하세요.|進行状況を保存できませんでした。もう一度お試しください。|无法保存进度。请重试。|無法儲存進度。請重試。|Impossible d'enregistrer votre progression. Réessayez.|No se pudo guardar tu progreso. Inténtalo de nuevo.|Dein Fortschritt konnte nicht gespeichert werden. Versuche es erneut.|Não foi possível salvar seu progresso. Tente de novo.|Не удалось сохранить прогресс. Попробуйте ещё раз.
+2609|This upgrade is not available.|이 강화는 사용할 수 없습니다.|この強化は利用できません。|此强化不可用。|此強化不可用。|Cette amélioration n'est pas disponible.|Esta mejora no está disponible.|Diese Verbesserung ist nicht verfügbar.|Esta melhoria não está disponível.|Это улучшение недоступно.
+2610|Sell all|모두 판매|すべて売却|全部出售|全部出售|Tout vendre|Vender todo|Alle verkaufen|Vender tudo|Продать все
+2611|Break all|모두 분해|すべて分解|全部分解|全部分解|Tout briser|Romper todo|Alle zerlegen|Quebrar tudo|Разобрать все
+2612|Armor|방어구|防具|防具|防具|Armure|Armadura|Rüstung|Armadura|Броня
+2613|This part of the workshop opens soon.|이 작업실 코너는 곧 열립니다.|この工房のコーナーはまもなく開きます。|工坊的这一区域即将开放。|工坊的這一區域即將開放。|Cette partie de l'atelier ouvre bientôt.|Esta parte del taller abrirá pronto.|Dieser Teil der Werkstatt öffnet bald.|Esta parte da oficina abre em breve.|Этот раздел мастерской скоро откроется.
+2614|Magic Find|매직 파인드|マジックファインド|魔法寻宝|魔法尋寶|Découverte magique|Hallazgo mágico|Magiefund|Achado mágico|Поиск магии
+2615|Gem upgrades|보석 강화|宝石強化|宝石强化|寶石強化|Améliorations en gemmes|Mejoras con gemas|Edelstein-Verbesserungen|Melhorias com gemas|Улучшения за самоцветы
+2616|Boss coin upgrades|보스 코인 강화|ボスコイン強化|首领币强化|首領幣強化|Améliorations en pièces de boss|Mejoras con monedas de jefe|Bossmünzen-Verbesserungen|Melhorias com moedas de chefe|Улучшения за монеты босса
+2617|Boss raid tickets|보스 레이드 입장권|ボスレイドチケット|首领讨伐券|首領討伐券|Tickets de raid de boss|Boletos de incursión de jefe|Bosskampf-Tickets|Ingressos de incursão de chefe|Билеты на рейд босса
+2618|Boss raid time|보스 레이드 시간|ボスレイド時間|首领讨伐时间|首領討伐時間|Durée du raid de boss|Tiempo de incursión de jefe|Bosskampf-Zeit|Tempo de incursão de chefe|Время рейда босса
+2619|Equipped|장착 중|装備中|已装备|已裝備|Équipée|Equipada|Ausgerüstet|Equipada|Экипировано
+2620|Next|다음|次|下一级|下一級|Suivant|Siguiente|Nächste|Próximo|Далее
+2621|DPS|초당 피해|秒間ダメージ|每秒伤害|每秒傷害|DPS|DPS|DPS|DPS|Урон/с
+2622|Sell or break|판매 또는 분해|売却または分解|出售或分解|出售或分解|Vendre ou briser|Vender o romper|Verkaufen oder zerlegen|Vender ou quebrar|Продать или разобрать
 """
 
 LANGUAGES = ["EN", "KO", "JP", "CN", "CN2", "FR", "SP", "GE", "PO", "RU"]

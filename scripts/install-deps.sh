@@ -7,9 +7,11 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libsqlite3-dev libssl-dev nlohmann-json3-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev openssl
+  libcli11-dev libpng-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libbox2d-dev
   fonts-noto-cjk xvfb xauth xdotool chrony
   python3  # the content generators, and the test that reruns them
+  libpq-dev postgresql  # the games server's PostgreSQL store and its tests
   dpkg-dev fakeroot lintian desktop-file-utils appstream  # the package and its checks
 )
 
@@ -33,7 +35,15 @@ echo "installing: ${missing[*]}" >&2
 export DEBIAN_FRONTEND=noninteractive
 "${as_root[@]}" apt-get update -qq
 "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-# chrony starts a system daemon on install; the tests run their own on loopback.
+# chrony and PostgreSQL start system daemons on install; the tests run their own (a
+# time server on loopback, a PostgreSQL cluster in a temporary folder).
 if command -v systemctl >/dev/null 2>&1; then
   "${as_root[@]}" systemctl disable --now chrony >/dev/null 2>&1 || true
+  "${as_root[@]}" systemctl disable --now postgresql >/dev/null 2>&1 || true
+fi
+# Without systemd (a container) the package's cluster may still have been started.
+if command -v pg_ctlcluster >/dev/null 2>&1 && command -v pg_lsclusters >/dev/null 2>&1; then
+  pg_lsclusters --no-header 2>/dev/null | while read -r version name _; do
+    "${as_root[@]}" pg_ctlcluster "$version" "$name" stop >/dev/null 2>&1 || true
+  done
 fi

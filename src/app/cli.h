@@ -3,9 +3,10 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace dawnforge {
+
+struct PlayOptions;
 
 // Options every command accepts, GNU style.
 struct CommonOptions {
@@ -13,14 +14,9 @@ struct CommonOptions {
     std::optional<std::string> content_dir;
 };
 
-// What a command gets: the shared options and its own words, in order.
-struct CommandArgs {
-    CommonOptions common;
-    std::vector<std::string> words;  // everything that is not a shared option
-};
-
-// Runs the windowed game; supplied by the desktop front end so the core never sees SDL.
-using DesktopRunner = std::function<int(const CommandArgs&)>;
+// Runs the windowed game or the gallery; supplied by the desktop front end so the core never
+// sees SDL.
+using DesktopRunner = std::function<int(const CommonOptions&, const PlayOptions&)>;
 
 // Entry point shared by the real binary and the tests. Returns the process exit status.
 int RunCli(int argc, char** argv, const DesktopRunner& desktop);

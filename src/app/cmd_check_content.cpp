@@ -6,12 +6,12 @@
 
 namespace dawnforge {
 
+namespace {
+
 // Checks every content file and prints one line per problem, in the FILE:LINE:COLUMN
 // form editors understand, or "content ok".
-int RunCheckContentCommand(const CommandArgs& args) {
-    if (!args.words.empty())
-        return Fail("check-content: unexpected argument '" + args.words[0] + "'");
-    const auto dir = ContentDirectory(args.common.content_dir);
+int CheckContent(const CommonOptions& common) {
+    const auto dir = ContentDirectory(common.content_dir);
     const auto errors = CheckContentDirectory(dir);
     if (errors.empty()) {
         std::cout << "content ok\n";
@@ -21,6 +21,14 @@ int RunCheckContentCommand(const CommandArgs& args) {
     std::cerr << "dawnforge: check-content: " << errors.size() << " problem"
               << (errors.size() == 1 ? "" : "s") << " in " << dir.string() << '\n';
     return 1;
+}
+
+}  // namespace
+
+Command AddCheckContentCommand(CLI::App& root, CommonOptions& common) {
+    CLI::App* app = AddCommandApp(
+        root, "check-content", "check all content; one FILE:LINE:COL: problem line each", common);
+    return {app, [&common] { return CheckContent(common); }};
 }
 
 }  // namespace dawnforge

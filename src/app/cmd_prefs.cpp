@@ -1,6 +1,7 @@
 #include <charconv>
 #include <cmath>
 #include <iostream>
+#include <memory>
 
 #include "app/commands.h"
 #include "app/game_data_access.h"
@@ -68,24 +69,35 @@ int Set(GameDataAccess& access, const std::string& key, const std::string& type,
 
 }  // namespace
 
-int RunPrefsCommand(const CommandArgs& args) {
-    const auto& w = args.words;
-    const std::string verb = w.empty() ? "" : w[0];
-    const bool list = verb == "list" && w.size() == 1;
-    const bool get = verb == "get" && w.size() == 2;
-    const bool set = verb == "set" && w.size() == 4;
-    if (!list && !get && !set) {
-        return Fail("usage: dawnforge prefs list | get KEY | set KEY int|float|string VALUE");
-    }
-    if (set && w[2] != "int" && w[2] != "float" && w[2] != "string") {
-        return Fail("unknown type '" + w[2] + "' (int, float or string)");
-    }
-    std::string error;
-    auto access = OpenGameData(args.common, error);
-    if (!access) return Fail(error);
-    if (list) return List(*access);
-    if (get) return Get(*access, w[1]);
-    return Set(*access, w[1], w[2], w[3]);
+Command AddPrefsCommand(CLI::App& root, CommonOptions& common) {
+    CLI::App* app = AddCommandApp(root, "prefs", "the plain preference keys", common);
+    app->require_subcommand(1);
+    CLI::App* list = AddCommandApp(*app, "list", "every key with its type and value", common);
+    CLI::App* get = AddCommandApp(*app, "get", "the value of KEY", common);
+    CLI::App* set = AddCommandApp(*app, "set", "store VALUE under KEY as TYPE", common);
+    struct Words {
+        std::string key, type, value;
+    };
+    auto w = std::make_shared<Words>();
+    get->add_option("KEY", w->key, "the preference key")->required();
+    set->add_option("KEY", w->key, "the preference key")->required();
+    set->add_option("TYPE", w->type, "the type the game reads the key as")
+        ->required()
+        ->check(CLI::Validator(
+            [](std::string& type) -> std::string {
+                if (type == "int" || type == "float" || type == "string") return {};
+                return "must be int, float or string, not '" + type + "'";
+            },
+            "int, float or string", "range"));
+    set->add_option("VALUE", w->value, "the value, written as the type reads")->required();
+    return {app, [=, &common] {
+                std::string error;
+                auto access = OpenGameData(common, error);
+                if (!access) return Fail(error);
+                if (list->parsed()) return List(*access);
+                if (get->parsed()) return Get(*access, w->key);
+                return Set(*access, w->key, w->type, w->value);
+            }};
 }
 
 }  // namespace dawnforge

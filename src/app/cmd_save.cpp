@@ -1,6 +1,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -34,9 +35,9 @@ std::optional<GameData> ParseRecord(const std::string& json, std::string& error)
     return record;
 }
 
-int Show(const CommandArgs& args) {
+int Show(const CommonOptions& common) {
     std::string error;
-    auto access = OpenGameData(args.common, error);
+    auto access = OpenGameData(common, error);
     if (!access) return Fail(error);
     auto loaded = access->manager->Vault().Load(/*apply=*/false);
     if (loaded.recovered) {
@@ -54,8 +55,7 @@ int Show(const CommandArgs& args) {
     return 0;
 }
 
-int Decode(const CommandArgs& args) {
-    (void)args;
+int Decode() {
     std::string error;
     std::unique_ptr<PreferenceStore> holder;
     auto prefs = OpenDetachedPrefs(holder, error);
@@ -69,8 +69,7 @@ int Decode(const CommandArgs& args) {
     return 0;
 }
 
-int Encode(const CommandArgs& args) {
-    (void)args;
+int Encode() {
     std::string error;
     std::unique_ptr<PreferenceStore> holder;
     auto prefs = OpenDetachedPrefs(holder, error);
@@ -81,14 +80,13 @@ int Encode(const CommandArgs& args) {
     return 0;
 }
 
-int Import(const CommandArgs& args) {
-    if (args.words.size() != 2) return Fail("usage: dawnforge save import FILE");
-    std::ifstream in(args.words[1], std::ios::binary);
-    if (!in) return Fail("cannot read " + args.words[1]);
+int Import(const CommonOptions& common, const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return Fail("cannot read " + file);
     std::string error;
     auto record = ParseRecord(ReadAll(in), error);
-    if (!record) return Fail(args.words[1] + ": " + error);
-    auto access = OpenGameData(args.common, error);
+    if (!record) return Fail(file + ": " + error);
+    auto access = OpenGameData(common, error);
     if (!access) return Fail(error);
     access->manager->gameData = std::move(*record);
     if (!access->manager->SaveData()) return Fail("the record could not be stored");
@@ -97,13 +95,25 @@ int Import(const CommandArgs& args) {
 
 }  // namespace
 
-int RunSaveCommand(const CommandArgs& args) {
-    const std::string verb = args.words.empty() ? "" : args.words[0];
-    if (verb == "show" && args.words.size() == 1) return Show(args);
-    if (verb == "decode" && args.words.size() == 1) return Decode(args);
-    if (verb == "encode" && args.words.size() == 1) return Encode(args);
-    if (verb == "import") return Import(args);
-    return Fail("usage: dawnforge save show|decode|encode|import FILE");
+Command AddSaveCommand(CLI::App& root, CommonOptions& common) {
+    CLI::App* app = AddCommandApp(root, "save", "the save record as JSON, and back", common);
+    app->require_subcommand(1);
+    CLI::App* show =
+        AddCommandApp(*app, "show", "print the record the game would load, as JSON", common);
+    CLI::App* decode = AddCommandApp(
+        *app, "decode", "decrypt a stored record text (stdin) and print its JSON", common);
+    CLI::App* encode = AddCommandApp(
+        *app, "encode", "read a record's JSON (stdin) and print its stored text", common);
+    CLI::App* import =
+        AddCommandApp(*app, "import", "store the record in FILE (JSON) as the save", common);
+    auto file = std::make_shared<std::string>();
+    import->add_option("FILE", *file, "the record, as 'save show' prints it")->required();
+    return {app, [=, &common] {
+                if (show->parsed()) return Show(common);
+                if (decode->parsed()) return Decode();
+                if (encode->parsed()) return Encode();
+                return import->parsed() ? Import(common, *file) : 1;
+            }};
 }
 
 }  // namespace dawnforge

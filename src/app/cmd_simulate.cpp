@@ -1,6 +1,7 @@
-#include <charconv>
 #include <cstdio>
 #include <iostream>
+#include <limits>
+#include <memory>
 #include <string>
 
 #include "app/commands.h"
@@ -18,56 +19,27 @@ namespace dawnforge {
 
 namespace {
 
-template <class T>
-bool ParseWhole(const std::string& text, T& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end;
-}
-
 std::string Seconds2(float seconds) {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%.2f", static_cast<double>(seconds));
     return buffer;
 }
 
-}  // namespace
+struct SimulateArgs {
+    int mode = 0, stage = 1, difficulty = 0, runs = 1;
+    uint64_t seed = 1;
+};
 
 // Plays runs of one stage headless with automatic play and potions, from the stored record
 // (a new game when there is none), settles each run into the record as the battle does and
 // prints one "key: value" line per run and a total.
-int RunSimulateCommand(const CommandArgs& args) {
-    int mode = -1, stage = -1, difficulty = -1, runs = 1;
-    uint64_t seed = 1;
-    for (size_t i = 0; i < args.words.size(); ++i) {
-        const std::string& w = args.words[i];
-        if (w != "--mode" && w != "--stage" && w != "--difficulty" && w != "--runs" &&
-            w != "--seed") {
-            return Fail("simulate: unknown option '" + w + "'");
-        }
-        if (i + 1 >= args.words.size()) return Fail("simulate: " + w + " needs a value");
-        const std::string& v = args.words[++i];
-        bool ok = false;
-        if (w == "--mode")
-            ok = ParseWhole(v, mode);
-        else if (w == "--stage")
-            ok = ParseWhole(v, stage);
-        else if (w == "--difficulty")
-            ok = ParseWhole(v, difficulty);
-        else if (w == "--runs")
-            ok = ParseWhole(v, runs);
-        else
-            ok = ParseWhole(v, seed);
-        if (!ok) return Fail("simulate: " + w + " wants a whole number, not '" + v + "'");
-    }
-    if (mode < 0 || mode > 2) return Fail("simulate: --mode must be 0, 1 or 2");
-    if (stage < 0) return Fail("simulate: --stage must be given, a stage number");
-    if (difficulty < 0 || difficulty > 2) return Fail("simulate: --difficulty must be 0, 1 or 2");
-    if (runs < 1 || runs > 100000) return Fail("simulate: --runs must be 1 to 100000");
-
-    const auto dir = ContentDirectory(args.common.content_dir);
+int Simulate(const CommonOptions& common, const SimulateArgs& args) {
+    const int mode = args.mode, stage = args.stage, difficulty = args.difficulty;
+    const int runs = args.runs;
+    const uint64_t seed = args.seed;
+    const auto dir = ContentDirectory(common.content_dir);
     std::string error;
-    auto access = OpenGameData(args.common, error);
+    auto access = OpenGameData(common, error);
     if (!access) return Fail(error);
     GameContent content(LanguageFromPreferences(*access->store));
     const auto errors = LoadGameContent(dir, content);
@@ -151,6 +123,27 @@ int RunSimulateCommand(const CommandArgs& args) {
     std::cout << "total: runs: " << played << " cleared: " << cleared
               << " lost: " << played - cleared << '\n';
     return played == runs ? 0 : 1;
+}
+
+}  // namespace
+
+Command AddSimulateCommand(CLI::App& root, CommonOptions& common) {
+    CLI::App* app = AddCommandApp(root, "simulate", "play runs of one stage headless", common);
+    auto args = std::make_shared<SimulateArgs>();
+    AddWholeOption(*app, "--mode", args->mode, 0, 2, "0 stages, 1 boss raid, 2 adventure")
+        ->required();
+    AddWholeOption(*app, "--stage", args->stage, 1, std::numeric_limits<int>::max(),
+                   "the stage number")
+        ->required();
+    AddWholeOption(*app, "--difficulty", args->difficulty, 0, 2,
+                   "the difficulty track, 2 the hardest")
+        ->required();
+    AddWholeOption(*app, "--runs", args->runs, 1, 100000, "how many runs, one after another")
+        ->capture_default_str();
+    AddWholeOption(*app, "--seed", args->seed, uint64_t{0}, std::numeric_limits<uint64_t>::max(),
+                   "the first run's seed; each next run adds 1")
+        ->capture_default_str();
+    return {app, [args, &common] { return Simulate(common, *args); }};
 }
 
 }  // namespace dawnforge

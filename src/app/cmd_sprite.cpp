@@ -1,9 +1,10 @@
-// `dawnforge sprite NAME... [--size N] [--out FILE.png] [--columns C]`: draws sprites to a
+// `dawnforge sprite NAME... [--size N] [--out FILE] [--columns C]`: draws sprites to a
 // PNG for review. Several names (or a range such as "WS{001..040}") make a contact sheet.
 
 #include <algorithm>
 #include <charconv>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,8 +39,7 @@ bool Expand(const std::string& word, std::vector<std::string>& out) {
     const std::string from = word.substr(open + 1, dots - open - 1);
     const std::string to = word.substr(dots + 2, close - dots - 2);
     int a = 0, b = 0;
-    if (!ParseCount(from, 0, 999999, a) || !ParseCount(to, 0, 999999, b) || b < a ||
-        b - a > 5000) {
+    if (!ParseCount(from, 0, 999999, a) || !ParseCount(to, 0, 999999, b) || b < a || b - a > 5000) {
         return false;
     }
     const std::size_t width = from.size() > 1 && from[0] == '0' ? from.size() : 0;
@@ -51,32 +51,20 @@ bool Expand(const std::string& word, std::vector<std::string>& out) {
     return true;
 }
 
-}  // namespace
-
-int RunSpriteCommand(const CommandArgs& args) {
+struct SpriteArgs {
     int size = 128;
     int columns = 0;
     std::string out;
+    std::vector<std::string> words;
+};
+
+int DrawSprites(const SpriteArgs& args) {
+    const int size = args.size;
+    const int columns = args.columns;
+    std::string out = args.out;
     std::vector<std::string> names;
-    for (std::size_t i = 0; i < args.words.size(); ++i) {
-        const std::string& w = args.words[i];
-        auto value = [&](std::string& into) {
-            if (i + 1 >= args.words.size()) return false;
-            into = args.words[++i];
-            return true;
-        };
-        std::string v;
-        if (w == "--size") {
-            if (!value(v) || !ParseCount(v, 1, 1024, size)) return Fail("sprite: --size needs 1..1024");
-        } else if (w == "--columns") {
-            if (!value(v) || !ParseCount(v, 1, 200, columns)) return Fail("sprite: --columns needs 1..200");
-        } else if (w == "--out") {
-            if (!value(out) || out.empty()) return Fail("sprite: --out needs a file name");
-        } else if (w.starts_with("--")) {
-            return Fail("sprite: unknown option " + w);
-        } else if (!Expand(w, names)) {
-            return Fail("sprite: bad range in '" + w + "'");
-        }
+    for (const std::string& w : args.words) {
+        if (!Expand(w, names)) return Fail("sprite: bad range in '" + w + "'");
     }
     if (names.empty()) return Fail("sprite: name a sprite, e.g. dawnforge sprite WS001");
     for (const auto& n : names) {
@@ -117,6 +105,24 @@ int RunSpriteCommand(const CommandArgs& args) {
     std::cout << "file: " << out << "\nwidth: " << result.width() << "\nheight: " << result.height()
               << "\nsprites: " << names.size() << '\n';
     return 0;
+}
+
+}  // namespace
+
+Command AddSpriteCommand(CLI::App& root, CommonOptions& common) {
+    CLI::App* app = AddCommandApp(root, "sprite", "draw sprites to a PNG", common);
+    auto args = std::make_shared<SpriteArgs>();
+    app->add_option("NAME", args->words,
+                    "a sprite, or a range of them such as WS{001..040}; several make a sheet")
+        ->required();
+    AddWholeOption(*app, "--size", args->size, 1, 1024, "the size of one sprite in pixels")
+        ->capture_default_str();
+    AddWholeOption(*app, "--columns", args->columns, 1, 200,
+                   "sprites per row of a sheet (default: up to 12)");
+    app->add_option("--out", args->out, "the PNG to write (default NAME.png or sprites.png)")
+        ->type_name("FILE")
+        ->check(NotEmpty("a file name"));
+    return {app, [args] { return DrawSprites(*args); }};
 }
 
 }  // namespace dawnforge

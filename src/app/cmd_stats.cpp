@@ -9,12 +9,13 @@
 
 namespace dawnforge {
 
+namespace {
+
 // The hero's combat values computed from the stored record and the content, one
 // "key: value" line each. Only reads: the record and the store stay as they are.
-int RunStatsCommand(const CommandArgs& args) {
-    if (!args.words.empty()) return Fail("stats: unexpected argument '" + args.words[0] + "'");
+int Stats(const CommonOptions& common) {
     std::string error;
-    auto access = OpenGameData(args.common, error);
+    auto access = OpenGameData(common, error);
     if (!access) return Fail(error);
     auto loaded = access->manager->Vault().Load(/*apply=*/false);
     if (loaded.recovered) {
@@ -29,7 +30,7 @@ int RunStatsCommand(const CommandArgs& args) {
     }
     if (!loaded.record) return Fail("there is no save record in this data directory yet");
 
-    const auto dir = ContentDirectory(args.common.content_dir);
+    const auto dir = ContentDirectory(common.content_dir);
     GameContent content(LanguageFromPreferences(*access->store));
     const auto errors = LoadGameContent(dir, content);
     if (!errors.empty()) {
@@ -69,6 +70,14 @@ int RunStatsCommand(const CommandArgs& args) {
               << "potion_capacity: " << rules.Get_Max_Potion() << '\n'
               << "damage_reduction: " << rules.Get_String_DamDown_Total() << '\n';
     return 0;
+}
+
+}  // namespace
+
+Command AddStatsCommand(CLI::App& root, CommonOptions& common) {
+    CLI::App* app =
+        AddCommandApp(root, "stats", "the hero's combat values from the save record", common);
+    return {app, [&common] { return Stats(common); }};
 }
 
 }  // namespace dawnforge

@@ -1,16 +1,19 @@
 #pragma once
 
-#include "app/cli.h"
+#include "app/cli_options.h"
+#include "app/play_options.h"
 
 namespace dawnforge {
 
-// Each sub-command lives in its own file under app/ and is listed in commands.cpp.
-int RunSaveCommand(const CommandArgs& args);
-int RunPrefsCommand(const CommandArgs& args);
-int RunCheckContentCommand(const CommandArgs& args);
-int RunSpriteCommand(const CommandArgs& args);
-int RunStatsCommand(const CommandArgs& args);
-int RunSimulateCommand(const CommandArgs& args);
-int RunHeadless(const CommandArgs& args);  // dawnforge --headless ...
+// Each sub-command lives in its own file under app/ and is added to the program in cli.cpp:
+// its option table on `root`, and what it runs once the command line is read.
+Command AddSaveCommand(CLI::App& root, CommonOptions& common);
+Command AddPrefsCommand(CLI::App& root, CommonOptions& common);
+Command AddCheckContentCommand(CLI::App& root, CommonOptions& common);
+Command AddSpriteCommand(CLI::App& root, CommonOptions& common);
+Command AddStatsCommand(CLI::App& root, CommonOptions& common);
+Command AddSimulateCommand(CLI::App& root, CommonOptions& common);
+
+int RunHeadless(const CommonOptions& common, const PlayOptions& play);  // dawnforge --headless
 
 }  // namespace dawnforge

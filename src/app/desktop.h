@@ -1,10 +1,11 @@
 #pragma once
 
 #include "app/cli.h"
+#include "app/play_options.h"
 
 namespace dawnforge {
 
 // The windowed game (desktop library). Headless runs are handled in the core.
-int RunDesktop(const CommandArgs& args);
+int RunDesktop(const CommonOptions& common, const PlayOptions& play);
 
 }  // namespace dawnforge

@@ -7,9 +7,12 @@
 #include "boot/boot_scenes.h"
 #include "boot/debug_manager.h"
 #include "content/content_paths.h"
+#include "equipment/draw_pages.h"
+#include "equipment/weapon_scene.h"
 #include "lobby/lobby_scene.h"
 #include "lobby/promotion/gdriver.h"
 #include "lobby/select_scene.h"
+#include "lobby/shop_scene.h"
 #include "persistence/data_manager.h"
 #include "platform/config/paths.h"
 #include "platform/engine/singleton.h"
@@ -35,6 +38,15 @@ constexpr SceneEntry kScenes[] = {
     {"3_Lobby", BuildLobbyScene},
     {"7_Select", BuildSelectScene},
     {"GamePlay", BuildGamePlayScene},
+    {"4_Shop",
+     [](Engine& e) {
+         BuildShopScene(e, {BuildWeaponDraws, BuildArtifactDraws});
+     }},
+    {"11_ItemShop",
+     [](Engine& e) {
+         BuildItemShopScene(e, {BuildWeaponDraws, BuildArtifactDraws});
+     }},
+    {"5_Weapon", BuildWeaponScene},
 };
 
 }  // namespace

@@ -16,12 +16,10 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 
 }  // namespace
 
-int RunHeadless(const CommandArgs& args) {
-    PlayOptions play;
+int RunHeadless(const CommonOptions& common, const PlayOptions& play) {
     std::string error;
-    if (!ParsePlayOptions(args.words, true, play, error)) return Fail(error);
     GameOptions options;
-    options.common = args.common;
+    options.common = common;
     if (play.seed) options.seed = *play.seed;
     if (play.log_scenes) {
         options.on_scene_request = [](std::string_view scene, double t) {

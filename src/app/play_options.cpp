@@ -1,113 +1,83 @@
 #include "app/play_options.h"
 
-#include <charconv>
-#include <cmath>
-#include <string_view>
+#include <CLI/CLI.hpp>
+
+#include "app/cli_options.h"
 
 namespace dawnforge {
 
 namespace {
 
-template <class T>
-bool ParseNumber(const std::string& text, T& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end;
+constexpr const char* kWindow = "Playing in a window";
+constexpr const char* kHeadless = "Playing headless";
+constexpr const char* kBoth = "Playing, in a window or headless";
+
+void AddScreenshotOptions(CLI::App& app, PlayOptions& play, const char* group) {
+    app.add_option("--screenshot", play.screenshot_file,
+                   "save a screenshot as a PNG, then close the window")
+        ->type_name("FILE")
+        ->check(NotEmpty("a file name"))
+        ->group(group);
+    app.add_option("--screenshot-at", play.screenshot_at,
+                   "when to take the screenshot, in seconds of play")
+        ->type_name("S")
+        ->capture_default_str()
+        ->check(Seconds())
+        ->group(group);
+    app.add_flag("--mute", play.mute, "no sound")->group(group);
 }
-
-bool ParseSeconds(const std::string& text, double& out) {
-    return ParseNumber(text, out) && std::isfinite(out) && out >= 0.0;
-}
-
-enum Where { kWindow = 1, kHeadless = 2, kBoth = 3 };
-
-// One option: its word, where it is known, and what it does with its value (options
-// without a value get none). A false return is a bad value, reported with `bad`.
-struct Option {
-    std::string_view word;
-    Where where;
-    bool takes_value;
-    const char* bad;
-    bool (*apply)(const std::string& value, PlayOptions& out);
-};
-
-constexpr Option kOptions[] = {
-    {"--headless", kHeadless, false, "", [](const std::string&, PlayOptions&) { return true; }},
-    {"gallery", kWindow, false, "",
-     [](const std::string&, PlayOptions& o) { return o.gallery = true; }},
-    {"--gallery", kWindow, false, "",
-     [](const std::string&, PlayOptions& o) { return o.gallery = true; }},
-    {"--mute", kWindow, false, "",
-     [](const std::string&, PlayOptions& o) { return o.mute = true; }},
-    {"--screenshot", kWindow, true, "--screenshot needs a file name",
-     [](const std::string& v, PlayOptions& o) {
-         o.screenshot_file = v;
-         return true;
-     }},
-    {"--screenshot-at", kWindow, true, "--screenshot-at needs a number of seconds, 0 or more",
-     [](const std::string& v, PlayOptions& o) { return ParseSeconds(v, o.screenshot_at); }},
-    {"--record", kWindow, true, "--record needs a file",
-     [](const std::string& v, PlayOptions& o) {
-         o.record = v;
-         return !v.empty();
-     }},
-    {"--log-scenes", kHeadless, false, "",
-     [](const std::string&, PlayOptions& o) { return o.log_scenes = true; }},
-    {"--seconds", kHeadless, true, "--seconds needs a number of seconds, 0 or more",
-     [](const std::string& v, PlayOptions& o) {
-         double s = 0;
-         if (!ParseSeconds(v, s)) return false;
-         o.seconds = s;
-         return true;
-     }},
-    // Scenario runs (app/scenario_runner.h) follow a script instead of a time or a player.
-    {"--scenario", kBoth, true, "--scenario needs a file",
-     [](const std::string& v, PlayOptions& o) {
-         o.scenario = v;
-         return !v.empty();
-     }},
-    {"--seed", kBoth, true, "--seed needs a whole number",
-     [](const std::string& v, PlayOptions& o) {
-         uint64_t seed = 0;
-         if (!ParseNumber(v, seed)) return false;
-         o.seed = seed;
-         return true;
-     }},
-};
 
 }  // namespace
 
-bool ParsePlayOptions(const std::vector<std::string>& words, bool headless, PlayOptions& out,
-                      std::string& error) {
-    const Where here = headless ? kHeadless : kWindow;
-    for (size_t i = 0; i < words.size(); ++i) {
-        const std::string& w = words[i];
-        const Option* option = nullptr;
-        for (const Option& o : kOptions) {
-            if (o.word == w && (o.where & here) != 0) option = &o;
+std::vector<CLI::Option*> AddPlayOptions(CLI::App& root, PlayOptions& play) {
+    AddScreenshotOptions(root, play, kWindow);
+    CLI::Option* record =
+        root.add_option("--record", play.record,
+                        "play in fixed 1/60 s frames and write the session as a scenario")
+            ->type_name("FILE")
+            ->check(NotEmpty("a file name"))
+            ->group(kWindow);
+    CLI::Option* gallery =
+        root.add_flag("--gallery", play.gallery, "the art gallery, as `dawnforge gallery`")
+            ->group("");  // the older spelling, kept working but not shown
+    CLI::Option* headless =
+        root.add_flag("--headless", play.headless, "play with no window")->group(kHeadless);
+    root.add_option("--seconds", play.seconds, "stop after S seconds of play; never when not given")
+        ->type_name("S")
+        ->check(Seconds())
+        ->group(kHeadless);
+    root.add_flag("--log-scenes", play.log_scenes, "print each scene change and its time")
+        ->group(kHeadless);
+    CLI::Option* scenario =
+        root.add_option("--scenario", play.scenario, "follow the script FILE instead of a player")
+            ->type_name("FILE")
+            ->check(NotEmpty("a file"))
+            ->group(kBoth);
+    root.add_option("--seed", play.seed, "the random seed; 1 when not given")
+        ->type_name("N")
+        ->check(WholeNumber<uint64_t>(0, std::numeric_limits<uint64_t>::max()))
+        ->group(kBoth);
+
+    std::vector<CLI::Option*> all;
+    for (CLI::Option* o : root.get_options()) {
+        const std::string& group = o->get_group();
+        if (group == kWindow || group == kHeadless || group == kBoth || o == gallery) {
+            all.push_back(o);
         }
-        if (option == nullptr) {
-            error = "unknown option '" + w + "'" + (headless ? " for --headless" : " (try --help)");
-            return false;
-        }
-        std::string value;
-        if (option->takes_value) {
-            if (i + 1 >= words.size()) {
-                error = option->bad;
-                return false;
-            }
-            value = words[++i];
-        }
-        if (!option->apply(value, out)) {
-            error = option->bad;
-            return false;
-        }
+        if (o != headless && (group == kWindow || o == gallery)) o->excludes(headless);
+        if (o != headless && group == kHeadless) o->needs(headless);
     }
-    if (out.record && (out.scenario || out.gallery)) {
-        error = "--record records a game played by hand, not a scenario or the gallery";
-        return false;
-    }
-    return true;
+    // A recording is a game played by hand.
+    record->excludes(scenario);
+    record->excludes(gallery);
+    return all;
+}
+
+CLI::App* AddGalleryCommand(CLI::App& root, PlayOptions& play, CommonOptions& common) {
+    CLI::App* app = AddCommandApp(root, "gallery", "the art gallery in a window", common);
+    AddScreenshotOptions(*app, play, "Options");
+    app->parse_complete_callback([&play] { play.gallery = true; });
+    return app;
 }
 
 }  // namespace dawnforge

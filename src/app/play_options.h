@@ -5,11 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "app/cli.h"
+
+namespace CLI {
+class App;
+class Option;
+}  // namespace CLI
+
 namespace dawnforge {
 
 // The options of a play session: the windowed game (with the gallery) or the headless
-// runner. Each option belongs to one of them or to both; one of the other kind is unknown.
+// runner. Each option belongs to one of them or to both; one of the other kind is refused.
 struct PlayOptions {
+    bool headless = false;
     // window
     bool gallery = false;
     bool mute = false;
@@ -24,9 +32,11 @@ struct PlayOptions {
     std::optional<uint64_t> seed;
 };
 
-// Reads the words of a play command ("--headless" itself included when `headless`). On
-// failure returns false with `error` set to one line for stderr.
-bool ParsePlayOptions(const std::vector<std::string>& words, bool headless, PlayOptions& out,
-                      std::string& error);
+// The play options on the program's own command line (no sub-command); returns them so a
+// sub-command can refuse them.
+std::vector<CLI::Option*> AddPlayOptions(CLI::App& root, PlayOptions& play);
+
+// `dawnforge gallery`: the art gallery in a window, with its few window options.
+CLI::App* AddGalleryCommand(CLI::App& root, PlayOptions& play, CommonOptions& common);
 
 }  // namespace dawnforge

@@ -17,9 +17,9 @@ void BattleCameraRig::LateUpdate() {
     if (!cam) return;
     const float size = cam->orthographicSize;
     const float half_width = size * Camera::kCanvasWidth / Camera::kCanvasHeight;
-    // The floor line at 62 % of the screen's height leaves the top for the hills and the
+    // The floor line at 65 % of the screen's height leaves the top for the hills and the
     // bottom for the thumbs.
-    const float y = kFloorTop + 0.24f * size;
+    const float y = kFloorTop + 0.3f * size;
     float target = x_;
     if (const PlayerMoveScript* p = hero.get()) {
         target = p->transform().position().x + 0.4f * half_width;
@@ -37,6 +37,12 @@ void BattleCameraRig::LateUpdate() {
                 seen_[i] = n;
                 amplitude_ = std::max(amplitude_, kStrength[i]);
             }
+        }
+        // The hero's own hit: a short, light shake.
+        const int hits = a->Triggered("HIT");
+        if (hits != seen_hits_) {
+            seen_hits_ = hits;
+            amplitude_ = std::max(amplitude_, 0.018f);
         }
     }
     amplitude_ = std::max(0.0f, amplitude_ - dt * 0.15f);

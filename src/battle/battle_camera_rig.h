@@ -23,6 +23,7 @@ class BattleCameraRig : public Component {
     float x_ = 0.0f;
     bool started_ = false;
     int seen_[3] = {0, 0, 0};
+    int seen_hits_ = 0;
     float amplitude_ = 0.0f;
 };
 

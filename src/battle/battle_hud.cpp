@@ -9,6 +9,7 @@
 #include "battle/battle_buttons.h"
 #include "battle/battle_options.h"
 #include "battle/battle_world.h"
+#include "battle/boss_banner.h"
 #include "battle/collection_point.h"
 #include "battle/defeat_summary.h"
 #include "battle/game_script.h"
@@ -95,6 +96,10 @@ void ShowWhenSome(HudSlot& slot, GameObject* icon) {
 }
 
 // --- the builder, one function per panel
+
+// The loot grid's cells and their spacing.
+constexpr Vec2 kRewardCell{284.0f, 64.0f};
+constexpr Vec2 kRewardStep{296.0f, 72.0f};
 
 struct HudBuilder : ScreenBuilderBase<GameScript> {
     GameScript& g;
@@ -186,6 +191,37 @@ struct HudBuilder : ScreenBuilderBase<GameScript> {
         buttons.world = &world;
         for (size_t i = 0; i < 4; ++i) SkillButton(N, buttons, i);
         SpeedAndAuto(N, buttons);
+        BossBar(N);
+    }
+
+    // The boss's name and health, shown while a boss is on.
+    void BossBar(GameObject* N) {
+        Panel& box = AddPanel(e, N, "UI_BOSS", Panel::Style::kPanel, Anchor::kTop, {0.0f, 292.0f},
+                              {600.0f, 96.0f});
+        box.alpha = 0.92f;
+        GameObject* B = &box.object();
+        Label& tag = Text(B, "Label_Boss_Tag", T(373, "Boss"), Anchor::kTopLeft, {20.0f, 6.0f},
+                          {150.0f, 36.0f}, Label::kSmall);
+        tag.alignment = TextAlign::kLeft;
+        tag.color = ui_palette::kBossCoin;
+        tag.bold = true;
+        Label& name = Text(B, "Label_Boss_Name", "", Anchor::kTop, {40.0f, 4.0f}, {400.0f, 40.0f},
+                           Label::kBody);
+        name.bold = true;
+        auto& bar = ui::Add<ProgressBar>(e, B, "Bar_Boss_Hp", Anchor::kBottom, {0.0f, -12.0f},
+                                         {560.0f, 32.0f});
+        bar.fillColor = UiColor::Hex(0xc23bd4);
+        bar.radius = 12.0f;
+        bar.value = 1.0f;
+        Label& hp =
+            Text(&bar.object(), "Label_Boss_Hp", "", Anchor::kStretch, {}, {}, Label::kSmall);
+        hp.bold = true;
+        auto& banner = B->AddComponent<BossBanner>();
+        banner.world = &world;
+        banner.panel = B->ref();
+        banner.name = RefOf(name);
+        banner.bar = RefOf(bar);
+        banner.hp = RefOf(hp);
     }
 
     void HealthBar(GameObject* Tp) {
@@ -411,22 +447,64 @@ struct HudBuilder : ScreenBuilderBase<GameScript> {
 
     void Lost() {
         Label* title = nullptr;
-        GameObject* O = Popup("UI_OVER", 640.0f, T(2027, "Stage Failed"), g.UI_OVER, &title);
+        GameObject* O = Popup("UI_OVER", 1000.0f, T(2027, "Stage Failed"), g.UI_OVER, &title);
         title->color = ui_palette::kDanger;
         Label& on =
-            Text(O, "Stage", "", Anchor::kTop, {0.0f, 120.0f}, {560.0f, 44.0f}, Label::kBody);
+            Text(O, "Stage", "", Anchor::kTop, {0.0f, 100.0f}, {560.0f, 44.0f}, Label::kBody);
         on.color = ui_palette::kTextSecondary;
         BindLabel(g.Label_DungeonNum, on, false);
-        RewardIcons icons = Rewards(O, "Rewards", 200.0f);
+        RewardIcons icons = Rewards(O, "Rewards", 160.0f);
         // The defeat settlement writes no currency lines: the panel reads the run's counters
         // itself when it shows; the scrolls show when their lines say something.
         icons.row->AddComponent<DefeatSummary>().icons = {icons.gold->ref(), icons.gem->ref()};
         for (size_t k = 0; k < 4; ++k) ShowWhenSome(g.Label_GetScroll[k], icons.scrolls[k]);
-        PotionsLeft(O, 200.0f);
+        PotionsLeft(O, 460.0f);
+        GrowStronger(O);
         Btn(O, "tomain", T(2025, "Lobby"), Anchor::kBottomLeft, {60.0f, -40.0f}, {240.0f, 100.0f},
             &GameScript::tomain);
         Btn(O, "torestart", T(2024, "Restart"), Anchor::kBottomRight, {-60.0f, -40.0f},
             {240.0f, 100.0f}, &GameScript::torestart, Panel::Style::kPrimary);
+    }
+
+    // After a loss, the screens that make the hero stronger; a screen the game does not
+    // have yet gets no button.
+    void GrowStronger(GameObject* O) {
+        struct Way {
+            const char* handler;
+            const char* scene;
+            int text;
+            const char* fallback;
+            const char* icon;
+            void (GameScript::*fn)();
+        };
+        static constexpr Way kWays[] = {
+            {"toequip", "5_Weapon", 2014, "Weapons", "WS005", &GameScript::toequip},
+            {"tohero", "6_Character", 2019, "Heroes", "C1", &GameScript::tohero},
+            {"topotion", "4_Shop", 2016, "Shop", "potion", &GameScript::topotion},
+        };
+        std::vector<const Way*> ways;
+        for (const Way& w : kWays) {
+            if (e.HasScene(w.scene)) ways.push_back(&w);
+        }
+        if (ways.empty()) return;
+        Label& hint = Text(O, "Label_GrowStronger", T(2327, "Grow stronger and try again"),
+                           Anchor::kTop, {0.0f, 540.0f}, {580.0f, 44.0f}, Label::kBody, false);
+        hint.color = ui_palette::kWarning;
+        constexpr float kW = 180.0f, kGap = 16.0f;
+        const float width =
+            static_cast<float>(ways.size()) * kW + static_cast<float>(ways.size() - 1) * kGap;
+        for (size_t i = 0; i < ways.size(); ++i) {
+            const float x = -width * 0.5f + kW * 0.5f + static_cast<float>(i) * (kW + kGap);
+            Button& b = Btn(O, ways[i]->handler, T(ways[i]->text, ways[i]->fallback), Anchor::kTop,
+                            {x, 600.0f}, {kW, 140.0f}, ways[i]->fn);
+            AddSprite(e, &b.object(), "Icon", ways[i]->icon, Anchor::kTop, {0.0f, 8.0f},
+                      {64.0f, 64.0f});
+            if (Label* cap = ui::CaptionOf(b.object())) {
+                cap->anchor = Anchor::kBottom;
+                cap->offset = {0.0f, -8.0f};
+                cap->size = {kW - 12.0f, 44.0f};
+            }
+        }
     }
 
     // --- what a run brought
@@ -437,13 +515,24 @@ struct HudBuilder : ScreenBuilderBase<GameScript> {
         std::array<GameObject*, 4> scrolls{};
     };
 
+    // One line of the loot grid: the icon, what it is (scrolls say their kind) and how many.
     GameObject* ResultIcon(GameObject* row, const std::string& name, const std::string& sprite,
-                           HudSlot& slot, UiColor colour) {
-        Panel& cell =
-            AddPanel(e, row, name, Panel::Style::kInset, Anchor::kCenter, {}, {100.0f, 120.0f});
-        AddSprite(e, &cell.object(), "Icon", sprite, Anchor::kTop, {0.0f, 8.0f}, {64.0f, 64.0f});
-        Label& l = Text(&cell.object(), "Label", "", Anchor::kBottom, {0.0f, -6.0f}, {96.0f, 36.0f},
-                        Label::kSmall);
+                           HudSlot& slot, UiColor colour, std::string kind = {}) {
+        Panel& cell = AddPanel(e, row, name, Panel::Style::kInset, Anchor::kCenter, {},
+                               {kRewardCell.x, kRewardCell.y});
+        AddSprite(e, &cell.object(), "Icon", sprite, Anchor::kLeft, {8.0f, 0.0f}, {56.0f, 56.0f});
+        const bool named = !kind.empty();
+        if (named) {
+            Label& k = Text(&cell.object(), "Label_Kind", std::move(kind), Anchor::kTopLeft,
+                            {72.0f, 2.0f}, {kRewardCell.x - 80.0f, 28.0f}, Label::kSmall, false);
+            k.alignment = TextAlign::kLeft;
+            k.color = ui_palette::kTextSecondary;
+        }
+        Label& l = Text(&cell.object(), "Label", "", named ? Anchor::kBottomLeft : Anchor::kLeft,
+                        {72.0f, named ? -2.0f : 0.0f},
+                        {kRewardCell.x - 80.0f, named ? 36.0f : 48.0f}, Label::kBody);
+        l.alignment = TextAlign::kLeft;
+        l.bold = true;
         l.color = colour;
         BindLabel(slot, l, false);
         // Hidden until a settlement shows what the run brought.
@@ -451,11 +540,14 @@ struct HudBuilder : ScreenBuilderBase<GameScript> {
         return &cell.object();
     }
 
-    // The row of reward icons: gold, gems, boss coins and the four scrolls.
+    // The grid of what the run brought: gold, gems, boss coins and the four scrolls.
     RewardIcons Rewards(GameObject* box, const char* name, float y) {
-        Panel& row =
-            AddPanel(e, box, name, Panel::Style::kNone, Anchor::kTop, {0.0f, y}, {600.0f, 124.0f});
-        row.object().AddComponent<RewardRow>();
+        Panel& row = AddPanel(e, box, name, Panel::Style::kNone, Anchor::kTop, {0.0f, y},
+                              {600.0f, 4.0f * kRewardStep.y});
+        auto& grid = row.object().AddComponent<RewardRow>();
+        grid.step = kRewardStep.x;
+        grid.row_step = kRewardStep.y;
+        grid.columns = 2;
         RewardIcons icons;
         icons.row = &row.object();
         GameObject* r = icons.row;
@@ -464,20 +556,31 @@ struct HudBuilder : ScreenBuilderBase<GameScript> {
         icons.gem = ResultIcon(r, "OB_REWARD_GEM", "Icon_Gem", g.Label_GetGem, ui_palette::kGem);
         icons.purple = ResultIcon(r, "OB_REWARD_PUPPLE", "Icon_Bosscoin", g.Label_GetPupple,
                                   ui_palette::kBossCoin);
+        static constexpr const char* kKinds[4] = {"Normal", "Magic", "Rare", "Unique"};
+        const std::string scroll = T(2036, "Scroll");
         for (size_t k = 0; k < 4; ++k) {
             icons.scrolls[k] =
                 ResultIcon(r, "OB_REWARD_ITEM_" + std::to_string(k), "cs_" + std::to_string(k + 1),
-                           g.Label_GetScroll[k], ui_palette::kText);
+                           g.Label_GetScroll[k], ui_palette::kText,
+                           T(420 + static_cast<int>(k), kKinds[k]) + " " + scroll);
         }
         return icons;
     }
 
-    void PotionsLeft(GameObject* box, float row_y) {
-        AddSprite(e, box, "Icon_Potion", "potion", Anchor::kTop, {-56.0f, row_y + 134.0f},
-                  {44.0f, 44.0f});
-        Label& potion = Text(box, "Label_Potion_Result", "", Anchor::kTop, {24.0f, row_y + 136.0f},
-                             {120.0f, 40.0f}, Label::kBody);
-        potion.color = ui_palette::kTextSecondary;
+    // The potions left, with what the number is.
+    void PotionsLeft(GameObject* box, float y) {
+        Panel& line = AddPanel(e, box, "Potions", Panel::Style::kNone, Anchor::kTop, {0.0f, y},
+                               {560.0f, 48.0f});
+        GameObject* L = &line.object();
+        AddSprite(e, L, "Icon_Potion", "potion", Anchor::kCenter, {-20.0f, 0.0f}, {44.0f, 44.0f});
+        Label& caption = Text(L, "Label_Potion_Caption", T(2064, "Potions"), Anchor::kLeft,
+                              {0.0f, 0.0f}, {240.0f, 44.0f}, Label::kBody, false);
+        caption.alignment = TextAlign::kRight;
+        caption.color = ui_palette::kTextSecondary;
+        Label& potion = Text(L, "Label_Potion_Result", "", Anchor::kRight, {0.0f, 0.0f},
+                             {240.0f, 44.0f}, Label::kBody);
+        potion.alignment = TextAlign::kLeft;
+        potion.bold = true;
         BindLabel(g.Label_Potion_Result, potion, false);
     }
 
@@ -496,20 +599,22 @@ struct HudBuilder : ScreenBuilderBase<GameScript> {
         BindLabel(g.Label_Time_Clear, time, false);
     }
 
-    // The charm that dropped this run, at the end of the reward row.
+    // The charm that dropped this run, first in the loot grid.
     void Charm(GameObject* row) {
         Panel& charm = AddPanel(e, row, "OB_REWARD_CHARM", Panel::Style::kInset, Anchor::kCenter,
-                                {}, {100.0f, 120.0f});
+                                {}, {kRewardCell.x, kRewardCell.y});
         GameObject* c = &charm.object();
-        Sprite& glow = AddSprite(e, c, "Sprite_Frame_Charm_Glow", "ui_slot_6", Anchor::kTop,
-                                 {0.0f, 2.0f}, {84.0f, 84.0f});
+        Sprite& glow = AddSprite(e, c, "Sprite_Frame_Charm_Glow", "ui_slot_6", Anchor::kLeft,
+                                 {4.0f, 0.0f}, {64.0f, 64.0f});
         glow.alpha = 0.5f;
-        Sprite& frame = AddSprite(e, c, "Sprite_Frame_Charm", "ui_slot_1", Anchor::kTop,
-                                  {0.0f, 6.0f}, {76.0f, 76.0f});
-        Sprite& icon = AddSprite(e, c, "Sprite_Icon_Charm", "eq_13_1", Anchor::kTop, {0.0f, 12.0f},
-                                 {64.0f, 64.0f});
-        Label& no = Text(c, "Label_Charm_no", "", Anchor::kBottom, {0.0f, -6.0f}, {96.0f, 32.0f},
-                         Label::kSmall);
+        Sprite& frame = AddSprite(e, c, "Sprite_Frame_Charm", "ui_slot_1", Anchor::kLeft,
+                                  {8.0f, 0.0f}, {56.0f, 56.0f});
+        Sprite& icon = AddSprite(e, c, "Sprite_Icon_Charm", "eq_13_1", Anchor::kLeft, {12.0f, 0.0f},
+                                 {48.0f, 48.0f});
+        Label& no = Text(c, "Label_Charm_no", "", Anchor::kLeft, {72.0f, 0.0f},
+                         {kRewardCell.x - 80.0f, 44.0f}, Label::kBody);
+        no.alignment = TextAlign::kLeft;
+        no.bold = true;
         BindColour(g.Sprite_Frame_Charm, frame);
         BindColour(g.Sprite_Frame_Charm_Glow, glow);
         BindSprite(g.Sprite_Icon_Charm, icon);
@@ -521,20 +626,20 @@ struct HudBuilder : ScreenBuilderBase<GameScript> {
     // --- cleared
 
     void Cleared() {
-        GameObject* C = Popup("UI_CLEAR", 900.0f, "", g.UI_CLEAR);
+        GameObject* C = Popup("UI_CLEAR", 1100.0f, "", g.UI_CLEAR);
         Label& ct = Text(C, "Label_ClearStage", "", Anchor::kTop, {0.0f, 24.0f}, {600.0f, 64.0f},
                          Label::kHeader);
         ct.bold = true;
         BindLabel(g.Label_ClearStage, ct);
         ClearScore(C);
-        const RewardIcons icons = Rewards(C, "UI_ITEM_ACTIVE_ONOFF", 300.0f);
+        const RewardIcons icons = Rewards(C, "UI_ITEM_ACTIVE_ONOFF", 290.0f);
         g.OB_REWARD_GOLD = icons.gold->ref();
         g.OB_REWARD_GEM = icons.gem->ref();
         g.OB_REWARD_PUPPLE = icons.purple->ref();
         for (size_t k = 0; k < 4; ++k) g.OB_REWARD_ITEM[k] = icons.scrolls[k]->ref();
         g.UI_ITEM_ACTIVE_ONOFF = icons.row->ref();
         Charm(icons.row);
-        PotionsLeft(C, 300.0f);
+        PotionsLeft(C, 680.0f);
         ClearGold(C);
         TripleReward(C);
         for (int mode = 0; mode < 3; ++mode) WaysOn(C, mode);
@@ -543,14 +648,14 @@ struct HudBuilder : ScreenBuilderBase<GameScript> {
     // The event's and the gold bonus's extra gold.
     void ClearGold(GameObject* C) {
         Panel& event = AddPanel(e, C, "Ob_Event", Panel::Style::kInset, Anchor::kTop,
-                                {0.0f, 480.0f}, {420.0f, 48.0f});
+                                {0.0f, 586.0f}, {420.0f, 48.0f});
         Label& event_gold = Text(&event.object(), "Label_GetGold_Event", "", Anchor::kStretch, {},
                                  {}, Label::kSmall);
         event_gold.color = ui_palette::kGold;
         BindLabel(g.Label_GetGold_Event, event_gold, false);
         g.Ob_Event = event.object().ref();
         event.object().SetActive(false);
-        Label& plus = Text(C, "Label_GetGold_Plus", "", Anchor::kTop, {0.0f, 536.0f},
+        Label& plus = Text(C, "Label_GetGold_Plus", "", Anchor::kTop, {0.0f, 638.0f},
                            {420.0f, 36.0f}, Label::kSmall);
         plus.color = ui_palette::kGold;
         BindLabel(g.Label_GetGold_Plus, plus, false);
@@ -559,9 +664,10 @@ struct HudBuilder : ScreenBuilderBase<GameScript> {
     void TripleReward(GameObject* C) {
         Button& x3 = Btn(C, "reward3x", T(2028, "Triple Reward"), Anchor::kTop, {0.0f, 590.0f},
                          {300.0f, 84.0f}, &GameScript::reward3x, Panel::Style::kPrimary);
+        x3.object().GetComponent<Widget>()->offset = {0.0f, 740.0f};
         g.Btn_reward3x = x3.object().ref();
         Label& done = Text(C, "Btn_reward3x_end", T(2028, "Triple Reward") + " x3", Anchor::kTop,
-                           {0.0f, 600.0f}, {420.0f, 60.0f}, Label::kHeader);
+                           {0.0f, 750.0f}, {420.0f, 60.0f}, Label::kHeader);
         done.color = ui_palette::kPositive;
         g.Btn_reward3x_end = done.object().ref();
         done.object().SetActive(false);

@@ -376,6 +376,11 @@ void EffectManager_Game::PlayBattleSound2(int index) {
     engine().GetSystem<SoundPlayer>().PlaySound(SoundForGroup(SoundGroup::kHeroHit, index));
 }
 
+void EffectManager_Game::PlayAttackSound() {
+    if (Silent()) return;
+    engine().GetSystem<SoundPlayer>().PlaySound(SoundForGroup(SoundGroup::kAttack, 0));
+}
+
 void EffectManager_Game::PlayCoinSound() {
     if (Silent()) return;
     engine().GetSystem<SoundPlayer>().PlaySound(SoundForGroup(SoundGroup::kCoinBox, 0));

@@ -144,8 +144,9 @@ class EffectManager_Game : public Component,
         Make_FX_Hit(bool_player_bim, at);
     }
     void Make_FX_Hit_Etc(int index, Vec3 at);
-    void Make_FX_Potion(Vec3 at);
-    void Make_Skill_Ping(int ping_index, Vec3 at);
+    void Make_FX_Potion(Vec3 at) override;
+    void Make_Skill_Ping(int ping_index, Vec3 at) override;
+    void PlayAttackSound() override;
     void PlaySFX(int Numb_SFX);
 
     // --- EffectSink

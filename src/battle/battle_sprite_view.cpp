@@ -123,6 +123,11 @@ bool BattleSpriteView::MakeCommand(const WorldPlacement& where, DrawCommand& cmd
     const float w = size.x * std::fabs(where.sx) * where.pixels_per_unit;
     const float h = size.y * std::fabs(where.sy) * where.pixels_per_unit;
     cmd.rect = {where.at.x - w * 0.5f, where.at.y - h * 0.5f, w, h};
+    if (style.kind == LookStyle::Kind::kFigure) {
+        // Larger than the body, standing where the body stands.
+        const float big_w = w * kFigureDrawScale, big_h = h * kFigureDrawScale;
+        cmd.rect = {where.at.x - big_w * 0.5f, where.at.y + h * 0.5f - big_h, big_w, big_h};
+    }
     cmd.rotation = where.rotation;
     const bool flashing = s->color == BattleSprite::kRed;
     switch (style.kind) {

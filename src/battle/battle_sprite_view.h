@@ -11,6 +11,10 @@ namespace dawnforge {
 
 // How a look is drawn in the world: a named picture, a monster figure, a bar, or a glow for
 // attacks the sprite list has no picture for. Sizes are world units.
+// Figures are drawn this much larger than their bodies, feet on the same ground, so a
+// player reads them at a glance on a portrait screen; their hit boxes stay as they are.
+inline constexpr float kFigureDrawScale = 1.5f;
+
 struct LookStyle {
     enum class Kind { kNone, kSprite, kFigure, kBar, kGlow };
     Kind kind = Kind::kSprite;

@@ -138,7 +138,8 @@ void BattleTemplates::BuildMonster(GameObject& o, const MonsterTemplate& m) cons
     e.EnemyAni = ani.ref();
 
     GameObject& bar = o.CreateChild("Hpbar_P");
-    bar.transform().SetLocalPosition({0.0f, 0.16f * s, 0.0f});
+    // Over the drawn figure's head, which stands taller than its body.
+    bar.transform().SetLocalPosition({0.0f, 0.27f * s, 0.0f});
     GameObject& fill = bar.CreateChild("Hpbar");
     Look(fill, "hp_bar_enemy");
     bar.SetActive(false);

@@ -27,6 +27,12 @@ class EffectSink {
     virtual void PlayBattleSound2(int index) = 0;
     // The collection box's coin sound.
     virtual void PlayCoinSound() = 0;
+    // The hero's swing sound. Callers have already checked "effectoff".
+    virtual void PlayAttackSound() {}
+    // The ping over the hero when he casts: 1 a skill, 0 a weapon skill going off.
+    virtual void Make_Skill_Ping(int /*ping_index*/, Vec3 /*position*/) {}
+    // The potion's sparkle on the hero.
+    virtual void Make_FX_Potion(Vec3 /*position*/) {}
 };
 
 class NullEffectSink : public EffectSink {

@@ -84,6 +84,7 @@ void Enemy_Normal::Update() {
             if (GameObject* hero = Playerob.get()) {
                 if (DistanceXY(hero->transform().position(), transform().position()) <= ActiveDis) {
                     Player_state = MOVE;
+                    if (BOSS_THIS && world && world->on_boss_appears) world->on_boss_appears(*this);
                 }
             }
             break;

@@ -20,6 +20,14 @@ void GamePlayWorld::OnDestroy() {
     engine().GetSystem<BattleSpriteHook>().on_awake = nullptr;
 }
 
+int GamePlayWorld::MonsterDress() const {
+    // Each chapter of ten stages dresses its monsters its own way; boss raids and
+    // adventures count on from the chapters, so their floors differ too.
+    const int stage = world.settings.Stage > 0 ? world.settings.Stage : 1;
+    const int place = world.settings.Mode == 0 ? (stage - 1) / 10 : (stage - 1) / 3 + 7;
+    return place % 16;
+}
+
 void GamePlayWorld::LateUpdate() {
     for (const ObjectRef& r : pending) {
         GameObject* o = r.get();
@@ -28,6 +36,7 @@ void GamePlayWorld::LateUpdate() {
         if (!s) continue;
         LookStyle style = StyleOfLook(s->look, s->scale);
         if (style.kind == LookStyle::Kind::kNone) continue;
+        if (style.kind == LookStyle::Kind::kFigure) style.figure.variant = MonsterDress();
         auto& view = o->AddComponent<BattleSpriteView>();
         view.style = style;
         view.sortingOrder = style.order;

@@ -26,6 +26,8 @@ class GamePlayWorld : public Component {
     void Awake() override;
     void OnDestroy() override;
     void LateUpdate() override;
+    // The dress of this stage's monsters (the figure variant).
+    int MonsterDress() const;
 };
 
 }  // namespace dawnforge

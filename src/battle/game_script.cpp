@@ -299,7 +299,9 @@ void GameScript::StateStep() {
 
 void GameScript::ShowPanels() {
     shown_state_ = Game_State_;
-    Show(UI_NORMAL, Game_State_ == 0);
+    // The fight's screen stays through the closing moments (the hero's fall, the walk to
+    // the flag) until a result panel takes over.
+    Show(UI_NORMAL, Game_State_ == 0 || Game_State_ == 8);
     Show(UI_PAUSE, Game_State_ == 1);
     Show(UI_OVER, Game_State_ == 9);
     Show(UI_CLEAR, Game_State_ == 10);

@@ -117,8 +117,14 @@ HeroPictures HeroPicturesOf(const FigureSpec& figure) {
         auto& view = picture.AddComponent<HeroFigureView>();
         view.hero = self;
         view.figure = figure;
+        auto& animator = picture.AddComponent<BattleAnimator>();
+        hero.PlayerAni = RefOf(animator);
+        view.animator = hero.PlayerAni;
+        GameObject& ping = hero.object().CreateChild("PingPos");
+        ping.transform().SetLocalPosition({0.0f, 0.5f, 0.0f});
+        hero.PingPos = ping.ref();
         GameObject& bar = hero.object().CreateChild("Hpbar_P");
-        bar.transform().SetLocalPosition({0.0f, 0.23f, 0.0f});
+        bar.transform().SetLocalPosition({0.0f, 0.38f, 0.0f});
         bar.AddComponent<HeroHpBar>().hero = self;
     };
 }
@@ -129,6 +135,7 @@ GameScript& BuildController(Engine& e, BattleWorld& world, PlayerMoveScript& her
     rig.hero = RefOf(hero);
     rig.shaker = RefOf(shake);
     rig.camera = RefOf(camera);
+    hero.Cam_Ani = RefOf(shake);
 
     auto& g = e.CreateObject("GameScript").AddComponent<GameScript>();
     g.world = &world;

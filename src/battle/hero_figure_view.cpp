@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/battle_sprite.h"
+#include "battle/battle_sprite_view.h"
 #include "battle/player_move_script.h"
 #include "platform/engine/engine.h"
 
@@ -22,14 +24,29 @@ void HeroFigureView::Update() {
     }
     if (p->MOVE_ != 0.0f && p->ALIVE) pose_.walk = std::fmod(pose_.walk + dt * 2.2f, 1.0f);
     pose_.attack = swing_;
+    if (const BattleAnimator* a = animator.get()) {
+        const int casts = a->Triggered("skill");
+        if (casts != casts_seen_) {
+            casts_seen_ = casts;
+            cast_ = 0.001f;
+        }
+    }
+    if (cast_ > 0.0f) {
+        cast_ += dt / 0.45f;
+        if (cast_ >= 1.0f) cast_ = 0.0f;
+    }
+    pose_.cast = cast_;
+    // The fallen hero stays on the ground, dimmed, until the defeat panel comes.
+    pose_.death_fade = 0.45f;
     pose_.hit = hit_ > 0.0f ? 1.0f : 0.0f;
     if (!p->ALIVE) pose_.death = std::min(1.0f, pose_.death + dt / 0.8f);
 }
 
 bool HeroFigureView::MakeCommand(const WorldPlacement& where, DrawCommand& cmd) const {
     const float px = height * where.pixels_per_unit;
+    const float big = px * kFigureDrawScale;
     cmd.kind = DrawKind::kFigure;
-    cmd.rect = {where.at.x - px * 0.5f, where.at.y - px * 0.5f, px, px};
+    cmd.rect = {where.at.x - big * 0.5f, where.at.y + px * 0.5f - big, big, big};
     cmd.figure = figure;
     cmd.pose = pose_;
     cmd.flip_x = where.sx < 0.0f;

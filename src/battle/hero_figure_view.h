@@ -6,6 +6,7 @@
 
 namespace dawnforge {
 
+class BattleAnimator;
 class PlayerMoveScript;
 
 // The hero's figure, on his mirrored sprite object: walking, swinging, flashing red when hit
@@ -13,6 +14,7 @@ class PlayerMoveScript;
 class HeroFigureView : public WorldDrawable {
   public:
     ComponentRef<PlayerMoveScript> hero;
+    ComponentRef<BattleAnimator> animator;  // the hero's "skill" trigger starts the cast pose
     FigureSpec figure;
     float height = 0.3f;
 
@@ -25,6 +27,8 @@ class HeroFigureView : public WorldDrawable {
     int last_hp_ = -1;
     float hit_ = 0.0f;
     float swing_ = 0.0f;
+    float cast_ = 0.0f;
+    int casts_seen_ = 0;
 };
 
 }  // namespace dawnforge

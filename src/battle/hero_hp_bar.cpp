@@ -8,7 +8,7 @@ namespace dawnforge {
 
 bool HeroHpBar::MakeCommand(const WorldPlacement& where, DrawCommand& cmd) const {
     const PlayerMoveScript* p = hero.get();
-    if (!p || !p->ALIVE) return false;
+    if (!p || !p->ALIVE || !p->Hpbar_Shown) return false;
     const float w = 0.22f * where.pixels_per_unit;
     const float h = 0.024f * where.pixels_per_unit;
     const float fill = std::clamp(p->value_hp, 0.0f, 1.0f);

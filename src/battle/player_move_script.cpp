@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/battle_rules.h"
+#include "battle/battle_sprite.h"
 #include "battle/battle_world.h"
 #include "persistence/game_data.h"
 #include "platform/engine/engine.h"
@@ -108,9 +109,15 @@ void PlayerMoveScript::SetTime_Scale() {
     }
 }
 
+Vec3 PlayerMoveScript::PingAt() const {
+    if (const GameObject* at = PingPos.get()) return at->transform().position();
+    return transform().position() + Vec3{0.0f, 0.3f, 0.0f};
+}
+
 void PlayerMoveScript::Update() {
     if (world->context->Game_State() != 0) return;
     if (AutoMove && !Bool_Use_Joystick) rightmove();
+    if (BattleAnimator* a = PlayerAni.get()) a->SetBool("walk", MOVE_ != 0.0f);
     transform().Translate(
         {MOVE_ * MOVE_SPEED * MOVE_SPEED_FLOAT_UP * engine().deltaTime() * 60.0f, 0, 0});
     for (float& t : ColdTime_Stream) t += engine().deltaTime();
@@ -134,7 +141,9 @@ void PlayerMoveScript::leftmove() {
 void PlayerMoveScript::fire() {
     if (Attacking || !ALIVE) return;
     Attacking = true;
+    if (world->EffectsOn()) world->effects->PlayAttackSound();
     for (float& t : ColdTime_Stream) t += kAttackCooldownGain;
+    if (BattleAnimator* a = PlayerAni.get()) a->SetTrigger("attack");
     After(AT_SPEED * 0.35, [this] { AttackSwing(); });
     if (Selected_Pet == 3) {
         skill1();
@@ -160,6 +169,7 @@ void PlayerMoveScript::AttackEnd() {
     if (WeaponTYPE != 0 && WeaponTYPE != 1 &&
         engine().random().Range(0.0f, 100.0f) <= Weapon_Skill_Persent) {
         const size_t index = static_cast<size_t>(Weapon_Skill_Index);
+        world->effects->Make_Skill_Ping(0, PingAt());
         if (index < S_Skillob.size() && S_Skillob[index]) {
             GameObject* at = Bimpos.get();
             engine()
@@ -179,7 +189,9 @@ void PlayerMoveScript::Skill(int slot) {
     if (!(ColdTime[i] < ColdTime_Stream[i]) || Skill_Num[i] == 0) return;
     if (ALIVE) {
         const int number = Skill_Num[i];
+        world->effects->Make_Skill_Ping(1, PingAt());
         After(0.3, [this, number] {
+            if (BattleAnimator* a = PlayerAni.get()) a->SetTrigger("skill");
             const size_t n = static_cast<size_t>(number);
             if (n >= Skillob.size() || !Skillob[n]) return;
             GameObject* at = Bimpos.get();
@@ -195,6 +207,7 @@ void PlayerMoveScript::Skill(int slot) {
 void PlayerMoveScript::skill4() {
     if (!(ColdTime[3] < ColdTime_Stream[3]) || POTION <= 0 || HP >= Max_HP) return;
     if (ALIVE) {
+        world->effects->Make_FX_Potion(transform().position());
         --POTION;
         HP = std::min(HP + POTION_HEALING, Max_HP);
         Refresh_Hpbar();
@@ -208,11 +221,15 @@ void PlayerMoveScript::Hit(int Damaged) {
     Final_Get_Dam = damage;
     world->effects->Make_Damage_Txt(damage, 9, transform().position());
     HP -= damage;
+    Hpbar_Shown = true;
     if (HP <= 0) {
         Death_Player();
     } else {
         Refresh_Hpbar();
         if (auto* body = object().GetComponent<Rigidbody2D>()) body->AddForce({-30.0f, 30.0f});
+    }
+    if (world->CamShakeOn()) {
+        if (BattleAnimator* cam = Cam_Ani.get()) cam->SetTrigger("HIT");
     }
     if (world->EffectsOn()) world->effects->PlayBattleSound2(0);
 }
@@ -245,7 +262,9 @@ void PlayerMoveScript::Refresh_Hpbar() {
 void PlayerMoveScript::Death_Player() {
     if (!ALIVE) return;
     ALIVE = false;
+    if (BattleAnimator* a = PlayerAni.get()) a->SetBool("death_", true);
     Player_state = DEATH;
+    Hpbar_Shown = false;
     if (auto* body = object().GetComponent<Rigidbody2D>()) body->SetKinematic(true);
     if (auto* c = object().GetComponent<Collider2D>()) c->SetEnabled(false);
     world->context->Set_Game_State(8);

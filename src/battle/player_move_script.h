@@ -9,6 +9,7 @@
 
 namespace dawnforge {
 
+class BattleAnimator;
 struct BattleWorld;
 class DataBaseScript;
 struct GameData;
@@ -72,14 +73,19 @@ class PlayerMoveScript : public Component, public ScreenSingleton<PlayerMoveScri
     bool Bool_Use_Joystick = false;
     int Selected_Pet = 0;
     int Final_Get_Dam = 1;
+    // The small health bar over the hero: shown from his first hit until his death.
+    bool Hpbar_Shown = false;
 
     // Scene references.
-    ObjectRef PlayerOb;                    // the mirrored sprite object
-    ObjectRef Bimpos;                      // where swings and skills appear
-    ObjectRef AttackTrigger;               // the attack sensor
-    Template Bimob;                        // the swing
-    std::array<Template, 64> Skillob{};    // skill objects by skill number
-    std::array<Template, 16> S_Skillob{};  // weapon-skill objects by index
+    ComponentRef<BattleAnimator> PlayerAni;  // "walk", "death_", "attack", "skill"
+    ComponentRef<BattleAnimator> Cam_Ani;    // the camera's "HIT" shake
+    ObjectRef PlayerOb;                      // the mirrored sprite object
+    ObjectRef PingPos;                       // where the cast ping shows
+    ObjectRef Bimpos;                        // where swings and skills appear
+    ObjectRef AttackTrigger;                 // the attack sensor
+    Template Bimob;                          // the swing
+    std::array<Template, 64> Skillob{};      // skill objects by skill number
+    std::array<Template, 16> S_Skillob{};    // weapon-skill objects by index
 
     void Start() override;
     void Update() override;
@@ -103,6 +109,7 @@ class PlayerMoveScript : public Component, public ScreenSingleton<PlayerMoveScri
     void ReachFlag();
 
   private:
+    Vec3 PingAt() const;
     void Skill(int slot);
     void Refresh_Hpbar();
     void Death_Player();

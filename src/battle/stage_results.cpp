@@ -48,6 +48,11 @@ std::string Plus(int n) {
     return "+" + std::to_string(n);
 }
 
+// The run's amount and what the triple reward made of it, so the player sees both.
+std::string Tripled(int n) {
+    return std::to_string(n) + " \u00d7 3 = " + std::to_string(Clamped(int64_t{3} * n));
+}
+
 SocialManager* Social(Engine& engine) {
     if (SocialManager::instance) return SocialManager::instance;
     return Singleton<SocialManager>::Instance(engine);
@@ -276,10 +281,10 @@ void GameScript::reward3x_end() {
     // Hidden and shown again so the icons' appearance plays once more.
     Show(UI_ITEM_ACTIVE_ONOFF, false);
     Show(UI_ITEM_ACTIVE_ONOFF, true);
-    Label_GetGold.SetText(Plus(Clamped(int64_t{3} * GETGOLD)));
-    Label_GetGem.SetText(Plus(Clamped(int64_t{3} * GETGEM)));
-    Label_GetPupple.SetText(Plus(Clamped(int64_t{3} * GETPUPPLE)));
-    for (size_t k = 0; k < 4; ++k) Label_GetScroll[k].SetText(std::to_string(3 * GET_SCROLL[k]));
+    Label_GetGold.SetText(Tripled(GETGOLD));
+    Label_GetGem.SetText(Tripled(GETGEM));
+    Label_GetPupple.SetText(Tripled(GETPUPPLE));
+    for (size_t k = 0; k < 4; ++k) Label_GetScroll[k].SetText(Plus(3 * GET_SCROLL[k]));
     Show(Btn_reward3x, false);
     Show(Btn_reward3x_end, true);
     Sound(1);

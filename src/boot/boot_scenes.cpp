@@ -1,29 +1,33 @@
 #include "boot/boot_scenes.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "boot/debug_manager.h"
-#include "services/session/frame_manager.h"
-#include "services/session/game_services.h"
 #include "boot/loading.h"
 #include "boot/main_data_reset.h"
 #include "boot/main_dont_des.h"
 #include "boot/main_init_data.h"
 #include "boot/next_scene_alpha_main.h"
 #include "boot/scene_manager.h"
-#include "services/session/state_manager.h"
 #include "boot/table_manager_host.h"
 #include "content/game_content.h"
 #include "persistence/data_manager.h"
 #include "platform/config/settings.h"
 #include "platform/engine/singleton.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/ui_builder.h"
 #include "rules/data_base_script.h"
 #include "rules/event_main.h"
 #include "services/clock/data_stream_tkrv.h"
+#include "services/clock/time_manager_main.h"
 #include "services/consent/main_vip.h"
 #include "services/consent/policy_main.h"
-#include "services/clock/time_manager_main.h"
+#include "services/localization/localization.h"
 #include "services/reward_video/full_ad_in_game_tkrv.h"
+#include "services/session/frame_manager.h"
+#include "services/session/game_services.h"
+#include "services/session/state_manager.h"
 
 namespace dawnforge {
 
@@ -101,8 +105,32 @@ void BuildPersistentManagers(Engine& engine) {
     // Device information and the number culture live as long as the managers.
     managers.AddComponent<Main_Vip>();
     managers.AddComponent<GetCountryCode>();
-    managers.AddComponent<Dawnforge_Culture>().Bool_Ru = services.settings != nullptr &&
-                                                         services.settings->Get("russian_numbers", "0") == "1";
+    managers.AddComponent<Dawnforge_Culture>().Bool_Ru =
+        services.settings != nullptr && services.settings->Get("russian_numbers", "0") == "1";
+}
+
+}  // namespace
+
+namespace {
+
+// The game's mark: a blade before a rising sun, the name under it. The logo and the
+// loading screens share it, so the way in reads as one place.
+void AddGameMark(Engine& engine, GameObject* parent, Vec2 at, float scale) {
+    Panel& sun = ui::AddPanel(engine, parent, "Logo_Sun", Panel::Style::kSolid, Anchor::kCenter,
+                              at + Vec2{0.0f, -60.0f * scale}, {260.0f * scale, 260.0f * scale});
+    sun.color = UiColor::Hex(0xffb000, 0.9f);
+    sun.radius = 130.0f * scale;
+    Sprite& blade =
+        ui::AddSprite(engine, parent, "Logo_Blade", "WS005", Anchor::kCenter,
+                      at + Vec2{0.0f, -60.0f * scale}, {240.0f * scale, 240.0f * scale});
+    blade.preserveAspect = true;
+    Label& title = ui::AddLabel(engine, parent, "Label_Logo", "DAWNFORGE", Anchor::kCenter,
+                                at + Vec2{0.0f, 120.0f * scale}, {640.0f, 100.0f * scale},
+                                static_cast<int>(64.0f * scale));
+    title.bold = true;
+    title.outline = true;
+    title.wrap = false;
+    title.color = ui_palette::kGold;
 }
 
 }  // namespace
@@ -111,24 +139,75 @@ void BuildLogoScene(Engine& engine) {
     // Erasing all player data comes back here; the managers are still up then.
     if (State_Manager::instance == nullptr) BuildPersistentManagers(engine);
 
+    Panel& bg = ui::AddPanel(engine, nullptr, "Background", Panel::Style::kBackdrop,
+                             Anchor::kStretch, {}, {});
+    bg.depth = -10;
+    AddGameMark(engine, nullptr, {0.0f, -60.0f}, 1.0f);
+    // The fade's sprite is a cover over the mark: opaque at first, clear at the end.
+    Panel& cover =
+        ui::AddPanel(engine, nullptr, "ThisSprite", Panel::Style::kSolid, Anchor::kStretch, {}, {});
+    cover.color = UiColor::Hex(0x141833);
+    cover.radius = 0.0f;
+    cover.depth = 50;
+
     GameObject& logo = engine.CreateObject("Logo");
     logo.AddComponent<Main_DataReset>();
     logo.AddComponent<Main_Init_Data>();
-    logo.AddComponent<NextScene_Alpha_Main>();
+    auto& fade = logo.AddComponent<NextScene_Alpha_Main>();
+    const ComponentRef<Panel> cover_ref(cover.object().ref(), &cover);
+    fade.ThisSprite.color_alpha = [cover_ref] {
+        const Panel* p = cover_ref.get();
+        return p ? p->alpha : 1.0f;
+    };
+    fade.ThisSprite.set_alpha = [cover_ref](float a) {
+        if (Panel* p = cover_ref.get()) p->alpha = std::clamp(a, 0.0f, 1.0f);
+    };
 }
 
 namespace {
 
+// A loading screen: the mark, a tip and the bar that fills while it waits.
 void BuildLoadingScene(Engine& engine, const char* next, float seconds) {
+    Panel& bg = ui::AddPanel(engine, nullptr, "Background", Panel::Style::kBackdrop,
+                             Anchor::kStretch, {}, {});
+    bg.depth = -10;
+    AddGameMark(engine, nullptr, {0.0f, -180.0f}, 0.8f);
+
     GameObject& screen = engine.CreateObject("Loading");
     auto& fps = screen.AddComponent<FPS60>();
     auto& bar = screen.AddComponent<loading>();
     bar.NextScene = next;
     bar.Time_Next = seconds;
     const auto& services = engine.GetSystem<GameServices>();
+    int tips = 0;
     if (services.content_loaded) {
         bar.Time_Next = services.content->settings.Time_Next;
         fps.FrameRate = services.content->settings.FrameRate;
+        tips = services.content->settings.TipTextNumber;
+    }
+
+    auto& progress = ui::Add<ProgressBar>(engine, nullptr, "persent_bar", Anchor::kBottom,
+                                          {0.0f, -260.0f}, {560.0f, 28.0f});
+    progress.fillColor = ui_palette::kGold;
+    progress.radius = 14.0f;
+    progress.value = 0.0f;
+    const ComponentRef<ProgressBar> progress_ref(progress.object().ref(), &progress);
+    bar.persent_bar = [progress_ref](float v) {
+        if (ProgressBar* p = progress_ref.get()) p->value = std::clamp(v, 0.0f, 1.0f);
+    };
+
+    Panel& tip_box = ui::AddPanel(engine, nullptr, "Tip", Panel::Style::kInset, Anchor::kBottom,
+                                  {0.0f, -330.0f}, {640.0f, 150.0f});
+    Label& tip = ui::AddLabel(engine, &tip_box.object(), "Label_TipText", "", Anchor::kStretch,
+                              {20.0f, 0.0f}, {}, Label::kBody);
+    tip.wrap = true;
+    tip.color = ui_palette::kTextSecondary;
+    if (tips >= 2) {
+        auto& t = tip.object().AddComponent<TipText>();
+        t.Label_TipText = &tip;
+        t.TipTextNumber = tips;
+    } else {
+        tip_box.object().SetActive(false);
     }
 }
 

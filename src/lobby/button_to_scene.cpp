@@ -63,4 +63,21 @@ void Button_ToShop::OnClick() {
     engine().LoadScene("4_Shop");
 }
 
+Button_ToItemShop::Button_ToItemShop() {
+    OnMessage<&Button_ToItemShop::OnClick>("OnClick");
+}
+
+void Button_ToItemShop::Awake() {
+    if (Prefs == nullptr) Prefs = engine().GetSystem<GameServices>().store;
+}
+
+void Button_ToItemShop::OnClick() {
+    if (!LobbyInputOpen() || Prefs == nullptr) return;
+    static constexpr int kTab[] = {2, 0, 3, 1, 4};
+    Prefs->SetInt("ITEMSHOP", kTab[static_cast<int>(STATE_IGAWDA)]);
+    Prefs->SetInt("ITEMSHOP_ALL", UP_STATE_ALL);
+    Click();
+    engine().LoadScene("4_Shop");
+}
+
 }  // namespace dawnforge

@@ -51,6 +51,19 @@ class Button_ToShop : public Component {
     void OnClick();
 };
 
+// Opens the shop; the item-shop page it names is written as a hint.
+class Button_ToItemShop : public Component {
+  public:
+    enum class State_Toshop { WEAPON = 0, POTION = 1, UPGRADE = 2, TICKET = 3, ARTIPACT = 4 };
+    State_Toshop STATE_IGAWDA = State_Toshop::WEAPON;
+    int UP_STATE_ALL = 0;
+    PreferenceStore* Prefs = nullptr;  // from GameServices when left empty
+
+    Button_ToItemShop();
+    void Awake() override;
+    void OnClick();
+};
+
 // Whether a screen's buttons may act now: the global input gate of State_Manager.
 bool LobbyInputOpen();
 

@@ -19,6 +19,7 @@
 #include "rules/stage_progress.h"
 #include "services/effects/effect_manager.h"
 #include "services/localization/localization.h"
+#include "services/notices/red_dots.h"
 #include "services/session/game_services.h"
 
 namespace dawnforge {
@@ -248,6 +249,14 @@ void Builder::Activities(GameObject* home) {
     for (int i = 0; i < 4; ++i) activity(kLeft[i], Anchor::kTopLeft, 24.0f, 200.0f + 136.0f * i);
     for (int i = 0; i < 2; ++i) {
         activity(kRight[i], Anchor::kTopRight, -24.0f, 200.0f + 136.0f * i);
+    }
+    // The weapon button's notice: an upgrade is affordable or a better item is owned.
+    if (GameObject* weapon_btn = home->transform().Find("toweapon")) {
+        auto& red = root->AddComponent<Check_RedOn>();
+        red.OB_REDON_TAP_BOT_BTNS = &AddSprite(e, weapon_btn, "RedDot", "red_dot",
+                                               Anchor::kTopRight, {6.0f, -6.0f}, {22.0f, 22.0f})
+                                         .object();
+        root->AddComponent<Main_RedOn_Manager>();
     }
 }
 

@@ -184,9 +184,26 @@ void SelectMap_New::ShowWorldMap() {
     UI_WORLDMAP_ALL->SetActive(true);
 }
 
+int SelectMap_New::PlaceStage() const {
+    return std::min(NowMap, MaxMap + 1);
+}
+
+void SelectMap_New::FitMapToOpenChapters() {
+    if (ColliderScroll_Par == nullptr || UI_SelectMapBtn.empty()) return;
+    const int last = std::clamp(MaxMap / 10, 0, static_cast<int>(UI_SelectMapBtn.size()) - 1);
+    const GameObject* card = UI_SelectMapBtn[static_cast<size_t>(last)];
+    const Widget* w = card != nullptr ? card->GetComponent<Widget>() : nullptr;
+    if (w == nullptr) return;
+    ColliderScroll_Par->contentLength =
+        std::max(ColliderScroll_Par->size.y, w->offset.y + w->size.y + 40.0f);
+    ColliderScroll_Par->SetScroll(ColliderScroll_Par->scroll());
+}
+
 void SelectMap_New::SetScroll() {
     if (POS_Y_SCROLL.empty()) return;
-    int chapter = (NowMap - 1) / 10;  // truncates toward zero: 0 and 1..10 both give 0
+    FitMapToOpenChapters();
+    // Truncates toward zero: 0 and 1..10 both give 0.
+    int chapter = (PlaceStage() - 1) / 10;
     if (chapter < 0) chapter = 0;
     if (chapter >= static_cast<int>(POS_Y_SCROLL.size())) {
         chapter = static_cast<int>(POS_Y_SCROLL.size()) - 1;
@@ -382,15 +399,19 @@ void BTN_Select_Dun::Refresh() {
         if (child != nullptr && child->name() != "Ob_Magic") child->SetActive(open);
     }
     if (Ob_Magic != nullptr) {
-        if (map->NowMap > first && map->NowMap <= first + 10) {
+        const int place = map->PlaceStage();
+        if (place > first && place <= first + 10) {
             Ob_Magic->SetActive(open);
-        } else if (map->NowMap != 0) {
+        } else if (place != 0) {
             Ob_Magic->SetActive(false);
         } else if (num == 0) {
             Ob_Magic->SetActive(true);
         }
     }
-    const int stars = CounterOf(map->Diffi) >= first + 10 ? 3 : 0;
+    // The stars fill as the chapter is cleared: one for its first stage, two at half way,
+    // three when all ten are done.
+    const int cleared = std::clamp(CounterOf(map->Diffi) - first, 0, 10);
+    const int stars = cleared >= 10 ? 3 : cleared >= 5 ? 2 : cleared >= 1 ? 1 : 0;
     if (Stars != nullptr) Stars->SetStar(stars);
     Show(Flag_Allclear, open && map->MaxMap >= first + 10);
     Show(Flag_NotClear, false);

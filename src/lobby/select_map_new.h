@@ -97,6 +97,11 @@ class SelectMap_New : public Component, public ScreenSingleton<SelectMap_New> {
     void SetDifficulty();
     void ShowWorldMap();
     void SetScroll();
+    // The stage that marks the player's place on the chosen difficulty: the last one started,
+    // but never past the next one this difficulty lets him play (0 before any).
+    int PlaceStage() const;
+    // The world map scrolls no further than its last open chapter.
+    void FitMapToOpenChapters();
     void SetBossList();
     void SetRedDots();
     void SetTicketLine(float seconds_to_next);

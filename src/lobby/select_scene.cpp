@@ -189,7 +189,7 @@ void Builder::ChapterMarks(GameObject* B, BTN_Select_Dun& dun) {
         &AddPanel(e, B, "Flag_NotClear", Panel::Style::kNone, Anchor::kTopLeft, {}, {1, 1})
              .object();
     dun.Ob_Magic =
-        &AddSprite(e, B, "Ob_Magic", "hero_1", Anchor::kLeft, {-64.0f, 0.0f}, {96.0f, 96.0f})
+        &AddSprite(e, B, "Ob_Magic", "hero_1", Anchor::kLeft, {4.0f, 0.0f}, {84.0f, 84.0f})
              .object();
 }
 

@@ -39,14 +39,16 @@ void UI_TOPFORM::Update() {
 
 namespace {
 
+// A counter slot: icon at the left, the amount at the right. `room` is kept free at the right
+// end for the slot's "+" button, so the amount never runs under it.
 Label* Counter(Engine& e, GameObject* bar, const char* name, const char* icon, float x, float w,
-               UiColor color) {
+               UiColor color, float room = 0.0f) {
     Panel& slot = ui::AddPanel(e, bar, std::string(name) + "_Slot", Panel::Style::kInset,
                                Anchor::kLeft, {x, 0.0f}, {w, 56.0f});
     slot.radius = 28.0f;
     ui::AddSprite(e, &slot.object(), "Icon", icon, Anchor::kLeft, {-6.0f, 0.0f}, {52.0f, 52.0f});
-    Label& l = ui::AddLabel(e, &slot.object(), name, "0", Anchor::kRight, {-10.0f, 0.0f},
-                            {w - 52.0f, 48.0f}, Label::kSmall + 2);
+    Label& l = ui::AddLabel(e, &slot.object(), name, "0", Anchor::kRight, {-10.0f - room, 0.0f},
+                            {w - 62.0f - room, 48.0f}, Label::kSmall + 2);
     l.bold = true;
     l.wrap = false;
     l.alignment = TextAlign::kRight;
@@ -71,16 +73,21 @@ UI_TOPFORM& BuildTopForm(Engine& e, GameObject* parent, bool potion, bool boss_c
     bar.depth = 20;
     GameObject* b = &bar.object();
     auto& form = b->AddComponent<UI_TOPFORM>();
-    form.LABEL_GOLD = Counter(e, b, "LABEL_GOLD", "Icon_Gold", 24.0f, 190.0f, ui_palette::kGold);
-    form.LABEL_GEM = Counter(e, b, "LABEL_GEM", "Icon_Gem", 248.0f, 150.0f, ui_palette::kGem);
-    form.LABEL_S_KEY =
-        Counter(e, b, "LABEL_S_KEY", "Key_Sliver", 432.0f, 120.0f, UiColor::Hex(0xc0c8d8));
-    form.LABEL_G_KEY =
-        Counter(e, b, "LABEL_G_KEY", "Key_Gold", 576.0f, 120.0f, UiColor::Hex(0xffb000));
     // The shop is a later screen: its shortcuts only show once it exists.
     const bool shop = e.HasScene("4_Shop");
-    form.OB_PLUS_GOLD = PlusButton(e, b, "OB_PLUS_GOLD", 196.0f, Button_ToShop::State_Toshop::GOLD);
-    form.OB_PLUS_GEM = PlusButton(e, b, "OB_PLUS_GEM", 380.0f, Button_ToShop::State_Toshop::GEM);
+    const float plus_room = shop ? 46.0f : 0.0f;
+    form.LABEL_GOLD =
+        Counter(e, b, "LABEL_GOLD", "Icon_Gold", 16.0f, 214.0f, ui_palette::kGold, plus_room);
+    form.LABEL_GEM =
+        Counter(e, b, "LABEL_GEM", "Icon_Gem", 244.0f, 176.0f, ui_palette::kGem, plus_room);
+    form.LABEL_S_KEY =
+        Counter(e, b, "LABEL_S_KEY", "Key_Sliver", 434.0f, 130.0f, UiColor::Hex(0xc0c8d8));
+    form.LABEL_G_KEY =
+        Counter(e, b, "LABEL_G_KEY", "Key_Gold", 578.0f, 130.0f, UiColor::Hex(0xffb000));
+    form.OB_PLUS_GOLD =
+        PlusButton(e, b, "OB_PLUS_GOLD", 16.0f + 214.0f - 50.0f, Button_ToShop::State_Toshop::GOLD);
+    form.OB_PLUS_GEM =
+        PlusButton(e, b, "OB_PLUS_GEM", 244.0f + 176.0f - 50.0f, Button_ToShop::State_Toshop::GEM);
     form.Bool_Plus_Gold = shop;
     form.Bool_Plus_Gem = shop;
     if (potion || boss_coins) {

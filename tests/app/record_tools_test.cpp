@@ -13,7 +13,7 @@ namespace {
 using test::RunDawnforge;
 
 class RecordTools : public testing::Test {
-protected:
+  protected:
     test::RunResult Run(std::vector<std::string> args, const std::string& input = {}) {
         args.push_back("--data-dir");
         args.push_back(data.str());
@@ -105,7 +105,9 @@ TEST_F(RecordTools, BadInputFailsWithOneLineAndChangesNothing) {
              {{"save", "import", "/no/such/file.json"}, "", "cannot read"},
              {{"save", "show"}, "", "no save record"},
              {{"save", "frobnicate"}, "", "usage"},
-             {{"prefs", "set", "Language", "integer", "3"}, "", "unknown type"},
+             {{"prefs", "set", "Language", "integer", "3"},
+              "",
+              "TYPE must be int, float or string"},
              {{"prefs", "set", "Language", "int", "3.5"}, "", "not a 32-bit integer"},
              {{"prefs", "set", "Language", "int", "99999999999"}, "", "not a 32-bit integer"},
              {{"prefs", "set", "potion_float", "float", "nan"}, "", "not a finite number"},

@@ -47,9 +47,10 @@ class SimulateCommand : public testing::Test {
         args.push_back(dir.str());
         return test::RunDawnforge(args, {}, {"XDG_CONFIG_HOME=" + config.str()});
     }
+    // The data directory goes first, so the case's own words end the command line.
     test::RunResult Sim(std::vector<std::string> args, const test::TempDir& dir) {
-        args.insert(args.begin(), "simulate");
-        return Run(std::move(args), dir);
+        args.insert(args.begin(), {"simulate", "--data-dir", dir.str()});
+        return test::RunDawnforge(args, {}, {"XDG_CONFIG_HOME=" + config.str()});
     }
     nlohmann::json Record(const test::TempDir& dir) {
         const auto r = Run({"save", "show"}, dir);
@@ -155,13 +156,20 @@ TEST_F(SimulateCommand, BossRaidNeedsATicketAndAClearSpendsIt) {
 
 TEST_F(SimulateCommand, BadArgumentsAreRefusedWithOneLine) {
     const std::map<std::string, std::vector<std::string>> cases = {
-        {"--mode must be", {"--mode", "3", "--stage", "1", "--difficulty", "0"}},
-        {"--difficulty must be", {"--mode", "0", "--stage", "1", "--difficulty", "5"}},
-        {"--stage must be given", {"--mode", "0", "--difficulty", "0"}},
-        {"wants a whole number", {"--mode", "0", "--stage", "x1", "--difficulty", "0"}},
-        {"--runs must be", {"--mode", "0", "--stage", "1", "--difficulty", "0", "--runs", "0"}},
-        {"needs a value", {"--mode", "0", "--stage", "1", "--difficulty"}},
-        {"unknown option", {"--mode", "0", "--stage", "1", "--difficulty", "0", "--fast"}},
+        {"--mode must be 0, 1 or 2, not '3'", {"--mode", "3", "--stage", "1", "--difficulty", "0"}},
+        {"--difficulty must be 0, 1 or 2", {"--mode", "0", "--stage", "1", "--difficulty", "5"}},
+        {"--stage is required (at least 1)", {"--mode", "0", "--difficulty", "0"}},
+        {"--stage must be at least 1, not '-1'",
+         {"--mode", "0", "--stage", "-1", "--difficulty", "0"}},
+        {"--stage must be at least 1, not '0'", {"--mode=0", "--stage=0", "--difficulty=0"}},
+        {"--stage wants a whole number (at least 1), not 'x1'",
+         {"--mode", "0", "--stage", "x1", "--difficulty", "0"}},
+        {"--runs must be 1 to 100000",
+         {"--mode", "0", "--stage", "1", "--difficulty", "0", "--runs", "0"}},
+        {"--seed must be 0 or more",
+         {"--mode", "0", "--stage", "1", "--difficulty", "0", "--seed", "-3"}},
+        {"--difficulty needs a value (0, 1 or 2)", {"--mode", "0", "--stage", "1", "--difficulty"}},
+        {"unknown option '--fast'", {"--mode", "0", "--stage", "1", "--difficulty", "0", "--fast"}},
         {"has no stage", {"--mode", "0", "--stage", "100000", "--difficulty", "0"}},
     };
     for (const auto& [what, args] : cases) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "support/run_binary.h"
@@ -16,8 +17,9 @@ using test::TempDir;
 // An English desktop with no network country, whatever the machine running the tests says.
 std::vector<std::string> Env(const TempDir& config, std::vector<std::string> extra = {}) {
     std::vector<std::string> env = std::move(extra);  // the first of a name is the one seen
-    for (std::string d : std::vector<std::string>{"LC_ALL=", "LC_MESSAGES=", "LANG=en_US.UTF-8", "DAWNFORGE_COUNTRY_CODE=",
-                          "XDG_CONFIG_HOME=" + config.str()}) {
+    for (std::string d :
+         std::vector<std::string>{"LC_ALL=", "LC_MESSAGES=", "LANG=en_US.UTF-8",
+                                  "DAWNFORGE_COUNTRY_CODE=", "XDG_CONFIG_HOME=" + config.str()}) {
         const std::string name = d.substr(0, d.find('=') + 1);
         bool given = false;
         for (const auto& e : env) given = given || e.rfind(name, 0) == 0;
@@ -39,20 +41,50 @@ test::RunResult RunScenario(const TempDir& data, const TempDir& config, const st
                             std::vector<std::string> env = {}) {
     const auto file = data.path() / "script.txt";
     std::ofstream(file) << script;
-    return RunDawnforge({"--headless", "--scenario", file.string(), "--data-dir",
-                         (data.path() / "store").string()},
-                        {}, Env(config, std::move(env)));
+    return RunDawnforge(
+        {"--headless", "--scenario", file.string(), "--data-dir", (data.path() / "store").string()},
+        {}, Env(config, std::move(env)));
 }
 
 TEST(StartUpFlow, AFreshGameGoesThroughConsentAndTheSplashToTheLobby) {
     TempDir data, config;
-    auto r = RunDawnforge({"--headless", "--seconds", "20", "--log-scenes", "--data-dir", data.str()},
-                          {}, Env(config));
+    auto r =
+        RunDawnforge({"--headless", "--seconds", "20", "--log-scenes", "--data-dir", data.str()},
+                     {}, Env(config));
     ASSERT_EQ(r.status, 0) << r.err;
     const auto scenes = Scenes(r.out);
     ASSERT_GE(scenes.size(), 4u) << r.out;
     EXPECT_EQ(std::vector<std::string>(scenes.begin(), scenes.begin() + 4),
               (std::vector<std::string>{"0_Logo", "GDPR_DAWNFORGE", "1_AD", "3_Lobby"}));
+}
+
+// The time on each "scene NAME t=SECONDS" line, by scene.
+std::map<std::string, double> SceneTimes(const std::string& out) {
+    std::map<std::string, double> times;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);) {
+        const size_t t = line.find(" t=");
+        if (line.rfind("scene ", 0) == 0 && t != std::string::npos) {
+            times.emplace(line.substr(6, t - 6), std::stod(line.substr(t + 3)));
+        }
+    }
+    return times;
+}
+
+// A returning player with nothing to promote (no sheet configured) does not wait on an
+// empty splash: the lobby comes about a second after the logo's scene is over.
+TEST(StartUpFlow, AReturningPlayerWithNothingToPromoteReachesTheLobbySoon) {
+    TempDir data, config;
+    const std::vector<std::string> args{"--headless",   "--seconds",  "12",
+                                        "--log-scenes", "--data-dir", data.str()};
+    ASSERT_EQ(RunDawnforge(args, {}, Env(config)).status, 0);  // the first run: consent
+    auto r = RunDawnforge(args, {}, Env(config));
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto times = SceneTimes(r.out);
+    ASSERT_TRUE(times.count("1_AD") && times.count("3_Lobby")) << r.out;
+    EXPECT_EQ(times.count("GDPR_DAWNFORGE"), 0u) << r.out;
+    EXPECT_NEAR(times.at("1_AD"), 4.0, 0.1) << r.out;  // the logo's fade and wait
+    EXPECT_NEAR(times.at("3_Lobby") - times.at("1_AD"), 1.0, 0.2) << r.out;
 }
 
 TEST(StartUpFlow, EuropeanNetworkShowsTheNoticeAndWaitsForItsButton) {

@@ -67,6 +67,9 @@ class RecordingEffects : public EffectSink {
     void PlayBattleSound(int i) override { calls.push_back({"sound", i, 0, {}}); }
     void PlayBattleSound2(int i) override { calls.push_back({"sound2", i, 0, {}}); }
     void PlayCoinSound() override { calls.push_back({"coin_sound", 0, 0, {}}); }
+    void PlayAttackSound() override { calls.push_back({"attack_sound", 0, 0, {}}); }
+    void Make_Skill_Ping(int i, Vec3 p) override { calls.push_back({"ping", i, 0, p}); }
+    void Make_FX_Potion(Vec3 p) override { calls.push_back({"fx_potion", 0, 0, p}); }
 };
 
 // A stand-in hero: a body tagged "Player" that records what reaches it.

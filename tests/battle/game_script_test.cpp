@@ -115,7 +115,7 @@ TEST_F(GameScriptTest, FlagClearsAfterTwoSecondsAndSettlesOnce) {
     EXPECT_EQ(game->Game_State(), 8);
     EXPECT_FALSE(Shown(hero->PlayerOb));  // the clear effect takes the hero away
     Frames(1);
-    EXPECT_EQ(Panels(), "");
+    EXPECT_EQ(Panels(), "N");  // the fight's screen stays until the result panel
     Seconds(1.9);
     EXPECT_EQ(game->Game_State(), 8);
     Seconds(0.2);

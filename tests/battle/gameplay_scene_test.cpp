@@ -331,7 +331,8 @@ TEST_F(GamePlaySceneTest, FirstStagePlaysToTheClearPanelAndTheLobbyButtonLeaves)
     EXPECT_EQ(One("UI_CLEAR/Sprite_Star_1")->GetComponent<Sprite>()->spriteName, "star_full");
     const int gold = data->gameData.gold;
     EXPECT_GT(gold, 0);
-    EXPECT_EQ(Text("UI_CLEAR/OB_REWARD_GOLD/Label"), "+" + std::to_string(gold));
+    EXPECT_EQ(Text("UI_CLEAR/OB_REWARD_GOLD/Label"),
+              std::to_string(gold / 3) + " \u00d7 3 = " + std::to_string(gold));
     ASSERT_TRUE(Click("UI_CLEAR/UI_MODE_CLEAR_BTN_0/tomain"));
     EXPECT_EQ(scenes.back(), "9_Loading_tolobby");
     EXPECT_EQ(store->GetInt("play10x"), 0);

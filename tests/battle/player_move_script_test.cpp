@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/battle_sprite.h"
 #include "battle/hero_builder.h"
 #include "battle_fixture.h"
 
@@ -78,6 +79,56 @@ TEST_F(HeroTest, HitsTakeNoHealthWhileUndeadAndDoAgainAfter) {
     EXPECT_LT(hero.HP, 1000);
     EXPECT_EQ(effects.Count("damage"), damage_numbers + 1);
     EXPECT_EQ(effects.Last("damage")->a, 1000 - hero.HP);
+}
+
+// What a player sees and hears of the hero: the swing's sound, the cast's ping and pose, the
+// potion's sparkle, the camera's shake and the small health bar, each under its setting.
+TEST_F(HeroTest, AttacksCastsHitsAndDeathShowAsTheSettingsAllow) {
+    struct Case {
+        int effectoff, cam_shake;
+    } cases[] = {{0, 0}, {1, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.effectoff * 10 + c.cam_shake);
+        Fresh<HeroTest> f;
+        f.world.settings.effectoff = c.effectoff;
+        f.world.settings.cam_shake = c.cam_shake;
+        PlayerMoveScript& hero = f.MakeHero();
+        BattleAnimator* pose = nullptr;
+        BattleAnimator* cam = nullptr;
+        f.engine.Build([&] {
+            pose = &f.engine.CreateObject("PlayerAni").AddComponent<BattleAnimator>();
+            cam = &f.engine.CreateObject("Cam").AddComponent<BattleAnimator>();
+        });
+        hero.PlayerAni = ComponentRef<BattleAnimator>(pose->object().ref(), pose);
+        hero.Cam_Ani = ComponentRef<BattleAnimator>(cam->object().ref(), cam);
+
+        hero.fire();
+        EXPECT_EQ(f.effects.Count("attack_sound"), c.effectoff == 0 ? 1 : 0);
+        EXPECT_EQ(pose->Triggered("attack"), 1);
+
+        hero.Skill_Num[0] = 1;
+        hero.ColdTime[0] = 0.0f;
+        f.Seconds(0.1);
+        hero.skill1();
+        EXPECT_EQ(f.effects.Count("ping"), 1);
+        EXPECT_EQ(f.effects.Last("ping")->a, 1);
+        f.Seconds(0.35);
+        EXPECT_EQ(pose->Triggered("skill"), 1);
+
+        hero.HP = 500;
+        f.Seconds(1.6);
+        hero.skill4();
+        EXPECT_EQ(f.effects.Count("fx_potion"), 1);
+
+        EXPECT_FALSE(hero.Hpbar_Shown) << "the bar waits for the first hit";
+        hero.Hit(10);
+        EXPECT_TRUE(hero.Hpbar_Shown);
+        EXPECT_EQ(cam->Triggered("HIT"), c.cam_shake == 0 ? 1 : 0);
+        hero.Hit(1 << 20);
+        EXPECT_FALSE(hero.ALIVE);
+        EXPECT_FALSE(hero.Hpbar_Shown) << "hidden at his death";
+        EXPECT_TRUE(pose->GetBool("death_"));
+    }
 }
 
 }  // namespace

@@ -62,7 +62,9 @@ TEST_F(StageResultsTest, GoldBonusAndEventWorkedCases) {
         }
         // The triple reward adds twice the run's gold on top, and only that.
         EXPECT_EQ(f.Stored().gold, 1000 + c.granted + 2 * c.getgold);
-        EXPECT_EQ(g.Label_GetGold.text, "+" + std::to_string(3 * c.getgold));
+        // The panel shows the run's gold and what the triple made of it.
+        EXPECT_EQ(g.Label_GetGold.text,
+                  std::to_string(c.getgold) + " \u00d7 3 = " + std::to_string(3 * c.getgold));
     }
 }
 
@@ -98,10 +100,10 @@ TEST_F(StageResultsTest, ClearGrantsEverythingInOrderAndSavesIt) {
 
     GameScript& g = *game;
     EXPECT_EQ(g.Label_Time_Clear.text, rules->SecondToTime(75));
-    EXPECT_EQ(g.Label_GetGem.text, "+6");
-    EXPECT_EQ(g.Label_GetPupple.text, "+9");
-    EXPECT_EQ(g.Label_GetScroll[0].text, "6");  // +2, tripled
-    EXPECT_EQ(g.Label_GetScroll[1].text, "0");
+    EXPECT_EQ(g.Label_GetGem.text, "2 \u00d7 3 = 6");
+    EXPECT_EQ(g.Label_GetPupple.text, "3 \u00d7 3 = 9");
+    EXPECT_EQ(g.Label_GetScroll[0].text, "+6");  // +2, tripled
+    EXPECT_EQ(g.Label_GetScroll[1].text, "+0");
     EXPECT_FALSE(Shown(g.Btn_reward3x));
     EXPECT_TRUE(Shown(g.Btn_reward3x_end));
     EXPECT_EQ(g.Label_Potion_Result.text, "3 / " + std::to_string(rules->Get_Max_Potion()));

@@ -66,6 +66,7 @@ TEST(BootFlow, ManagersComeUpInOrderAndSurviveSceneLoads) {
     ASSERT_NE(clock, nullptr);
     EXPECT_EQ(clock->Max_Ticket_BR, 3);
     EXPECT_EQ(clock->Max_Time_BR, 600.0f);
+    const size_t logo_objects = w.engine->objectCount();
 
     w.engine->LoadScene("8_Loading_togame");
     w.engine->Step(kFrame);
@@ -76,11 +77,9 @@ TEST(BootFlow, ManagersComeUpInOrderAndSurviveSceneLoads) {
     EXPECT_EQ(Singleton<DataManager>::Instance(*w.engine), data);
 
     // Erasing all player data comes back to the logo: the managers are not made twice.
-    const size_t objects = w.engine->objectCount();
     w.Boot();
-    w.engine->Step(kFrame);
     EXPECT_EQ(State_Manager::instance, state);
-    EXPECT_EQ(w.engine->objectCount(), objects);
+    EXPECT_EQ(w.engine->objectCount(), logo_objects);
 }
 
 TEST(BootFlow, StartUpRepairsThePlainSettings) {

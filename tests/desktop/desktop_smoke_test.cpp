@@ -7,63 +7,19 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "support/png_reader.h"
 #include "support/run_binary.h"
 #include "support/temp_dir.h"
 
 namespace dawnforge {
 namespace {
 
-struct Picture {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> rgba;
-};
-
-std::uint32_t Be32(const std::vector<std::uint8_t>& b, size_t at) {
-    return (std::uint32_t{b[at]} << 24) | (std::uint32_t{b[at + 1]} << 16) |
-           (std::uint32_t{b[at + 2]} << 8) | b[at + 3];
-}
-
-// Reads the game's own PNGs: 8-bit RGBA, deflate in stored blocks, filter 0 on every row.
-bool ReadGamePng(const std::filesystem::path& path, Picture& out) {
-    std::ifstream in(path, std::ios::binary);
-    std::vector<std::uint8_t> b((std::istreambuf_iterator<char>(in)), {});
-    if (b.size() < 33 || b[1] != 'P' || b[2] != 'N' || b[3] != 'G') return false;
-    std::vector<std::uint8_t> z;
-    for (size_t at = 8; at + 12 <= b.size();) {
-        const std::uint32_t len = Be32(b, at);
-        const std::string type(b.begin() + at + 4, b.begin() + at + 8);
-        if (at + 12 + len > b.size()) return false;
-        if (type == "IHDR") {
-            out.width = static_cast<int>(Be32(b, at + 8));
-            out.height = static_cast<int>(Be32(b, at + 12));
-        } else if (type == "IDAT") {
-            z.insert(z.end(), b.begin() + at + 8, b.begin() + at + 8 + len);
-        }
-        at += 12 + len;
-    }
-    std::vector<std::uint8_t> raw;
-    for (size_t at = 2; at + 5 <= z.size();) {
-        const bool last = z[at] & 1;
-        if ((z[at] >> 1) != 0) return false;  // only stored blocks
-        const size_t len = z[at + 1] | (z[at + 2] << 8);
-        raw.insert(raw.end(), z.begin() + at + 5, z.begin() + at + 5 + len);
-        at += 5 + len;
-        if (last) break;
-    }
-    const size_t row = static_cast<size_t>(out.width) * 4 + 1;
-    if (out.width <= 0 || raw.size() != row * static_cast<size_t>(out.height)) return false;
-    for (int y = 0; y < out.height; ++y) {
-        if (raw[y * row] != 0) return false;
-        out.rgba.insert(out.rgba.end(), raw.begin() + y * row + 1, raw.begin() + (y + 1) * row);
-    }
-    return true;
-}
+using test::Picture;
+using test::ReadGamePng;
 
 // A real screen: not one flat colour, and the many colours of icons, text and panels.
 void ExpectBusyScreenshot(const std::filesystem::path& file) {
@@ -71,12 +27,7 @@ void ExpectBusyScreenshot(const std::filesystem::path& file) {
     ASSERT_TRUE(ReadGamePng(file, p)) << file;
     EXPECT_GE(p.width, 360);
     EXPECT_GE(p.height, 640);
-    std::set<std::uint32_t> colours;
-    for (size_t i = 0; i + 3 < p.rgba.size(); i += 4) {
-        colours.insert((std::uint32_t{p.rgba[i]} << 16) | (std::uint32_t{p.rgba[i + 1]} << 8) |
-                       p.rgba[i + 2]);
-    }
-    EXPECT_GT(colours.size(), 500u);
+    EXPECT_GT(test::ColourCount(p), 500u);
 }
 
 std::vector<std::string> GalleryArgs(const test::TempDir& dir, const std::string& shot) {
@@ -148,12 +99,7 @@ TEST(DesktopSmokeTest, ScenarioScreenshotsOfTheLobby) {
     ASSERT_EQ(r.status, 0) << r.out << r.err;
     Picture p;
     ASSERT_TRUE(ReadGamePng(shot, p));
-    std::set<std::uint32_t> colours;
-    for (size_t i = 0; i + 3 < p.rgba.size(); i += 4) {
-        colours.insert((std::uint32_t{p.rgba[i]} << 16) | (std::uint32_t{p.rgba[i + 1]} << 8) |
-                       p.rgba[i + 2]);
-    }
-    EXPECT_GT(colours.size(), 100u);  // more than the empty background
+    EXPECT_GT(test::ColourCount(p), 100u);  // more than the empty background
 }
 
 TEST(DesktopSmokeTest, BadOptionsAreRefusedBeforeAnyWindowOpens) {

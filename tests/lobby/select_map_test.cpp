@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "content/game_content.h"
 #include "lobby/lobby_test_world.h"
 #include "lobby/select_map_new.h"
 #include "platform/ui/label.h"
+#include "platform/ui/slider.h"
 #include "platform/ui/ui_button_message_int.h"
 #include "platform/ui/widget.h"
 #include "services/clock/data_stream_tkrv.h"
@@ -53,8 +56,11 @@ TEST(SelectMapWorld, ChaptersStagesAndMarkerFollowProgress) {
     EXPECT_EQ(AlphaOf(w, "tomap:3"), 0.0f);
     EXPECT_FALSE(w.Shown("tomap:2/Flag_Allclear"));
     EXPECT_TRUE(w.Shown("tomap:1/Flag_Allclear"));
-    EXPECT_EQ(w.One("tomap:2/Star_0").GetComponent<Sprite>()->spriteName, "star_empty");
-    EXPECT_EQ(w.One("tomap:1/Star_2").GetComponent<Sprite>()->spriteName, "star_full");
+    // Stars fill with the chapter's clears: five of ten give two, all ten three.
+    auto star = [&w](const char* path) { return w.One(path).GetComponent<Sprite>()->spriteName; };
+    EXPECT_EQ(star("tomap:2/Star_1"), "star_full");
+    EXPECT_EQ(star("tomap:2/Star_2"), "star_empty");
+    EXPECT_EQ(star("tomap:1/Star_2"), "star_full");
     // Stage_Save 20 is the last stage of chapter 1, not the first of chapter 2.
     EXPECT_TRUE(w.Shown("tomap:1/Ob_Magic"));
     EXPECT_FALSE(w.Shown("tomap:2/Ob_Magic"));
@@ -92,6 +98,26 @@ TEST(SelectMapWorld, StageRowsSayHowEachStageStands) {
     EXPECT_EQ(w.Text("UI_STAGESELECT_0/Stage_9/Label_Name"), "");
     EXPECT_EQ(w.Text("UI_STAGESELECT_0/Label_Dungeon_Name"),
               w.engine->GetSystem<GameServices>().content->tables.GetLanguageData(2055) + " 1");
+}
+
+TEST(SelectMapWorld, ADifficultyShowsItsOwnPlaceAndTheMapEndsAtItsLastChapter) {
+    LobbyWorld w;
+    w.record().ClearStage = 230;
+    w.record().eventClear[1] = 12;
+    w.store->SetInt("Stage_Save", 150);
+    w.Enter("7_Select");
+    auto* scroll = w.One("ColliderScroll_Par").GetComponent<ScrollView>();
+    const float normal_scroll = scroll->scroll();
+    EXPECT_GT(normal_scroll, 0.0f);
+    EXPECT_TRUE(w.Shown("tomap:14/Ob_Magic"));
+    ASSERT_TRUE(w.Click("todiffi:1"));
+    // Hard has only reached chapter 2: the map shows it, with the marker, and ends there.
+    EXPECT_LT(scroll->scroll(), normal_scroll);
+    EXPECT_TRUE(w.Shown("tomap:1/Ob_Magic"));
+    EXPECT_FALSE(w.Shown("tomap:14/Ob_Magic"));
+    const auto* last = w.One("tomap:1").GetComponent<Widget>();
+    EXPECT_LE(scroll->maxScroll(),
+              std::max(0.0f, last->offset.y + last->size.y + 41.0f - scroll->size.y));
 }
 
 TEST(SelectMapWorld, MarkerOnTheChapterOfTheLastStageStarted) {

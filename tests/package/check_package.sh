@@ -38,10 +38,15 @@ for path in usr/games/dawnforge usr/share/dawnforge/content/tables/csv_Weapon.cs
   usr/share/doc/dawnforge/changelog.gz; do
   echo "$contents" | grep -q " \./$path\$" || fail "the package has no /$path"
 done
+# The games server, when the build has it, comes in a package of its own.
 for server in "$work"/out/dawnforge-server_*.deb; do
   [ -f "$server" ] || continue
-  dpkg-deb --contents "$server" | grep -q "usr/share/doc/dawnforge-server/copyright" ||
-    fail "dawnforge-server has no copyright file"
+  server_contents=$(dpkg-deb --contents "$server")
+  for path in usr/bin/dawnforge-server usr/share/doc/dawnforge-server/copyright \
+    usr/share/doc/dawnforge-server/changelog.gz; do
+    echo "$server_contents" | grep -q " \./$path\$" || fail "dawnforge-server has no /$path"
+  done
+  echo "$contents" | grep -q "dawnforge-server" && fail "the game's package holds the server"
 done
 
 # Errors fail; warnings are shown.

@@ -14,18 +14,16 @@
 
 namespace dawnforge {
 
-int RunDesktop(const CommandArgs& args) {
-    PlayOptions play;
+int RunDesktop(const CommonOptions& common, const PlayOptions& play) {
     std::string error;
-    if (!ParsePlayOptions(args.words, false, play, error)) return Fail(error);
     if (play.scenario && !ReadScenario(*play.scenario, error)) return Fail(error);
     DesktopOptions options;
     options.audio = !play.mute;
     options.screenshot_file = play.screenshot_file;
     options.screenshot_at = play.screenshot_at;
     options.fixed_frames = play.record.has_value();
-    options.screenshot_dir = (DataDirectory(args.common.data_dir) / "screenshots").string();
-    options.place_file = (DataDirectory(args.common.data_dir) / "window.conf").string();
+    options.screenshot_dir = (DataDirectory(common.data_dir) / "screenshots").string();
+    options.place_file = (DataDirectory(common.data_dir) / "window.conf").string();
 
     DesktopWindow window;
     if (!window.Open(options, error)) return Fail(error);
@@ -40,7 +38,7 @@ int RunDesktop(const CommandArgs& args) {
     }
     // The real game, the same wiring as the headless runner, in real time.
     GameOptions game_options;
-    game_options.common = args.common;
+    game_options.common = common;
     if (play.seed) game_options.seed = *play.seed;
     auto game = Game::Open(game_options, error);
     if (!game) return Fail(error);

@@ -30,7 +30,9 @@ int EventCodeValue(const std::string& code) {
     return value;
 }
 
-PromotionServices& GDriver::services() const { return engine().GetSystem<PromotionServices>(); }
+PromotionServices& GDriver::services() const {
+    return engine().GetSystem<PromotionServices>();
+}
 
 std::string GDriver::SheetAddress() const {
     return services().sheet_prefix + URL_GSHEET + "/export?format=tsv&id=" + URL_GSHEET + "&gid=0";
@@ -51,8 +53,10 @@ void GDriver::Start() {
     }
     if (GoSheets* s = sheets.get()) {
         if (URL_GSHEET.empty() || services().sheet_prefix.empty()) {
-            // No sheet configured: the same as no network.
+            // No sheet configured: the same as no network, and nothing will come to show.
             s->ERROR_BOOL = true;
+            NothingToShow();
+            return;
         } else {
             s->GetCell(SheetAddress(), 2, 3,
                        [this](const std::string& url, int c, int r, const std::string& v) {
@@ -64,7 +68,11 @@ void GDriver::Start() {
 }
 
 void GDriver::Update() {
-    if (GoSheets* s = sheets.get(); s != nullptr && s->ERROR_BOOL) ShowPanel(false);
+    if (GoSheets* s = sheets.get(); s != nullptr && s->ERROR_BOOL) {
+        ShowPanel(false);
+        // The sheet did not come: no promotion and no events will, so waiting helps no one.
+        NothingToShow();
+    }
     if (engine().GetSystem<InputState>().BackKeyDown()) OnBackKey();
 }
 
@@ -89,21 +97,41 @@ void GDriver::OnCheck(const std::string& url, int column, int row, const std::st
     if (row >= 3 && row <= 7) {
         const size_t i = static_cast<size_t>(row - 3);
         switch (column) {
-            case 2: APP_ID[i] = value; break;
-            case 3: URL_IMG_P[i] = value; break;
-            case 4: URL_IMG_L[i] = value; break;
-            case 5: URL_STORE[i] = value; break;
-            default: break;
+            case 2:
+                APP_ID[i] = value;
+                break;
+            case 3:
+                URL_IMG_P[i] = value;
+                break;
+            case 4:
+                URL_IMG_L[i] = value;
+                break;
+            case 5:
+                URL_STORE[i] = value;
+                break;
+            default:
+                break;
         }
     } else if (row >= 9 && row <= 108) {
         EventClass& e = EVENT[static_cast<size_t>(row - 9)];
         switch (column) {
-            case 2: e.APP_ID_ = value; break;
-            case 3: e.EVENT1 = value; break;
-            case 4: e.EVENT2 = value; break;
-            case 5: e.EVENT3 = value; break;
-            case 6: e.ACTIVE = value; break;
-            default: break;
+            case 2:
+                e.APP_ID_ = value;
+                break;
+            case 3:
+                e.EVENT1 = value;
+                break;
+            case 4:
+                e.EVENT2 = value;
+                break;
+            case 5:
+                e.EVENT3 = value;
+                break;
+            case 6:
+                e.ACTIVE = value;
+                break;
+            default:
+                break;
         }
     }
     if (column == 5 && row == 7) SelectAds();
@@ -128,6 +156,7 @@ void GDriver::SelectAds() {
                                           : URL_IMG_L[static_cast<size_t>(randnum)];
     if (!IsWebAddress(picture)) {
         ShowPanel(false);
+        NothingToShow();
         return;
     }
     auto& http = engine().GetSystem<HttpSystem>().client();
@@ -137,6 +166,7 @@ void GDriver::SelectAds() {
         if (!r.ok || !Img_Texture || !Img_Texture(r.body)) {
             LogInfo("promotion picture unavailable" + (r.error.empty() ? "" : ": " + r.error));
             ShowPanel(false);
+            NothingToShow();
             return;
         }
         LogInfo("SHOW ADS_IMG");
@@ -144,11 +174,18 @@ void GDriver::SelectAds() {
 }
 
 void GDriver::OpenURL() {
-    if (UrlOpener* opener = services().opener) opener->Open(URL_STORE[static_cast<size_t>(randnum)]);
+    if (UrlOpener* opener = services().opener)
+        opener->Open(URL_STORE[static_cast<size_t>(randnum)]);
 }
 
 void GDriver::ToX() {
     ShowPanel(false);
+    MoveOn();
+}
+
+void GDriver::NothingToShow() {
+    if (gave_up_) return;
+    gave_up_ = true;
     MoveOn();
 }
 
@@ -157,7 +194,9 @@ void GDriver::MoveOn() {
     After(1.0, [this] { NextGo_Now(); });
 }
 
-void GDriver::NextGo_Now() { engine().LoadScene(NextScene); }
+void GDriver::NextGo_Now() {
+    engine().LoadScene(NextScene);
+}
 
 void GDriver::CheckEvent() {
     PreferenceStore* store = services().store;

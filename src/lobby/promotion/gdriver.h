@@ -48,12 +48,12 @@ int EventCodeValue(const std::string& code);
 // The cross-promotion splash: shows one other game's picture with a store button, and
 // reads this game's remote event settings from the same sheet.
 class GDriver : public Component {
-public:
+  public:
     bool Portrait = true;
     std::string APPID;
     std::string URL_GSHEET;
     std::string URL_GSHEET_IOS;
-    ObjectRef AD_OB;                   // the promotion panel
+    ObjectRef AD_OB;  // the promotion panel
     ComponentRef<GoSheets> sheets;
     // Shows a downloaded picture; false when the bytes are not a picture it can show.
     std::function<bool(const std::string& bytes)> Img_Texture;
@@ -79,8 +79,11 @@ public:
     std::string SheetAddress() const;
     void OnDestroy() override;
 
-private:
+  private:
     void MoveOn();
+    // Moves on once, at once: the splash has nothing left to show.
+    void NothingToShow();
+    bool gave_up_ = false;
     void ShowPanel(bool shown);
     PromotionServices& services() const;
     uint64_t picture_download_ = 0;

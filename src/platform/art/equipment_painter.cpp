@@ -32,8 +32,10 @@ void Trim(Pen& pen, int level, Vec2 at, float spacing) {
 
 void Gemstone(Pen& pen, int level, Vec2 at, float r) {
     if (level < 11) return;
-    const Color accent = level >= 26 ? GradeColor(5) : level >= 21 ? GradeColor(3)
-                         : level >= 16 ? GradeColor(4) : GradeColor(2);
+    const Color accent = level >= 26   ? GradeColor(5)
+                         : level >= 21 ? GradeColor(3)
+                         : level >= 16 ? GradeColor(4)
+                                       : GradeColor(2);
     const Shape g = Shape::Regular(at, r, 4);
     pen.Body(g, accent);
     pen.Shine(g, {at.x - r * 0.3f, at.y - r * 0.3f}, r * 0.3f, r * 0.2f, 0.7f);
@@ -45,9 +47,16 @@ void DrawArmor(Pen& pen, int piece, int level) {
     Canvas& c = pen.canvas();
     const Color m = ArmorMaterial(level);
     const Paint metal = Paint::Vertical(16, m.Shade(0.3f), 112, m.Shade(-0.3f));
-    switch (piece) {
-        case 0: {  // helmet
-            const Shape dome = Shape::Circle({64, 64}, 42).Intersect(Shape::RoundRect(0, 0, 128, 72, 0))
+    // What each piece is called in the game's texts: necklace, helmet, ring, gloves, armor,
+    // shield, greaves, boots. The picture must show the thing the name says.
+    enum Look { kPendant, kHelmet, kRing, kGauntlet, kBreastplate, kShield, kLegGuards, kBoot };
+    static constexpr Look kLookOfPiece[] = {kPendant,     kHelmet, kRing,      kGauntlet,
+                                            kBreastplate, kShield, kLegGuards, kBoot};
+    const Look look = piece >= 0 && piece < 8 ? kLookOfPiece[piece] : kPendant;
+    switch (look) {
+        case kHelmet: {
+            const Shape dome = Shape::Circle({64, 64}, 42)
+                                   .Intersect(Shape::RoundRect(0, 0, 128, 72, 0))
                                    .Union(Shape::RoundRect(22, 60, 84, 40, 10));
             pen.Body(dome, metal);
             c.Fill(Shape::RoundRect(36, 66, 56, 12, 4), palette::kInk);
@@ -58,9 +67,16 @@ void DrawArmor(Pen& pen, int piece, int level) {
             pen.Shine(dome, {46, 40}, 12, 8);
             break;
         }
-        case 1: {  // breastplate
-            const Shape plate = Shape::Polygon({{26, 24}, {50, 18}, {64, 28}, {78, 18}, {102, 24},
-                                                {98, 60}, {88, 108}, {40, 108}, {30, 60}})
+        case kBreastplate: {
+            const Shape plate = Shape::Polygon({{26, 24},
+                                                {50, 18},
+                                                {64, 28},
+                                                {78, 18},
+                                                {102, 24},
+                                                {98, 60},
+                                                {88, 108},
+                                                {40, 108},
+                                                {30, 60}})
                                     .Grown(2);
             pen.Body(plate, metal);
             c.Fill(Shape::Line({64, 34}, {64, 100}, 3), m.Shade(-0.35f));
@@ -70,33 +86,35 @@ void DrawArmor(Pen& pen, int piece, int level) {
             pen.Shine(plate, {44, 40}, 10, 14);
             break;
         }
-        case 2: {  // gauntlet
-            const Shape hand = Shape::RoundRect(34, 30, 52, 56, 18)
-                                   .Union(Shape::RoundRect(84, 48, 16, 30, 8).Transformed(-0.5f, {92, 60}));
+        case kGauntlet: {
+            const Shape hand =
+                Shape::RoundRect(34, 30, 52, 56, 18)
+                    .Union(Shape::RoundRect(84, 48, 16, 30, 8).Transformed(-0.5f, {92, 60}));
             pen.Body(Shape::RoundRect(38, 80, 44, 34, 8), Paint::Solid(m.Shade(-0.2f)));
             pen.Body(hand, metal);
             for (int i = 0; i < 3; ++i) {
-                c.Fill(Shape::Line({46 + i * 13.0f, 32}, {46 + i * 13.0f, 50}, 2.5f), m.Shade(-0.4f));
+                c.Fill(Shape::Line({46 + i * 13.0f, 32}, {46 + i * 13.0f, 50}, 2.5f),
+                       m.Shade(-0.4f));
             }
             Trim(pen, level, {60, 100}, 8);
             Gemstone(pen, level, {60, 64}, 8);
             pen.Shine(hand, {46, 44}, 8, 10);
             break;
         }
-        case 3: {  // belt
-            const Shape strap = Shape::RoundRect(8, 48, 112, 32, 10);
-            pen.Body(strap, Paint::Vertical(48, Color::Hex(0x8a5a32), 80, Color::Hex(0x5a3a20)));
-            const Shape buckle = Shape::RoundRect(42, 36, 44, 56, 10);
-            pen.Body(buckle, metal);
-            c.Fill(Shape::RoundRect(52, 48, 24, 32, 5), Color::Hex(0x5a3a20));
-            Trim(pen, level, {25, 64}, 6.5f);
-            Gemstone(pen, level, {64, 64}, 8);
-            pen.Shine(buckle, {52, 44}, 8, 5);
+        case kRing: {
+            const Shape ring = Shape::Circle({64, 80}, 30);
+            c.Stroke(ring, pen.ow() * 4.0f, palette::kInk);
+            c.Stroke(ring, pen.ow() * 2.2f, m.Shade(0.1f));
+            const Shape setting = Shape::RoundRect(44, 26, 40, 30, 10);
+            pen.Body(setting, metal);
+            Trim(pen, level, {64, 110}, 7);
+            Gemstone(pen, level, {64, 41}, 10);
+            pen.Shine(setting, {54, 32}, 7, 4);
             break;
         }
-        case 4: {  // boot
-            const Shape boot = Shape::RoundRect(38, 14, 40, 80, 10)
-                                   .Union(Shape::RoundRect(38, 76, 74, 34, 14));
+        case kBoot: {
+            const Shape boot =
+                Shape::RoundRect(38, 14, 40, 80, 10).Union(Shape::RoundRect(38, 76, 74, 34, 14));
             pen.Body(boot, metal);
             c.Fill(Shape::RoundRect(38, 100, 74, 10, 4).Intersect(boot), m.Shade(-0.45f));
             c.Fill(Shape::RoundRect(36, 24, 44, 8, 3), m.Shade(-0.3f));
@@ -105,8 +123,9 @@ void DrawArmor(Pen& pen, int piece, int level) {
             pen.Shine(boot, {48, 34}, 6, 12);
             break;
         }
-        case 5: {  // shield
-            const Shape sh = Shape::Polygon({{22, 18}, {106, 18}, {102, 70}, {64, 114}, {26, 70}}).Grown(3);
+        case kShield: {
+            const Shape sh =
+                Shape::Polygon({{22, 18}, {106, 18}, {102, 70}, {64, 114}, {26, 70}}).Grown(3);
             pen.Body(sh, metal);
             const Shape field = sh.Grown(-12);
             c.Fill(field, m.Shade(-0.25f));
@@ -117,10 +136,11 @@ void DrawArmor(Pen& pen, int piece, int level) {
             pen.Shine(sh, {40, 34}, 10, 8);
             break;
         }
-        case 6: {  // leg guards
-            const Shape legs = Shape::Polygon({{28, 20}, {100, 20}, {104, 112}, {74, 112}, {64, 56},
-                                               {54, 112}, {24, 112}})
-                                   .Grown(2);
+        case kLegGuards: {
+            const Shape legs =
+                Shape::Polygon(
+                    {{28, 20}, {100, 20}, {104, 112}, {74, 112}, {64, 56}, {54, 112}, {24, 112}})
+                    .Grown(2);
             pen.Body(legs, metal);
             c.Fill(Shape::RoundRect(28, 20, 72, 12, 3), m.Shade(-0.35f));
             Trim(pen, level, {64, 42}, 9);
@@ -128,7 +148,7 @@ void DrawArmor(Pen& pen, int piece, int level) {
             pen.Shine(legs, {38, 48}, 6, 16);
             break;
         }
-        default: {  // pendant
+        case kPendant: {
             c.Stroke(Shape::Ellipse({64, 44}, 34, 32).Intersect(Shape::RoundRect(0, 0, 128, 60, 0)),
                      pen.ow() * 1.4f, m.Shade(-0.2f));
             const Shape medal = Shape::Circle({64, 80}, 30);
@@ -155,13 +175,24 @@ void DrawCharm(Pen& pen, int rarity) {
     pen.Body(Shape::Circle({64, 44}, 7), palette::kGold);
     Shape s = Shape::Circle({64, 78}, 30);
     switch (r) {
-        case 2: s = Shape::Regular({64, 78}, 32, 4).Grown(2); break;
-        case 3: s = Shape::Regular({64, 78}, 32, 5).Grown(2); break;
-        case 4: s = Shape::Regular({64, 78}, 32, 6).Grown(2); break;
-        case 5: s = Shape::Star({64, 78}, 36, 22, 6).Grown(2); break;
+        case 2:
+            s = Shape::Regular({64, 78}, 32, 4).Grown(2);
+            break;
+        case 3:
+            s = Shape::Regular({64, 78}, 32, 5).Grown(2);
+            break;
+        case 4:
+            s = Shape::Regular({64, 78}, 32, 6).Grown(2);
+            break;
+        case 5:
+            s = Shape::Star({64, 78}, 36, 22, 6).Grown(2);
+            break;
         case 6:
-        case 7: s = Shape::Star({64, 78}, 38, 20, 8).Grown(2); break;
-        default: break;
+        case 7:
+            s = Shape::Star({64, 78}, 38, 20, 8).Grown(2);
+            break;
+        default:
+            break;
     }
     pen.Body(s, Paint::Radial({56, 68}, 40, col.Shade(0.35f), col.Shade(-0.3f)));
     c.Fill(Shape::Circle({64, 78}, 11), palette::kGold);
@@ -180,7 +211,8 @@ void DrawTbItem(Pen& pen, int index, int rarity) {
     c.Glow(tab, 3.0f + 1.5f * static_cast<float>(r), col.WithAlpha(0.5f));
     pen.Body(tab, Paint::Vertical(16, stone.Shade(0.2f), 112, stone.Shade(-0.3f)));
     c.Fill(Shape::RoundRect(36, 26, 56, 76, 8), stone.Shade(-0.35f));
-    const Vec2 p[] = {{50, 38}, {78, 38}, {64, 52}, {50, 66}, {78, 66}, {64, 80}, {50, 92}, {78, 92}};
+    const Vec2 p[] = {{50, 38}, {78, 38}, {64, 52}, {50, 66},
+                      {78, 66}, {64, 80}, {50, 92}, {78, 92}};
     const int strokes = 3 + d.Int(0, 2);
     for (int i = 0; i < strokes; ++i) {
         const Vec2 a = p[d.Int(0, 7)];
@@ -206,8 +238,9 @@ void DrawGear(Pen& pen, int index) {
     c.Fill(Shape::Star({64, 78}, 14, 6, 5), col.Shade(-0.4f));
     for (int i = 0; i < tier; ++i) {
         const float y = 104 - 8 * static_cast<float>(i);
-        c.Fill(Shape::Polygon({{50, y}, {64, y - 6}, {78, y}, {78, y + 4}, {64, y - 2}, {50, y + 4}}),
-               palette::kInk);
+        c.Fill(
+            Shape::Polygon({{50, y}, {64, y - 6}, {78, y}, {78, y + 4}, {64, y - 2}, {50, y + 4}}),
+            palette::kInk);
     }
     (void)base;
     pen.Shine(medal, {48, 60}, 10, 7, 0.55f);

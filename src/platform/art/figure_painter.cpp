@@ -21,16 +21,11 @@ struct HeroScheme {
 // One scheme per hero or skin number; numbers beyond the table mix their own.
 const HeroScheme kHeroes[] = {
     {0xffd9b3, 0x5a3a22, 0x3a7bd5, 0xffd24a, 0},  // 0: the starting hero
-    {0xffd9b3, 0xd8a040, 0xd04040, 0xf3f1ea, 4},
-    {0xf0c090, 0x2a2a3a, 0x3a9a5a, 0x9a6a3a, 1},
-    {0xffe0c0, 0xb0b8c8, 0x8a93b0, 0xdfe6f2, 2},
-    {0xe8b890, 0x6a2a8a, 0x6a3ab0, 0xffd24a, 3},
-    {0xffd9b3, 0xff7a3a, 0xff9a2a, 0x5a3a22, 0},
-    {0xc08a60, 0x1a1a2a, 0x2a2f4f, 0xff4d4d, 1},
-    {0xffe4cc, 0xf0e0a0, 0xf3f1ea, 0x4de3ff, 5},
-    {0xffd0b0, 0xe05a9a, 0xff8ac0, 0xffffff, 6},
-    {0xd8a878, 0x3a2a1a, 0x7a5a3a, 0x4a8a3a, 4},
-    {0xffd9b3, 0x202020, 0x141833, 0xc02a3a, 2},
+    {0xffd9b3, 0xd8a040, 0xd04040, 0xf3f1ea, 4}, {0xf0c090, 0x2a2a3a, 0x3a9a5a, 0x9a6a3a, 1},
+    {0xffe0c0, 0xb0b8c8, 0x8a93b0, 0xdfe6f2, 2}, {0xe8b890, 0x6a2a8a, 0x6a3ab0, 0xffd24a, 3},
+    {0xffd9b3, 0xff7a3a, 0xff9a2a, 0x5a3a22, 0}, {0xc08a60, 0x1a1a2a, 0x2a2f4f, 0xff4d4d, 1},
+    {0xffe4cc, 0xf0e0a0, 0xf3f1ea, 0x4de3ff, 5}, {0xffd0b0, 0xe05a9a, 0xff8ac0, 0xffffff, 6},
+    {0xd8a878, 0x3a2a1a, 0x7a5a3a, 0x4a8a3a, 4}, {0xffd9b3, 0x202020, 0x141833, 0xc02a3a, 2},
 };
 
 HeroScheme SchemeFor(int number) {
@@ -55,12 +50,13 @@ Posed PoseFor(const FigurePose& p, float facing) {
     const float bob = -std::fabs(std::sin(p.walk * 2 * kPi)) * 5.0f;
     const float lean = std::sin(std::clamp(p.attack, 0.0f, 1.0f) * kPi) * 0.28f * facing;
     const float fall = std::clamp(p.death, 0.0f, 1.0f) * -1.3f * facing;
-    return {bob, lean + fall};
+    const float rear = -std::sin(std::clamp(p.cast, 0.0f, 1.0f) * kPi) * 0.12f * facing;
+    return {bob, lean + fall + rear};
 }
 
 void Finish(Canvas& c, const FigurePose& p) {
     if (p.hit > 0) c.Tint(Color::Hex(0xff3030), 0.75f * std::min(p.hit, 1.0f));
-    if (p.death > 0) c.Fade(1.0f - std::min(p.death, 1.0f));
+    if (p.death > 0) c.Fade(1.0f - std::min(p.death, 1.0f) * std::clamp(p.death_fade, 0.0f, 1.0f));
 }
 
 }  // namespace
@@ -85,7 +81,11 @@ void DrawHeroFigure(Pen& pen, int number, int weapon, const FigurePose& pose) {
     // At rest the blade leans forward, clear of the head; an attack winds it back over the
     // shoulder for the first 30 % and then strikes through to point forward and down.
     const float at = std::clamp(pose.attack, 0.0f, 1.0f);
-    const float swing = at < 0.3f ? 0.45f - at / 0.3f * 1.05f : -0.6f + (at - 0.3f) / 0.7f * 2.6f;
+    float swing = at < 0.3f ? 0.45f - at / 0.3f * 1.05f : -0.6f + (at - 0.3f) / 0.7f * 2.6f;
+    // A cast raises the blade overhead, away from the swing.
+    if (at <= 0.0f && pose.cast > 0.0f) {
+        swing = 0.45f - std::sin(std::clamp(pose.cast, 0.0f, 1.0f) * kPi) * 1.6f;
+    }
     const Vec2 shoulder{80, 70};
     auto arm = [&](const Shape& sh) { return X(sh.Transformed(swing, shoulder)); };
     if (weapon > 0) {
@@ -115,7 +115,8 @@ void DrawHeroFigure(Pen& pen, int number, int weapon, const FigurePose& pose) {
         case 5:  // crown
             c.FillClipped(X(Shape::RoundRect(30, 14, 68, 14, 0)), head.Grown(pen.ow()),
                           Paint::Solid(hair));
-            pen.Body(X(Shape::Polygon({{48, 22}, {48, 8}, {56, 16}, {64, 4}, {72, 16}, {80, 8}, {80, 22}})),
+            pen.Body(X(Shape::Polygon(
+                         {{48, 22}, {48, 8}, {56, 16}, {64, 4}, {72, 16}, {80, 8}, {80, 22}})),
                      palette::kGold);
             break;
         case 6:  // ears
@@ -147,16 +148,19 @@ void DrawHeroFigure(Pen& pen, int number, int weapon, const FigurePose& pose) {
 
 namespace {
 
-const std::uint32_t kMonsterHues[] = {0x6ad05a, 0x4aa8ff, 0xff7a4a, 0xc06aff, 0xffd24a,
-                                      0x4ad8c8, 0xff5a8a, 0x9aa3bf};
+const std::uint32_t kMonsterHues[] = {0x6ad05a, 0x4aa8ff, 0xff7a4a, 0xc06aff,
+                                      0xffd24a, 0x4ad8c8, 0xff5a8a, 0x9aa3bf};
 
 }  // namespace
 
-void DrawMonsterFigure(Pen& pen, int type, int rank, const FigurePose& pose) {
+void DrawMonsterFigure(Pen& pen, int type, int rank, const FigurePose& pose, int variant) {
     Canvas& c = pen.canvas();
     const int family = ((type % 6) + 6) % 6;
-    const Color col = Color::Hex(
-        kMonsterHues[ArtHash(0x4d4fu, static_cast<std::uint32_t>(type)) % std::size(kMonsterHues)]);
+    const std::uint32_t hue_key =
+        static_cast<std::uint32_t>(type) + 0x9e37u * static_cast<std::uint32_t>(variant);
+    Color col = Color::Hex(kMonsterHues[ArtHash(0x4d4fu, hue_key) % std::size(kMonsterHues)]);
+    // Further places darken or pale the hue a step, so colours repeat less often.
+    if (variant > 0) col = col.Shade(variant % 3 == 1 ? -0.18f : (variant % 3 == 2 ? 0.12f : 0.0f));
     const Posed X = PoseFor(pose, -1.0f);  // monsters face left, towards the hero
     // Bigger foes are drawn a little smaller inside their picture, to leave room for the aura
     // and the crown; the caller asks for a bigger picture.
@@ -212,9 +216,11 @@ void DrawMonsterFigure(Pen& pen, int type, int rank, const FigurePose& pose) {
         }
         case 3: {  // bat: wings beat with the walk phase
             const float up = flap * 14;
-            pen.Body(S(Shape::Polygon({{50, 60}, {8, 40 + up}, {18, 70 + up * 0.5f}, {30, 64}, {38, 80}})),
+            pen.Body(S(Shape::Polygon(
+                         {{50, 60}, {8, 40 + up}, {18, 70 + up * 0.5f}, {30, 64}, {38, 80}})),
                      col.Shade(-0.25f));
-            pen.Body(S(Shape::Polygon({{78, 60}, {120, 40 + up}, {110, 70 + up * 0.5f}, {98, 64}, {90, 80}})),
+            pen.Body(S(Shape::Polygon(
+                         {{78, 60}, {120, 40 + up}, {110, 70 + up * 0.5f}, {98, 64}, {90, 80}})),
                      col.Shade(-0.25f));
             head = S(Shape::Circle({64, 64}, 26));
             pen.Body(head, Paint::Vertical(38, col.Shade(0.2f), 90, col.Shade(-0.2f)));
@@ -228,7 +234,8 @@ void DrawMonsterFigure(Pen& pen, int type, int rank, const FigurePose& pose) {
         case 4: {  // mushroom
             const Color stem = Color::Hex(0xf3e6cc);
             pen.Body(S(Shape::RoundRect(44, 64, 40, 50, 14)), stem);
-            head = S(Shape::Ellipse({64, 56}, 46, 30).Intersect(Shape::RoundRect(0, 0, 128, 70, 0)));
+            head =
+                S(Shape::Ellipse({64, 56}, 46, 30).Intersect(Shape::RoundRect(0, 0, 128, 70, 0)));
             pen.Body(head, Paint::Vertical(26, col.Shade(0.2f), 70, col.Shade(-0.2f)));
             c.Fill(S(Shape::Circle({50, 44}, 7)), Color::Hex(0xffffff, 0.85f));
             c.Fill(S(Shape::Circle({78, 50}, 5)), Color::Hex(0xffffff, 0.85f));
@@ -259,16 +266,56 @@ void DrawMonsterFigure(Pen& pen, int type, int rank, const FigurePose& pose) {
     c.Fill(S(Shape::Circle({eye_l.x - 1.5f, eye_l.y - 2.5f}, 2)), Color::Hex(0xffffff));
     c.Fill(S(Shape::Circle({eye_r.x - 1.5f, eye_r.y - 2.5f}, 2)), Color::Hex(0xffffff));
     if (rank >= 1) {
-        c.Fill(S(Shape::Line({eye_l.x - 6, eye_l.y - 12}, {eye_l.x + 5, eye_l.y - 7}, 3.5f)), palette::kInk);
-        c.Fill(S(Shape::Line({eye_r.x + 6, eye_r.y - 12}, {eye_r.x - 5, eye_r.y - 7}, 3.5f)), palette::kInk);
+        c.Fill(S(Shape::Line({eye_l.x - 6, eye_l.y - 12}, {eye_l.x + 5, eye_l.y - 7}, 3.5f)),
+               palette::kInk);
+        c.Fill(S(Shape::Line({eye_r.x + 6, eye_r.y - 12}, {eye_r.x - 5, eye_r.y - 7}, 3.5f)),
+               palette::kInk);
         const float top = head_top;
-        const Shape crown =
-            S(Shape::Polygon({{50, top + 6}, {48, top - 12}, {57, top - 4}, {64, top - 16},
-                              {71, top - 4}, {80, top - 12}, {78, top + 6}}));
+        const Shape crown = S(Shape::Polygon({{50, top + 6},
+                                              {48, top - 12},
+                                              {57, top - 4},
+                                              {64, top - 16},
+                                              {71, top - 4},
+                                              {80, top - 12},
+                                              {78, top + 6}}));
         pen.Body(crown, rank >= 2 ? palette::kGold : palette::kSilverKey);
     }
     c.FillClipped(S(Shape::Ellipse({50, head_top + 12}, 8, 5)), head.Grown(-pen.ow() * 0.6f),
                   Paint::Solid({1, 1, 1, 0.5f}));
+    if (rank == 0 && variant > 0) {
+        // One piece of gear per place, on top of the head.
+        const float t = head_top;
+        const Color gear = Color::Hex(kMonsterHues[(static_cast<std::uint32_t>(variant) * 3u + 1u) %
+                                                   std::size(kMonsterHues)]);
+        switch ((variant - 1) % 5) {
+            case 0:  // horns
+                pen.Body(S(Shape::Polygon({{46, t + 8}, {38, t - 14}, {56, t + 2}})),
+                         Color::Hex(0xf3e6cc));
+                pen.Body(S(Shape::Polygon({{82, t + 8}, {90, t - 14}, {72, t + 2}})),
+                         Color::Hex(0xf3e6cc));
+                break;
+            case 1:  // helmet
+                pen.Body(S(Shape::RoundRect(42, t - 6, 44, 16, 7)), Color::Hex(0xb8c0d4));
+                c.Fill(S(Shape::Line({64, t - 12}, {64, t - 4}, 4)), gear);
+                break;
+            case 2:  // leaf hat
+                pen.Body(S(Shape::Ellipse({64, t - 2}, 22, 8)), Color::Hex(0x4aa85a));
+                pen.Body(S(Shape::Polygon({{62, t - 6}, {70, t - 20}, {72, t - 6}})),
+                         Color::Hex(0x6ad05a));
+                break;
+            case 3:  // bandana with knot
+                pen.Body(S(Shape::RoundRect(40, t + 2, 48, 9, 4)), gear);
+                pen.Body(S(Shape::Polygon({{88, t + 4}, {102, t - 2}, {100, t + 12}})), gear);
+                break;
+            default:  // spikes
+                for (int i = 0; i < 3; ++i) {
+                    const float x = 48.0f + 16.0f * static_cast<float>(i);
+                    pen.Body(S(Shape::Polygon({{x - 6, t + 6}, {x, t - 12}, {x + 6, t + 6}})),
+                             gear.Shade(-0.2f));
+                }
+                break;
+        }
+    }
     Finish(c, pose);
 }
 

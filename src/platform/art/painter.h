@@ -16,7 +16,7 @@ inline constexpr float kUnits = 128.0f;
 // The house style on one canvas: outline width in design units and the helpers that put
 // the outline and the single highlight on a shape.
 class Pen {
-public:
+  public:
     explicit Pen(Canvas& canvas);
 
     Canvas& canvas() { return c_; }
@@ -32,19 +32,20 @@ public:
     // A line in the outline colour.
     void Ink(const Shape& s) { c_.Fill(s, palette::kInk); }
 
-private:
+  private:
     Canvas& c_;
     float ow_;
 };
 
 // Small deterministic generator for variety inside one picture.
 class Dice {
-public:
+  public:
     explicit Dice(std::uint32_t seed) : s_(seed ? seed : 1u) {}
     std::uint32_t Next();
-    int Int(int lo, int hi);           // lo..hi inclusive
+    int Int(int lo, int hi);  // lo..hi inclusive
     float Real(float lo, float hi);
-private:
+
+  private:
     std::uint32_t s_;
 };
 
@@ -68,13 +69,15 @@ void DrawMissing(Canvas& c);
 void DrawPot(Pen& pen);
 void DrawLantern(Pen& pen);
 void DrawFlag(Pen& pen);
-void DrawEffect(Pen& pen, int which);  // 0 hit, 1 hit on the hero, 2 dust, 3 heal, 4 ping
+void DrawEffect(Pen& pen, int which);    // 0 hit, 1 hit on the hero, 2 dust, 3 heal, 4 ping
 void DrawUiPanel(Canvas& c, int which);  // 0 panel, 1 inset, 2 primary button, 3 secondary
 void DrawRedDot(Canvas& c);
 void DrawSlotFrame(Canvas& c, int grade);
 
 // Figures: a kUnits-wide canvas, feet on the baseline near the bottom.
 void DrawHeroFigure(Pen& pen, int number, int weapon, const FigurePose& pose);
-void DrawMonsterFigure(Pen& pen, int type, int rank, const FigurePose& pose);
+// `variant` dresses the same kind for another place (another chapter): its own colours and
+// one piece of gear; 0 is the plain look.
+void DrawMonsterFigure(Pen& pen, int type, int rank, const FigurePose& pose, int variant = 0);
 
 }  // namespace dawnforge::art

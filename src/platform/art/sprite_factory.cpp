@@ -391,7 +391,7 @@ Image SpriteFactory::DrawFigure(const FigureSpec& figure, const FigurePose& pose
     if (figure.kind == FigureKind::kHero) {
         art::DrawHeroFigure(pen, figure.index, figure.weapon, pose);
     } else {
-        art::DrawMonsterFigure(pen, figure.index, figure.rank, pose);
+        art::DrawMonsterFigure(pen, figure.index, figure.rank, pose, figure.variant);
     }
     return c.ToImage();
 }

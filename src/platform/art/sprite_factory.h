@@ -24,19 +24,22 @@ struct SpriteCatalogue {
 
 // How a battle figure stands in one frame. Every field is 0 at rest.
 struct FigurePose {
-    float walk = 0;    // walk-cycle phase 0..1: the figure bobs and its feet swap
-    float attack = 0;  // 0..1 through a swing: lean forward, weapon arm sweeps down
-    float hit = 0;     // 0..1 strength of the red hit flash
-    float death = 0;   // 0..1: the figure tips over and fades out
+    float walk = 0;        // walk-cycle phase 0..1: the figure bobs and its feet swap
+    float attack = 0;      // 0..1 through a swing: lean forward, weapon arm sweeps down
+    float hit = 0;         // 0..1 strength of the red hit flash
+    float death = 0;       // 0..1: the figure tips over and fades out
+    float cast = 0;        // 0..1 through a skill cast: the weapon raised high, leaning back
+    float death_fade = 1;  // how much of the figure a finished death fades away
 };
 
 enum class FigureKind { kHero, kMonster };
 
 struct FigureSpec {
     FigureKind kind = FigureKind::kHero;
-    int index = 0;   // hero or skin number ("C" + index), or monster type
-    int rank = 0;    // monsters: 0 ordinary, 1 mid-boss, 2 boss (with an aura)
-    int weapon = 0;  // heroes: weapon index held ("WS" + index), 0 for none
+    int index = 0;    // hero or skin number ("C" + index), or monster type
+    int rank = 0;     // monsters: 0 ordinary, 1 mid-boss, 2 boss (with an aura)
+    int weapon = 0;   // heroes: weapon index held ("WS" + index), 0 for none
+    int variant = 0;  // monsters: the place's dress (colours and gear), 0 the plain look
 };
 
 enum class BackdropLayer { kSky, kFarHills, kNearHills };

@@ -131,6 +131,7 @@ void Engine::ApplySceneLoad() {
     FlushDestroys();
     Purge();
     for (auto& entry : systems_) entry.second->OnSceneReplaced();
+    previous_scene_name_ = std::move(scene_name_);
     scene_name_ = name;
     // Copy: a builder may register scenes.
     const SceneBuilder builder = scenes_.at(name);

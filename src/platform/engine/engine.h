@@ -84,6 +84,8 @@ class Engine {
     // the current scene stays. Every request, registered or not, reaches the observer.
     void LoadScene(std::string_view name);
     const std::string& sceneName() const { return scene_name_; }
+    // The scene the current one replaced ("" for the first), for screens that go back.
+    const std::string& previousSceneName() const { return previous_scene_name_; }
     void SetSceneRequestObserver(std::function<void(std::string_view)> observer) {
         scene_observer_ = std::move(observer);
     }
@@ -208,6 +210,7 @@ class Engine {
 
     std::unordered_map<std::string, SceneBuilder> scenes_;
     std::string scene_name_;
+    std::string previous_scene_name_;
     std::string pending_scene_;
     bool scene_pending_ = false;
     std::function<void(std::string_view)> scene_observer_;

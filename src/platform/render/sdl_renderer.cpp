@@ -174,12 +174,14 @@ void SdlRenderer::DrawFigure(const DrawCommand& cmd) {
     pose.attack = static_cast<float>(step(cmd.pose.attack, 8)) / 8.0f;
     pose.hit = static_cast<float>(step(cmd.pose.hit, 4)) / 4.0f;
     pose.death = static_cast<float>(step(cmd.pose.death, 8)) / 8.0f;
+    pose.cast = static_cast<float>(step(cmd.pose.cast, 6)) / 6.0f;
+    pose.death_fade = static_cast<float>(step(cmd.pose.death_fade, 4)) / 4.0f;
     const FigureSpec& f = cmd.figure;
-    const std::string key = "fig:" + std::to_string(static_cast<int>(f.kind)) + ":" +
-                            std::to_string(f.index) + ":" + std::to_string(f.rank) + ":" +
-                            std::to_string(f.weapon) + ":" + std::to_string(size) + ":" +
-                            std::to_string(pose.walk) + std::to_string(pose.attack) +
-                            std::to_string(pose.hit) + std::to_string(pose.death);
+    const std::string key =
+        "fig:" + std::to_string(static_cast<int>(f.kind)) + ":" + std::to_string(f.index) + ":" +
+        std::to_string(f.rank) + ":" + std::to_string(f.weapon) + ":" + std::to_string(size) + ":" +
+        std::to_string(pose.walk) + std::to_string(pose.attack) + std::to_string(pose.hit) +
+        std::to_string(pose.death) + std::to_string(pose.cast) + std::to_string(pose.death_fade);
     Entry* e = Cached(key);
     if (!e) e = Store(key, sprites_.DrawFigure(f, pose, size));
     if (!e) return;

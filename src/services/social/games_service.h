@@ -23,6 +23,9 @@ class GamesService {
     // `on_rank` (later, or never).
     virtual void Get_Score_Player(const std::string& id, std::function<void(long)> on_rank) = 0;
     virtual std::string Get_String_Saved_Time() const = 0;
+    // Writes the record (as its JSON text) to the saved-game slot; a service without a slot
+    // open takes nothing.
+    virtual void SaveData_Cloud(const std::string& /*record_json*/) {}
 };
 
 // No games service on this platform yet: never signed in, so sign-in does nothing and

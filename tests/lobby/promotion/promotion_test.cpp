@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "support/fakes.h"
-
 #include <chrono>
 #include <fstream>
 #include <thread>
@@ -13,6 +11,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/http/http_system.h"
 #include "platform/prefs/preference_store.h"
+#include "support/fakes.h"
 #include "support/http_test_server.h"
 #include "support/temp_dir.h"
 
@@ -32,15 +31,15 @@ TEST(LocateCell, SplitsTheWayTheSheetHasAlwaysBeenRead) {
              {sheet, 1, 1, "title"},
              {sheet, 2, 3, "GAME_A"},
              {sheet, 3, 3, "https://store/a"},
-             {sheet, 4, 3, "\tlast\r"},   // an empty cell is passed over; CR stays
-             {sheet, 1, 4, "A\tB"},       // a one-character first cell does not split there
+             {sheet, 4, 3, "\tlast\r"},  // an empty cell is passed over; CR stays
+             {sheet, 1, 4, "A\tB"},      // a one-character first cell does not split there
              {sheet, 2, 4, "C"},
-             {sheet, 1, 2, ""},           // an empty line
-             {sheet, 9, 3, ""},           // past the last column
-             {sheet, 2, 50, ""},          // past the last row
+             {sheet, 1, 2, ""},   // an empty line
+             {sheet, 9, 3, ""},   // past the last column
+             {sheet, 2, 50, ""},  // past the last row
              {sheet, 0, 1, ""},
              {"", 1, 1, ""},
-             {"ab\tcd", 2, 1, "cd"},      // no line feed at the end
+             {"ab\tcd", 2, 1, "cd"},  // no line feed at the end
          }) {
         EXPECT_EQ(LocateCell(c.sheet, c.column, c.row), c.value)
             << "column " << c.column << " row " << c.row;
@@ -49,8 +48,9 @@ TEST(LocateCell, SplitsTheWayTheSheetHasAlwaysBeenRead) {
 
 TEST(EventCodeValue, TheNumberAfterTheFirstCharacter) {
     const std::vector<std::pair<std::string, int>> cases = {
-        {"E2", 2}, {"X0", 0}, {"A1", 1}, {"E12", 12}, {"NULL", 0}, {"", 0}, {"E", 0},
-        {"E-3", -3}, {"E+4", 4}, {"E 5\r", 5}, {"E2x", 0}, {"이7", 7}, {"E99999999999", 0}};
+        {"E2", 2},  {"X0", 0},  {"A1", 1},          {"E12", 12}, {"NULL", 0},
+        {"", 0},    {"E", 0},   {"E-3", -3},        {"E+4", 4},  {"E 5\r", 5},
+        {"E2x", 0}, {"이7", 7}, {"E99999999999", 0}};
     for (const auto& [code, value] : cases) EXPECT_EQ(EventCodeValue(code), value) << code;
 }
 
@@ -73,7 +73,7 @@ std::string Sheet(const std::vector<std::string>& games, const std::string& imag
 }
 
 class PromotionScene : public testing::Test {
-protected:
+  protected:
     PromotionScene() {
         auto& services = engine.GetSystem<PromotionServices>();
         services.store = store.get();
@@ -138,12 +138,11 @@ TEST_F(PromotionScene, FirstRunMovesOnWithoutTheSheet) {
 TEST_F(PromotionScene, LaterRunsReadEventsAndShowAnotherGame) {
     store->SetInt("FIRST_PLAY", 1);
     store->SetInt("EVENT1", 9);
-    server.Serve(kSheetPath,
-                 Sheet({"DAWNFORGE", "GAME_B", "DAWNFORGE", "DAWNFORGE", "DAWNFORGE"},
-                       server.Url(""),
-                       {{"OTHER", "E1", "E1", "E1", "not ours"},
-                        {"DAWNFORGE", "E1", "E1", "E1", "early row"},
-                        {"DAWNFORGE", "E2", "X0", "A1", "Double gold weekend!"}}));
+    server.Serve(kSheetPath, Sheet({"DAWNFORGE", "GAME_B", "DAWNFORGE", "DAWNFORGE", "DAWNFORGE"},
+                                   server.Url(""),
+                                   {{"OTHER", "E1", "E1", "E1", "not ours"},
+                                    {"DAWNFORGE", "E1", "E1", "E1", "early row"},
+                                    {"DAWNFORGE", "E2", "X0", "A1", "Double gold weekend!"}}));
     const double took = RunUntilLobby();
     EXPECT_NEAR(took, 7.0, 0.2);  // the 6 s wait, then 1 s
     EXPECT_EQ(server.Hits(kSheetPath), 1);
@@ -157,8 +156,9 @@ TEST_F(PromotionScene, LaterRunsReadEventsAndShowAnotherGame) {
 
 TEST_F(PromotionScene, OnlyThisGameOnTheListShowsNothingAndMovesOnEarly) {
     store->SetInt("FIRST_PLAY", 1);
-    server.Serve(kSheetPath, Sheet({"DAWNFORGE", "DAWNFORGE", "DAWNFORGE", "DAWNFORGE",
-                                    "DAWNFORGE"}, server.Url(""), {}));
+    server.Serve(kSheetPath,
+                 Sheet({"DAWNFORGE", "DAWNFORGE", "DAWNFORGE", "DAWNFORGE", "DAWNFORGE"},
+                       server.Url(""), {}));
     const double took = RunUntilLobby();
     EXPECT_LT(took, 6.0);  // 2.5 s after the list arrived, then 1 s
     EXPECT_FALSE(panel_seen_);
@@ -172,16 +172,28 @@ TEST_F(PromotionScene, NoNetworkClearsTheEventsAndHidesThePanel) {
     store->SetString("NOTICE1", "stale");
     engine.GetSystem<PromotionServices>().sheet_prefix =
         "http://127.0.0.1:" + std::to_string(test::HttpTestServer::ClosedPort()) + "/";
-    RunUntilLobby();
+    const double took = RunUntilLobby();
+    EXPECT_LT(took, 2.0);  // nothing can come to show: 1 s after the failure
     EXPECT_FALSE(panel_seen_);
     EXPECT_EQ(store->GetInt("EVENT1"), 0);
     EXPECT_EQ(store->GetString("NOTICE1"), "");
 }
 
+TEST_F(PromotionScene, NoSheetConfiguredMovesOnAtOnce) {
+    store->SetInt("FIRST_PLAY", 1);
+    store->SetInt("EVENT1", 2);
+    engine.GetSystem<PromotionServices>().sheet_prefix.clear();
+    const double took = RunUntilLobby();
+    EXPECT_NEAR(took, 1.0, 0.1);  // only the 1 s after the event check
+    EXPECT_FALSE(panel_seen_);
+    EXPECT_EQ(server.Hits(kSheetPath), 0);
+    EXPECT_EQ(store->GetInt("EVENT1"), 0);
+}
+
 TEST_F(PromotionScene, ASecondVisitUsesTheCachedSheetAndTheStoreButtonOpensThePage) {
     store->SetInt("FIRST_PLAY", 1);
-    server.Serve(kSheetPath, Sheet({"GAME_B", "GAME_B", "GAME_B", "GAME_B", "GAME_B"},
-                                   server.Url(""), {}));
+    server.Serve(kSheetPath,
+                 Sheet({"GAME_B", "GAME_B", "GAME_B", "GAME_B", "GAME_B"}, server.Url(""), {}));
     RunUntilLobby();
     RunUntilLobby();
     EXPECT_EQ(server.Hits(kSheetPath), 1);
@@ -220,8 +232,8 @@ TEST(DesktopUrlOpener, PassesTheAddressAsOneArgumentAndRefusesOthers) {
     }
     EXPECT_EQ(lines, 1);
     EXPECT_EQ(all, tricky);
-    for (const char* refused : {"file:///etc/passwd", "javascript:alert(1)", "--help",
-                                "https://x y", ""}) {
+    for (const char* refused :
+         {"file:///etc/passwd", "javascript:alert(1)", "--help", "https://x y", ""}) {
         EXPECT_FALSE(opener.Open(refused)) << refused;
     }
 }

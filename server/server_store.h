@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace dawnforge::server {
+
+// Times are milliseconds since the Unix epoch, as the server's clock read them.
+struct Account {
+    int64_t id = 0;
+    std::string name;
+    std::string password_hash;  // see passwords.h; never leaves the server
+};
+
+struct Session {
+    int64_t account = 0;
+    std::string name;
+};
+
+struct Slot {
+    std::string data;  // opaque to the server: the game's encrypted record
+    int64_t modified_ms = 0;
+    int64_t play_time = 0;  // seconds played, as the game counts them
+};
+
+struct SlotWrite {
+    bool saved = false;  // false: refused, `current` has more play time
+    Slot current;        // what the slot holds now (data left empty)
+};
+
+struct ScoreEntry {
+    int64_t rank = 0;  // 1 + the number of better scores: equal scores share a rank
+    std::string name;
+    int64_t score = 0;
+};
+
+struct ScoreWrite {
+    int64_t best = 0;
+    bool improved = false;
+};
+
+struct Achievement {
+    std::string id;
+    int64_t unlocked_ms = 0;
+};
+
+// Everything the games service keeps. Each call is one transaction and safe to make from
+// many threads; with PostgreSQL also from many processes against one database. Database
+// failures throw StoreError.
+class ServerStore {
+  public:
+    virtual ~ServerStore() = default;
+
+    // Nothing when the name (compared case-insensitively) is taken.
+    virtual std::optional<int64_t> CreateAccount(const std::string& name,
+                                                 const std::string& password_hash,
+                                                 int64_t now_ms) = 0;
+    virtual std::optional<Account> FindAccount(const std::string& name) = 0;
+
+    // Tokens are stored only as their hash.
+    virtual void AddToken(const std::string& token_hash, int64_t account, int64_t expires_ms,
+                          int64_t now_ms) = 0;
+    virtual std::optional<Session> FindToken(const std::string& token_hash, int64_t now_ms) = 0;
+
+    virtual std::optional<Slot> LoadSlot(int64_t account) = 0;
+    // Replaces the slot unless it holds more play time than `play_time` and `overwrite` is
+    // false.
+    virtual SlotWrite SaveSlot(int64_t account, const std::string& data, int64_t play_time,
+                               bool overwrite, int64_t now_ms) = 0;
+
+    // Keeps the best score of each player on each board.
+    virtual ScoreWrite SubmitScore(const std::string& board, int64_t account, int64_t score,
+                                   int64_t now_ms) = 0;
+    virtual int64_t RankOf(const std::string& board, int64_t score) = 0;
+    virtual std::vector<ScoreEntry> Top(const std::string& board, int64_t limit) = 0;
+    virtual std::optional<ScoreEntry> Own(const std::string& board, int64_t account) = 0;
+    // Up to `span` entries on each side of the player, the player included, best first.
+    virtual std::vector<ScoreEntry> Around(const std::string& board, int64_t account,
+                                           int64_t span) = 0;
+
+    // True when this call unlocked it (false: it already was).
+    virtual bool Unlock(int64_t account, const std::string& id, int64_t now_ms) = 0;
+    virtual std::vector<Achievement> Achievements(int64_t account) = 0;
+};
+
+// `sqlite:FILE` or `postgresql://...` (also `postgres://`). `connections` bounds the open
+// database connections. Throws StoreError when the database cannot be opened or set up.
+std::unique_ptr<ServerStore> OpenServerStore(const std::string& url, size_t connections);
+
+}  // namespace dawnforge::server

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/component.h"
+#include "platform/engine/object_ref.h"
+
+namespace dawnforge {
+
+class Enemy_Normal;
+class Label;
+class ProgressBar;
+struct BattleWorld;
+
+// The boss's name and its own health bar, under the top strip from the moment it comes on
+// until it falls.
+class BossBanner : public Component {
+  public:
+    BattleWorld* world = nullptr;
+    ObjectRef panel;
+    ComponentRef<Label> name;
+    ComponentRef<ProgressBar> bar;
+    ComponentRef<Label> hp;
+
+    void Awake() override;
+    void OnDestroy() override;
+    void Update() override;
+
+    // "slime_king" -> "Slime King".
+    static std::string DisplayName(const std::string& template_name);
+
+  private:
+    void Appears(Enemy_Normal& boss);
+    ComponentRef<Enemy_Normal> boss_;
+};
+
+}  // namespace dawnforge

@@ -1,0 +1,761 @@
+#include "equipment/weapon_script.h"
+
+#include <algorithm>
+
+#include "equipment/btn_weapon.h"
+#include "equipment/uief_w_script.h"
+#include "equipment/weapon_inventory.h"
+#include "persistence/data_manager.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/singleton.h"
+#include "platform/input/input_state.h"
+#include "platform/ui/label.h"
+#include "platform/ui/tween.h"
+#include "platform/ui/widget.h"
+#include "rules/data_base_script.h"
+#include "rules/record_read.h"
+#include "rules/rules_math.h"
+#include "services/clock/data_stream_tkrv.h"
+#include "services/effects/effect_manager.h"
+#include "services/localization/localization.h"
+#include "services/notices/red_dots.h"
+#include "services/session/frame_manager.h"
+#include "services/session/state_manager.h"
+#include "services/social/social_manager.h"
+
+namespace dawnforge {
+
+namespace inv = weapon_inventory;
+using record_read::At;
+using rules_math::Trunc;
+
+namespace {
+
+constexpr UiColor kTabOn = UiColor::Hex(0x7ee07e);
+constexpr UiColor kTabOff = UiColor::Hex(0x8a8fa8, 0.2f);
+constexpr float kUnaffordable = 0.3f;
+
+// Texts of the refusals and of the screen (the tables carry them in every language).
+enum TextId {
+    kNoGold = 2600,
+    kNoBossCoins = 2601,
+    kAtCap = 2602,
+    kEquippedStays = 2603,
+    kLockedStays = 2604,
+    kEmptySlot = 2605,
+    kNoneOfGrade = 2606,
+    kChanged = 2607,
+    kNotSaved = 2608,
+    kNoTrack = 2609,
+    kNoGems = 2030,
+};
+
+void Show(GameObject* o, bool on) {
+    if (o != nullptr && o->activeSelf() != on) o->SetActive(on);
+}
+
+UiColor ToUi(ColorRgba c) {
+    return {c.r, c.g, c.b, c.a};
+}
+
+void SetText(Label* l, std::string text) {
+    if (l != nullptr) l->SetText(std::move(text));
+}
+
+void SetAlpha(GameObject* o, float alpha) {
+    if (o == nullptr) return;
+    if (auto* w = o->GetComponent<Widget>()) w->alpha = alpha;
+}
+
+void Tint(const std::vector<Sprite*>& tabs, int chosen) {
+    for (size_t i = 0; i < tabs.size(); ++i) {
+        if (tabs[i] != nullptr) tabs[i]->color = static_cast<int>(i) == chosen ? kTabOn : kTabOff;
+    }
+}
+
+EffectManager* Fx() {
+    return EffectManager::instance;
+}
+
+UIEF_W_Script* Effects() {
+    return UIEF_W_Script::instance;
+}
+
+// Scenes the back key must not return to: a battle is over once the player leaves it, and
+// the loading and start-up screens only pass through.
+bool PassThrough(const std::string& scene) {
+    return scene.empty() || scene == "GamePlay" || scene == "8_Loading_togame" ||
+           scene == "9_Loading_tolobby" || scene == "0_Logo" || scene == "1_AD" ||
+           scene == "GDPR_DAWNFORGE" || scene == "5_Weapon";
+}
+
+}  // namespace
+
+// --- Weapon_Database
+
+void Weapon_Database::Awake() {
+    RegisterInstance(this);
+    if (Data == nullptr) Data = Singleton<DataManager>::Instance(engine());
+    GetDataSword();
+}
+
+void Weapon_Database::GetDataSword() {
+    if (Data == nullptr) return;
+    for (int k = 0; k < inv::kSlots; ++k) {
+        const inv::Slot s = inv::Read(Data->gameData, k);
+        SwordNum[static_cast<size_t>(k)] = s.index;
+        Pluse[static_cast<size_t>(k)] = s.plus;
+    }
+}
+
+// --- DB_Equipment_Manager
+
+std::string DB_Equipment_Manager::Get_Sprite_Equipments_Armors(int type, int lv) {
+    static constexpr const char* kPrefix[8] = {"eq_11_", "eq_3_", "eq_9_", "eq_4_",
+                                               "eq_5_",  "sd_",   "PA",    "eq_8_"};
+    if (type < 0 || type >= 8) return {};
+    return kPrefix[type] + std::to_string(std::clamp(lv, 1, 30));
+}
+
+// --- Weapon_Script: entry and frame
+
+Weapon_Script::Weapon_Script() {
+    OnMessage<&Weapon_Script::SelectSword_Btn>("SelectSword_Btn");
+    OnMessage<&Weapon_Script::SelectTap>("SelectTap");
+    OnMessage<&Weapon_Script::SelectTap_Orbs>("SelectTap_Orbs");
+    OnMessage<&Weapon_Script::SelectTap_Equipment>("SelectTap_Equipment");
+    OnMessage<&Weapon_Script::SelectAmmo>("SelectAmmo");
+    OnMessage<&Weapon_Script::Upgrade_Gem_Charm>("Upgrade_Gem_Charm");
+    OnMessage<&Weapon_Script::Upgrade_Pupple_Charm>("Upgrade_Pupple_Charm");
+}
+
+void Weapon_Script::Awake() {
+    RegisterInstance(this);
+    State_4_Eq = 2;
+    if (Data == nullptr) Data = Singleton<DataManager>::Instance(engine());
+    const std::string& from = engine().previousSceneName();
+    if (!PassThrough(from) && engine().HasScene(from)) BackScene = from;
+    if (State_Manager::instance != nullptr) {
+        State_Manager::instance->UI_ACTIVE = true;
+        State_Manager::instance->State_Scene_This = STATE_SCENE::LOBBY;
+    }
+}
+
+void Weapon_Script::Start() {
+    WS_STATE = WS_S_STATE = WS_S_SELL_STATE = 0;
+    UpgradeBool = true;
+    SeletedSword = 0;
+    SelectSword(0);
+    GameData& r = record();
+    if (r.AmmoLv.size() < static_cast<size_t>(inv::kArmorPieces)) {
+        r.AmmoLv.resize(inv::kArmorPieces);
+    }
+    Ammo_Lv = &r.AmmoLv;
+    Ammo_State = 1;
+    SetAmmo();
+    Equiped_Skin = r.Equiped_Char;
+    if (Sprite_Hero != nullptr && rules() != nullptr) {
+        Sprite_Hero->SetSprite(rules()->Get_Sprite_Name_Hero_Index(std::max(1, Equiped_Skin)));
+    }
+    SetSubTabs();
+    SetPanels();
+    if (FrameManager::instance != nullptr) FrameManager::instance->SetFrame();
+    RedDots();
+}
+
+void Weapon_Script::Update() {
+    if (engine().GetSystem<InputState>().BackKeyDown()) OnBackKey();
+    SetPanels();
+}
+
+void Weapon_Script::SetPanels() {
+    Tint(Sprite_Taps, WS_STATE);
+    Show(UI_ALL, WS_S_SELL_STATE == 0);
+    Show(UI_POPUP_SELL, WS_S_SELL_STATE == 1);
+    GameObject* panels[kTabs] = {UI_WEAPON, UI_EQUIPMENT, UI_POTION, UI_ARTIFACT, UI_ETC};
+    for (int i = 0; i < kTabs; ++i) Show(panels[i], i == WS_STATE);
+    if (WS_STATE != 0) return;
+    SetText(Label_Page, std::to_string(WS_S_STATE + 1) + "/" + std::to_string(inv::kPages));
+    for (size_t p = 0; p < UI_S_INVEN.size(); ++p) {
+        Show(UI_S_INVEN[p], static_cast<int>(p) == WS_S_STATE);
+    }
+}
+
+void Weapon_Script::SetSubTabs() {
+    const auto row = [](const std::vector<GameObject*>& panels, const std::vector<Sprite*>& tabs,
+                        int chosen) {
+        for (GameObject* p : panels) Show(p, false);
+        if (chosen >= 0 && static_cast<size_t>(chosen) < panels.size()) {
+            Show(panels[static_cast<size_t>(chosen)], true);
+        }
+        Tint(tabs, chosen);
+    };
+    row(Inven_Orbs, Sprite_Orbs, State_Orbs);
+    row(Inven_4_Eq, Sprite_4_Eq, State_4_Eq);
+}
+
+void Weapon_Script::OnBackKey() {
+    if (!InputOpen()) return;
+    if (WS_S_SELL_STATE == 1) {
+        tox();
+        return;
+    }
+    toback();
+}
+
+void Weapon_Script::toback() {
+    if (!InputOpen()) return;
+    Click();
+    engine().LoadScene(BackScene);
+}
+
+// --- helpers
+
+GameData& Weapon_Script::record() const {
+    return Data->gameData;
+}
+
+const DataBaseScript* Weapon_Script::rules() const {
+    return DataBaseScript::instance;
+}
+
+bool Weapon_Script::InputOpen() const {
+    return State_Manager::instance == nullptr || State_Manager::instance->UI_ACTIVE;
+}
+
+void Weapon_Script::Click() {
+    if (Fx()) Fx()->AudioPlay(0);
+}
+
+std::string Weapon_Script::Text(int id, const char* fallback) const {
+    std::string s = engine().GetSystem<Localization>().Text(id);
+    return s.empty() ? std::string(fallback) : s;
+}
+
+void Weapon_Script::Refuse(int text, const char* fallback) {
+    if (!Fx()) return;
+    Fx()->SystemMessage(Text(text, fallback), 2);
+    Fx()->AudioPlay_Error();
+}
+
+bool Weapon_Script::Save() {
+    return Data->SaveData();
+}
+
+bool Weapon_Script::Reload() {
+    if (!Save()) {
+        Refuse(kNotSaved, "Your progress could not be saved. Try again.");
+        return false;
+    }
+    Data->LoadData();
+    if (Ammo_Lv != nullptr) Ammo_Lv = &record().AmmoLv;
+    if (Weapon_Database::instance != nullptr) Weapon_Database::instance->GetDataSword();
+    return true;
+}
+
+bool Weapon_Script::CanPart(int slot) {
+    const inv::Slot s = inv::Read(record(), slot);
+    if (!inv::InRange(slot) || s.empty()) {
+        Refuse(kEmptySlot, "There is no weapon in this slot.");
+        return false;
+    }
+    if (slot == 0) {
+        Refuse(kEquippedStays, "The equipped weapon cannot be sold or broken.");
+        return false;
+    }
+    if (s.lock) {
+        Refuse(kLockedStays, "Unlock this weapon first.");
+        return false;
+    }
+    return true;
+}
+
+bool Weapon_Script::StillShown() {
+    const inv::Slot s = inv::Read(record(), SeletedSword);
+    if (s.index == shown_index_ && s.plus == shown_plus_) return true;
+    Refuse(kChanged, "Your weapons changed. Check the amounts again.");
+    SelectSword(s.empty() ? 0 : SeletedSword);
+    return false;
+}
+
+// The bulk pop-up pays what it showed; when the inventory no longer matches that (another
+// screen changed it since the weapon was selected), the preview is drawn again instead.
+bool Weapon_Script::BulkStillAsShown() {
+    const DataBaseScript* r = rules();
+    if (r == nullptr) return false;
+    const inv::BulkPreview now = inv::Preview(record(), *r, Select_wp_star, false);
+    if (now.count != Sell_All_Numb || now.gold != Price_Sell_All) {
+        Refuse(kChanged, "Your weapons changed. Check the amounts again.");
+        SelectSword(SeletedSword);
+        return false;
+    }
+    if (now.count == 0) {
+        Refuse(kNoneOfGrade, "No other unlocked weapon of this grade.");
+        return false;
+    }
+    return true;
+}
+
+void Weapon_Script::AfterRemoval() {
+    if (Weapon_Database::instance != nullptr) Weapon_Database::instance->GetDataSword();
+    Save();
+    WS_S_STATE = 0;
+    SelectSword(0);
+    WS_S_SELL_STATE = 0;
+    SetPanels();
+    RedDots();
+}
+
+void Weapon_Script::RedDots() {
+    if (RedOn != nullptr) RedOn->Check_Red();
+    if (RedOn_Equipment != nullptr) RedOn_Equipment->Check_Red();
+}
+
+void Weapon_Script::PlayerData_Save() {
+    Save();
+    RedDots();
+}
+
+void Weapon_Script::Change_Data() {
+    if (Weapon_Database::instance != nullptr) Weapon_Database::instance->GetDataSword();
+    RedDots();
+}
+
+void Weapon_Script::RedrawPage() {
+    if (WS_S_STATE < 0 || static_cast<size_t>(WS_S_STATE) >= UI_S_INVEN.size()) return;
+    GameObject* page = UI_S_INVEN[static_cast<size_t>(WS_S_STATE)];
+    if (page == nullptr || !page->activeSelf()) return;
+    page->SetActive(false);
+    page->SetActive(true);
+}
+
+// --- selecting a weapon
+
+void Weapon_Script::DrawWeapon(WeaponWidgets& w, int index, int level, float damage, int speed) {
+    const DataBaseScript& r = *rules();
+    const UiColor grade = ToUi(r.Get_Color_By_Star(r.Get_Rare_Weapon_Index(index)));
+    if (w.Name != nullptr) {
+        w.Name->SetText(r.Get_String_Name_Weapon(index));
+        w.Name->color = grade;
+    }
+    SetText(w.Plus, "+" + std::to_string(level));
+    SetText(w.Damage, inv::DamageText(damage));
+    SetText(w.Speed, std::to_string(speed));
+    if (w.Picture != nullptr && index < 1000) w.Picture->SetSprite(r.Get_Weapon_Icon_Name(index));
+    for (Panel* f : w.Frames) {
+        if (f != nullptr) f->color = grade;
+    }
+}
+
+void Weapon_Script::SelectSword(int s) {
+    const DataBaseScript* rp = rules();
+    Weapon_Database* mirror = Weapon_Database::instance;
+    if (rp == nullptr || !inv::InRange(s)) return;
+    if (mirror != nullptr) mirror->GetDataSword();
+    const int w =
+        mirror != nullptr ? mirror->SwordNum[static_cast<size_t>(s)] : inv::Read(record(), s).index;
+    const int L =
+        mirror != nullptr ? mirror->Pluse[static_cast<size_t>(s)] : inv::Read(record(), s).plus;
+    if (w <= 0) return;
+    const DataBaseScript& r = *rp;
+    SeletedSword = s;
+    shown_index_ = w;
+    shown_plus_ = L;
+    const inv::WeaponFigures f = inv::Figures(r, w, L);
+    Price_Upgrade = f.price_upgrade;
+    Price_Sell = f.price_sell;
+
+    DrawWeapon(Detail, w, L, f.damage, f.speed);
+    SetText(Label_NextDamage, f.next_damage ? inv::DamageText(*f.next_damage) : "MAX");
+    SetText(Label_MaxLv, "MAX LV : " + std::to_string(f.cap));
+    SetText(Label_Price_Upgrade, r.Get_String_Number_Gold(Price_Upgrade));
+    SetAlpha(BTN_UPGRADE, record().gold < Price_Upgrade ? kUnaffordable : 1.0f);
+    const int type = r.Get_Weappon_Type(w);
+    if (Label_Skill != nullptr) {
+        Label_Skill->SetText(r.Dataget_WeaponSpeacialText(type));
+        Label_Skill->color = type > 1 ? ui_palette::kWarning : ui_palette::kText;
+    }
+
+    const inv::BulkPreview bulk = inv::Preview(record(), r, f.grade, true);
+    Price_Sell_All = bulk.gold;
+    Price_Break_All = bulk.keys;
+    Sell_All_Numb = bulk.count;
+
+    Select_wp_star = f.grade;
+    const UiColor grade = ToUi(r.Get_Color_By_Star(f.grade));
+    if (Label_Pop_Count != nullptr) {
+        Label_Pop_Count->SetText(Text(319, "All of this grade") + " (" +
+                                 std::to_string(Sell_All_Numb) + ")");
+        Label_Pop_Count->color = grade;
+    }
+    SetText(Label_Pop_Sell, r.Get_String_Number_Gold(Price_Sell));
+    SetText(Label_Pop_Sell_All, r.Get_String_Number_Gold(Price_Sell_All));
+    SetText(Label_Pop_Break_All_S, "+" + std::to_string(Price_Break_All[0]));
+    SetText(Label_Pop_Break_All_G, "+" + std::to_string(Price_Break_All[1]));
+    Show(OB_POP_BREAK_ALL_G, Price_Break_All[1] != 0);
+    for (SetGradeStar* stars : Star_Popup) {
+        if (stars != nullptr) stars->SetStar(f.grade);
+    }
+    DrawWeapon(Popup, w, L, f.damage, f.speed);
+
+    Dps_Int = f.dps;
+    SetText(Label_Dps, std::to_string(Dps_Int));
+    if (Star_Detail != nullptr) Star_Detail->SetStar(f.grade);
+
+    const bool locked = inv::Read(record(), s).lock;
+    Show(BTN_EQUIP, s != 0);
+    Show(OB_EQUIPED, s == 0);
+    Show(BTN_SELL, s != 0 && !locked);
+    Show(BTN_UNLOCK, locked);
+    Show(BTN_LOCK, !locked);
+    Show(BTN_UPGRADE, L < f.cap);
+    Show(OB_MAX, L >= f.cap);
+    RedrawPage();
+}
+
+void Weapon_Script::SelectSword_Btn(int s) {
+    if (!InputOpen()) return;
+    if (Fx()) Fx()->AudioPlay(0);
+    if (!inv::InRange(s) || inv::Read(record(), s).empty()) return;
+    SelectSword(s);
+    if (Effects()) Effects()->Play_Animation_UI_E_WP();
+}
+
+// --- equipping, upgrading, locking
+
+void Weapon_Script::SetInvenArray() {
+    if (!InputOpen()) return;
+    Click();
+    const int s = SeletedSword;
+    if (!inv::InRange(s) || inv::Read(record(), s).empty()) {
+        Refuse(kEmptySlot, "There is no weapon in this slot.");
+        return;
+    }
+    inv::Equip(record(), s);
+    if (Weapon_Database::instance != nullptr) Weapon_Database::instance->GetDataSword();
+    Save();
+    WS_S_STATE = 0;
+    SetPanels();
+    SelectSword(0);
+    if (RedOn != nullptr) RedOn->Check_Red();
+    if (Effects()) Effects()->Play_Animation_UI_E_WP();
+}
+
+void Weapon_Script::toupgrade_sword() {
+    if (!InputOpen() || !UpgradeBool) return;
+    const DataBaseScript* r = rules();
+    const int s = SeletedSword;
+    const inv::Slot slot = inv::Read(record(), s);
+    if (r == nullptr || slot.empty()) {
+        Refuse(kEmptySlot, "There is no weapon in this slot.");
+        return;
+    }
+    // The price and the cap of the weapon in the slot now, not of the one last drawn.
+    const inv::WeaponFigures f = inv::Figures(*r, slot.index, slot.plus);
+    Price_Upgrade = f.price_upgrade;
+    if (slot.plus >= f.cap) {
+        Refuse(kAtCap, "This is already the highest level.");
+        return;
+    }
+    if (Price_Upgrade <= 0 || record().gold < Price_Upgrade) {
+        Refuse(kNoGold, "Not enough gold.");
+        return;
+    }
+    GameData& g = record();
+    if (g.Quest_Daily_Value.size() > 5) g.Quest_Daily_Value[5] += 1;
+    Data->Minus_Gold(Price_Upgrade);
+    inv::Write(g, s, {slot.index, slot.plus + 1, slot.lock});
+    Save();
+    if (Weapon_Database::instance != nullptr) Weapon_Database::instance->GetDataSword();
+    SelectSword(s);
+    if (slot.plus + 1 == 5) {
+        SocialManager* social = SocialManager::instance != nullptr
+                                    ? SocialManager::instance
+                                    : Singleton<SocialManager>::Instance(engine());
+        if (social != nullptr) social->AchieveEnd(11);
+    }
+    UpgradeBool = false;
+    After(kUpgradeLockSeconds, [this] {
+        if (Fx()) Fx()->AudioPlay(1);
+        UpgradeBool = true;
+    });
+    RedDots();
+    if (FX_UPGRADE != nullptr) {
+        if (auto* m = FX_UPGRADE->GetComponent<UI_MOVE>()) m->Start_Animation();
+    }
+    if (Effects()) Effects()->Make_Effect_Weapon();
+}
+
+void Weapon_Script::tolock() {
+    if (!InputOpen()) return;
+    const int s = SeletedSword;
+    const inv::Slot slot = inv::Read(record(), s);
+    if (slot.empty()) {
+        Refuse(kEmptySlot, "There is no weapon in this slot.");
+        return;
+    }
+    inv::Write(record(), s, {slot.index, slot.plus, true});
+    Save();
+    Click();
+    SelectSword(s);
+}
+
+void Weapon_Script::tounlock() {
+    if (!InputOpen()) return;
+    const int s = SeletedSword;
+    const inv::Slot slot = inv::Read(record(), s);
+    if (slot.empty()) {
+        Refuse(kEmptySlot, "There is no weapon in this slot.");
+        return;
+    }
+    inv::Write(record(), s, {slot.index, slot.plus, false});
+    Save();
+    Click();
+    SelectSword(s);
+}
+
+// --- selling and breaking
+
+void Weapon_Script::tosell() {
+    if (!InputOpen()) return;
+    Click();
+    if (!CanPart(SeletedSword)) return;
+    WS_S_SELL_STATE = 1;
+    SetPanels();
+}
+
+void Weapon_Script::tox() {
+    if (!InputOpen()) return;
+    Click();
+    WS_S_SELL_STATE = 0;
+    SetPanels();
+}
+
+void Weapon_Script::SellItem() {
+    if (!InputOpen() || WS_S_SELL_STATE != 1 || rules() == nullptr) return;
+    if (!Reload() || !CanPart(SeletedSword) || !StillShown()) return;
+    if (Fx()) Fx()->AudioPlay(1);
+    Data->Plus_Gold(Price_Sell);
+    if (Fx()) Fx()->SystemMessage_gold(EffectManager::PlusAmount(Price_Sell));
+    inv::Remove(record(), SeletedSword);
+    AfterRemoval();
+}
+
+void Weapon_Script::SellItem_All() {
+    if (!InputOpen() || WS_S_SELL_STATE != 1 || rules() == nullptr) return;
+    if (!Reload() || !BulkStillAsShown()) return;
+    if (Fx()) Fx()->AudioPlay(1);
+    Data->Plus_Gold(Price_Sell_All);
+    if (Fx()) Fx()->SystemMessage_gold(EffectManager::PlusAmount(Price_Sell_All));
+    inv::RemoveAllOfGrade(record(), *rules(), Select_wp_star);
+    AfterRemoval();
+}
+
+void Weapon_Script::tobreak() {
+    if (!InputOpen() || WS_S_SELL_STATE != 1 || rules() == nullptr) return;
+    if (!Reload() || !CanPart(SeletedSword) || !StillShown()) return;
+    const inv::Slot s = inv::Read(record(), SeletedSword);
+    const auto keys = rules()->DataGet_Key_Break(rules()->Get_Rare_Weapon_Index(s.index));
+    if (Fx()) {
+        Fx()->AudioPlay(4);
+        Fx()->SystemMessage_KeyGet(keys[0], keys[1], 1);
+    }
+    if (keys[0] > 0) Data->Plus_S_Key(keys[0]);
+    if (keys[1] > 0) Data->Plus_G_Key(keys[1]);
+    inv::Remove(record(), SeletedSword);
+    AfterRemoval();
+}
+
+void Weapon_Script::tobreak_All() {
+    if (!InputOpen() || WS_S_SELL_STATE != 1 || rules() == nullptr) return;
+    if (!Reload() || !BulkStillAsShown()) return;
+    const auto keys = Price_Break_All;
+    if (Fx()) {
+        Fx()->AudioPlay(4);
+        Fx()->SystemMessage_KeyGet(keys[0], keys[1], 1);
+    }
+    if (keys[0] > 0) Data->Plus_S_Key(keys[0]);
+    if (keys[1] > 0) Data->Plus_G_Key(keys[1]);
+    inv::RemoveAllOfGrade(record(), *rules(), Select_wp_star);
+    AfterRemoval();
+}
+
+// --- pages and tabs
+
+void Weapon_Script::Btn_Left() {
+    if (!InputOpen()) return;
+    if (WS_S_STATE > 0) {
+        --WS_S_STATE;
+        Click();
+        SetPanels();
+    } else if (Fx()) {
+        Fx()->AudioPlay(2);
+    }
+}
+
+void Weapon_Script::Btn_Right() {
+    if (!InputOpen()) return;
+    if (WS_S_STATE < inv::kPages - 1) {
+        ++WS_S_STATE;
+        Click();
+        SetPanels();
+    } else if (Fx()) {
+        Fx()->AudioPlay(2);
+    }
+}
+
+void Weapon_Script::SelectTap(int tab) {
+    if (!InputOpen() || tab < 0 || tab >= kTabs) return;
+    Click();
+    WS_STATE = tab;
+    WS_S_SELL_STATE = 0;
+    SetPanels();
+}
+
+void Weapon_Script::SelectTap_Orbs(int sub) {
+    if (!InputOpen() || sub < 0 || static_cast<size_t>(sub) >= Inven_Orbs.size()) return;
+    Click();
+    State_Orbs = sub;
+    SetSubTabs();
+}
+
+void Weapon_Script::SelectTap_Equipment(int sub) {
+    if (!InputOpen() || sub < 0 || static_cast<size_t>(sub) >= Inven_4_Eq.size()) return;
+    Click();
+    State_4_Eq = sub;
+    SetSubTabs();
+}
+
+// --- armor
+
+void Weapon_Script::SetAmmo() {
+    const DataBaseScript* rp = rules();
+    if (rp == nullptr) return;
+    const DataBaseScript& r = *rp;
+    const GameData& g = record();
+    const int n = Ammo_State;
+    for (size_t i = 0; i < Ammo_Rings.size(); ++i) Show(Ammo_Rings[i], static_cast<int>(i) == n);
+    const int lv = At(g.AmmoLv, n);
+    SetText(Label_Ammo_Lv, "+" + std::to_string(lv));
+    for (size_t i = 0; i < Label_Ammo_Lvs.size(); ++i) {
+        const int li = At(g.AmmoLv, static_cast<int>(i));
+        SetText(Label_Ammo_Lvs[i], li < 1 ? "" : "+" + std::to_string(li));
+    }
+    const auto stats = r.DataGetAmmo(n, lv);
+    SetText(Label_Ammo_Name, r.DataGetAmmoName(n));
+    SetText(Label_Ammo_Def, "+" + std::to_string(Trunc(stats[0])));
+    SetText(Label_Ammo_Hp, "+" + std::to_string(Trunc(stats[1])));
+    SetText(Label_Ammo_Mf, "+" + std::to_string(Trunc(stats[2])) + "%");
+    Upgrade_Price = Trunc(stats[3]);
+    SetText(Label_Ammo_Price, r.Get_String_Number_Gold(Upgrade_Price));
+    SetAlpha(BTN_AMMO_UPGRADE, g.gold < Upgrade_Price ? kUnaffordable : 1.0f);
+    for (size_t i = 0; i < Sprite_Ammos.size(); ++i) {
+        if (Sprite_Ammos[i] == nullptr) continue;
+        const int li = At(g.AmmoLv, static_cast<int>(i));
+        Sprite_Ammos[i]->SetSprite(
+            DB_Equipment_Manager::Get_Sprite_Equipments_Armors(static_cast<int>(i), li + 1));
+    }
+    if (Sprite_Ammo_Big != nullptr) {
+        Sprite_Ammo_Big->SetSprite(DB_Equipment_Manager::Get_Sprite_Equipments_Armors(n, lv + 1));
+    }
+    const bool below = lv < r.MaxArmorUpgradeNumber;
+    Show(BTN_AMMO_UPGRADE, below);
+    Show(OB_AMMO_MAX, !below);
+}
+
+void Weapon_Script::SelectAmmo(int piece) {
+    if (!InputOpen() || piece < 0 || piece >= inv::kArmorPieces) return;
+    Click();
+    Ammo_State = piece;
+    SetAmmo();
+}
+
+void Weapon_Script::toupgrade() {
+    if (!InputOpen() || rules() == nullptr) return;
+    const int n = Ammo_State;
+    if (n < 0 || n >= inv::kArmorPieces) return;
+    GameData& g = record();
+    const int lv = At(g.AmmoLv, n);
+    if (lv >= rules()->MaxArmorUpgradeNumber) {
+        Refuse(kAtCap, "This is already the highest level.");
+        return;
+    }
+    Upgrade_Price = Trunc(rules()->DataGetAmmo(n, lv)[3]);
+    if (Upgrade_Price <= 0 || g.gold < Upgrade_Price) {
+        Refuse(kNoGold, "Not enough gold.");
+        return;
+    }
+    Data->Minus_Gold(Upgrade_Price);
+    if (g.AmmoLv.size() < static_cast<size_t>(inv::kArmorPieces)) {
+        g.AmmoLv.resize(inv::kArmorPieces);
+    }
+    Ammo_Lv = &g.AmmoLv;
+    g.AmmoLv[static_cast<size_t>(n)] = lv + 1;
+    SetAmmo();
+    Save();
+    if (Fx()) Fx()->AudioPlay(1);
+    if (static_cast<size_t>(n) < FX_UPGRADE_ARMOR.size()) {
+        if (GameObject* fx = FX_UPGRADE_ARMOR[static_cast<size_t>(n)]) {
+            if (auto* m = fx->GetComponent<UI_MOVE>()) m->Start_Animation();
+        }
+    }
+    RedDots();
+}
+
+// --- upgrade tracks
+
+void Weapon_Script::BuyTrack(int index, bool gems) {
+    if (!InputOpen() || rules() == nullptr) return;
+    const DataBaseScript& r = *rules();
+    GameData& g = record();
+    const int lv = At(g.Upgrade_Ability_Lv, index);
+    const int price =
+        gems ? r.GetData_Price_Upgrade_Gem(index, lv) : r.GetData_Price_Upgrade_Pupple(index, lv);
+    const int cap =
+        gems ? r.GetData_MaxLv_Upgrade_Gem(index) : r.GetData_MaxLv_Upgrade_Pupple(index);
+    // Outside the table every price reads 0: that is no track, not a free level.
+    if (index < 0 || price <= 0 || cap <= 0) {
+        Refuse(kNoTrack, "This upgrade is not available.");
+        return;
+    }
+    if (lv >= cap) {
+        Refuse(kAtCap, "This is already the highest level.");
+        return;
+    }
+    if ((gems ? g.gem : g.coin_boss) < price) {
+        if (gems) {
+            Refuse(kNoGems, "Not enough gems");
+        } else {
+            Refuse(kNoBossCoins, "Not enough boss coins.");
+        }
+        return;
+    }
+    if (gems) {
+        Data->Minus_Gem(price);
+    } else {
+        Data->Minus_BCoin(price);
+    }
+    if (g.Upgrade_Ability_Lv.size() <= static_cast<size_t>(index)) {
+        g.Upgrade_Ability_Lv.resize(static_cast<size_t>(index) + 1);
+    }
+    g.Upgrade_Ability_Lv[static_cast<size_t>(index)] = lv + 1;
+    Save();
+    if (UI_ALL_CHARM != nullptr && UI_ALL_CHARM->activeSelf()) {
+        UI_ALL_CHARM->SetActive(false);
+        UI_ALL_CHARM->SetActive(true);
+    }
+    if (Fx()) Fx()->AudioPlay(1);
+    // The raid tracks change the ticket limits the clock counts with.
+    if (gems && DataStream_TKRV::instance != nullptr) DataStream_TKRV::instance->Get_Change_Data();
+    if (Effects()) Effects()->Make_Effect_Orbs(index);
+}
+
+void Weapon_Script::Upgrade_Gem_Charm(int index) {
+    BuyTrack(index, true);
+}
+
+void Weapon_Script::Upgrade_Pupple_Charm(int index) {
+    BuyTrack(index, false);
+}
+
+}  // namespace dawnforge

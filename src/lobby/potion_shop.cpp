@@ -1,0 +1,153 @@
+#include "lobby/potion_shop.h"
+
+#include <string>
+
+#include "persistence/data_manager.h"
+#include "persistence/game_data.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/singleton.h"
+#include "platform/ui/label.h"
+#include "platform/ui/widget.h"
+#include "rules/data_base_script.h"
+#include "services/effects/effect_manager.h"
+#include "services/localization/localization.h"
+#include "services/reward_video/full_ad_in_game_tkrv.h"
+#include "services/session/state_manager.h"
+
+namespace dawnforge {
+
+namespace {
+
+void Show(GameObject* o, bool shown) {
+    if (o != nullptr) o->SetActive(shown);
+}
+void Text(Label* l, const std::string& s) {
+    if (l != nullptr) l->SetText(s);
+}
+void Dim(Widget* w, bool short_of_gold) {
+    if (w != nullptr) w->alpha = short_of_gold ? 0.3f : 1.0f;
+}
+int Level(const GameData& g, size_t track) {
+    return track < g.UpgradeLv.size() ? g.UpgradeLv[track] : 0;
+}
+
+}  // namespace
+
+void Potion_Shop::Awake() {
+    RegisterInstance(this);
+    if (Data == nullptr) Data = Singleton<DataManager>::Instance(engine());
+    if (auto* ads = Singleton<FullAD_InGame_TKRV>::Instance(engine())) {
+        ads->Set_Reward_Handler(kVideoType, object().ref(),
+                                [this](int) { ViewViedeo_potion_end(); });
+    }
+}
+
+void Potion_Shop::Start() {
+    Refresh();
+}
+
+bool Potion_Shop::InputOpen() const {
+    return State_Manager::instance == nullptr || State_Manager::instance->UI_ACTIVE;
+}
+
+void Potion_Shop::Refresh() {
+    const DataBaseScript* rules = DataBaseScript::instance;
+    if (Data == nullptr || rules == nullptr) return;
+    const GameData& g = Data->gameData;
+    potion_num = g.player_potion;
+    potion_u1_lv = Level(g, 0);
+    potion_u2_lv = Level(g, 1);
+    Price_Potion = kPotionPrice;
+    Price_P_UP1 = rules->PlayerUpgradePriceGet(0, potion_u1_lv);
+    Price_P_UP2 = rules->PlayerUpgradePriceGet(1, potion_u2_lv);
+    potion_u1_value = rules->Get_Max_Potion();
+    potion_u2_value = rules->Get_Total_Default_Potion_Ability();
+
+    const auto& texts = engine().GetSystem<Localization>();
+    Text(Label_Potion_Num, std::to_string(potion_num));
+    Text(Label_Potion_U1_Num, "LV." + std::to_string(potion_u1_lv));
+    Text(Label_Potion_U2_Num, "LV." + std::to_string(potion_u2_lv));
+    Text(Label_Potion_Price, std::to_string(Price_Potion));
+    Text(Label_Potion_U1_Price, std::to_string(Price_P_UP1));
+    Text(Label_Potion_U2_Price, std::to_string(Price_P_UP2));
+    Text(Label_Potion_U1_TEXT, texts.Text(202) + " (" + std::to_string(potion_u1_value) + ")");
+    Text(Label_Potion_U2_TEXT, std::to_string(potion_u2_value) + " HP " + texts.Text(32));
+
+    const bool full = potion_num >= potion_u1_value;
+    Show(BTN_POTIONBUY, !full);
+    Show(BTN_POTIONBUY_VIDEO, !full);
+    Show(BTN_POTIONFULL, full);
+    Show(BTN_POTIONFULL_VIDEO, full);
+    Show(BTN_POTIONUP1, potion_u1_lv < MaxUpgradeLv_Potion);
+    Show(BTN_POTIONUP1_MAX, potion_u1_lv >= MaxUpgradeLv_Potion);
+    Show(BTN_POTIONUP2, potion_u2_lv < MaxUpgradeLv_Potion);
+    Show(BTN_POTIONUP2_MAX, potion_u2_lv >= MaxUpgradeLv_Potion);
+    Dim(Sprite_Btn_P_Buy, g.gold < Price_Potion);
+    Dim(Sprite_Btn_U_1, g.gold < Price_P_UP1);
+    Dim(Sprite_Btn_U_2, g.gold < Price_P_UP2);
+}
+
+void Potion_Shop::Potion_Buy() {
+    if (!InputOpen() || Data == nullptr) return;
+    Refresh();
+    if (Data->gameData.gold < kPotionPrice || potion_num >= potion_u1_value) return;
+    Data->Minus_Gold(kPotionPrice);
+    Data->gameData.player_potion += 1;
+    Data->SaveData();
+    Refresh();
+    if (EffectManager* fx = EffectManager::instance) {
+        fx->AudioPlay(1);
+        fx->SYSMSG_BUY_SUCCESS();
+    }
+}
+
+void Potion_Shop::buy_potion_video() {
+    if (!InputOpen()) return;
+    Refresh();
+    if (potion_num >= potion_u1_value) return;  // nothing to refill
+    if (auto* ads = Singleton<FullAD_InGame_TKRV>::Instance(engine())) {
+        ads->Show_Video_Ads_Admob(kVideoType, 0);
+    }
+}
+
+void Potion_Shop::ViewViedeo_potion_end() {
+    if (Data == nullptr) return;
+    Refresh();
+    // A count above a capacity lowered elsewhere is kept.
+    if (Data->gameData.player_potion < potion_u1_value)
+        Data->gameData.player_potion = potion_u1_value;
+    Data->SaveData();
+    Refresh();
+    if (EffectManager* fx = EffectManager::instance) {
+        fx->AudioPlay(1);
+        fx->SYSMSG_BUY_SUCCESS();
+    }
+}
+
+void Potion_Shop::Potion_Upgrade1() {
+    Refresh();
+    Upgrade(0, Price_P_UP1);
+}
+
+void Potion_Shop::Potion_Upgrade2() {
+    Refresh();
+    Upgrade(1, Price_P_UP2);
+}
+
+void Potion_Shop::Upgrade(int track, int price) {
+    if (!InputOpen() || Data == nullptr) return;
+    GameData& g = Data->gameData;
+    const auto t = static_cast<size_t>(track);
+    // The level cap is checked here as well as by the hidden button.
+    if (t >= g.UpgradeLv.size() || g.UpgradeLv[t] >= MaxUpgradeLv_Potion || g.gold < price) return;
+    Data->Minus_Gold(price);
+    g.UpgradeLv[t] += 1;
+    Data->SaveData();
+    Refresh();
+    if (EffectManager* fx = EffectManager::instance) {
+        fx->AudioPlay(1);
+        fx->SYSMSG_UPGRADE_SUCCESS();
+    }
+}
+
+}  // namespace dawnforge

@@ -1,0 +1,303 @@
+#include "lobby/shop_script.h"
+
+#include <string>
+
+#include "lobby/button_to_scene.h"
+#include "persistence/data_manager.h"
+#include "persistence/game_data.h"
+#include "platform/device/url_opener.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/singleton.h"
+#include "platform/log/log.h"
+#include "platform/prefs/preference_store.h"
+#include "platform/ui/label.h"
+#include "platform/ui/widget.h"
+#include "rules/data_base_script.h"
+#include "services/clock/data_stream_tkrv.h"
+#include "services/clock/time_manager_main.h"
+#include "services/consent/consent_services.h"
+#include "services/consent/main_vip.h"
+#include "services/effects/effect_manager.h"
+#include "services/localization/localization.h"
+#include "services/reward_video/full_ad_in_game_tkrv.h"
+#include "services/session/frame_manager.h"
+#include "services/session/game_services.h"
+#include "services/session/state_manager.h"
+
+namespace dawnforge {
+
+namespace {
+
+constexpr UiColor kTabOn = UiColor::Hex(0x7ee07e);
+constexpr UiColor kTabOff = UiColor::Hex(0xffffff, 0.25f);
+constexpr float kResetSeconds = 20.0f;
+
+EffectManager* Fx() {
+    return EffectManager::instance;
+}
+
+void ShowPages(const std::vector<GameObject*>& pages, const std::vector<Sprite*>& tabs,
+               int chosen) {
+    const int shown = Shop_Script::PageShown(pages, chosen);
+    for (size_t i = 0; i < pages.size(); ++i) {
+        if (pages[i] != nullptr) pages[i]->SetActive(static_cast<int>(i) == shown);
+    }
+    for (size_t i = 0; i < tabs.size(); ++i) {
+        if (tabs[i] != nullptr) tabs[i]->color = static_cast<int>(i) == shown ? kTabOn : kTabOff;
+    }
+}
+
+std::string Number(int n) {
+    const DataBaseScript* rules = DataBaseScript::instance;
+    return rules != nullptr ? rules->Get_String_Number_Gold(n) : std::to_string(n);
+}
+
+}  // namespace
+
+Shop_Script::Shop_Script() {
+    OnMessage<&Shop_Script::SelectTopBtn>("SelectTopBtn");
+    OnMessage<&Shop_Script::SelectBtn>("SelectBtn");
+    OnMessage<&Shop_Script::totap_1_itemshop>("totap_1_itemshop");
+    OnMessage<&Shop_Script::totap_2_box>("totap_2_box");
+    OnMessage<&Shop_Script::GetGold>("GetGold");
+}
+
+void Shop_Script::Awake() {
+    RegisterInstance(this);
+    if (Prefs == nullptr) Prefs = engine().GetSystem<GameServices>().store;
+    if (Data == nullptr) Data = Singleton<DataManager>::Instance(engine());
+    if (auto* ads = Singleton<FullAD_InGame_TKRV>::Instance(engine())) {
+        ads->Set_Reward_Handler(0, object().ref(), [this](int) { ViewViedeo_gem_end(); });
+    }
+}
+
+void Shop_Script::Start() {
+    if (Prefs != nullptr) {
+        State_Shop_All = Prefs->GetInt("SHOP");
+        Shop_State = Prefs->GetInt("SHOP_0");
+        Shop_State_1_Itemshop = Prefs->GetInt("SHOP_1");
+        Shop_State_2_Box = Prefs->GetInt("SHOP_2");
+    }
+    // The item-shop buttons and the battle's potion button name a page of the item shop
+    // ("ITEMSHOP", numbered like "SHOP_1"): a one-time hint, so the tab buttons' keys win later.
+    if (Prefs != nullptr && Prefs->HasKey("ITEMSHOP")) {
+        State_Shop_All = 1;
+        Shop_State_1_Itemshop = Prefs->GetInt("ITEMSHOP");
+        Prefs->DeleteKey("ITEMSHOP");
+    }
+    if (Fixed_Top_Tab >= 0) State_Shop_All = Fixed_Top_Tab;
+    SetLayout();
+    for (int i = 0; i < 4; ++i) {
+        if (Label_GoldBuy[static_cast<size_t>(i)] != nullptr) {
+            Label_GoldBuy[static_cast<size_t>(i)]->SetText(
+                "+" + Number(BUYGOLD[static_cast<size_t>(i)]) + "G");
+        }
+    }
+    if (FrameManager* frames = FrameManager::instance) frames->SetFrame();
+    SetFreeGem();
+    SetGoldOpacity();
+    if (BTN_YOUTUBE != nullptr) {
+        const Main_Vip* vip = Main_Vip::instance;
+        const std::string url = vip != nullptr && !vip->URL_YOUTUBE.empty()
+                                    ? vip->URL_YOUTUBE
+                                    : engine().GetSystem<ConsentServices>().video_url;
+        BTN_YOUTUBE->SetActive(!url.empty());
+    }
+}
+
+void Shop_Script::Update() {
+    const DataStream_TKRV* clock = DataStream_TKRV::instance;
+    if (clock == nullptr) return;
+    const bool ready = clock->Stream_On[kFreeGemSlot];
+    // The clock marks the slot ready on its own; the offer follows it here.
+    if (!BTN_VIDEO.empty() && BTN_VIDEO[0] != nullptr && BTN_VIDEO[0]->activeSelf() != ready) {
+        SetFreeGem();
+    }
+    if (!ready && !Label_Time.empty() && Label_Time[0] != nullptr) {
+        const int left = static_cast<int>(clock->Stream_Time[kFreeGemSlot]);
+        const DataBaseScript* rules = DataBaseScript::instance;
+        Label_Time[0]->SetText(rules != nullptr ? rules->SecondToTime(left) : "");
+    }
+    SetGoldOpacity();
+}
+
+bool Shop_Script::InputOpen() const {
+    return State_Manager::instance == nullptr || State_Manager::instance->UI_ACTIVE;
+}
+
+int Shop_Script::PageShown(const std::vector<GameObject*>& pages, int chosen) {
+    if (chosen >= 0 && static_cast<size_t>(chosen) < pages.size() &&
+        pages[static_cast<size_t>(chosen)] != nullptr) {
+        return chosen;
+    }
+    for (size_t i = 0; i < pages.size(); ++i) {
+        if (pages[i] != nullptr) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void Shop_Script::SetLayout() {
+    if (UI_ALL_NORMAL != nullptr) UI_ALL_NORMAL->SetActive(State_UI_ALLL == 0);
+    if (UI_ALL_LOADING != nullptr) UI_ALL_LOADING->SetActive(State_UI_ALLL == 1);
+    ShowPages(UI_INVEN_SHOP_ALL, Sprite_Inven_Shop_All, State_Shop_All);
+    ShowPages(UI_SHOP, SPRITE_BTN, Shop_State);
+    ShowPages(UI_1_ITEMSHOP, SPRITE_1_ITEMSHOP_BTN, Shop_State_1_Itemshop);
+    ShowPages(UI_2_BOX, SPRITE_2_BOX_BTN, Shop_State_2_Box);
+}
+
+void Shop_Script::Select(int& field, int numb_) {
+    if (!InputOpen()) return;
+    field = numb_;
+    SetLayout();
+    if (EffectManager* fx = Fx()) fx->AudioPlay_Click(0);
+}
+
+void Shop_Script::SelectTopBtn(int numb_) {
+    Select(State_Shop_All, numb_);
+}
+void Shop_Script::SelectBtn(int numb_) {
+    Select(Shop_State, numb_);
+}
+void Shop_Script::totap_1_itemshop(int numb_) {
+    Select(Shop_State_1_Itemshop, numb_);
+}
+void Shop_Script::totap_2_box(int numb_) {
+    Select(Shop_State_2_Box, numb_);
+}
+
+void Shop_Script::ViewViedeo_gem() {
+    if (!InputOpen()) return;
+    const DataStream_TKRV* clock = DataStream_TKRV::instance;
+    if (clock != nullptr && !clock->Stream_On[kFreeGemSlot]) return;  // still waiting
+    if (auto* ads = Singleton<FullAD_InGame_TKRV>::Instance(engine())) {
+        ads->Show_Video_Ads_Admob(0, 0);
+    }
+}
+
+void Shop_Script::ViewViedeo_gem_end() {
+    if (Data == nullptr) return;
+    Data->Plus_Gem(kFreeGems);
+    if (DataStream_TKRV* clock = DataStream_TKRV::instance) {
+        clock->Stream_Time[kFreeGemSlot] = kFreeGemWait;
+        clock->Stream_On[kFreeGemSlot] = false;
+        clock->Save_Data_Time();
+    }
+    Data->SaveData();
+    if (EffectManager* fx = Fx()) {
+        fx->SystemMessage_gem("+" + std::to_string(kFreeGems));
+        fx->AudioPlay(1);
+    }
+    SetFreeGem();
+}
+
+void Shop_Script::SetFreeGem() {
+    const DataStream_TKRV* clock = DataStream_TKRV::instance;
+    const bool ready = clock == nullptr || clock->Stream_On[kFreeGemSlot];
+    if (!BTN_VIDEO.empty() && BTN_VIDEO[0] != nullptr) BTN_VIDEO[0]->SetActive(ready);
+    if (!BTN_VIDEO_END.empty() && BTN_VIDEO_END[0] != nullptr) BTN_VIDEO_END[0]->SetActive(!ready);
+}
+
+void Shop_Script::GetGold(int gold_num) {
+    if (!InputOpen() || Data == nullptr || gold_num < 0 || gold_num >= 4) return;
+    const auto i = static_cast<size_t>(gold_num);
+    if (Data->gameData.gem < kGoldOfferGems[i]) {
+        if (EffectManager* fx = Fx()) fx->AudioPlay(2);
+        SetGoldOpacity();
+        return;
+    }
+    Data->Minus_Gem(kGoldOfferGems[i]);
+    Data->Plus_Gold(BUYGOLD[i]);
+    Data->SaveData();
+    if (EffectManager* fx = Fx()) {
+        fx->SystemMessage_gold("+" + Number(BUYGOLD[i]));
+        fx->AudioPlay(1);
+    }
+    SetGoldOpacity();
+}
+
+void Shop_Script::SetGoldOpacity() {
+    const int gems = Data != nullptr ? Data->gameData.gem : 0;
+    for (size_t i = 0; i < 4; ++i) {
+        if (Sprite_GoldBuy[i] != nullptr) {
+            Sprite_GoldBuy[i]->alpha = gems < kGoldOfferGems[i] ? 0.35f : 1.0f;
+        }
+    }
+}
+
+void Shop_Script::to_Loadidng_Start() {
+    SetInputGate(false);
+    State_UI_ALLL = 1;
+    SetLayout();
+}
+
+void Shop_Script::to_Loadidng_End() {
+    SetInputGate(true);
+    State_UI_ALLL = 0;
+    SetLayout();
+}
+
+void Shop_Script::Get_Gem(int numb_) {
+    if (Data == nullptr) return;
+    Data->Plus_Gem(numb_);
+    if (EffectManager* fx = Fx()) fx->SystemMessage_gem("+" + std::to_string(numb_));
+    Data->SaveData();
+    if (EffectManager* fx = Fx()) fx->AudioPlay(1);
+}
+
+void Shop_Script::Get_GoldKey(int key_numb_) {
+    if (Data == nullptr) return;
+    Data->Plus_G_Key(key_numb_);
+    Data->SaveData();
+    if (EffectManager* fx = Fx()) {
+        fx->AudioPlay(1);
+        fx->SystemMessage(engine().GetSystem<Localization>().Text(291), 1);
+    }
+}
+
+void Shop_Script::Get_SilverKey(int key_numb_) {
+    if (Data == nullptr) return;
+    Data->Plus_S_Key(key_numb_);
+    Data->SaveData();
+    if (EffectManager* fx = Fx()) {
+        fx->AudioPlay(1);
+        fx->SystemMessage(engine().GetSystem<Localization>().Text(291), 1);
+    }
+}
+
+void Shop_Script::GetReward_Reset() {
+    if (Data == nullptr) return;
+    if (DataStream_TKRV* clock = DataStream_TKRV::instance) {
+        for (size_t i = 0; i < clock->Stream_Time.size(); ++i) {
+            clock->Stream_Time[i] = kResetSeconds;
+            clock->Stream_On[i] = false;
+        }
+        clock->Stream_Time_Ticket_Br = kResetSeconds;
+        clock->Save_Data_Time();
+        if (Data->gameData.Stream_Time_Ticket.size() > 1) {
+            Data->gameData.Stream_Time_Ticket[1] = kResetSeconds;
+        }
+    }
+    if (Time_Manager_Main* net = Time_Manager_Main::instance) {
+        Data->gameData.Saved_7_Day_Time_long = net->Check_Now_Time();
+    }
+    Data->SaveData();
+    if (EffectManager* fx = Fx()) fx->AudioPlay_Success(0);
+}
+
+void Shop_Script::toyoutube() {
+    if (EffectManager* fx = Fx()) fx->AudioPlay(0);
+    const Main_Vip* vip = Main_Vip::instance;
+    const ConsentServices& s = engine().GetSystem<ConsentServices>();
+    const std::string url =
+        vip != nullptr && !vip->URL_YOUTUBE.empty() ? vip->URL_YOUTUBE : s.video_url;
+    if (url.empty()) return;
+    if (s.opener == nullptr || !s.opener->Open(url)) LogWarn("shop: could not open " + url);
+}
+
+void Shop_Script::tomain() {
+    if (!InputOpen()) return;
+    if (EffectManager* fx = Fx()) fx->AudioPlay_Click(0);
+    engine().LoadScene("3_Lobby");
+}
+
+}  // namespace dawnforge

@@ -1,0 +1,276 @@
+#include "platform/http/games_server_client.h"
+
+#include <curl/curl.h>
+
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "platform/config/settings.h"
+
+namespace dawnforge {
+
+namespace {
+
+using nlohmann::json;
+
+void GlobalInit() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+// Board and achievement names go into the address; the server accepts only these.
+bool IsPathName(const std::string& s) {
+    if (s.empty() || s.size() > 64) return false;
+    for (unsigned char c : s) {
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                        (c >= '0' && c <= '9') || c == '_' || c == '-' || c == '.';
+        if (!ok) return false;
+    }
+    return true;
+}
+
+GamesError BadName(const std::string& what) {
+    return GamesError{0, what + " must be 1 to 64 letters, digits, '_', '-' or '.'"};
+}
+
+struct Body {
+    std::string text;
+    size_t limit = 0;
+    bool too_big = false;
+};
+
+size_t Write(char* data, size_t size, size_t count, void* user) {
+    auto* b = static_cast<Body*>(user);
+    const size_t n = size * count;
+    if (b->text.size() + n > b->limit) {
+        b->too_big = true;
+        return 0;
+    }
+    b->text.append(data, n);
+    return n;
+}
+
+// The error to report, if any: transport failures, error statuses (with the server's own
+// message) and answers that are not what the server sends. `out` gets the parsed body.
+std::optional<GamesError> Check(long status, const std::string& transport_error,
+                                const std::string& body, json& out) {
+    if (status == 0) return GamesError{0, "cannot reach the games server: " + transport_error};
+    out = json::parse(body, nullptr, false);
+    if (status < 200 || status > 299) {
+        if (out.is_object() && out.contains("error") && out["error"].is_string()) {
+            return GamesError{status, out["error"].get<std::string>()};
+        }
+        return GamesError{status,
+                          "the games server answered with status " + std::to_string(status)};
+    }
+    if (!out.is_object()) return GamesError{status, "the games server's answer is not JSON"};
+    return std::nullopt;
+}
+
+int64_t Int(const json& j, const char* key) {
+    auto it = j.find(key);
+    return (it != j.end() && it->is_number_integer()) ? it->get<int64_t>() : 0;
+}
+
+std::string Text(const json& j, const char* key) {
+    auto it = j.find(key);
+    return (it != j.end() && it->is_string()) ? it->get<std::string>() : std::string();
+}
+
+std::vector<BoardEntry> Entries(const json& j) {
+    std::vector<BoardEntry> out;
+    auto it = j.find("entries");
+    if (it == j.end() || !it->is_array()) return out;
+    for (const auto& e : *it) {
+        if (e.is_object()) out.push_back({Int(e, "rank"), Text(e, "name"), Int(e, "score")});
+    }
+    return out;
+}
+
+}  // namespace
+
+GamesServerOptions GamesServerOptions::FromSettings(const Settings& settings) {
+    GamesServerOptions o;
+    o.url = settings.Get("games_server_url", "");
+    o.ca_file = settings.Get("games_server_ca", "");
+    while (!o.url.empty() && o.url.back() == '/') o.url.pop_back();
+    return o;
+}
+
+GamesServerClient::GamesServerClient(GamesServerOptions options) : options_(std::move(options)) {
+    GlobalInit();
+    while (!options_.url.empty() && options_.url.back() == '/') options_.url.pop_back();
+}
+
+GamesServerClient::~GamesServerClient() {
+    if (easy_) curl_easy_cleanup(static_cast<CURL*>(easy_));
+}
+
+GamesServerClient::Answer GamesServerClient::Call(const char* method, const std::string& path,
+                                                  const std::string* body) {
+    Answer a;
+    if (options_.url.empty()) {
+        a.error = "no games server is configured";
+        return a;
+    }
+    if (!easy_) easy_ = curl_easy_init();
+    CURL* e = static_cast<CURL*>(easy_);
+    if (!e) {
+        a.error = "cannot start a transfer";
+        return a;
+    }
+    // Reset keeps the open connection, so a session's calls share one TLS handshake.
+    curl_easy_reset(e);
+    const std::string url = options_.url + path;
+    Body received;
+    received.limit = options_.max_body_bytes;
+    char error[CURL_ERROR_SIZE] = {};
+    curl_slist* headers = curl_slist_append(nullptr, "Content-Type: application/json");
+    std::string auth;
+    if (!session_.token.empty()) {
+        auth = "Authorization: Bearer " + session_.token;
+        headers = curl_slist_append(headers, auth.c_str());
+    }
+    curl_easy_setopt(e, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "https");
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!options_.ca_file.empty()) curl_easy_setopt(e, CURLOPT_CAINFO, options_.ca_file.c_str());
+    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, options_.connect_timeout_ms);
+    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, options_.total_timeout_ms);
+    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, error);
+    curl_easy_setopt(e, CURLOPT_USERAGENT, "dawnforge");
+    curl_easy_setopt(e, CURLOPT_HTTPHEADER, headers);
+    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, Write);
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, &received);
+    curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, method);
+    if (body != nullptr) {
+        curl_easy_setopt(e, CURLOPT_POSTFIELDS, body->c_str());
+        curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body->size()));
+    } else {
+        curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
+    }
+    const CURLcode code = curl_easy_perform(e);
+    curl_slist_free_all(headers);
+    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, nullptr);  // `error` goes out of scope
+    if (received.too_big) {
+        a.error = "the answer is larger than " + std::to_string(received.limit) + " bytes";
+    } else if (code != CURLE_OK) {
+        a.error = error[0] ? error : curl_easy_strerror(code);
+    } else {
+        curl_easy_getinfo(e, CURLINFO_RESPONSE_CODE, &a.status);
+        a.body = std::move(received.text);
+    }
+    return a;
+}
+
+GamesResult<GamesSession> GamesServerClient::OpenSession(const std::string& path,
+                                                         const std::string& name,
+                                                         const std::string& password) {
+    const std::string body = json{{"name", name}, {"password", password}}.dump();
+    session_ = {};
+    Answer a = Call("POST", path, &body);
+    json j;
+    if (auto err = Check(a.status, a.error, a.body, j)) return *err;
+    GamesSession s{Text(j, "name"), Text(j, "token"), Int(j, "expires_ms")};
+    if (s.token.empty()) return GamesError{a.status, "the games server sent no session"};
+    session_ = s;
+    return s;
+}
+
+GamesResult<GamesSession> GamesServerClient::SignUp(const std::string& name,
+                                                    const std::string& password) {
+    return OpenSession("/v1/accounts", name, password);
+}
+
+GamesResult<GamesSession> GamesServerClient::SignIn(const std::string& name,
+                                                    const std::string& password) {
+    return OpenSession("/v1/sessions", name, password);
+}
+
+GamesResult<CloudSlot> GamesServerClient::LoadSlot() {
+    Answer a = Call("GET", "/v1/slot", nullptr);
+    json j;
+    if (auto err = Check(a.status, a.error, a.body, j)) return *err;
+    auto exists = j.find("exists");
+    return CloudSlot{exists != j.end() && exists->is_boolean() && exists->get<bool>(),
+                     Text(j, "data"), Int(j, "modified_ms"), Int(j, "play_time")};
+}
+
+GamesResult<CloudSave> GamesServerClient::SaveSlot(const std::string& data, int64_t play_time,
+                                                   bool overwrite) {
+    const std::string body =
+        json{{"data", data}, {"play_time", play_time}, {"overwrite", overwrite}}.dump();
+    Answer a = Call("PUT", "/v1/slot", &body);
+    json j;
+    auto err = Check(a.status, a.error, a.body, j);
+    if (a.status == 409 && j.is_object()) {
+        return CloudSave{false, Int(j, "modified_ms"), Int(j, "play_time")};
+    }
+    if (err) return *err;
+    return CloudSave{true, Int(j, "modified_ms"), Int(j, "play_time")};
+}
+
+GamesResult<ScoreReport> GamesServerClient::SubmitScore(const std::string& board, int64_t score) {
+    if (!IsPathName(board)) return BadName("a board name");
+    const std::string body = json{{"score", score}}.dump();
+    Answer a = Call("POST", "/v1/boards/" + board + "/scores", &body);
+    json j;
+    if (auto err = Check(a.status, a.error, a.body, j)) return *err;
+    auto improved = j.find("improved");
+    return ScoreReport{Int(j, "best"),
+                       improved != j.end() && improved->is_boolean() && improved->get<bool>(),
+                       Int(j, "rank")};
+}
+
+GamesResult<std::vector<BoardEntry>> GamesServerClient::Top(const std::string& board, int limit) {
+    if (!IsPathName(board)) return BadName("a board name");
+    Answer a = Call("GET", "/v1/boards/" + board + "/top?limit=" + std::to_string(limit), nullptr);
+    json j;
+    if (auto err = Check(a.status, a.error, a.body, j)) return *err;
+    return Entries(j);
+}
+
+GamesResult<BoardEntry> GamesServerClient::OwnRank(const std::string& board) {
+    if (!IsPathName(board)) return BadName("a board name");
+    Answer a = Call("GET", "/v1/boards/" + board + "/me", nullptr);
+    json j;
+    if (auto err = Check(a.status, a.error, a.body, j)) return *err;
+    return BoardEntry{Int(j, "rank"), session_.name, Int(j, "score")};
+}
+
+GamesResult<std::vector<BoardEntry>> GamesServerClient::Around(const std::string& board, int span) {
+    if (!IsPathName(board)) return BadName("a board name");
+    Answer a = Call("GET", "/v1/boards/" + board + "/around?span=" + std::to_string(span), nullptr);
+    json j;
+    if (auto err = Check(a.status, a.error, a.body, j)) return *err;
+    return Entries(j);
+}
+
+GamesResult<bool> GamesServerClient::Unlock(const std::string& achievement) {
+    if (!IsPathName(achievement)) return BadName("an achievement name");
+    const std::string body = "{}";
+    Answer a = Call("POST", "/v1/achievements/" + achievement, &body);
+    json j;
+    if (auto err = Check(a.status, a.error, a.body, j)) return *err;
+    auto fresh = j.find("newly_unlocked");
+    return fresh != j.end() && fresh->is_boolean() && fresh->get<bool>();
+}
+
+GamesResult<std::vector<UnlockedAchievement>> GamesServerClient::Achievements() {
+    Answer a = Call("GET", "/v1/achievements", nullptr);
+    json j;
+    if (auto err = Check(a.status, a.error, a.body, j)) return *err;
+    std::vector<UnlockedAchievement> out;
+    auto it = j.find("achievements");
+    if (it != j.end() && it->is_array()) {
+        for (const auto& e : *it) {
+            if (e.is_object()) out.push_back({Text(e, "id"), Int(e, "unlocked_ms")});
+        }
+    }
+    return out;
+}
+
+}  // namespace dawnforge

@@ -1,0 +1,77 @@
+#include "services/notices/red_dots.h"
+
+#include "persistence/game_data.h"
+#include "platform/engine/game_object.h"
+#include "rules/data_base_script.h"
+#include "rules/record_read.h"
+#include "rules/rules_math.h"
+
+namespace dawnforge {
+
+using record_read::At;
+
+RedDotState ComputeRedDots(const DataBaseScript& rules) {
+    RedDotState s;
+    const GameData& r = rules.Record();
+    const int32_t gold = r.gold;
+    for (int n = 0; n < 8; ++n) {
+        const int32_t lv = At(r.AmmoLv, n);
+        if (lv >= rules.MaxArmorUpgradeNumber) continue;
+        const int32_t price = rules_math::Trunc(rules.DataGetAmmo(n, lv)[3]);
+        if (price > gold) continue;
+        s.bot_btns = s.armor = true;
+        s.pieces[static_cast<size_t>(n)] = true;
+    }
+    const int32_t w = At(r.Sword_Index, 0);
+    const int32_t l = At(r.Sword_Plus, 0);
+    if (w > 0 && l < rules.MAX_LV_WITH_STAR(rules.Get_Rare_Weapon_Index(w)) &&
+        rules.GetPrice_Weapon_Upgrade(w, l) <= gold) {
+        s.bot_btns = s.sword = true;
+    }
+    if (rules.Check_Bool_Not_Best_Advanturer() || rules.Check_Bool_Not_Best_Tb()) {
+        s.bot_btns = true;
+    }
+    return s;
+}
+
+EquipmentRedDotState ComputeEquipmentRedDots(const DataBaseScript& rules) {
+    EquipmentRedDotState s;
+    if (rules.Check_Bool_Not_Best_Advanturer()) s.equipment = s.adventurer = true;
+    if (rules.Check_Bool_Not_Best_Tb()) s.equipment = s.tb = true;
+    return s;
+}
+
+namespace {
+
+void Show(GameObject* o, bool on) {
+    if (o != nullptr && o->activeSelf() != on) o->SetActive(on);
+}
+
+const DataBaseScript* RulesOr(const DataBaseScript* given) {
+    return given != nullptr ? given : DataBaseScript::instance;
+}
+
+}  // namespace
+
+void Check_RedOn::Check_Red() {
+    const DataBaseScript* rules = RulesOr(Rules);
+    const RedDotState s = rules != nullptr ? ComputeRedDots(*rules) : RedDotState{};
+    Show(OB_REDON_TAP_BOT_BTNS, s.bot_btns);
+    Show(OB_REDON_TAP_ARMOR, s.armor);
+    Show(OB_REDON_TAP_SWORD, s.sword);
+    for (size_t n = 0; n < OB_REDON_TAPS.size(); ++n) {
+        Show(OB_REDON_TAPS[n], n < s.pieces.size() && s.pieces[n]);
+    }
+}
+
+void Check_RedOn_Equipment::Check_Red() {
+    const DataBaseScript* rules = RulesOr(Rules);
+    const EquipmentRedDotState s =
+        rules != nullptr ? ComputeEquipmentRedDots(*rules) : EquipmentRedDotState{};
+    Show(REDON_TAP_EQUIPMENT, s.equipment);
+    Show(REDON_TAP_EQUIPMENT_ADV, s.adventurer);
+    Show(REDON_TAP_EQUIPMENT_TB, s.tb);
+    Show(REDON_TAP_EQUIPMENT_CHARM, s.charm);
+}
+
+}  // namespace dawnforge
