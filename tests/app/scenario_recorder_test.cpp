@@ -12,6 +12,7 @@
 #include "app/game.h"
 #include "app/scenario_runner.h"
 #include "persistence/data_manager.h"
+#include "platform/ui/ui_focus.h"
 #include "platform/ui/ui_system.h"
 #include "platform/ui/widget.h"
 #include "support/temp_dir.h"
@@ -199,12 +200,14 @@ TEST(ScenarioRecorder, APadAndKeyboardSessionReplaysToTheSameRecord) {
 
         ASSERT_TRUE(player.Until("3_Lobby", 30 * 60));
         player.Frames(20);
-        for (int i = 0; i < 5; ++i) key(NavKey::kTab);  // the ring comes up on the first
-        key(NavKey::kEnter);                            // toplay
+        // The ring comes up on the last button, then goes back along the bottom to toplay.
+        for (int i = 0; i < 5; ++i) key(NavKey::kBackTab);
+        GameObject* ring = engine.GetSystem<UiFocus>().focused();
+        EXPECT_EQ(ring ? ring->name() : "none", "toplay");
+        key(NavKey::kEnter);
         ASSERT_TRUE(player.Until("7_Select", 120));
         player.Frames(10);
-        pad(PadButton::kDown);
-        pad(PadButton::kDown);
+        for (int i = 0; i < 4; ++i) pad(PadButton::kDown);
         pad(PadButton::kA);  // tomap:0
         pad(PadButton::kA);  // tostart:1
         ASSERT_TRUE(player.Until("GamePlay", 300));
@@ -226,7 +229,7 @@ TEST(ScenarioRecorder, APadAndKeyboardSessionReplaysToTheSameRecord) {
     }
     ASSERT_EQ(live.value("ClearStage", 0), 1) << script;
     for (const char* want :
-         {"\npress key tab\n", "\npress key enter\n", "\npress pad down\n", "\npress pad a\n",
+         {"\npress key shift+tab\n", "\npress key enter\n", "\npress pad down\n", "\npress pad a\n",
           "\npress right\n", "\npress left\n", "\npress none\n", "\npress pad x\n"}) {
         EXPECT_NE(script.find(want), std::string::npos) << want << "in\n" << script;
     }

@@ -83,8 +83,9 @@ TEST_P(WindowPlay, AStageFromTheLobbyBackToIt) {
             return ++waited < 90 * 60;
         }
         waited = 0;
-        steps.front().act();
+        Step now = std::move(steps.front());
         steps.pop_front();
+        now.act();
         return true;
     };
     std::string error;
@@ -153,19 +154,30 @@ TEST_P(WindowPlay, AStageFromTheLobbyBackToIt) {
         steps.push_back({what + " down", after(2), std::move(down)});
         steps.push_back({what + " up", after(3), std::move(up)});
     };
-    auto next = [&] { press("next", c.next_down, c.next_up); };
+    // The ring moved on until it is on `name` (a screen's layout is not this test's).
+    int moves = 0;
+    std::function<void(std::string)> seek = [&](std::string name) {
+        steps.push_back({"ring to " + name, after(1), [&, name] {
+                             // Lost after this many: the check that follows says so.
+                             if (Focused(engine) == name || ++moves > 40) return;
+                             std::deque<Step> rest;
+                             std::swap(rest, steps);
+                             press("next", c.next_down, c.next_up);
+                             seek(name);
+                             for (Step& st : rest) steps.push_back(std::move(st));
+                         }});
+    };
     auto push = [&] { press("press", c.press_down, c.press_up); };
     auto check = [&](const std::string& what, std::function<bool()> ok) {
         steps.push_back({what, after(2), [what, ok] { EXPECT_TRUE(ok()) << what; }});
     };
 
     steps.push_back({"lobby", in_scene("3_Lobby", 30), [] {}});
-    for (int i = 0; i < 5; ++i) next();
+    seek("toplay");
     check("the ring on toplay", [&] { return Focused(engine) == "toplay"; });
     push();
     steps.push_back({"stage selection", in_scene("7_Select", 10), [] {}});
-    next();
-    next();
+    seek("tomap:0");
     push();  // the first chapter
     push();  // stage 1
     steps.push_back({"battle", in_scene("GamePlay", 30), [] {}});
@@ -178,8 +190,7 @@ TEST_P(WindowPlay, AStageFromTheLobbyBackToIt) {
     press("back", c.back_down, c.back_up);
     check("resumed", [&] { return !Seen(engine, "UI_PAUSE"); });
     steps.push_back({"cleared", [&] { return Seen(engine, "UI_CLEAR"); }, [] {}});
-    next();
-    next();
+    seek("tomain");
     check("the ring on tomain", [&] { return Focused(engine) == "tomain"; });
     push();
     steps.push_back({"back in the lobby", in_scene("3_Lobby", 30), [] {}});

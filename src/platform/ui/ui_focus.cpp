@@ -36,6 +36,44 @@ bool TakesClicks(const GameObject& o) {
     return false;
 }
 
+// The topmost shown widget that takes the pointer all over the canvas: a pop-up's shade. What
+// is drawn above it (a currency bar kept on top of everything) is still in reach of a
+// pointer, but it is not the pop-up's.
+GameObject* TopBlocker(UiSystem& ui) {
+    GameObject* top = nullptr;
+    const UiRect canvas{0, 0, kCanvasWidth, kCanvasHeight};
+    std::vector<GameObject*> stack = ui.Roots();
+    std::reverse(stack.begin(), stack.end());
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        if (!o->activeInHierarchy()) continue;
+        if (const Widget* w = o->GetComponent<Widget>(); w && w->enabled()) {
+            const UiRect r = w->rect();
+            if (w->raycastTarget && w->finalAlpha() > 0.0f && r.x <= canvas.x && r.y <= canvas.y &&
+                r.x + r.w >= canvas.w && r.y + r.h >= canvas.h) {
+                top = o;
+            }
+        }
+        // Children in drawing order: by depth, then as made.
+        std::vector<GameObject*> children = o->transform().children();
+        std::stable_sort(children.begin(), children.end(), [](GameObject* a, GameObject* b) {
+            const Widget* wa = a->GetComponent<Widget>();
+            const Widget* wb = b->GetComponent<Widget>();
+            return (wa ? wa->depth : 0) < (wb ? wb->depth : 0);
+        });
+        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(*it);
+    }
+    return top;
+}
+
+bool Under(const GameObject& o, const GameObject& ancestor) {
+    for (const GameObject* p = &o; p; p = p->transform().parent()) {
+        if (p == &ancestor) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool UiFocus::Reachable(GameObject& object) {
@@ -52,10 +90,20 @@ std::vector<GameObject*> UiFocus::Candidates() {
         UiRect rect;
     };
     std::vector<Item> items;
-    ForEachShown(engine_.GetSystem<UiSystem>(), [&](GameObject& o) {
+    UiSystem& ui = engine_.GetSystem<UiSystem>();
+    ForEachShown(ui, [&](GameObject& o) {
         if (!TakesClicks(o) || !Reachable(o)) return;
         items.push_back({&o, o.GetComponent<Widget>()->rect()});
     });
+    // Under a pop-up, its own buttons only (a shade with none, as a battle's tap area, is
+    // no pop-up).
+    if (GameObject* blocker = TopBlocker(ui)) {
+        const bool holds = std::any_of(items.begin(), items.end(),
+                                       [&](const Item& i) { return Under(*i.object, *blocker); });
+        if (holds) {
+            std::erase_if(items, [&](const Item& i) { return !Under(*i.object, *blocker); });
+        }
+    }
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         return a.rect.center().y < b.rect.center().y;
     });

@@ -116,6 +116,11 @@ TEST_F(FocusTest, APopUpTakesTheRingAndGivesItBack) {
     options.close_caption = "Cancel";
     ui::Modal modal = ui::AddModal(engine, nullptr, "UI_ASK", options);
     Add("toyes", {0, 0}, modal.box);
+    // A bar kept over everything: a pointer reaches it, but it is not the pop-up's.
+    GameObject& bar = ui::AddPanel(engine, nullptr, "UI_TOPFORM", Panel::Style::kNone, Anchor::kTop,
+                                   {0, 0}, {720, 100})
+                          .object();
+    Add("OB_PLUS_GOLD", {0, 0}, &bar);
     engine.Step(kFrame);
     // Under the shade nothing is in reach; the ring moves to the pop-up's first button.
     EXPECT_EQ(Names(), (std::vector<std::string>{"toyes", "tox"}));
@@ -123,7 +128,18 @@ TEST_F(FocusTest, APopUpTakesTheRingAndGivesItBack) {
     focus.Move(1);
     EXPECT_EQ(Focused(), "tox");
     modal.shade->SetActive(false);
-    EXPECT_EQ(Focused(), "row1_left");
+    EXPECT_EQ(Focused(), "OB_PLUS_GOLD");
+}
+
+// A battle's tap area takes the pointer all over the screen, under the buttons: it is no
+// pop-up, and the buttons over it are all in reach.
+TEST_F(FocusTest, AScreenWideTapAreaWithoutButtonsIsNoPopUp) {
+    Panel& tap =
+        ui::AddPanel(engine, screen, "TapArea", Panel::Style::kNone, Anchor::kStretch, {}, {});
+    tap.raycastTarget = true;
+    tap.depth = -1;
+    engine.Step(kFrame);
+    EXPECT_EQ(Names().size(), 5u);
 }
 
 TEST_F(FocusTest, TheRingIsDrawnAroundTheButtonOnlyWhileShown) {
