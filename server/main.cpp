@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (options->help) {
-        std::cout << ServerUsage();
+        std::cout << options->help_text;
         return 0;
     }
 

@@ -17,11 +17,12 @@ struct ServerOptions {
     int64_t token_ttl_s = 30 * 24 * 3600;
     int pbkdf2_iterations = 600'000;
     bool help = false;
+    std::string help_text;  // what --help prints
 };
 
-// Nothing and a one-line `error` for a bad command line.
+// Nothing and a one-line `error` for a bad command line (the house command-line style, the
+// same as the game's).
 std::optional<ServerOptions> ParseServerOptions(const std::vector<std::string>& args,
                                                 std::string& error);
-std::string ServerUsage();
 
 }  // namespace dawnforge::server

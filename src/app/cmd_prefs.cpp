@@ -12,9 +12,12 @@ namespace {
 
 const char* KindName(PreferenceStore::Kind k) {
     switch (k) {
-        case PreferenceStore::Kind::Int: return "int";
-        case PreferenceStore::Kind::Float: return "float";
-        case PreferenceStore::Kind::String: return "string";
+        case PreferenceStore::Kind::Int:
+            return "int";
+        case PreferenceStore::Kind::Float:
+            return "float";
+        case PreferenceStore::Kind::String:
+            return "string";
     }
     return "?";
 }
@@ -92,7 +95,9 @@ Command AddPrefsCommand(CLI::App& root, CommonOptions& common) {
     set->add_option("VALUE", w->value, "the value, written as the type reads")->required();
     return {app, [=, &common] {
                 std::string error;
-                auto access = OpenGameData(common, error);
+                auto access = OpenGameData(common, error,
+                                           set->parsed() ? PreferenceStore::Mode::ReadWrite
+                                                         : PreferenceStore::Mode::ReadOnly);
                 if (!access) return Fail(error);
                 if (list->parsed()) return List(*access);
                 if (get->parsed()) return Get(*access, w->key);

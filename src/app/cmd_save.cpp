@@ -23,31 +23,31 @@ std::string Pretty(const std::string& json) {
 }
 
 std::optional<GameData> ParseRecord(const std::string& json, std::string& error) {
+    // The record reader first: it refuses an absurdly long array before reading it all.
     GameData record;
-    if (nlohmann::json::accept(json) == false) {
-        error = "the input is not JSON";
-        return std::nullopt;
-    }
-    if (!FromJsonText(json, record)) {
-        error = "the JSON is not a save record (a member has the wrong type)";
-        return std::nullopt;
-    }
-    return record;
+    std::string why;
+    if (FromJsonText(json, record, &why)) return record;
+    error = why.find(" elements") != std::string::npos || nlohmann::json::accept(json)
+                ? "the JSON is not a save record: " + why
+                : "the input is not JSON";
+    return std::nullopt;
 }
 
 int Show(const CommonOptions& common) {
     std::string error;
-    auto access = OpenGameData(common, error);
+    auto access = OpenGameData(common, error, PreferenceStore::Mode::ReadOnly);
     if (!access) return Fail(error);
     auto loaded = access->manager->Vault().Load(/*apply=*/false);
     if (loaded.recovered) {
         if (loaded.record) {
-            std::cerr << "dawnforge: the stored record cannot be read; the game would restore "
-                         "backup "
-                      << loaded.backup_used << " (the newest readable one), shown here\n";
+            std::cerr << "dawnforge: the stored record cannot be read"
+                      << (loaded.refused_because.empty() ? "" : " (" + loaded.refused_because + ")")
+                      << "; the game would restore backup " << loaded.backup_used
+                      << " (the newest readable one, from " << loaded.source << "), shown here\n";
         } else {
-            return Fail("the stored record cannot be read and no backup can; "
-                        "the game would start a new game");
+            return Fail(
+                "the stored record cannot be read and no backup can; "
+                "the game would start a new game");
         }
     }
     if (!loaded.record) return Fail("there is no save record in this data directory yet");
@@ -89,7 +89,10 @@ int Import(const CommonOptions& common, const std::string& file) {
     auto access = OpenGameData(common, error);
     if (!access) return Fail(error);
     access->manager->gameData = std::move(*record);
-    if (!access->manager->SaveData()) return Fail("the record could not be stored");
+    if (!access->manager->SaveData()) {
+        return Fail("the record could not be stored: " +
+                    RecordVault::PlainWords(access->manager->Vault().LastSaveError()));
+    }
     return 0;
 }
 

@@ -15,7 +15,7 @@ namespace {
 // "key: value" line each. Only reads: the record and the store stay as they are.
 int Stats(const CommonOptions& common) {
     std::string error;
-    auto access = OpenGameData(common, error);
+    auto access = OpenGameData(common, error, PreferenceStore::Mode::ReadOnly);
     if (!access) return Fail(error);
     auto loaded = access->manager->Vault().Load(/*apply=*/false);
     if (loaded.recovered) {

@@ -16,11 +16,14 @@
 #include "persistence/data_manager.h"
 #include "platform/config/paths.h"
 #include "platform/engine/singleton.h"
+#include "platform/log/log.h"
 #include "services/clock/data_stream_tkrv.h"
 #include "services/clock/time_manager_main.h"
 #include "services/consent/consent_services.h"
 #include "services/localization/localization.h"
 #include "services/session/game_services.h"
+#include "services/social/gpc_save_load.h"
+#include "services/social/social_manager.h"
 
 namespace dawnforge {
 
@@ -92,6 +95,20 @@ std::unique_ptr<Game> Game::Open(const GameOptions& options, std::string& error)
     persistence.store = game->store_.get();
     persistence.passphrase = game->settings_.StorePassphrase();
     persistence.device = game->device_.get();
+
+    // The games service the settings choose; one that cannot be had is "off", said once.
+    std::string games_error;
+    game->games_ = MakeGamesService(game->settings_, data_dir, games_error);
+    if (!games_error.empty()) LogWarn(games_error + "; playing without a games service");
+    auto& social = engine.GetSystem<SocialServices>();
+    social.games = game->games_.get();
+    social.tables = &game->content_->tables;
+    social.culture = &game->culture_;
+    social.store = game->store_.get();
+    game->games_identity_.Set(&social.Games());
+    persistence.social = &game->games_identity_;
+    Engine* e = &engine;
+    persistence.cloud = [e]() -> CloudSaveHook* { return Singleton<GPC_SaveLoad>::Instance(*e); };
 
     if (options.on_scene_request) {
         engine.SetSceneRequestObserver(

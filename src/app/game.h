@@ -18,6 +18,7 @@
 #include "rules/event_main.h"
 #include "rules/number_format.h"
 #include "services/clock/local_date_time.h"
+#include "services/social/games_setup.h"
 
 namespace dawnforge {
 
@@ -83,6 +84,8 @@ class Game {
     Event_Main events_;
     NumberCulture culture_;
     DesktopUrlOpener url_opener_;
+    std::unique_ptr<GamesService> games_;  // none: the setting "off"
+    GamesIdentity games_identity_;
     std::string failure_;
     // The fixed clock at engine time 0, when fixed.
     std::optional<LocalInstant> clock_base_;

@@ -4,7 +4,8 @@
 
 namespace dawnforge {
 
-std::unique_ptr<GameDataAccess> OpenGameData(const CommonOptions& common, std::string& error) {
+std::unique_ptr<GameDataAccess> OpenGameData(const CommonOptions& common, std::string& error,
+                                             PreferenceStore::Mode mode) {
     auto access = std::make_unique<GameDataAccess>();
     const auto data_dir = DataDirectory(common.data_dir);
     std::string settings_error;
@@ -13,7 +14,7 @@ std::unique_ptr<GameDataAccess> OpenGameData(const CommonOptions& common, std::s
         error = settings_error;
         return nullptr;
     }
-    access->store = PreferenceStore::Open(data_dir, error);
+    access->store = PreferenceStore::Open(data_dir, error, mode);
     if (!access->store) return nullptr;
     access->device = std::make_unique<DesktopDeviceInfo>(data_dir);
     DataManagerContext ctx;

@@ -19,8 +19,11 @@ struct GameDataAccess {
     std::unique_ptr<DataManager> manager;  // awake (key derived), not started
 };
 
-// Opens the data directory of `common`; on failure returns nullptr with `error` set.
-std::unique_ptr<GameDataAccess> OpenGameData(const CommonOptions& common, std::string& error);
+// Opens the data directory of `common`; on failure returns nullptr with `error` set. The
+// commands that only look open it read-only: they work on a folder that cannot be written.
+std::unique_ptr<GameDataAccess> OpenGameData(
+    const CommonOptions& common, std::string& error,
+    PreferenceStore::Mode mode = PreferenceStore::Mode::ReadWrite);
 
 // The encrypted layer alone, for the format tools that never touch a store.
 std::unique_ptr<PlayerPrefsPro2> OpenDetachedPrefs(std::unique_ptr<PreferenceStore>& holder,

@@ -22,6 +22,8 @@
 #include "services/clock/data_stream_tkrv.h"
 #include "services/clock/time_manager_main.h"
 #include "services/consent/main_vip.h"
+#include "services/effects/effect_manager.h"
+#include "services/localization/localization.h"
 #include "services/consent/policy_main.h"
 #include "services/localization/localization.h"
 #include "services/reward_video/full_ad_in_game_tkrv.h"
@@ -42,6 +44,27 @@ uint16_t PortSetting(const Settings* settings) {
     return static_cast<uint16_t>(port);
 }
 
+// The player's words for a failed save, in the game's language: one text per cause.
+std::string SaveFailedText(Engine& engine, const RecordVault::SaveError& cause) {
+    using Cause = RecordVault::SaveError::Cause;
+    int id = 2394;
+    switch (cause.cause) {
+        case Cause::DiskFull: id = 2390; break;
+        case Cause::ReadOnly: id = 2391; break;
+        case Cause::IoError: id = 2392; break;
+        case Cause::Damaged: id = 2393; break;
+        case Cause::None:
+        case Cause::Other: break;
+    }
+    std::string text = engine.GetSystem<Localization>().Text(id);
+    if (text.empty()) {
+        return "The game could not be saved: " + RecordVault::PlainWords(cause) +
+               ". Play goes on and the next save tries again.";
+    }
+    if (id == 2394 && !cause.detail.empty()) text += " (" + cause.detail + ")";
+    return text;
+}
+
 // The managers that live for the whole run. Components start in the order they are added
 // here, which is the order the game relies on: the record first, then the tables, the
 // rules, and the clock, which reads the record.
@@ -56,6 +79,11 @@ void BuildPersistentManagers(Engine& engine) {
         if (events == nullptr) return;
         events->ON_Event_Drop2x = false;
         events->ON_Event_Gold2x = false;
+    };
+    // A failed save is told once, in the scene's own message line; the game goes on.
+    persistence.on_save_failed = [&engine](const RecordVault::SaveError& cause) {
+        if (EffectManager::instance == nullptr) return;
+        EffectManager::instance->SystemMessage(SaveFailedText(engine, cause), 2);
     };
     persistence.on_ready = [] {
         if (State_Manager::instance != nullptr) State_Manager::instance->ON_DataManager = true;

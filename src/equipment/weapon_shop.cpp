@@ -223,11 +223,9 @@ void Weapon_Shop::Finish(const std::vector<int>& drawn, bool gem) {
         }
         fx->AudioPlay_Success(0);
     }
-    // Gem draws are worth a cloud copy at once; signed out, the service takes nothing.
-    if (gem) {
-        GamesService& games = engine().GetSystem<SocialServices>().Games();
-        if (games.IsLogined()) games.SaveData_Cloud(ToJsonText(r));
-    }
+    // Gem draws are worth a cloud copy at once, a silent one: signed out or with no slot open
+    // it is skipped, and it never replaces a copy with more play time.
+    if (gem) Data->SaveData_Cloud(false);
 }
 
 void Weapon_Shop::toinven() {

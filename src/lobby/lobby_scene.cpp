@@ -21,6 +21,7 @@
 #include "services/localization/localization.h"
 #include "services/notices/red_dots.h"
 #include "services/session/game_services.h"
+#include "services/social/social_manager.h"
 
 namespace dawnforge {
 
@@ -293,6 +294,7 @@ void Builder::HomeFoot(GameObject* home) {
                          {24.0f, -176.0f}, {152.0f, 88.0f});
     auto& ranks = Int(home, "Btn_Lobby_", 2, T(2072, "Ranks"), Anchor::kBottomRight,
                       {-24.0f, -176.0f}, {152.0f, 88.0f});
+    lobby.Social_Buttons.push_back(&ranks.object());
     for (GameObject* o : {&settings.object(), &ranks.object()}) {
         if (Label* cap = ui::CaptionOf(*o)) cap->fontSize = Label::kSmall - 2;
     }
@@ -394,12 +396,14 @@ void Builder::MoreTab(GameObject* normal) {
     GameObject* M = &more_box.object();
     lobby.MORE_BOX = &more_box;
     const Vec2 size{560.0f, 96.0f};
-    Btn(M, "toleader", T(2072, "Leaderboard"), Anchor::kTop, {0.0f, 40.0f}, size,
-        &Lobby_Script::toleader);
-    Btn(M, "toachieve", T(2073, "Achievements"), Anchor::kTop, {0.0f, 152.0f}, size,
-        &Lobby_Script::toachieve);
-    Btn(M, "tosave_inven", T(2074, "Cloud Save"), Anchor::kTop, {0.0f, 264.0f}, size,
-        &Lobby_Script::tosave_inven);
+    for (auto* b : {&Btn(M, "toleader", T(2072, "Leaderboard"), Anchor::kTop, {0.0f, 40.0f}, size,
+                         &Lobby_Script::toleader),
+                    &Btn(M, "toachieve", T(2073, "Achievements"), Anchor::kTop, {0.0f, 152.0f},
+                         size, &Lobby_Script::toachieve),
+                    &Btn(M, "tosave_inven", T(2074, "Cloud Save"), Anchor::kTop, {0.0f, 264.0f},
+                         size, &Lobby_Script::tosave_inven)}) {
+        lobby.Social_Buttons.push_back(&b->object());
+    }
     Int(M, "Btn_Lobby_", 1, T(2004, "Settings"), Anchor::kTop, {0.0f, 376.0f}, size);
     Btn(M, "tocredit", T(2304, "Credits"), Anchor::kTop, {0.0f, 488.0f}, size,
         &Lobby_Script::tocredit);
@@ -488,6 +492,8 @@ void Builder::OptionChoices(GameObject* O) {
     }
 }
 
+// The games-service panel: who is signed in, sign-in, the service's two screens (its
+// WORLDSCORE buttons) and the cloud menu.
 void Builder::GamesService() {
     GameObject* O = Overlay("UI_GPC", T(2072, "Leaderboard"), 720.0f, &lobby.UI_GPC);
     lobby.Label_GPC_NAME =
@@ -500,10 +506,14 @@ void Builder::GamesService() {
     lobby.BTN_LOGIN = &Btn(O, "tologin", T(2071, "Sign in"), Anchor::kTop, {0.0f, 190.0f}, size,
                            &Lobby_Script::tologin, Panel::Style::kPrimary)
                            .object();
-    Btn(O, "toleader", T(2072, "Leaderboard"), Anchor::kTop, {0.0f, 300.0f}, size,
-        &Lobby_Script::toleader);
-    Btn(O, "toachieve", T(2073, "Achievements"), Anchor::kTop, {0.0f, 410.0f}, size,
-        &Lobby_Script::toachieve);
+    GameObject& world = e.CreateObject("WORLDSCORE", O);
+    WORLDSCORE* ws = &world.AddComponent<WORLDSCORE>();
+    ui::AddButton(
+        e, &world, ButtonName("showleaderboard"), T(2072, "Leaderboard"), Anchor::kTop,
+        {0.0f, 300.0f}, size, [ws] { ws->showleaderboard(); }, Panel::Style::kSecondary);
+    ui::AddButton(
+        e, &world, ButtonName("ShowAchieve"), T(2073, "Achievements"), Anchor::kTop, {0.0f, 410.0f},
+        size, [ws] { ws->ShowAchieve(); }, Panel::Style::kSecondary);
     Btn(O, "tosave_inven", T(2074, "Cloud Save"), Anchor::kTop, {0.0f, 520.0f}, size,
         &Lobby_Script::tosave_inven);
     Btn(O, "tox", T(2214, "Close"), Anchor::kBottom, {0.0f, -24.0f}, {260.0f, 80.0f},
@@ -546,10 +556,14 @@ void Builder::Credits() {
 
 // Cloud copies: menu, confirmations, progress.
 void Builder::CloudCopies() {
-    GameObject* O = Overlay("UI_SAVE_INVEN", T(2074, "Cloud Save"), 560.0f, &lobby.UI_SAVE_INVEN);
-    Btn(O, "to_s_save", T(2074, "Cloud Save"), Anchor::kTop, {0.0f, 110.0f}, {520.0f, 96.0f},
+    GameObject* O = Overlay("UI_SAVE_INVEN", T(2074, "Cloud Save"), 600.0f, &lobby.UI_SAVE_INVEN);
+    Label& when = AddLabel(e, O, "Label_CloudTime", "", Anchor::kTop, {0.0f, 92.0f},
+                           {560.0f, 44.0f}, Label::kSmall);
+    when.color = ui_palette::kTextSecondary;
+    lobby.Label_CloudTime = &when;
+    Btn(O, "to_s_save", T(2074, "Cloud Save"), Anchor::kTop, {0.0f, 150.0f}, {520.0f, 96.0f},
         &Lobby_Script::to_s_save);
-    Btn(O, "to_s_load", T(2075, "Cloud Load"), Anchor::kTop, {0.0f, 222.0f}, {520.0f, 96.0f},
+    Btn(O, "to_s_load", T(2075, "Cloud Load"), Anchor::kTop, {0.0f, 262.0f}, {520.0f, 96.0f},
         &Lobby_Script::to_s_load);
     Btn(O, "tox", T(2214, "Close"), Anchor::kBottom, {0.0f, -32.0f}, {260.0f, 88.0f},
         &Lobby_Script::tox, Panel::Style::kPrimary);
@@ -570,15 +584,28 @@ void Builder::CloudCopies() {
          "toload", &Lobby_Script::toload, &lobby.UI_LOAD},
     };
     for (const Confirm& c : confirms) {
-        O = Overlay(c.panel, T(c.title, c.title_fallback), 420.0f, c.into);
+        O = Overlay(c.panel, T(c.title, c.title_fallback), 520.0f, c.into);
         AddLabel(e, O, "Text", T(c.text, c.text_fallback), Anchor::kTop, {0.0f, 96.0f},
                  {560.0f, 120.0f});
+        if (c.into == &lobby.UI_SAVE) {
+            Label& note = AddLabel(e, O, "OB_SILENT_REFUSED",
+                                   T(2844,
+                                     "An automatic upload was skipped: the cloud copy has more "
+                                     "play time. Saving now replaces it."),
+                                   Anchor::kTop, {0.0f, 224.0f}, {560.0f, 132.0f}, Label::kSmall);
+            note.color = ui_palette::kWarning;
+            note.object().SetActive(false);
+            lobby.OB_SILENT_REFUSED = &note.object();
+        }
         Btn(O, c.handler, T(2051, "Confirm"), Anchor::kBottomRight, {-40.0f, -32.0f},
             {260.0f, 96.0f}, c.fn, Panel::Style::kPrimary);
         Btn(O, "tox_data", T(2003, "Back"), Anchor::kBottomLeft, {40.0f, -32.0f}, {260.0f, 96.0f},
             &Lobby_Script::tox_data);
     }
-    Overlay("UI_LOADING", T(2039, "Loading..."), 240.0f, &lobby.UI_LOADING);
+    O = Overlay("UI_LOADING", T(2039, "Loading..."), 240.0f, &lobby.UI_LOADING);
+    Label& wait = AddLabel(e, O, "Label_Wait", T(2848, "Talking to the games service..."),
+                           Anchor::kTop, {0.0f, 110.0f}, {560.0f, 80.0f}, Label::kSmall);
+    wait.color = ui_palette::kTextSecondary;
 }
 
 // The free-gem video offer.
@@ -629,6 +656,7 @@ void BuildLobbyScene(Engine& e) {
     b.Credits();
     b.CloudCopies();
     b.VideoOffer();
+    root.AddComponent<Google_Login_Auto>().Bool_Auto_Login_Go = false;
 
     BuildTopForm(e, nullptr, false, false);
     AddEffectManager(e);

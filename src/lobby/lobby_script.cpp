@@ -84,10 +84,25 @@ Lobby_Script::Lobby_Script() {
     OnMessage<&Lobby_Script::BTN_LANGUAGE>("BTN_LANGUAGE");
 }
 
+Lobby_Script::~Lobby_Script() {
+    if (GPC_SaveLoad::instance != nullptr && GPC_SaveLoad::instance->Lobby == this) {
+        GPC_SaveLoad::instance->Lobby = nullptr;
+    }
+}
+
+GPC_SaveLoad* Lobby_Script::Cloud() const {
+    if (GPC_SaveLoad::instance != nullptr) return GPC_SaveLoad::instance;
+    return Singleton<GPC_SaveLoad>::Instance(engine());
+}
+
 void Lobby_Script::Awake() {
     RegisterInstance(this);
     if (Prefs == nullptr) Prefs = engine().GetSystem<GameServices>().store;
     if (Data == nullptr) Data = Singleton<DataManager>::Instance(engine());
+    if (GPC_SaveLoad* cloud = Cloud()) {
+        cloud->Lobby = this;
+        cloud->Check_Data_Opened();
+    }
     if (State_Manager::instance != nullptr) {
         State_Manager::instance->UI_ACTIVE = true;
         State_Manager::instance->State_Scene_This = STATE_SCENE::LOBBY;
@@ -108,14 +123,7 @@ void Lobby_Script::Start() {
     SetFrameRate();
 
     SocialManager* social = Social(engine());
-    if (social != nullptr && social->Logined()) {
-        if (Data->gameData.UpgradeLv.size() > 3 && Data->gameData.UpgradeLv[3] >= 10) {
-            social->AchieveEnd(13);
-        }
-        if (Data->gameData.UpgradeLv.size() > 2 && Data->gameData.UpgradeLv[2] >= 10) {
-            social->AchieveEnd(12);
-        }
-    }
+    MineAchievements();
     Tint(Sprite_Lanaguge_Green, engine().GetSystem<Localization>().Language());
     const bool vip_taken = Data->gameData.GET_VIP_ITEM;
     Show(BTN_VIP[0], !vip_taken);
@@ -124,6 +132,10 @@ void Lobby_Script::Start() {
     Show(BTN_MOREGAMES, !UrlOf(Link::kMoreGames).empty());
     Show(BTN_YOUTUBE, !UrlOf(Link::kVideo).empty());
     FitMoreBox();
+    // Without a games service its buttons would only lead nowhere.
+    if (GPC_SaveLoad* cloud = Cloud(); cloud != nullptr && !cloud->Available()) {
+        for (GameObject* b : Social_Buttons) Show(b, false);
+    }
     SetIdentity();
     SetCamera();
     // The information tab starts hidden, so its own start has not run: the power line on the
@@ -142,6 +154,18 @@ void Lobby_Script::Start() {
     });
     if (social != nullptr) social->Get_Score_Player_by_Server();
     TellRecordRestored();
+    SetUI_Social();
+}
+
+void Lobby_Script::MineAchievements() {
+    SocialManager* social = Social(engine());
+    if (social == nullptr || !social->Logined()) return;
+    if (Data->gameData.UpgradeLv.size() > 3 && Data->gameData.UpgradeLv[3] >= 10) {
+        social->AchieveEnd(13);
+    }
+    if (Data->gameData.UpgradeLv.size() > 2 && Data->gameData.UpgradeLv[2] >= 10) {
+        social->AchieveEnd(12);
+    }
 }
 
 void Lobby_Script::FitMoreBox() {
@@ -160,6 +184,18 @@ void Lobby_Script::FitMoreBox() {
 void Lobby_Script::Update() {
     if (engine().GetSystem<InputState>().BackKeyDown()) OnBackKey();
     SetPanels();
+    // A sign-in answers a few frames after the press: the sign-in button goes then.
+    SocialManager* social = Social(engine());
+    if (social != nullptr && social->Logined() != shown_signed_in_) {
+        const bool signed_in_now = !shown_signed_in_;
+        SetUI_Social();
+        // The entry's signed-in steps, for a sign-in that answered after the entry.
+        if (signed_in_now) {
+            MineAchievements();
+            SetIdentity();
+            social->Get_Score_Player_by_Server();
+        }
+    }
 }
 
 GameObject* Lobby_Script::PanelOf(int state) const {
@@ -351,10 +387,20 @@ void Lobby_Script::Save_Lobby() {
 
 void Lobby_Script::SetUI_Social() {
     SocialManager* social = Social(engine());
-    if (Label_SavedTime != nullptr) {
-        Label_SavedTime->SetText(social != nullptr ? social->Get_String_Saved_Time() : "");
+    const std::string saved = social != nullptr ? social->Get_String_Saved_Time() : "";
+    if (Label_SavedTime != nullptr) Label_SavedTime->SetText(saved);
+    if (Label_CloudTime != nullptr) {
+        Label_CloudTime->SetText(saved.empty()
+                                     ? Text(engine(), 2847, "No cloud save yet")
+                                     : Text(engine(), 2846, "Last cloud save") + " " + saved);
     }
-    Show(BTN_LOGIN, social == nullptr || !social->Logined());
+    shown_signed_in_ = social != nullptr && social->Logined();
+    if (shown_signed_in_ && Prefs->GetInt("Auto_Login") == 0) Prefs->SetInt("Auto_Login", 1);
+    GPC_SaveLoad* cloud = Cloud();
+    Show(BTN_LOGIN, !shown_signed_in_ && (cloud == nullptr || cloud->Available()));
+    if (Label_GPC_NAME != nullptr && social != nullptr && Label_GPC_NAME->text().empty()) {
+        Label_GPC_NAME->SetText(social->CheckGPC_Name());
+    }
 }
 
 void Lobby_Script::saveend() {
@@ -364,16 +410,49 @@ void Lobby_Script::saveend() {
 }
 
 void Lobby_Script::loadend(const std::string& getdata_) {
-    if (Fx()) Fx()->SystemMessage(Text(engine(), 2312, "Cloud load complete"), 1);
-    // The cloud copy is the encrypted text of a record: it replaces the stored one as a
-    // whole, and the lobby comes back with it.
-    Data->Vault().SaveStoredText(getdata_);
-    Data->LoadData();
-    After(1.5, [this] { engine().LoadScene("3_Lobby"); });
+    const int kInfo = 1, kFailure = 2;
+    switch (Data->LoadData_Cloud(getdata_)) {
+        case DataManager::CloudRestore::kRestored:
+            if (Fx()) Fx()->SystemMessage(Text(engine(), 2312, "Cloud load complete"), kInfo);
+            // The lobby comes back with the restored record.
+            After(1.5, [this] { engine().LoadScene("3_Lobby"); });
+            return;
+        case DataManager::CloudRestore::kEmpty:
+            if (Fx()) Fx()->SystemMessage(Text(engine(), 2313, "No cloud save found"), kFailure);
+            break;
+        case DataManager::CloudRestore::kUnreadable:
+            if (Fx()) {
+                Fx()->SystemMessage(
+                    Text(engine(), 2840, "The cloud copy could not be read. Nothing was changed."),
+                    kFailure);
+            }
+            break;
+        case DataManager::CloudRestore::kNotStored:
+            if (Fx()) {
+                Fx()->SystemMessage(
+                    Text(engine(), 2845, "The progress could not be stored. Nothing was changed."),
+                    kFailure);
+            }
+            break;
+    }
+    Lobby_State = 0;
+    SetUI_Social();
 }
 
-void Lobby_Script::loadend_error() {
-    if (Fx()) Fx()->SystemMessage(Text(engine(), 2313, "No cloud save found"), 2);
+void Lobby_Script::loadend_error(CloudFailure why) {
+    std::string text;
+    switch (why) {
+        case CloudFailure::kTimedOut:
+            text = Text(engine(), 2841, "The games service did not answer. Please try again.");
+            break;
+        case CloudFailure::kSaveFailed:
+            text = Text(engine(), 2842, "The cloud save failed.");
+            break;
+        case CloudFailure::kLoadFailed:
+            text = Text(engine(), 2843, "The cloud load failed.");
+            break;
+    }
+    if (Fx()) Fx()->SystemMessage(text, 2);
     Lobby_State = 0;
 }
 
@@ -587,6 +666,8 @@ void Lobby_Script::tox_data() {
 void Lobby_Script::to_s_save() {
     Click();
     Lobby_State = 6;
+    GPC_SaveLoad* cloud = Cloud();
+    Show(OB_SILENT_REFUSED, cloud != nullptr && cloud->Silent_Refused);
 }
 void Lobby_Script::to_s_load() {
     Click();
@@ -594,21 +675,41 @@ void Lobby_Script::to_s_load() {
 }
 
 // Cloud copies go through the games service; while it is signed out the buttons only ask
-// it to sign in, and the player presses again once it has.
+// it to sign in, and without an open slot they open it: the player presses again then.
 void Lobby_Script::tosave() {
     Click();
-    SocialManager* s = Social(engine());
-    if (s == nullptr || !s->Logined()) {
-        if (s != nullptr) s->Login_Go();
+    GPC_SaveLoad* cloud = Cloud();
+    if (cloud == nullptr || cloud->Busy()) return;
+    if (!cloud->IsLogined()) {
+        cloud->Init();
         return;
     }
-    // A signed-in service without a saved-game slot open cannot take a copy yet.
-    loadend_error();
+    if (!cloud->Check_Bool_Opend()) {
+        cloud->OpenSavedGame_Auto();
+        return;
+    }
+    // The loading panel first: the answer comes in a later frame and takes it down.
+    Lobby_State = 8;
+    Data->SaveData_Cloud(true);
 }
 void Lobby_Script::toload() {
-    tosave();
+    Click();
+    GPC_SaveLoad* cloud = Cloud();
+    if (cloud == nullptr || cloud->Busy()) return;
+    if (!cloud->IsLogined()) {
+        cloud->Init();
+        return;
+    }
+    if (!cloud->Check_Bool_Opend()) {
+        cloud->OpenSavedGame_Auto();
+        return;
+    }
+    Lobby_State = 8;
+    cloud->Load_Cloud();
 }
-void Lobby_Script::Check_Save_Data() {}
+void Lobby_Script::Check_Save_Data() {
+    if (GPC_SaveLoad* cloud = Cloud()) cloud->OpenSavedGame_Auto();
+}
 
 void Lobby_Script::View_Ads_popup() {
     toview_ads();

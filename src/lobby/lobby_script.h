@@ -7,6 +7,7 @@
 
 #include "platform/engine/component.h"
 #include "platform/engine/singleton.h"
+#include "services/social/gpc_save_load.h"
 
 namespace dawnforge {
 
@@ -22,7 +23,9 @@ class Widget;
 // The lobby hub "3_Lobby": the panel state machine, the main tabs, the options, the
 // games-service and cloud panels, the review and quit prompts, the VIP gift, and the give
 // operations the quest and check-in screens call. One per lobby scene.
-class Lobby_Script : public Component, public ScreenSingleton<Lobby_Script> {
+class Lobby_Script : public Component,
+                     public ScreenSingleton<Lobby_Script>,
+                     public CloudOutcomeSink {
   public:
     static constexpr int kPanels = 11;
 
@@ -67,6 +70,12 @@ class Lobby_Script : public Component, public ScreenSingleton<Lobby_Script> {
     Label* Label_ID = nullptr;
     Label* Label_GPC_NAME = nullptr;
     Label* Label_SavedTime = nullptr;
+    // The cloud menu's line with the last cloud-save time (or that there is none yet), and
+    // the confirm-save panel's note that a silent upload left a longer-played copy alone.
+    Label* Label_CloudTime = nullptr;
+    GameObject* OB_SILENT_REFUSED = nullptr;
+    // Buttons that need a games service; hidden when the game runs without one.
+    std::vector<GameObject*> Social_Buttons;
     Camera* Cam_Lobby = nullptr;
     Lobby_Infor* Infor_Script = nullptr;
 
@@ -82,6 +91,7 @@ class Lobby_Script : public Component, public ScreenSingleton<Lobby_Script> {
     std::string UrlOf(Link link) const;
 
     Lobby_Script();
+    ~Lobby_Script() override;
     void Awake() override;
     void Start() override;
     void Update() override;
@@ -96,9 +106,10 @@ class Lobby_Script : public Component, public ScreenSingleton<Lobby_Script> {
     void Plus_Chest(int chest_index_, int amount, bool bool_popup_);
     void Save_Lobby();
     void SetUI_Social();
-    void saveend();
-    void loadend(const std::string& getdata_);
-    void loadend_error();
+    void saveend() override;
+    void loadend(const std::string& getdata_) override;
+    void loadend_error() { loadend_error(CloudFailure::kLoadFailed); }
+    void loadend_error(CloudFailure why) override;
 
     // --- button handlers
     void Btn_Lobby_(int i);
@@ -170,6 +181,9 @@ class Lobby_Script : public Component, public ScreenSingleton<Lobby_Script> {
     void PostPower();
     void Open(const std::string& url);
     void FitMoreBox();
+    GPC_SaveLoad* Cloud() const;
+    void MineAchievements();
+    bool shown_signed_in_ = false;
 };
 
 // The camera size of a "WideCam" choice (0, 1, 2); 0 for a value that changes nothing.

@@ -44,7 +44,9 @@ void DataManager::Awake() {
     prefs_->Init(context_.passphrase);
 }
 
-void DataManager::Start() { StartUp(engine().sceneName()); }
+void DataManager::Start() {
+    StartUp(engine().sceneName());
+}
 
 void DataManager::Update() {
     // After an erase the start-up rule runs again once the start-up scene is back.
@@ -138,28 +140,52 @@ void DataManager::AddPlayTime(float deltaTime) {
 }
 
 void DataManager::Plus_Gold(int32_t plus_numb) {
-        gameData.gold = std::min(Add(gameData.gold, plus_numb), kGoldCap);
+    gameData.gold = std::min(Add(gameData.gold, plus_numb), kGoldCap);
 }
-void DataManager::Minus_Gold(int32_t minus_numb) { gameData.gold = Add(gameData.gold, -int64_t{minus_numb}); }
-void DataManager::Plus_Gem(int32_t amount) { gameData.gem = Add(gameData.gem, amount); }
-void DataManager::Minus_Gem(int32_t amount) { gameData.gem = Add(gameData.gem, -int64_t{amount}); }
-void DataManager::Plus_S_Key(int32_t amount) { gameData.s_key = Add(gameData.s_key, amount); }
-void DataManager::Minus_S_Key(int32_t amount) { gameData.s_key = Add(gameData.s_key, -int64_t{amount}); }
-void DataManager::Plus_G_Key(int32_t amount) { gameData.g_key = Add(gameData.g_key, amount); }
-void DataManager::Minus_G_Key(int32_t amount) { gameData.g_key = Add(gameData.g_key, -int64_t{amount}); }
-void DataManager::Plus_BCoin(int32_t amount) { gameData.coin_boss = Add(gameData.coin_boss, amount); }
-void DataManager::Minus_BCoin(int32_t amount) { gameData.coin_boss = Add(gameData.coin_boss, -int64_t{amount}); }
+void DataManager::Minus_Gold(int32_t minus_numb) {
+    gameData.gold = Add(gameData.gold, -int64_t{minus_numb});
+}
+void DataManager::Plus_Gem(int32_t amount) {
+    gameData.gem = Add(gameData.gem, amount);
+}
+void DataManager::Minus_Gem(int32_t amount) {
+    gameData.gem = Add(gameData.gem, -int64_t{amount});
+}
+void DataManager::Plus_S_Key(int32_t amount) {
+    gameData.s_key = Add(gameData.s_key, amount);
+}
+void DataManager::Minus_S_Key(int32_t amount) {
+    gameData.s_key = Add(gameData.s_key, -int64_t{amount});
+}
+void DataManager::Plus_G_Key(int32_t amount) {
+    gameData.g_key = Add(gameData.g_key, amount);
+}
+void DataManager::Minus_G_Key(int32_t amount) {
+    gameData.g_key = Add(gameData.g_key, -int64_t{amount});
+}
+void DataManager::Plus_BCoin(int32_t amount) {
+    gameData.coin_boss = Add(gameData.coin_boss, amount);
+}
+void DataManager::Minus_BCoin(int32_t amount) {
+    gameData.coin_boss = Add(gameData.coin_boss, -int64_t{amount});
+}
 
 namespace {
 
 int32_t* ScrollCount(GameData& d, int32_t grade) {
     switch (grade) {
-        case 1: return &d.Scroll_Normal;
-        case 2: return &d.Scroll_Magic;
-        case 3: return &d.Scroll_Rare;
-        case 4: return &d.Scroll_Unique;
-        case 5: return &d.Scroll_Legend;
-        default: return nullptr;
+        case 1:
+            return &d.Scroll_Normal;
+        case 2:
+            return &d.Scroll_Magic;
+        case 3:
+            return &d.Scroll_Rare;
+        case 4:
+            return &d.Scroll_Unique;
+        case 5:
+            return &d.Scroll_Legend;
+        default:
+            return nullptr;
     }
 }
 
@@ -182,7 +208,12 @@ bool DataManager::SaveData() {
 
 bool DataManager::Save_AutoPass() {
     if (vault_->Save(gameData)) return true;
-    LogError("the game could not be saved: " + context_.store->LastError());
+    const auto& error = vault_->LastSaveError();
+    LogError("the game could not be saved: " + error.detail);
+    if (!save_failure_told_ && context_.on_save_failed) {
+        save_failure_told_ = true;
+        context_.on_save_failed(error);
+    }
     return false;
 }
 
@@ -194,8 +225,41 @@ void DataManager::LoadData() {
     LoadStored();
 }
 
+bool DataManager::SaveData_Cloud(bool bool_with_popup_) {
+    CloudSaveHook* cloud = context_.cloud ? context_.cloud() : nullptr;
+    if (cloud == nullptr || !cloud->IsLogined()) return false;
+    if (!cloud->Check_Bool_Opend()) {
+        cloud->Check_Data_Opened();
+        return false;
+    }
+    cloud->Save_Cloud(prefs_->GetStringData(RecordVault::kRecordKey, gameData),
+                      gameData.Infor_Total_Playtime, bool_with_popup_);
+    return true;
+}
+
+DataManager::CloudRestore DataManager::LoadData_Cloud(const std::string& intostringd_) {
+    if (intostringd_.empty()) return CloudRestore::kEmpty;
+    // Decoded and checked before anything changes: a copy from another passphrase, a
+    // damaged one or one that is not a record at all leaves the game as it is.
+    const auto json = prefs_->Decrypt(intostringd_);
+    if (!json || json->find("\"playerName\"") == std::string::npos) {
+        return CloudRestore::kUnreadable;
+    }
+    auto restored = prefs_->GetClass_String<GameData>(RecordVault::kRecordKey, intostringd_);
+    if (!restored) return CloudRestore::kUnreadable;
+    GameData previous = std::move(gameData);
+    gameData = std::move(*restored);
+    // The full save copies the running offer clocks into the new record and stamps
+    // "TIME_SAVE", so the device's cooldowns survive the restore.
+    if (!SaveData()) {
+        gameData = std::move(previous);
+        return CloudRestore::kNotStored;
+    }
+    return CloudRestore::kRestored;
+}
+
 void DataManager::Delete_All_Player_Data() {
-    prefs_->DeleteAll();
+    vault_->DeleteAll();
     // The record in memory goes too, or the next save would write the erased game back.
     gameData = GameData{};
     last_load_ = {};
@@ -235,15 +299,24 @@ void DataManager::CheckLanguage() {
     const std::string name =
         context_.device != nullptr ? context_.device->SystemLanguage() : std::string("English");
     int32_t code = 0;
-    if (name == "Korean") code = 1;
-    else if (name == "Japanese") code = 2;
-    else if (name == "Chinese" || name == "ChineseSimplified") code = 3;
-    else if (name == "ChineseTraditional") code = 4;
-    else if (name == "French") code = 5;
-    else if (name == "Spanish") code = 6;
-    else if (name == "German") code = 7;
-    else if (name == "Portuguese") code = 8;
-    else if (name == "Russian") code = 9;
+    if (name == "Korean")
+        code = 1;
+    else if (name == "Japanese")
+        code = 2;
+    else if (name == "Chinese" || name == "ChineseSimplified")
+        code = 3;
+    else if (name == "ChineseTraditional")
+        code = 4;
+    else if (name == "French")
+        code = 5;
+    else if (name == "Spanish")
+        code = 6;
+    else if (name == "German")
+        code = 7;
+    else if (name == "Portuguese")
+        code = 8;
+    else if (name == "Russian")
+        code = 9;
     context_.store->SetInt("Language", code);
 }
 

@@ -24,10 +24,16 @@ struct DataManagerContext {
     const DeviceInfo* device = nullptr;
     const SocialIdentity* social = nullptr;
     OfferClockHook* clock = nullptr;
+    // The cloud-save component, found when a cloud save runs (it may come up later).
+    std::function<CloudSaveHook*()> cloud;
     // The 48-hour double-reward event has ended: the lobby event's switches go off.
     std::function<void()> on_event_end;
     std::function<void(const std::string&)> load_scene;  // asks the engine for a scene
-    std::function<void()> on_ready;                       // raises ON_DataManager
+    std::function<void()> on_ready;                      // raises ON_DataManager
+    // A save failed (disk full, read-only, I/O error). Called once per run with the first
+    // error (RecordVault::PlainWords puts it in plain words); play goes on and every later
+    // save tries again.
+    std::function<void(const RecordVault::SaveError& cause)> on_save_failed;
 };
 
 // Where a data manager made by the engine (through Singleton) finds its services. The
@@ -40,7 +46,7 @@ struct PersistenceServices : EngineSystem {
 // Owner of the save record for the whole run. Reached through Singleton<DataManager>; it
 // survives every scene load.
 class DataManager : public Component {
-public:
+  public:
     static constexpr const char* kClassName = "DataManager";
 
     DataManager() = default;  // the engine's way: services come from PersistenceServices
@@ -91,6 +97,15 @@ public:
     void LoadData();
     void Delete_All_Player_Data();
 
+    // --- cloud copy. The save is skipped (false) while signed out, and while no slot is
+    // open (it opens one); `bool_with_popup_` is the player's own save, the silent ones
+    // after gem draws pass false.
+    bool SaveData_Cloud(bool bool_with_popup_);
+    enum class CloudRestore { kRestored, kEmpty, kUnreadable, kNotStored };
+    // Makes a cloud copy the record, keeping the device's running offer clocks. A copy that
+    // is empty or cannot be read changes nothing.
+    CloudRestore LoadData_Cloud(const std::string& intostringd_);
+
     // --- daily and event rules
     void Reset_All_Daily_Quest();
     bool Check_Can_Get_7day() const;
@@ -106,7 +121,7 @@ public:
     PreferenceStore& Store() { return *context_.store; }
     RecordVault& Vault() { return *vault_; }
 
-private:
+  private:
     void EnsureServices();
     void CreateNewGame();
     // Loads the stored record into gameData; false when there is none readable.
@@ -118,6 +133,7 @@ private:
     std::optional<RecordVault> vault_;
     RecordVault::LoadResult last_load_;
     float last_frame_seconds_ = 0.0f;
+    bool save_failure_told_ = false;
     bool started_ = false;
     bool restart_pending_ = false;
 };

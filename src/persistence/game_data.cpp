@@ -144,6 +144,58 @@ bool ReadValue(const Json& j, std::vector<T>& v) {
     return true;
 }
 
+// Counts array elements while the text is scanned, before anything is built, and stops at
+// the first array that is too long.
+class LengthGuard : public nlohmann::json_sax<Json> {
+  public:
+    std::string why;
+
+    bool null() override { return Value(); }
+    bool boolean(bool) override { return Value(); }
+    bool number_integer(number_integer_t) override { return Value(); }
+    bool number_unsigned(number_unsigned_t) override { return Value(); }
+    bool number_float(number_float_t, const string_t&) override { return Value(); }
+    bool string(string_t&) override { return Value(); }
+    bool binary(binary_t&) override { return Value(); }
+    bool start_object(std::size_t) override {
+        if (!Value()) return false;
+        open_.push_back(kObject);
+        return true;
+    }
+    bool key(string_t& k) override {
+        if (open_.size() == 1) member_ = k;
+        return true;
+    }
+    bool end_object() override {
+        open_.pop_back();
+        return true;
+    }
+    bool start_array(std::size_t) override {
+        if (!Value()) return false;
+        open_.push_back(0);
+        return true;
+    }
+    bool end_array() override {
+        open_.pop_back();
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+        return false;
+    }
+
+  private:
+    static constexpr size_t kObject = SIZE_MAX;
+    bool Value() {
+        if (open_.empty() || open_.back() == kObject) return true;
+        if (++open_.back() <= kMaxRecordArrayLength) return true;
+        why = "the member '" + member_ + "' has more than " +
+              std::to_string(kMaxRecordArrayLength) + " elements, the most a record may hold";
+        return false;
+    }
+    std::vector<size_t> open_;  // per open container: elements so far, or kObject
+    std::string member_;
+};
+
 }  // namespace
 
 std::string ToJsonText(const GameData& data) {
@@ -162,9 +214,18 @@ std::string ToJsonText(const GameData& data) {
     return out;
 }
 
-bool FromJsonText(std::string_view json, GameData& into) {
+bool FromJsonText(std::string_view json, GameData& into, std::string* why) {
+    LengthGuard guard;
+    Json::sax_parse(json, &guard, nlohmann::json::input_format_t::json, /*strict=*/false);
+    if (!guard.why.empty()) {
+        if (why != nullptr) *why = guard.why;
+        return false;
+    }
     Json doc = Json::parse(json, nullptr, /*allow_exceptions=*/false);
-    if (!doc.is_object()) return false;
+    if (!doc.is_object()) {
+        if (why != nullptr) *why = "the text is not a JSON object";
+        return false;
+    }
     GameData d;
     bool ok = true;
     ForEachField(d, [&](std::string_view name, auto& field) {
@@ -172,6 +233,8 @@ bool FromJsonText(std::string_view json, GameData& into) {
         auto it = doc.find(name);
         if (it == doc.end()) return;
         ok = ReadValue(*it, field);
+        if (!ok && why != nullptr)
+            *why = "the member '" + std::string(name) + "' has the wrong type";
     });
     if (!ok) return false;
     into = std::move(d);

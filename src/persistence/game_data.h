@@ -265,9 +265,15 @@ void ForEachField(Record& d, Visitor&& v) {
 // The record as the stored JSON text: one member per field in order, arrays as stored,
 // EQUIPED nested, an absent string as null.
 std::string ToJsonText(const GameData& data);
+// The most elements any array of a stored record may have: twenty times the longest array
+// a record is made with. A longer one is not a record this game wrote, and reading it
+// would cost every start seconds and hundreds of megabytes.
+inline constexpr size_t kMaxRecordArrayLength = 10'000;
+
 // Reads a record: construction defaults, then every member present in the text (array
 // lengths from the text). Members the record does not have are ignored. False, with
-// `into` untouched, when the text is not a JSON object or a member has the wrong type.
-bool FromJsonText(std::string_view json, GameData& into);
+// `into` untouched, when the text is not a JSON object, a member has the wrong type or an
+// array is longer than kMaxRecordArrayLength; `why`, when given, then says which.
+bool FromJsonText(std::string_view json, GameData& into, std::string* why = nullptr);
 
 }  // namespace dawnforge

@@ -1,54 +1,120 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "persistence/game_data.h"
 #include "persistence/player_prefs_pro2.h"
 
 namespace dawnforge {
 
-// Keeps the save record safe: a save replaces the old record in one commit and keeps the
-// previous ones as backups; a stored record that cannot be read is set aside, never
-// overwritten, and the newest readable backup takes its place.
+// The record's backups as files of their own in a folder of the data directory, so that a
+// damaged database never holds the only good copy. Each file holds the stored text of one
+// save under its save number; each is written whole or not at all (temporary file, fsync,
+// rename, fsync of the folder).
+class BackupFolder {
+  public:
+    explicit BackupFolder(std::filesystem::path dir) : dir_(std::move(dir)) {}
+
+    struct File {
+        long long seq = 0;
+        std::filesystem::path path;
+    };
+    std::vector<File> List() const;  // newest first
+    std::optional<std::string> Read(const File& file) const;
+    // False with `err` set to the errno of the step that failed.
+    bool Write(long long seq, std::string_view text, int& err);
+    // Keeps the `keep` newest files.
+    void Prune(size_t keep);
+    // False with `err` set when a file could not be removed.
+    bool RemoveAll(int& err);
+
+    const std::filesystem::path& dir() const { return dir_; }
+
+  private:
+    std::filesystem::path dir_;
+};
+
+// Keeps the save record safe. Every save writes the record into the store and, under a
+// new save number, into the backup folder beside it, which keeps the last few saves. A
+// start-up reads the newest readable of them all: the store's record, the backup files
+// (a file newer than the store means the store lost a commit), and the backups older
+// stores kept inside themselves. A stored record that cannot be read is set aside, never
+// overwritten.
 class RecordVault {
-public:
+  public:
     static constexpr const char* kRecordKey = "gameData";
+    // Backups kept besides the current record.
     static constexpr int kBackups = 3;
     // Plain preference that tells the lobby what happened at load, until it has told the
     // player: 1 = restored from a backup, 2 = nothing readable, a new game was started.
     static constexpr const char* kNoticeKey = "RECORD_RESTORED";
+    // The store's save number of its record, and the backup folder's name.
+    static constexpr const char* kSeqName = "record_seq";
+    static constexpr const char* kFolderName = "backups";
 
-    explicit RecordVault(PlayerPrefsPro2& prefs) : prefs_(prefs) {}
+    // The backup folder is the store's data directory's; a store in memory keeps its
+    // backups inside itself, as older stores did.
+    explicit RecordVault(PlayerPrefsPro2& prefs);
 
-    bool HasRecord() const { return prefs_.HasKey(kRecordKey); }
+    bool HasRecord() const;
 
-    // Writes `record` as the current record; the old current one becomes the newest
-    // backup. All in one transaction. False (and nothing changed) when the store failed.
+    // Writes `record` as the current record and as the newest backup. False when either
+    // could not be written (LastSaveError says why); the store then still holds the
+    // previous record, or the folder does, and the next save tries both again.
     bool Save(const GameData& record);
-    // The same, from text already encrypted (a cloud copy, an import).
+    // The same, from text already encrypted (a cloud copy). A text that does not decrypt
+    // and read as a record is refused, and nothing changes.
     bool SaveStoredText(const std::string& stored_text);
+
+    struct SaveError {
+        enum class Cause { None, DiskFull, ReadOnly, IoError, Damaged, Other };
+        Cause cause = Cause::None;
+        std::string detail;  // the system's own words
+    };
+    const SaveError& LastSaveError() const { return save_error_; }
+    // The cause in words a player understands, e.g. "the disk is full".
+    static std::string PlainWords(const SaveError& error);
 
     struct LoadResult {
         std::optional<GameData> record;  // nothing: no record at all (or none readable)
-        bool recovered = false;          // the current record was unreadable
+        bool recovered = false;          // the current record was unreadable or missing
         int backup_used = 0;             // 1 = newest backup, ... (0: none)
         std::string set_aside_as;        // the copy name the unreadable text was kept under
+        std::string source;              // where the record came from, for the tools
+        std::string refused_because;     // why the store's own record was not used
     };
-    // Reads the current record, recovering as described above. Recovery is written to the
-    // store at once so the next start finds a readable record, unless `apply` is false
-    // (a tool that only looks).
+    // Reads the newest readable record, recovering as described above. Recovery is written
+    // to the store at once so the next start finds a readable record, unless `apply` is
+    // false (a tool that only looks).
     LoadResult Load(bool apply = true);
 
+    // Backups kept inside the store (older stores, stores in memory), oldest first.
     std::vector<std::string> BackupNames() const;
+    // The backup folder, when the store has a data directory.
+    const BackupFolder* Folder() const { return folder_ ? &*folder_ : nullptr; }
 
-private:
-    bool RotateAndWrite(const std::string& stored_text);
+    // Erases the backup files and then every entry of the store.
+    bool DeleteAll();
+
+  private:
+    struct Candidate;
+    bool Write(const std::string& stored_text);
+    bool RotateInStore(const std::string& stored_text);
+    bool WriteWithFolder(const std::string& stored_text);
+    std::optional<GameData> Decode(const std::string& text, std::string* why) const;
+    long long NextSeq();
 
     PlayerPrefsPro2& prefs_;
+    std::optional<BackupFolder> folder_;
     // The text this process last read or wrote as the current record: the same text
     // saved again adds no backup, and comparing in memory spares a read of the entry.
     std::optional<std::string> current_text_;
+    bool file_is_current_ = false;  // the newest backup file holds current_text_
+    long long seq_ = -1;            // highest save number seen (-1: not looked yet)
+    SaveError save_error_;
 };
 
 }  // namespace dawnforge

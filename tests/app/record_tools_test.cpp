@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -92,6 +95,13 @@ TEST_F(RecordTools, BadInputFailsWithOneLineAndChangesNothing) {
     auto before = Run({"prefs", "list"}).out;
     const auto bad_file = data.path() / "bad.json";
     std::ofstream(bad_file) << R"({"gold":"a lot"})";
+    const auto long_file = data.path() / "long.json";
+    {
+        std::ofstream out(long_file);
+        out << R"({"gold":1,"KILL_MONSTER":[0)";
+        for (int i = 0; i < 200'000; ++i) out << ",0";
+        out << "]}";
+    }
     struct Case {
         std::vector<std::string> args;
         std::string input, message;
@@ -102,6 +112,7 @@ TEST_F(RecordTools, BadInputFailsWithOneLineAndChangesNothing) {
              {{"save", "encode"}, "{not json", "not JSON"},
              {{"save", "encode"}, R"({"gold":[1]})", "not a save record"},
              {{"save", "import", bad_file.string()}, "", "not a save record"},
+             {{"save", "import", long_file.string()}, "", "'KILL_MONSTER' has more than 10000"},
              {{"save", "import", "/no/such/file.json"}, "", "cannot read"},
              {{"save", "show"}, "", "no save record"},
              {{"save", "frobnicate"}, "", "usage"},
@@ -151,9 +162,68 @@ TEST_F(RecordTools, ShowReportsARecoveryWithoutChangingTheStore) {
     }
     auto shown = Run({"save", "show"});
     ASSERT_EQ(shown.status, 0);
-    EXPECT_EQ(nlohmann::ordered_json::parse(shown.out)["gold"], 10);
+    // The newest save is in the backup folder too, so nothing is lost.
+    EXPECT_EQ(nlohmann::ordered_json::parse(shown.out)["gold"], 20);
     EXPECT_NE(shown.err.find("cannot be read"), std::string::npos);
     EXPECT_EQ(Run({"save", "show"}).err, shown.err);  // still damaged: show only looks
+}
+
+// The commands that only look work on a folder nobody may write, where not even the lock
+// file can be made. Run as an ordinary user, since root may write anywhere.
+TEST_F(RecordTools, LookingCommandsWorkOnAReadOnlyFolder) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to drop to an ordinary user";
+    {
+        std::string error;
+        auto store = PreferenceStore::Open(data.path(), error);
+        ASSERT_TRUE(store) << error;
+        DataManagerContext ctx;
+        ctx.store = store.get();
+        ctx.passphrase = "KOVRADUNET";
+        DataManager m(ctx);
+        m.Awake();
+        m.StartUp("0_Logo");
+        m.Plus_Gold(77);
+        ASSERT_TRUE(m.SaveData());
+        store->SetInt("Language", 3);
+    }
+    std::filesystem::remove(data.path() / "dawnforge.lock");
+    for (const auto* dir : {&data, &config}) {
+        chmod(dir->str().c_str(), 0555);
+        for (const auto& e : std::filesystem::recursive_directory_iterator(dir->path())) {
+            chmod(e.path().c_str(), std::filesystem::is_directory(e.path()) ? 0555 : 0444);
+        }
+    }
+    struct Case {
+        std::vector<std::string> args;
+        const char* in_output;
+    } cases[] = {
+        {{"save", "show"}, "\"gold\": 77"},
+        {{"prefs", "list"}, "Language\tint\t3"},
+        {{"prefs", "get", "Language"}, "3"},
+        {{"stats"}, "power: "},
+    };
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        if (setgid(65534) != 0 || setuid(65534) != 0) _exit(100);
+        int failed = 0;
+        for (size_t i = 0; i < std::size(cases); ++i) {
+            auto r = Run(cases[i].args);
+            if (r.status != 0 || r.out.find(cases[i].in_output) == std::string::npos) {
+                std::fprintf(stderr, "%s: status %d\n%s%s", cases[i].args[0].c_str(), r.status,
+                             r.out.c_str(), r.err.c_str());
+                failed |= 1 << i;
+            }
+        }
+        if (Run({"prefs", "set", "Language", "int", "4"}).status == 0) failed |= 64;
+        _exit(failed);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    for (const auto* dir : {&data, &config}) chmod(dir->str().c_str(), 0755);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "bit i: case i failed; 64: a write was allowed";
+    EXPECT_FALSE(std::filesystem::exists(data.path() / "dawnforge.lock"));
 }
 
 }  // namespace

@@ -24,23 +24,11 @@
 #include "rules/data_base_script.h"
 #include "services/reward_video/full_ad_in_game_tkrv.h"
 #include "services/social/social_manager.h"
+#include "support/fake_games.h"
 
 namespace dawnforge::battle_test {
 
-class RecordingGames : public GamesService {
-  public:
-    std::vector<std::pair<std::string, long>> scores;
-    std::vector<std::string> unlocked;
-    bool IsLogined() const override { return false; }
-    std::string Get_User_Name() const override { return {}; }
-    void Init() override {}
-    void ShowAchievementUI() override {}
-    void ShowLeaderboardUI() override {}
-    void ReportScore(const std::string& id, long s) override { scores.push_back({id, s}); }
-    void UnlockAchievement(const std::string& id) override { unlocked.push_back(id); }
-    void Get_Score_Player(const std::string&, std::function<void(long)>) override {}
-    std::string Get_String_Saved_Time() const override { return {}; }
-};
+using RecordingGames = test::FakeGames;
 
 // A small battle scene, headless: the record on a new game, the rules over the shipped
 // content, a hero with set values, the controller with its panels, the reward service and

@@ -308,20 +308,6 @@ TEST(LobbyNavigation, ShopButtonsWriteTheShopTabs) {
     EXPECT_EQ(w.store->GetInt("SHOP"), 1);
 }
 
-TEST(LobbyCloud, SignedOutCopiesOnlyAskToSignIn) {
-    Lobby w;
-    auto& games = w.engine->GetSystem<SocialServices>().signed_out;
-    const int attempts = games.sign_in_attempts;
-    w.lobby().Lobby_State = 6;
-    w.Run(1.0 / 60.0);
-    ASSERT_TRUE(w.Click("UI_SAVE/tosave"));
-    EXPECT_EQ(games.sign_in_attempts, attempts + 1);
-    EXPECT_EQ(w.lobby().Lobby_State, 6);
-    // Signed out, the games-service panel offers its sign-in button.
-    w.lobby().SetUI_Social();
-    EXPECT_TRUE(w.lobby().BTN_LOGIN->activeSelf());
-}
-
 struct RecordingOpener : UrlOpener {
     std::vector<std::string> opened;
     bool Open(const std::string& url) override {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "../boot/boot_fixture.h"
@@ -15,6 +16,7 @@
 #include "rules/event_main.h"
 #include "services/localization/localization.h"
 #include "services/reward_video/full_ad_in_game_tkrv.h"
+#include "services/social/gpc_save_load.h"
 #include "services/social/social_manager.h"
 
 namespace dawnforge::test {
@@ -24,8 +26,14 @@ namespace dawnforge::test {
 struct LobbyWorld : BootWorld {
     Event_Main events;
 
-    LobbyWorld() {
+    // `wire` runs before the game boots: a test's games service goes in there.
+    explicit LobbyWorld(const std::function<void(Engine&)>& wire = {}) {
         engine->GetSystem<GameServices>().events = &events;
+        Engine* e = engine.get();
+        engine->GetSystem<PersistenceServices>().context.cloud = [e]() -> CloudSaveHook* {
+            return Singleton<GPC_SaveLoad>::Instance(*e);
+        };
+        if (wire) wire(*engine);
         ConnectLocalization(*engine, store.get(), &content->tables, nullptr);
         engine->RegisterScene("3_Lobby", BuildLobbyScene);
         engine->RegisterScene("7_Select", BuildSelectScene);

@@ -1,5 +1,6 @@
-// Kills a process in the middle of saving, many times, and checks that the store always
-// opens and holds a whole, readable record.
+// Kills a playing process at random moments, many times, and checks that the store always
+// opens, holds a whole, readable record, and never one older than the last save the game
+// was told had succeeded.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -20,9 +21,12 @@ DataManagerContext Context(PreferenceStore* store) {
     return ctx;
 }
 
-// The child: saves forever, each record internally consistent (gold == gem == the
-// number of weapons in the bag), with every array full so a save takes a while.
-[[noreturn]] void SaveForever(const std::filesystem::path& dir, int start) {
+// The child plays forever: preference writes and saves, each record internally
+// consistent (gold == gem == the number of weapons in the bag), every array full so a save
+// takes a while. After each save that returned true it reports that save's number on
+// `report`, so the parent knows the newest record the game was told is safe.
+[[noreturn]] void PlayForever(const std::filesystem::path& dir, int start, int report,
+                              unsigned seed) {
     std::string error;
     auto store = PreferenceStore::Open(dir, error);
     if (!store) _exit(3);
@@ -31,47 +35,84 @@ DataManagerContext Context(PreferenceStore* store) {
     m.StartUp("0_Logo");
     GameData& d = m.gameData;
     std::fill(d.KILL_MONSTER.begin(), d.KILL_MONSTER.end(), 1.25);
+    std::mt19937 rng(seed);
     for (int i = start;; ++i) {
+        for (int k = static_cast<int>(rng() % 4); k > 0; --k) {
+            store->SetInt("Stage", static_cast<int32_t>(rng() % 100));
+        }
         d.gold = d.gem = i;
         std::fill(d.Sword_Index.begin(), d.Sword_Index.end(), i);
         if (!m.SaveData()) _exit(4);
+        if (write(report, &i, sizeof i) != sizeof i) _exit(5);
     }
 }
 
-TEST(CrashSafety, KilledWhileSavingTheStoreAlwaysHoldsAWholeRecord) {
+TEST(CrashSafety, KilledAtRandomMomentsOfPlayNothingReportedSavedIsLost) {
     test::TempDir dir;
     std::mt19937 rng(20261222);
     std::uniform_int_distribution<int> delay_us(5'000, 250'000);
-    int last_seen = 0;
-    constexpr int kRounds = 40;
+    int reported = 0;  // the newest save any child was told had succeeded
+    int lost_rounds = 0;
+    constexpr int kRounds = 30;
     for (int round = 0; round < kRounds; ++round) {
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
         pid_t pid = fork();
         ASSERT_GE(pid, 0);
-        if (pid == 0) SaveForever(dir.path(), last_seen + 1);
+        if (pid == 0) {
+            close(fds[0]);
+            PlayForever(dir.path(), reported + 1, fds[1], static_cast<unsigned>(round));
+        }
+        close(fds[1]);
         usleep(static_cast<useconds_t>(delay_us(rng)));
         kill(pid, SIGKILL);
         int status = 0;
         waitpid(pid, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the saver stopped by itself, status " << status;
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the player stopped by itself, status " << status;
+        int n = 0;
+        while (read(fds[0], &n, sizeof n) == sizeof n) reported = std::max(reported, n);
+        close(fds[0]);
 
         std::string error;
         auto store = PreferenceStore::Open(dir.path(), error);
         ASSERT_TRUE(store) << "round " << round << ": " << error;
+        ASSERT_FALSE(store->Rebuilt()) << "round " << round << ": a kill damaged the store";
         DataManager m(Context(store.get()));
         m.Awake();
         m.StartUp("not the start-up scene");  // load only, never create
         const auto& load = m.LastLoad();
         ASSERT_FALSE(load.recovered) << "round " << round << ": the record was damaged";
         const GameData& d = m.gameData;
-        if (d.gold == 0) continue;  // killed before the first save finished
         EXPECT_EQ(d.gold, d.gem) << "round " << round;
         EXPECT_EQ(d.Sword_Index.size(), 60u);
-        EXPECT_EQ(d.Sword_Index.back(), d.gold) << "round " << round;
+        if (d.gold != 0) {
+            EXPECT_EQ(d.Sword_Index.back(), d.gold) << "round " << round;
+        }
         EXPECT_EQ(d.KILL_MONSTER.size(), 500u);
-        EXPECT_GE(d.gold, last_seen) << "a committed save was lost";
-        last_seen = d.gold;
+        if (d.gold < reported) ++lost_rounds;
+        EXPECT_GE(d.gold, reported) << "round " << round << ": a save reported done was lost";
+        reported = std::max(reported, d.gold);
     }
-    EXPECT_GT(last_seen, 0) << "no save ever completed; the test proved nothing";
+    std::cout << kRounds << " kills, newest save reported " << reported << ", rounds that lost one "
+              << lost_rounds << '\n';
+    EXPECT_EQ(lost_rounds, 0);
+    EXPECT_GT(reported, 0) << "no save ever completed; the test proved nothing";
+
+    // The next save clears what the kills left half-written in the backup folder.
+    std::string error;
+    auto store = PreferenceStore::Open(dir.path(), error);
+    ASSERT_TRUE(store) << error;
+    DataManager m(Context(store.get()));
+    m.Awake();
+    m.StartUp("not the start-up scene");
+    m.gameData.gold = m.gameData.gem = reported + 1;
+    ASSERT_TRUE(m.SaveData());
+    std::vector<std::string> left;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path() / "backups")) {
+        left.push_back(e.path().filename().string());
+    }
+    EXPECT_EQ(left.size(), static_cast<size_t>(RecordVault::kBackups + 1)) << left.back();
+    for (const auto& name : left) EXPECT_TRUE(name.starts_with("record.")) << name;
 }
 
 }  // namespace

@@ -205,5 +205,37 @@ TEST(GameData, WrongShapesAreRejectedAndLeaveTheTargetAlone) {
     }
 }
 
+// An array far longer than any record has is refused before anything is built, and the
+// refusal names the member and the limit; one at the limit still reads.
+TEST(GameData, AbsurdlyLongArraysAreRefusedByName) {
+    auto text_with = [](const char* member, size_t n) {
+        std::string t = std::string("{\"gold\":7,\"") + member + "\":[";
+        for (size_t i = 0; i < n; ++i) t += i ? ",1" : "1";
+        return t + "]}";
+    };
+    GameData d;
+    ASSERT_TRUE(FromJsonText(text_with("KILL_MONSTER", kMaxRecordArrayLength), d));
+    EXPECT_EQ(d.KILL_MONSTER.size(), kMaxRecordArrayLength);
+
+    for (const auto& [member, n] : std::vector<std::pair<const char*, size_t>>{
+             {"KILL_MONSTER", kMaxRecordArrayLength + 1}, {"UpgradeLv", 2'000'000}}) {
+        GameData e;
+        e.gold = 42;
+        std::string why;
+        EXPECT_FALSE(FromJsonText(text_with(member, n), e, &why)) << member;
+        EXPECT_NE(why.find(member), std::string::npos) << why;
+        EXPECT_NE(why.find(std::to_string(kMaxRecordArrayLength)), std::string::npos) << why;
+        EXPECT_EQ(e.gold, 42);
+    }
+    // An array inside an array counts too, under the member that holds it.
+    std::string nested = "{\"Skin_Lv\":[[1";
+    for (size_t i = 0; i < kMaxRecordArrayLength; ++i) nested += ",1";
+    nested += "]]}";
+    std::string why;
+    GameData f;
+    EXPECT_FALSE(FromJsonText(nested, f, &why));
+    EXPECT_NE(why.find("Skin_Lv"), std::string::npos) << why;
+}
+
 }  // namespace
 }  // namespace dawnforge

@@ -5,10 +5,15 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <cstring>
+#include <ctime>
+#include <fstream>
+#include <functional>
+#include <map>
 #include <stdexcept>
 #include <system_error>
 
@@ -18,15 +23,26 @@ namespace dawnforge {
 
 namespace {
 
-constexpr const char* kSchema =
+constexpr const char* kPrefsTable =
     "CREATE TABLE IF NOT EXISTS prefs ("
     "  key TEXT PRIMARY KEY NOT NULL,"
     "  kind INTEGER NOT NULL,"
-    "  value NOT NULL) WITHOUT ROWID;"
+    "  value NOT NULL) WITHOUT ROWID;";
+constexpr const char* kCopiesTable =
     "CREATE TABLE IF NOT EXISTS record_copies ("
     "  name TEXT PRIMARY KEY NOT NULL,"
     "  text TEXT NOT NULL,"
     "  saved_at INTEGER NOT NULL) WITHOUT ROWID;";
+constexpr const char* kMetaTable =
+    "CREATE TABLE IF NOT EXISTS meta ("
+    "  name TEXT PRIMARY KEY NOT NULL,"
+    "  value INTEGER NOT NULL) WITHOUT ROWID;";
+
+std::string TableSql(std::string_view table) {
+    if (table == "prefs") return kPrefsTable;
+    if (table == "record_copies") return kCopiesTable;
+    return kMetaTable;
+}
 
 struct Stmt {
     sqlite3_stmt* s = nullptr;
@@ -54,7 +70,220 @@ int64_t NowUnix() {
         .count();
 }
 
+// The codes with which SQLite says the file itself is bad, as opposed to a folder it may
+// not write or a lock it cannot get.
+bool IsDamage(int rc) {
+    rc &= 0xff;
+    return rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB || rc == SQLITE_IOERR || rc == SQLITE_FORMAT;
+}
+
+// A path as the file part of an SQLite URI.
+std::string UriPath(const std::filesystem::path& path) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : path.string()) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 0xF];
+        }
+    }
+    return out;
+}
+
+// Reads every page of the file's b-trees. "" when the file is sound; otherwise SQLite's
+// words, with `rc` the code (SQLITE_CORRUPT when the check itself ran and found faults).
+std::string QuickCheck(sqlite3* db, bool exclusive, int& rc) {
+    if (exclusive) {
+        rc = sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE;", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) return sqlite3_errmsg(db);
+    }
+    sqlite3_stmt* st = nullptr;
+    rc = sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &st, nullptr);
+    if (rc != SQLITE_OK) {
+        std::string what = sqlite3_errmsg(db);
+        sqlite3_finalize(st);
+        return what;
+    }
+    std::string first;
+    rc = sqlite3_step(st);
+    if (rc == SQLITE_ROW) first = ColumnText(st, 0);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) first = sqlite3_errmsg(db);
+    sqlite3_finalize(st);
+    if (rc == SQLITE_ROW && first == "ok") {
+        rc = SQLITE_OK;
+        return {};
+    }
+    if (rc == SQLITE_ROW) rc = SQLITE_CORRUPT;
+    return first;
+}
+
+bool HasTable(sqlite3* db, const char* table) {
+    sqlite3_stmt* st = nullptr;
+    bool found = false;
+    if (sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE type='table' AND name=?1", -1,
+                           &st, nullptr) == SQLITE_OK) {
+        sqlite3_bind_text(st, 1, table, -1, SQLITE_STATIC);
+        found = sqlite3_step(st) == SQLITE_ROW;
+    }
+    sqlite3_finalize(st);
+    return found;
+}
+
+void SyncDirectory(const std::filesystem::path& dir) {
+    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// Renames the database and its -wal and -shm files to one new name with the time in it.
+// Returns that name (of the database file), or "" with `error` set.
+std::string MoveAside(const std::filesystem::path& dir, std::string& error) {
+    const std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    gmtime_r(&now, &tm);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
+    std::string base = std::string("prefs.damaged-") + stamp;
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(dir / (base + ".sqlite"), ec); ++n) {
+        base = std::string("prefs.damaged-") + stamp + "-" + std::to_string(n);
+    }
+    const std::string file = std::string(PreferenceStore::kFileName);
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        const auto from = dir / (file + suffix);
+        if (!std::filesystem::exists(from, ec)) continue;
+        std::filesystem::rename(from, dir / (base + ".sqlite" + suffix), ec);
+        if (ec) {
+            error = "cannot rename " + from.string() + ": " + ec.message();
+            return {};
+        }
+    }
+    SyncDirectory(dir);
+    return base + ".sqlite";
+}
+
 }  // namespace
+
+// What could still be read out of a damaged file: each table read forwards until the
+// first bad page and then backwards from the other end, so one bad page in the middle
+// costs only the rows on it.
+struct PreferenceStore::Salvage {
+    struct Pref {
+        std::string key;
+        int kind = 0;
+        int64_t i = 0;
+        double f = 0;
+        std::string s;
+    };
+    std::map<std::string, Pref> prefs;
+    std::map<std::string, Copy> copies;
+    std::map<std::string, int64_t> meta;
+
+    static void Read(sqlite3* db, const char* sql, const std::function<void(sqlite3_stmt*)>& row) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK) {
+            while (sqlite3_step(st) == SQLITE_ROW) row(st);
+        }
+        sqlite3_finalize(st);
+    }
+
+    void ReadFrom(sqlite3* db) {
+        if (db == nullptr) return;
+        for (const char* order : {"ASC", "DESC"}) {
+            const std::string p =
+                std::string("SELECT key, kind, value FROM prefs ORDER BY key ") + order;
+            Read(db, p.c_str(), [&](sqlite3_stmt* st) {
+                Pref e{ColumnText(st, 0), sqlite3_column_int(st, 1), sqlite3_column_int64(st, 2),
+                       sqlite3_column_double(st, 2), ColumnText(st, 2)};
+                if (e.kind >= 1 && e.kind <= 3) prefs.emplace(e.key, std::move(e));
+            });
+            const std::string c =
+                std::string("SELECT name, text, saved_at FROM record_copies ORDER BY name ") +
+                order;
+            Read(db, c.c_str(), [&](sqlite3_stmt* st) {
+                Copy k{ColumnText(st, 0), ColumnText(st, 1), sqlite3_column_int64(st, 2)};
+                copies.emplace(k.name, std::move(k));
+            });
+            const std::string m =
+                std::string("SELECT name, value FROM meta ORDER BY name ") + order;
+            Read(db, m.c_str(), [&](sqlite3_stmt* st) {
+                meta.emplace(ColumnText(st, 0), sqlite3_column_int64(st, 1));
+            });
+        }
+    }
+
+    // SQLite refuses a file shorter than its header says, or one whose header is gone,
+    // before it reads a single row. A copy with the length put back (zero pages) and a
+    // plain header written over a broken one still gives up the pages that are intact.
+    void ReadRepairedCopy(const std::filesystem::path& db_path) {
+        std::error_code ec;
+        std::string tmpl =
+            (std::filesystem::temp_directory_path(ec) / "dawnforge-salvage-XXXXXX").string();
+        if (ec || mkdtemp(tmpl.data()) == nullptr) return;
+        const std::filesystem::path dir = tmpl;
+        const auto copy = dir / "copy.sqlite";
+        std::filesystem::copy_file(db_path, copy, ec);
+        const auto wal = std::filesystem::path(db_path.string() + "-wal");
+        if (!ec && std::filesystem::exists(wal)) {
+            std::filesystem::copy_file(wal, copy.string() + "-wal", ec);
+        }
+        if (!ec) RepairHeader(copy);
+        sqlite3* db = nullptr;
+        if (!ec &&
+            sqlite3_open_v2(copy.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+            sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+            sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE;", nullptr, nullptr, nullptr);
+            ReadFrom(db);
+        }
+        sqlite3_close_v2(db);
+        std::filesystem::remove_all(dir, ec);
+    }
+
+    static void RepairHeader(const std::filesystem::path& file) {
+        std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+        unsigned char h[100] = {};
+        if (!f.read(reinterpret_cast<char*>(h), sizeof h)) return;
+        static constexpr char kMagic[] = "SQLite format 3";
+        const uintmax_t size = std::filesystem::file_size(file);
+        uint32_t page = 4096;  // the size SQLite gives every store of ours
+        if (std::memcmp(h, kMagic, sizeof kMagic) == 0) {
+            page = (uint32_t{h[16]} << 8) | h[17];
+            if (page == 1) page = 65536;
+            const uint32_t pages =
+                (uint32_t{h[28]} << 24) | (uint32_t{h[29]} << 16) | (uint32_t{h[30]} << 8) | h[31];
+            if (page >= 512 && size < uintmax_t{page} * pages) {
+                f.close();
+                std::filesystem::resize_file(file, uintmax_t{page} * pages);
+            }
+            return;
+        }
+        const uint32_t pages = static_cast<uint32_t>((size + page - 1) / page);
+        std::memset(h, 0, sizeof h);
+        std::memcpy(h, kMagic, sizeof kMagic);
+        h[16] = static_cast<unsigned char>(page >> 8);
+        h[17] = static_cast<unsigned char>(page & 0xFF);
+        h[18] = h[19] = 2;  // write-ahead log
+        h[21] = 64;
+        h[22] = 32;
+        h[23] = 32;
+        auto put32 = [&](int at, uint32_t v) {
+            for (int i = 0; i < 4; ++i) h[at + i] = static_cast<unsigned char>(v >> (24 - 8 * i));
+        };
+        put32(24, 1);      // change counter
+        put32(28, pages);  // pages
+        put32(40, 1);      // schema cookie
+        put32(44, 4);      // schema format
+        put32(56, 1);      // UTF-8
+        put32(92, 1);      // valid for change 1
+        put32(96, SQLITE_VERSION_NUMBER);
+        f.seekp(0);
+        f.write(reinterpret_cast<const char*>(h), sizeof h);
+    }
+};
 
 PreferenceStore::PreferenceStore(sqlite3* db, int lock_fd) : db_(db), lock_fd_(lock_fd) {}
 
@@ -69,32 +298,111 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Setup(sqlite3* db, int lock_fd
     // WAL with synchronous=FULL: every commit is fsynced to the log before it returns, so
     // a write that returned survives a power cut, and a crash mid-write leaves the last
     // committed state. The lock file already keeps other processes out, so the cheaper
-    // exclusive locking mode is safe and spares the shared-memory index.
+    // exclusive locking mode is safe and spares the shared-memory index. The log is
+    // checkpointed early and cut back to a small size, so a nearly full disk still has room
+    // for the next save.
     if (!store->Exec("PRAGMA locking_mode=EXCLUSIVE;") ||
         !store->Exec("PRAGMA journal_mode=WAL;") || !store->Exec("PRAGMA synchronous=FULL;") ||
-        !store->Exec(kSchema)) {
+        !store->Exec("PRAGMA wal_autocheckpoint=64;") ||
+        !store->Exec("PRAGMA journal_size_limit=262144;") || !store->Exec(kPrefsTable) ||
+        !store->Exec(kCopiesTable) || !store->CreateMetaTable()) {
         error = "cannot set up the preference store: " + store->last_error_;
+        store->db_ = nullptr;  // the caller still owns the handle
+        store->lock_fd_ = -1;
         return nullptr;
     }
     store->last_error_.clear();
+    store->last_code_ = 0;
+    return store;
+}
+
+// Opens one database file and checks it. On damage returns nullptr with `damage` set and
+// the handle, when there is one, still open in `*damaged` for salvage; on any other failure
+// returns nullptr with `error` set.
+std::unique_ptr<PreferenceStore> PreferenceStore::OpenFile(const std::filesystem::path& db_path,
+                                                           int lock_fd, Mode mode,
+                                                           std::string& error, std::string& damage,
+                                                           sqlite3*& damaged) {
+    damaged = nullptr;
+    sqlite3* db = nullptr;
+    int rc;
+    if (mode == Mode::ReadOnly) {
+        // A WAL database opens read-only only with its -wal and -shm files present, and a
+        // read-only folder cannot get them. So the tools open it as immutable: no locks, no
+        // log. That is whole only while the log is empty, as a clean exit leaves it; Open
+        // reads a copy of the file and its log instead when a crash left commits there.
+        rc = sqlite3_open_v2(("file:" + UriPath(db_path) + "?immutable=1").c_str(), &db,
+                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+    } else {
+        rc = sqlite3_open_v2(db_path.c_str(), &db,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                             nullptr);
+    }
+    if (rc != SQLITE_OK) {
+        std::string what = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        sqlite3_close_v2(db);
+        if (IsDamage(rc)) {
+            damage = what;
+        } else {
+            error = "cannot open " + db_path.string() + ": " + what;
+        }
+        return nullptr;
+    }
+    // A damaged file must stay as it is: no checkpoint into it when it is closed.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    std::string check = QuickCheck(db, mode == Mode::ReadWrite, rc);
+    if (!check.empty()) {
+        if (IsDamage(rc)) {
+            damage = check;
+            damaged = db;
+        } else {
+            error = "cannot open " + db_path.string() + ": " + check;
+            sqlite3_close_v2(db);
+        }
+        return nullptr;
+    }
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    std::unique_ptr<PreferenceStore> store;
+    if (mode == Mode::ReadOnly) {
+        store.reset(new PreferenceStore(db, lock_fd));
+        store->AddMissingTablesInMemory();
+        store->read_only_ = true;
+    } else {
+        store = Setup(db, lock_fd, error);
+        if (!store) {
+            error += " (" + db_path.string() + ")";
+            sqlite3_close_v2(db);
+            return nullptr;
+        }
+    }
     return store;
 }
 
 std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::path& data_dir,
-                                                       std::string& error) {
+                                                       std::string& error, Mode mode) {
     std::error_code ec;
-    std::filesystem::create_directories(data_dir, ec);
-    if (ec) {
-        error = "cannot create the data directory " + data_dir.string() + ": " + ec.message();
-        return nullptr;
+    if (mode == Mode::ReadWrite) {
+        std::filesystem::create_directories(data_dir, ec);
+        if (ec) {
+            error = "cannot create the data directory " + data_dir.string() + ": " + ec.message();
+            return nullptr;
+        }
     }
     const auto lock_path = data_dir / "dawnforge.lock";
-    int fd = ::open(lock_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0) {
+    int fd = mode == Mode::ReadWrite ? ::open(lock_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)
+                                     : ::open(lock_path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 && mode == Mode::ReadOnly && errno == ENOENT) {
+        // No game has run here, or the folder cannot take a lock file: a look needs none.
+        fd = ::open(lock_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (fd < 0) errno = ENOENT;
+    }
+    if (fd < 0 && !(mode == Mode::ReadOnly &&
+                    (errno == ENOENT || errno == EROFS || errno == EACCES || errno == EPERM))) {
         error = "cannot open " + lock_path.string() + ": " + std::strerror(errno);
         return nullptr;
     }
-    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    // A reader shares the lock with other readers, never with the game.
+    if (fd >= 0 && flock(fd, (mode == Mode::ReadWrite ? LOCK_EX : LOCK_SH) | LOCK_NB) != 0) {
         int e = errno;
         close(fd);
         error = e == EWOULDBLOCK ? "the data directory " + data_dir.string() +
@@ -102,22 +410,155 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::pa
                                  : "cannot lock " + lock_path.string() + ": " + std::strerror(e);
         return nullptr;
     }
-    const auto db_path = data_dir / "prefs.sqlite";
-    sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(db_path.c_str(), &db,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                             nullptr);
-    if (rc != SQLITE_OK) {
-        error = "cannot open " + db_path.string() + ": " +
-                (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
-        sqlite3_close_v2(db);
-        close(fd);
+    const auto db_path = data_dir / kFileName;
+    if (mode == Mode::ReadOnly && !std::filesystem::exists(db_path, ec)) {
+        auto store = OpenInMemory();
+        store->lock_fd_ = fd;
+        store->dir_ = data_dir;
+        store->read_only_ = true;
+        store->Exec("PRAGMA query_only=ON;");
+        return store;
+    }
+    const auto wal = std::filesystem::path(db_path.string() + "-wal");
+    if (mode == Mode::ReadOnly && std::filesystem::file_size(wal, ec) > 0 && !ec) {
+        // A crash left commits in the log, which an immutable open would not see (and the
+        // file alone may be half way through taking them in): read a copy of both instead.
+        if (auto store = OpenSnapshot(db_path, fd)) {
+            store->dir_ = data_dir;
+            return store;
+        }
+    }
+    std::string damage;
+    sqlite3* bad = nullptr;
+    auto store = OpenFile(db_path, fd, mode, error, damage, bad);
+    if (store) {
+        store->dir_ = data_dir;
+        return store;
+    }
+    if (damage.empty()) {
+        if (fd >= 0) close(fd);
         return nullptr;
     }
-    auto store = Setup(db, fd, error);
-    if (store) return store;
-    error += " (" + db_path.string() + ")";
-    return nullptr;
+
+    // Damaged: read out what still reads, keep the file, start a new one.
+    Salvage salvage;
+    salvage.ReadFrom(bad);
+    sqlite3_close_v2(bad);
+    salvage.ReadRepairedCopy(db_path);
+    RebuildReport report;
+    report.reason = damage;
+    if (mode == Mode::ReadWrite) {
+        report.moved_to = MoveAside(data_dir, error);
+        if (report.moved_to.empty()) {
+            close(fd);
+            error = "the preference store " + db_path.string() + " is damaged (" + damage +
+                    ") and cannot be moved aside: " + error;
+            return nullptr;
+        }
+        std::string again;
+        sqlite3* bad_again = nullptr;
+        store = OpenFile(db_path, fd, mode, error, again, bad_again);
+        if (!store) {
+            if (!again.empty()) error = "a new preference store is damaged at once: " + again;
+            sqlite3_close_v2(bad_again);
+            close(fd);
+            return nullptr;
+        }
+    } else {
+        store = OpenInMemory();
+        store->lock_fd_ = fd;
+        store->read_only_ = true;
+    }
+    store->dir_ = data_dir;
+    const bool was_read_only = store->read_only_;
+    store->read_only_ = false;
+    store->Restore(salvage);
+    store->read_only_ = was_read_only;
+    // A look at a damaged file reads it into memory, which must refuse writes as the file
+    // itself would.
+    if (was_read_only) store->Exec("PRAGMA query_only=ON;");
+    report.entries_kept = static_cast<int>(salvage.prefs.size());
+    report.copies_kept = static_cast<int>(salvage.copies.size());
+    LogWarn("the preference store was damaged (" + damage + ")" +
+            (report.moved_to.empty() ? "" : "; it was moved aside as " + report.moved_to) + "; " +
+            std::to_string(report.entries_kept) + " entries and " +
+            std::to_string(report.copies_kept) + " record copies could be read");
+    store->rebuilt_ = std::move(report);
+    return store;
+}
+
+// An older store may lack a table; an empty one in the temporary schema stands in.
+void PreferenceStore::AddMissingTablesInMemory() {
+    for (const char* table : {"prefs", "record_copies", "meta"}) {
+        if (HasTable(db_, table)) continue;
+        std::string sql = TableSql(table);
+        sql.replace(0, std::strlen("CREATE TABLE IF NOT EXISTS"),
+                    "CREATE TEMP TABLE IF NOT EXISTS");
+        Exec(sql.c_str());
+    }
+}
+
+std::unique_ptr<PreferenceStore> PreferenceStore::OpenSnapshot(const std::filesystem::path& db_path,
+                                                               int lock_fd) {
+    std::error_code ec;
+    std::string tmpl =
+        (std::filesystem::temp_directory_path(ec) / "dawnforge-look-XXXXXX").string();
+    if (ec || mkdtemp(tmpl.data()) == nullptr) return nullptr;
+    const std::filesystem::path dir = tmpl;
+    const auto copy = dir / kFileName;
+    std::filesystem::copy_file(db_path, copy, ec);
+    if (!ec) std::filesystem::copy_file(db_path.string() + "-wal", copy.string() + "-wal", ec);
+    std::unique_ptr<PreferenceStore> store;
+    sqlite3* db = nullptr;
+    int rc = SQLITE_OK;
+    if (!ec && sqlite3_open_v2(copy.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+        QuickCheck(db, /*exclusive=*/true, rc).empty()) {
+        store = OpenInMemory();
+        sqlite3_backup* b = sqlite3_backup_init(store->db_, "main", db, "main");
+        const bool copied = b != nullptr && sqlite3_backup_step(b, -1) == SQLITE_DONE;
+        sqlite3_backup_finish(b);
+        if (copied) {
+            store->AddMissingTablesInMemory();
+            store->Exec("PRAGMA query_only=ON;");
+            store->lock_fd_ = lock_fd;
+            store->read_only_ = true;
+        } else {
+            store.reset();
+        }
+    }
+    sqlite3_close_v2(db);
+    std::filesystem::remove_all(dir, ec);
+    return store;
+}
+
+bool PreferenceStore::Restore(const Salvage& salvage) {
+    Transaction tx(*this);
+    for (const auto& [key, e] : salvage.prefs) {
+        switch (static_cast<Kind>(e.kind)) {
+            case Kind::Int:
+                SetInt(key, static_cast<int32_t>(e.i));
+                break;
+            case Kind::Float:
+                SetFloat(key, static_cast<float>(e.f));
+                break;
+            case Kind::String:
+                SetString(key, e.s);
+                break;
+        }
+    }
+    for (const auto& [name, c] : salvage.copies) {
+        Run("INSERT OR REPLACE INTO record_copies(name, text, saved_at) VALUES(?1, ?2, ?3)",
+            [&](sqlite3_stmt* s, bool row) {
+                if (row) return;
+                BindText(s, 1, name);
+                BindText(s, 2, c.text);
+                sqlite3_bind_int64(s, 3, c.saved_at_unix);
+            });
+    }
+    for (const auto& [name, v] : salvage.meta) SetMeta(name, v);
+    const bool ok = tx.Commit();
+    Checkpoint();
+    return ok;
 }
 
 std::unique_ptr<PreferenceStore> PreferenceStore::OpenInMemory() {
@@ -134,8 +575,12 @@ std::unique_ptr<PreferenceStore> PreferenceStore::OpenInMemory() {
 
 bool PreferenceStore::Report(int rc) const {
     if (rc == SQLITE_OK || rc == SQLITE_DONE || rc == SQLITE_ROW) return true;
-    last_error_ = sqlite3_errmsg(db_);
-    LogError("preference store: " + last_error_);
+    if (!error_sticky_) {
+        last_error_ = sqlite3_errmsg(db_);
+        last_code_ = sqlite3_extended_errcode(db_) & 0xff;
+        if (tx_depth_ > 0) error_sticky_ = true;
+    }
+    LogError("preference store: " + std::string(sqlite3_errmsg(db_)));
     return false;
 }
 
@@ -143,11 +588,20 @@ bool PreferenceStore::Exec(const char* sql) {
     char* msg = nullptr;
     int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &msg);
     if (rc != SQLITE_OK) {
-        last_error_ = msg ? msg : sqlite3_errstr(rc);
+        if (!error_sticky_) {
+            last_error_ = msg ? msg : sqlite3_errstr(rc);
+            last_code_ = rc & 0xff;
+            if (tx_depth_ > 0) error_sticky_ = true;
+        }
         sqlite3_free(msg);
         return false;
     }
     return true;
+}
+
+// For the clean-up after a failure: what it says would only hide the first error.
+void PreferenceStore::ExecQuietly(const char* sql) {
+    sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
 }
 
 // Prepares `sql`, lets `bind` fill the parameters and read rows (it gets the statement
@@ -159,7 +613,10 @@ bool PreferenceStore::Run(const char* sql, Bind&& bind) const {
     bind(st.s, false);
     int rc;
     while ((rc = sqlite3_step(st.s)) == SQLITE_ROW) bind(st.s, true);
-    last_error_.clear();
+    if (!error_sticky_) {
+        last_error_.clear();
+        last_code_ = 0;
+    }
     return Report(rc);
 }
 
@@ -238,6 +695,7 @@ bool PreferenceStore::DeleteAll() {
     Transaction tx(*this);
     if (!Run("DELETE FROM prefs", [](sqlite3_stmt*, bool) {})) return false;
     if (!Run("DELETE FROM record_copies", [](sqlite3_stmt*, bool) {})) return false;
+    if (!Run("DELETE FROM meta", [](sqlite3_stmt*, bool) {})) return false;
     return tx.Commit();
 }
 
@@ -312,11 +770,51 @@ bool PreferenceStore::CopyEntryTo(std::string_view key, std::string_view name) {
         });
 }
 
+// A store made by an older version gets the table at its first open; on a disk too full
+// for even that, a table in memory stands in for this run rather than refusing to start.
+bool PreferenceStore::CreateMetaTable() {
+    if (Exec(kMetaTable)) return true;
+    LogWarn("preference store: cannot add the save number table (" + last_error_ +
+            "); it is kept in memory for this run");
+    std::string temp = kMetaTable;
+    temp.replace(0, std::strlen("CREATE TABLE"), "CREATE TEMP TABLE");
+    return Exec(temp.c_str());
+}
+
+std::optional<int64_t> PreferenceStore::GetMeta(std::string_view name) const {
+    std::optional<int64_t> out;
+    Run("SELECT value FROM meta WHERE name=?1", [&](sqlite3_stmt* s, bool row) {
+        if (!row) return BindText(s, 1, name);
+        out = sqlite3_column_int64(s, 0);
+    });
+    return out;
+}
+
+bool PreferenceStore::SetMeta(std::string_view name, int64_t value) {
+    return Run("INSERT OR REPLACE INTO meta(name, value) VALUES(?1, ?2)",
+               [&](sqlite3_stmt* s, bool row) {
+                   if (row) return;
+                   BindText(s, 1, name);
+                   sqlite3_bind_int64(s, 2, value);
+               });
+}
+
+bool PreferenceStore::Checkpoint() {
+    if (read_only_) return true;
+    const int rc =
+        sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    if (rc == SQLITE_OK) return true;
+    LogWarn("preference store: checkpoint failed: " + std::string(sqlite3_errmsg(db_)));
+    return false;
+}
+
 PreferenceStore::Transaction::Transaction(PreferenceStore& store)
     : store_(store), outermost_(store.tx_depth_ == 0) {
+    if (outermost_) store_.error_sticky_ = false;
     if (outermost_ && !store_.Exec("BEGIN IMMEDIATE")) {
         LogError("preference store: cannot begin a transaction: " + store_.last_error_);
         ok_ = false;
+        store_.error_sticky_ = true;
     }
     ++store_.tx_depth_;
 }
@@ -325,18 +823,24 @@ bool PreferenceStore::Transaction::Commit() {
     if (done_) return ok_;
     done_ = true;
     --store_.tx_depth_;
-    if (outermost_ && ok_ && !store_.Exec("COMMIT")) {
+    if (!outermost_) return ok_;
+    // A write inside that failed makes the whole group fail, even if its caller went on.
+    if (store_.error_sticky_) ok_ = false;
+    if (ok_ && !store_.Exec("COMMIT")) {
         LogError("preference store: commit failed: " + store_.last_error_);
         ok_ = false;
     }
-    if (outermost_ && !ok_) store_.Exec("ROLLBACK");
+    if (!ok_) store_.ExecQuietly("ROLLBACK");
+    store_.error_sticky_ = false;
     return ok_;
 }
 
 PreferenceStore::Transaction::~Transaction() {
     if (done_) return;
     --store_.tx_depth_;
-    if (outermost_) store_.Exec("ROLLBACK");
+    if (!outermost_) return;
+    store_.ExecQuietly("ROLLBACK");
+    store_.error_sticky_ = false;
 }
 
 }  // namespace dawnforge

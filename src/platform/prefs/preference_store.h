@@ -20,9 +20,30 @@ namespace dawnforge {
 // Only one process may use a data directory at a time: Open() takes an exclusive lock on
 // a lock file beside the database and refuses with a clear error when another process
 // holds it.
+//
+// A database file that SQLite reports as damaged at open (not a database, malformed, an
+// I/O error on read, a failing quick check) is never used and never deleted: it is moved
+// aside with its -wal and -shm files under one name with the time in it, a new store is
+// made, and every entry that could still be read is carried over (see Rebuilt()).
 class PreferenceStore {
-public:
+  public:
     enum class Kind { Int = 1, Float = 2, String = 3 };
+
+    enum class Mode {
+        ReadWrite,
+        // For tools that only look: no lock is taken when the lock file cannot be made (a
+        // read-only folder), nothing is ever written, and a damaged file is read as far as
+        // it goes into memory instead of being moved aside.
+        ReadOnly,
+    };
+
+    // What Open() found when it had to rebuild a damaged store.
+    struct RebuildReport {
+        std::string reason;    // SQLite's words for the damage
+        std::string moved_to;  // the damaged file's new name ("" when it stayed: read-only)
+        int entries_kept = 0;  // preference entries carried over
+        int copies_kept = 0;   // record copies carried over
+    };
 
     struct Entry {
         std::string key;
@@ -33,7 +54,7 @@ public:
     // Opens (creating if needed) the store in `data_dir`. On failure returns nullptr and
     // sets `error` to one line saying what went wrong.
     static std::unique_ptr<PreferenceStore> Open(const std::filesystem::path& data_dir,
-                                                 std::string& error);
+                                                 std::string& error, Mode mode = Mode::ReadWrite);
     // A store that lives in memory only (tests, format tools); no lock, no file.
     static std::unique_ptr<PreferenceStore> OpenInMemory();
 
@@ -78,35 +99,73 @@ public:
     // Groups several writes into one atomic commit: either all of them survive a crash, or
     // none. Nested scopes join the outermost one.
     class Transaction {
-    public:
+      public:
         explicit Transaction(PreferenceStore& store);
         ~Transaction();  // rolls back unless Commit() was called
-        bool Commit();  // false when the commit failed; everything is then rolled back
+        bool Commit();   // false when the commit failed; everything is then rolled back
+        bool ok() const { return ok_; }  // false when the group could not even begin
         Transaction(const Transaction&) = delete;
         Transaction& operator=(const Transaction&) = delete;
 
-    private:
+      private:
         PreferenceStore& store_;
         bool outermost_;
         bool done_ = false;
         bool ok_ = true;
     };
 
-    // Returns the last SQLite error, for diagnostics ("" when the last call succeeded).
-    const std::string& LastError() const { return last_error_; }
+    // Small integers that belong with the stored record (its save number), outside the
+    // key space of the preferences.
+    std::optional<int64_t> GetMeta(std::string_view name) const;
+    bool SetMeta(std::string_view name, int64_t value);
 
-private:
+    // Moves every committed change from the write-ahead log into the database and empties
+    // the log, so it never grows past one save. False (and logged) when it could not.
+    bool Checkpoint();
+
+    // Returns the last SQLite error, for diagnostics ("" when the last call succeeded).
+    // Inside a transaction the first error stays: a rollback after a full disk does not
+    // replace "disk is full" with its own complaint.
+    const std::string& LastError() const { return last_error_; }
+    // The SQLite result code (primary, e.g. SQLITE_FULL) that goes with LastError().
+    int LastErrorCode() const { return last_code_; }
+
+    // The data directory ("" for a store in memory).
+    const std::filesystem::path& Directory() const { return dir_; }
+    bool IsReadOnly() const { return read_only_; }
+    // Set when Open() found the file damaged and rebuilt the store.
+    const std::optional<RebuildReport>& Rebuilt() const { return rebuilt_; }
+
+    // The name of the database file inside a data directory.
+    static constexpr const char* kFileName = "prefs.sqlite";
+
+  private:
+    struct Salvage;
     PreferenceStore(sqlite3* db, int lock_fd);
     static std::unique_ptr<PreferenceStore> Setup(sqlite3* db, int lock_fd, std::string& error);
+    static std::unique_ptr<PreferenceStore> OpenFile(const std::filesystem::path& db_path,
+                                                     int lock_fd, Mode mode, std::string& error,
+                                                     std::string& damage, sqlite3*& damaged);
     bool Exec(const char* sql);
+    void ExecQuietly(const char* sql);
     template <class Bind>
     bool Run(const char* sql, Bind&& bind) const;
     bool Report(int rc) const;
+    bool Restore(const Salvage& salvage);
+    bool CreateMetaTable();
+    void AddMissingTablesInMemory();
+    static std::unique_ptr<PreferenceStore> OpenSnapshot(const std::filesystem::path& db_path,
+                                                         int lock_fd);
 
     sqlite3* db_ = nullptr;
     int lock_fd_ = -1;
     int tx_depth_ = 0;
+    std::filesystem::path dir_;
+    bool read_only_ = false;
+    std::optional<RebuildReport> rebuilt_;
     mutable std::string last_error_;
+    mutable int last_code_ = 0;
+    mutable bool error_sticky_ = false;  // an error inside the current transaction
 };
 
 }  // namespace dawnforge

@@ -1,9 +1,11 @@
 #include "services/social/social_manager.h"
 
 #include "content/data_table_manager.h"
+#include "content/game_content.h"
 #include "platform/engine/engine.h"
 #include "platform/prefs/preference_store.h"
 #include "rules/number_format.h"
+#include "services/session/game_services.h"
 
 namespace dawnforge {
 
@@ -14,7 +16,8 @@ SocialManager* Manager(Engine& engine) {
     return Singleton<SocialManager>::Instance(engine);
 }
 
-// Leaderboard slots in use and their entry of A_Leaderboard; -1 for the others.
+// Leaderboard slots in use and their entry of A_Leaderboard; -1 for the others. Slot 4 is
+// the total power the lobby posts: it has its own board, the one the own rank is read from.
 int LeaderboardIndex(int RankNum) {
     switch (RankNum) {
         case 0:
@@ -23,6 +26,8 @@ int LeaderboardIndex(int RankNum) {
             return 1;
         case 3:
             return 2;
+        case 4:
+            return 3;
         case 5:
             return 4;
         case 6:
@@ -36,7 +41,41 @@ bool AchievementSlotUsed(int n) {
     return (n >= 1 && n <= 4) || (n >= 11 && n <= 14) || (n >= 100 && n <= 113);
 }
 
+// Titles of the boards in A_Leaderboard order.
+struct TextId {
+    int id;
+    const char* fallback;
+};
+constexpr TextId kBoardTitles[] = {{2803, "Normal stages"}, {2804, "Hard stages"},
+                                   {2805, "Hell stages"},   {2806, "Total power"},
+                                   {2807, "Boss raid"},     {2808, "Adventure"}};
+
+// The achievements the game awards, in the order the panel lists them.
+struct AwardedAchievement {
+    int slot;
+    TextId title;
+    TextId text;
+};
+constexpr AwardedAchievement kAwarded[] = {
+    {104, {2819, "First Victory"}, {2829, "Clear stage 1."}},
+    {105, {2820, "Seasoned Fighter"}, {2830, "Clear stage 10."}},
+    {106, {2821, "Veteran"}, {2831, "Clear stage 20."}},
+    {107, {2822, "Champion"}, {2832, "Clear stage 30."}},
+    {108, {2823, "Hero of the Realm"}, {2833, "Clear stage 40."}},
+    {109, {2824, "Living Legend"}, {2834, "Clear stage 50."}},
+    {11, {2825, "Sharpened Blade"}, {2835, "Upgrade a weapon to level 5."}},
+    {12, {2826, "Deep Mine"}, {2836, "Raise the mine's capacity to level 10."}},
+    {13, {2827, "Busy Miner"}, {2837, "Raise the mine's speed to level 10."}},
+    {14, {2828, "New Look"}, {2838, "Buy a hero skin."}},
+};
+
 }  // namespace
+
+std::vector<std::string> SocialManager::DefaultAchieve() {
+    std::vector<std::string> out;
+    for (int i = 100; i <= 113; ++i) out.push_back("achieve_" + std::to_string(i));
+    return out;
+}
 
 void SocialManager::Awake() {
     RegisterInstance(this);
@@ -45,13 +84,25 @@ void SocialManager::Start() {
     RegisterInstance(this);
 }
 
-GamesService& SocialManager::Service() const {
-    if (Games) return *Games;
-    return engine().GetSystem<SocialServices>().Games();
+GPC_SaveLoad& SocialManager::Gpc() const {
+    if (Cloud != nullptr) return *Cloud;
+    if (GPC_SaveLoad::instance != nullptr) return *GPC_SaveLoad::instance;
+    return *Singleton<GPC_SaveLoad>::Instance(engine());
+}
+
+std::string SocialManager::Text(int id, const char* fallback) const {
+    std::string s;
+    const auto& services = engine().GetSystem<GameServices>();
+    if (services.content_loaded && services.content != nullptr) {
+        s = services.content->tables.GetLanguageData(id);
+    } else if (const DataTableManager* t = engine().GetSystem<SocialServices>().tables) {
+        s = t->GetLanguageData(id);
+    }
+    return s.empty() ? std::string(fallback) : s;
 }
 
 bool SocialManager::Logined() const {
-    return Dummy_Server || Service().IsLogined();
+    return Dummy_Server || Gpc().IsLogined();
 }
 
 bool SocialManager::IsLgoined_Activity() const {
@@ -59,20 +110,20 @@ bool SocialManager::IsLgoined_Activity() const {
 }
 
 std::string SocialManager::CheckGPC_Name() const {
-    return Logined() ? Service().Get_User_Name() : std::string();
+    return Logined() ? Gpc().Get_User_Name() : std::string();
 }
 
 void SocialManager::Login_Go() {
-    Service().Init();
+    Gpc().Init();
 }
 void SocialManager::ShowAcheve() {
-    Service().ShowAchievementUI();
+    Gpc().ShowAchievementUI(Achievements());
 }
 void SocialManager::ShowRank(int /*Rn*/) {
-    Service().ShowLeaderboardUI();
+    Gpc().ShowLeaderboardUI(Boards());
 }
 void SocialManager::ShowRanks() {
-    Service().ShowLeaderboardUI();
+    Gpc().ShowLeaderboardUI(Boards());
 }
 
 std::string SocialManager::Leaderboard_Id(int RankNum) const {
@@ -95,20 +146,40 @@ std::string SocialManager::Achieve_Id(int AchieveNum) const {
     return {};
 }
 
+std::vector<BoardInfo> SocialManager::Boards() const {
+    std::vector<BoardInfo> out;
+    for (size_t i = 0; i < A_Leaderboard.size() && i < std::size(kBoardTitles); ++i) {
+        if (A_Leaderboard[i].empty()) continue;
+        out.push_back({A_Leaderboard[i], Text(kBoardTitles[i].id, kBoardTitles[i].fallback)});
+    }
+    return out;
+}
+
+std::vector<AchievementInfo> SocialManager::Achievements() const {
+    std::vector<AchievementInfo> out;
+    for (const AwardedAchievement& a : kAwarded) {
+        const std::string id = Achieve_Id(a.slot);
+        if (id.empty()) continue;
+        out.push_back(
+            {a.slot, id, Text(a.title.id, a.title.fallback), Text(a.text.id, a.text.fallback)});
+    }
+    return out;
+}
+
 void SocialManager::RankEnd(int RankNum, long RankScore) {
     if (LeaderboardIndex(RankNum) < 0) return;
-    Service().ReportScore(Leaderboard_Id(RankNum), RankScore);
+    Gpc().ReportScore(Leaderboard_Id(RankNum), RankScore);
 }
 
 void SocialManager::AchieveEnd(int AchieveNum) {
     if (!AchievementSlotUsed(AchieveNum)) return;
-    Service().UnlockAchievement(Achieve_Id(AchieveNum));
+    Gpc().UnlockAchievement(Achieve_Id(AchieveNum));
 }
 
 void SocialManager::Get_Score_Player_by_Server() {
     if (!Logined()) return;
     ComponentRef<SocialManager> self(object().ref(), this);
-    Service().Get_Score_Player(Leaderboard_Id(0), [self](long rank) {
+    Gpc().Get_Score_Player(Leaderboard_Id(4), [self](long rank) {
         if (SocialManager* m = self.get()) m->Get_OnLocalUserScoreLoaded(rank);
     });
 }
@@ -121,19 +192,29 @@ void SocialManager::Get_OnLocalUserScoreLoaded(long score) {
 
 std::string SocialManager::Get_String_Rank_Score() const {
     auto& services = engine().GetSystem<SocialServices>();
-    const NumberCulture culture = services.culture ? *services.culture : NumberCulture{};
-    const std::string text = services.tables ? services.tables->GetLanguageData(638) : "";
-    return "[99ff00]" + Get_String_Number_Gold(Get_Score_Rank_numb, culture) + text + "[-]";
+    const NumberCulture* culture =
+        services.culture != nullptr ? services.culture : engine().GetSystem<GameServices>().culture;
+    return "[99ff00]" +
+           Get_String_Number_Gold(Get_Score_Rank_numb, culture ? *culture : NumberCulture{}) +
+           Text(638, "") + "[-]";
 }
 
 std::string SocialManager::Get_String_Saved_Time() const {
-    return Service().Get_String_Saved_Time();
+    return Gpc().Get_String_Saved_Time();
 }
 
 void Google_Login_Auto::Start() {
     PreferenceStore* store = engine().GetSystem<SocialServices>().store;
+    if (store == nullptr) store = engine().GetSystem<GameServices>().store;
     const int auto_login = store ? store->GetInt("Auto_Login") : 0;
     if (Bool_Auto_Login_Go || auto_login > 0) Manager(engine())->Login_Go();
+}
+
+void WORLDSCORE::showleaderboard() {
+    Manager(engine())->ShowRanks();
+}
+void WORLDSCORE::ShowAchieve() {
+    Manager(engine())->ShowAcheve();
 }
 
 }  // namespace dawnforge

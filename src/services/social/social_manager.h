@@ -7,6 +7,7 @@
 #include "platform/engine/component.h"
 #include "platform/engine/singleton.h"
 #include "services/social/games_service.h"
+#include "services/social/gpc_save_load.h"
 
 namespace dawnforge {
 
@@ -15,7 +16,7 @@ class PreferenceStore;
 struct NumberCulture;
 
 // Where the social components find the games service and the texts; the wiring fills it in.
-// A missing service is the signed-out one.
+// A missing service is the signed-out one (the setting "off").
 struct SocialServices : EngineSystem {
     explicit SocialServices(Engine& /*engine*/) {}
     GamesService* games = nullptr;
@@ -28,23 +29,28 @@ struct SocialServices : EngineSystem {
 };
 
 // The game's one entry to the games service: sign-in, leaderboards by slot, achievements by
-// slot, the service's screens and the player's own rank.
+// slot, the service's screens and the player's own rank. Every call goes on to the
+// cloud-save component, which owns the connection.
 class SocialManager : public Component, public ScreenSingleton<SocialManager> {
   public:
     static constexpr const char* kClassName = "SocialManager";
 
-    // Identifiers of the games service account (configuration).
-    std::vector<std::string> A_Leaderboard = std::vector<std::string>(6);
+    // Identifiers of the games service's boards and achievements (configuration). The
+    // fourth board holds the total power.
+    std::vector<std::string> A_Leaderboard = {"stage_normal", "stage_hard", "stage_hell",
+                                              "total_power",  "boss_raid",  "adventure"};
     std::vector<std::string> I_Leaderboard;
-    std::vector<std::string> A_Achieve = std::vector<std::string>(14);
+    std::vector<std::string> A_Achieve = DefaultAchieve();
     // The fixed achievements of slots 1 to 4 and 11 to 14.
-    std::array<std::string, 8> Fixed_Achieve{};
+    std::array<std::string, 8> Fixed_Achieve{"achieve_1",  "achieve_2",  "achieve_3",
+                                             "achieve_4",  "achieve_11", "achieve_12",
+                                             "achieve_13", "achieve_14"};
     bool Dummy_Server = false;
     bool Bool_Login_Activity = false;
     bool Bool_Get_Score_Rank = false;
     int Get_Score_Rank_numb = 0;
 
-    GamesService* Games = nullptr;  // the engine's SocialServices when empty
+    GPC_SaveLoad* Cloud = nullptr;  // the run's GPC_SaveLoad when empty
 
     void Awake() override;
     void Start() override;
@@ -67,9 +73,16 @@ class SocialManager : public Component, public ScreenSingleton<SocialManager> {
     // game does not use.
     std::string Leaderboard_Id(int RankNum) const;
     std::string Achieve_Id(int AchieveNum) const;
+    // What the panels list: every board with its title, and the achievements the game
+    // awards with their titles and how to earn them.
+    std::vector<BoardInfo> Boards() const;
+    std::vector<AchievementInfo> Achievements() const;
+
+    GPC_SaveLoad& Gpc() const;
 
   private:
-    GamesService& Service() const;
+    static std::vector<std::string> DefaultAchieve();
+    std::string Text(int id, const char* fallback) const;
 };
 
 // Signs the player in when its scene starts, if asked to or once signed in before.
@@ -78,5 +91,15 @@ class Google_Login_Auto : public Component {
     bool Bool_Auto_Login_Go = true;
     void Start() override;
 };
+
+// The two buttons that open the service's screens.
+class WORLDSCORE : public Component {
+  public:
+    void showleaderboard();
+    void ShowAchieve();
+};
+
+// Another platform's service: nothing.
+class Social_GameCenter : public Component {};
 
 }  // namespace dawnforge

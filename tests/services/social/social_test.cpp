@@ -7,39 +7,23 @@
 #include "content/game_content.h"
 #include "platform/engine/engine.h"
 #include "platform/prefs/preference_store.h"
+#include "services/session/game_services.h"
 #include "services/social/social_manager.h"
+#include "support/fake_games.h"
 
 namespace dawnforge {
 namespace {
 
-class RecordingGames : public GamesService {
-  public:
-    bool signed_in = false;
-    std::vector<std::pair<std::string, long>> scores;
-    std::vector<std::string> unlocked;
-    std::vector<std::string> asked;
-    std::function<void(long)> pending_rank;
-    int inits = 0;
-
-    bool IsLogined() const override { return signed_in; }
-    std::string Get_User_Name() const override { return "Aria"; }
-    void Init() override { ++inits; }
-    void ShowAchievementUI() override {}
-    void ShowLeaderboardUI() override {}
-    void ReportScore(const std::string& id, long score) override { scores.push_back({id, score}); }
-    void UnlockAchievement(const std::string& id) override { unlocked.push_back(id); }
-    void Get_Score_Player(const std::string& id, std::function<void(long)> on_rank) override {
-        asked.push_back(id);
-        pending_rank = std::move(on_rank);
-    }
-    std::string Get_String_Saved_Time() const override { return "12:00"; }
-};
+using RecordingGames = test::FakeGames;
 
 struct SocialTest : testing::Test {
     SocialTest() {
+        GameObject& g = engine.CreateObject("GPC_SaveLoad");
+        gpc = &g.AddComponent<GPC_SaveLoad>();
+        gpc->Games = &games;
         GameObject& o = engine.CreateObject("SocialManager");
         social = &o.AddComponent<SocialManager>();
-        social->Games = &games;
+        social->Cloud = gpc;
         social->A_Leaderboard = {"LB0", "LB1", "LB2", "LB3", "LB4", "LB5"};
         for (int i = 0; i < 14; ++i)
             social->A_Achieve[static_cast<size_t>(i)] = "A" + std::to_string(i);
@@ -47,6 +31,7 @@ struct SocialTest : testing::Test {
     }
     Engine engine;
     RecordingGames games;
+    GPC_SaveLoad* gpc = nullptr;
     SocialManager* social = nullptr;
 };
 
@@ -54,8 +39,8 @@ TEST_F(SocialTest, LeaderboardSlotsMapToTheirIdentifiers) {
     const struct {
         int slot;
         const char* id;  // nullptr: not reported
-    } cases[] = {{0, "LB0"},   {2, "LB1"},   {3, "LB2"},   {5, "LB4"},   {6, "LB5"},
-                 {1, nullptr}, {4, nullptr}, {7, nullptr}, {-1, nullptr}};
+    } cases[] = {{0, "LB0"}, {2, "LB1"},   {3, "LB2"},   {4, "LB3"},   {5, "LB4"},
+                 {6, "LB5"}, {1, nullptr}, {7, nullptr}, {-1, nullptr}};
     for (const auto& c : cases) {
         games.scores.clear();
         social->RankEnd(c.slot, 42);
@@ -96,25 +81,33 @@ TEST_F(SocialTest, SignInStateNameAndTestSwitches) {
     EXPECT_FALSE(social->Logined());
     social->Dummy_Server = true;
     EXPECT_TRUE(social->Logined());
-    EXPECT_EQ(social->CheckGPC_Name(), "Aria");
+    // The test switch opens the gates, but the service has no one signed in to name.
+    EXPECT_EQ(social->CheckGPC_Name(), "");
     social->Dummy_Server = false;
     games.signed_in = true;
     EXPECT_TRUE(social->Logined());
-    EXPECT_EQ(social->Get_String_Saved_Time(), "12:00");
+    EXPECT_EQ(social->CheckGPC_Name(), "Aria");
+    // No slot seen yet: no saved time.
+    EXPECT_EQ(social->Get_String_Saved_Time(), "");
 }
 
 TEST_F(SocialTest, OwnRankIsFetchedOnlyWhenSignedInAndKeptWhenAboveZero) {
     social->Get_Score_Player_by_Server();
-    EXPECT_TRUE(games.asked.empty());
+    EXPECT_TRUE(games.asked_boards.empty());
     games.signed_in = true;
-    social->Get_Score_Player_by_Server();
-    ASSERT_EQ(games.asked.size(), 1u);
-    games.pending_rank(0);
+    auto ask = [&](long rank) {
+        games.rank = rank;
+        social->Get_Score_Player_by_Server();
+        engine.Step(1.0 / 60);
+    };
+    ask(0);
+    // The rank is read from the power board, the one the lobby writes.
+    ASSERT_EQ(games.asked_boards, std::vector<std::string>{"LB3"});
     EXPECT_FALSE(social->Bool_Get_Score_Rank);
-    games.pending_rank(12345);
+    ask(12345);
     EXPECT_TRUE(social->Bool_Get_Score_Rank);
     EXPECT_EQ(social->Get_Score_Rank_numb, 12345);
-    games.pending_rank(-3);
+    ask(-3);
     EXPECT_EQ(social->Get_Score_Rank_numb, 12345);
 
     GameContent content;
@@ -127,11 +120,11 @@ TEST_F(SocialTest, OwnRankIsFetchedOnlyWhenSignedInAndKeptWhenAboveZero) {
 
 TEST_F(SocialTest, ARankAnswerAfterTheManagerHasGoneIsIgnored) {
     games.signed_in = true;
+    games.rank = 7;
     social->Get_Score_Player_by_Server();
     engine.Destroy(social->object());
-    engine.Step(1.0 / 60);
-    games.pending_rank(7);  // nothing to write into, and no crash
-    SUCCEED();
+    engine.Step(1.0 / 60);  // the answer arrives with nothing to write into, and no crash
+    EXPECT_EQ(games.asked_boards.size(), 1u);
 }
 
 TEST(SocialSignedOut, ReportsAreDroppedAndAutoSignInFollowsItsSwitches) {
@@ -142,6 +135,7 @@ TEST(SocialSignedOut, ReportsAreDroppedAndAutoSignInFollowsItsSwitches) {
     SocialManager& social = engine.CreateObject("SocialManager").AddComponent<SocialManager>();
     social.RankEnd(0, 10);
     social.AchieveEnd(104);
+    engine.Step(1.0 / 60);
     EXPECT_FALSE(social.Logined());
     EXPECT_EQ(services.signed_out.dropped_scores, 1);
     EXPECT_EQ(services.signed_out.dropped_achievements, 1);
@@ -158,6 +152,45 @@ TEST(SocialSignedOut, ReportsAreDroppedAndAutoSignInFollowsItsSwitches) {
     });
     engine.Step(1.0 / 60);
     EXPECT_EQ(services.signed_out.sign_in_attempts, 1);
+}
+
+}  // namespace
+}  // namespace dawnforge
+
+namespace dawnforge {
+namespace {
+
+// Reports made while signed in but with the service away are kept (across a restart too)
+// and sent once it answers again.
+TEST(SocialOffline, ReportsWaitForTheServiceAndSurviveARestart) {
+    auto store = PreferenceStore::OpenInMemory();
+    test::FakeGames games;
+    games.signed_in = true;
+    games.offline = true;
+    {
+        Engine engine;
+        engine.GetSystem<GameServices>().store = store.get();
+        auto& gpc = engine.CreateObject("GPC").AddComponent<GPC_SaveLoad>();
+        gpc.Games = &games;
+        gpc.ReportScore("stage_normal", 12);
+        gpc.UnlockAchievement("achieve_104");
+        engine.Step(1.0 / 60);
+        EXPECT_EQ(gpc.PendingReports(), 2u);
+        EXPECT_FALSE(store->GetString(GPC_SaveLoad::kPendingKey).empty());
+    }
+    // The next run, on a service that answers (a service's answers never outlive its run).
+    test::FakeGames back;
+    back.signed_in = true;
+    Engine engine;
+    engine.GetSystem<GameServices>().store = store.get();
+    auto& gpc = engine.CreateObject("GPC").AddComponent<GPC_SaveLoad>();
+    gpc.Games = &back;
+    EXPECT_EQ(gpc.PendingReports(), 2u);
+    for (int i = 0; i < 5; ++i) engine.Step(1.0 / 60);
+    EXPECT_EQ(back.scores, (std::vector<std::pair<std::string, long>>{{"stage_normal", 12}}));
+    EXPECT_EQ(back.unlocked, std::vector<std::string>{"achieve_104"});
+    EXPECT_EQ(gpc.PendingReports(), 0u);
+    EXPECT_EQ(store->GetString(GPC_SaveLoad::kPendingKey), "");
 }
 
 }  // namespace
