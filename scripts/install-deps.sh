@@ -12,6 +12,7 @@ packages=(
   fonts-noto-cjk xvfb xauth xdotool chrony
   python3  # the content generators, and the test that reruns them
   libpq-dev postgresql  # the games server's PostgreSQL store and its tests
+  dpkg-dev fakeroot lintian desktop-file-utils appstream  # the package and its checks
 )
 
 missing=()

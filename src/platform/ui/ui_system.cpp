@@ -6,6 +6,7 @@
 
 #include "platform/engine/camera.h"
 #include "platform/ui/sprite_renderer.h"
+#include "platform/ui/ui_focus.h"
 #include "platform/ui/widget.h"
 
 namespace dawnforge {
@@ -230,6 +231,8 @@ void UiSystem::PointerMove(Vec2 p) {
 }
 
 void UiSystem::PointerDown(Vec2 p) {
+    // The pointer took over from the keyboard or the pad.
+    engine_.GetSystem<UiFocus>().Hide();
     pointer_ = p;
     press_point_ = p;
     last_drag_point_ = p;
