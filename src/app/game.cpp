@@ -10,6 +10,7 @@
 #include "equipment/draw_pages.h"
 #include "equipment/weapon_scene.h"
 #include "lobby/lobby_scene.h"
+#include "lobby/mine_scene.h"
 #include "lobby/promotion/gdriver.h"
 #include "lobby/select_scene.h"
 #include "lobby/shop_scene.h"
@@ -50,6 +51,7 @@ constexpr SceneEntry kScenes[] = {
          BuildItemShopScene(e, {BuildWeaponDraws, BuildArtifactDraws});
      }},
     {"5_Weapon", BuildWeaponScene},
+    {"10_Mine", BuildMineScene},
 };
 
 }  // namespace
