@@ -96,9 +96,6 @@ struct MineBuilder : ScreenBuilderBase<Mine_Script> {
 void MineBuilder::TopRow(GameObject* root) {
     Btn(root, "tolobby", "<", Anchor::kTopLeft, {kMargin, kTop}, {88.0f, 88.0f},
         &Mine_Script::tolobby);
-    Label& title = AddLabel(e, root, "Label_Title", T(2018, "Mine"), Anchor::kTop,
-                            {0.0f, kTop + 14.0f}, {400.0f, 60.0f}, Label::kTitle);
-    title.bold = true;
 }
 
 void MineBuilder::Tabs(GameObject* root) {
@@ -201,18 +198,22 @@ void MineBuilder::CollectButtons(GameObject* panel) {
     struct Collect {
         const char* handler;
         std::string caption;
-        const char* icon;
         void (Mine_Script::*fn)();
         Anchor anchor;
     };
     const Collect kinds[] = {
-        {"GetGem", T(2901, "Collect"), "Icon_Gem", &Mine_Script::GetGem, Anchor::kLeft},
-        {"GetGem_Video", T(2902, "Collect x2"), "fx_ping", &Mine_Script::GetGem_Video,
-         Anchor::kRight},
+        {"GetGem", T(2901, "Collect"), &Mine_Script::GetGem, Anchor::kLeft},
+        {"GetGem_Video", T(2902, "Collect x2"), &Mine_Script::GetGem_Video, Anchor::kRight},
     };
     for (const Collect& k : kinds) {
         Button& b = Primary(&both.object(), k.handler, k.caption, k.anchor, {}, {w, 112.0f}, k.fn);
-        AddSprite(e, &b.object(), "Icon", k.icon, Anchor::kBottom, {0.0f, -8.0f}, {48.0f, 48.0f});
+        // One gem for a plain collection, two for the doubled one.
+        const int gems = k.fn == &Mine_Script::GetGem_Video ? 2 : 1;
+        for (int i = 0; i < gems; ++i) {
+            const float x = (static_cast<float>(i) - 0.5f * static_cast<float>(gems - 1)) * 44.0f;
+            AddSprite(e, &b.object(), "Icon_" + std::to_string(i), "Icon_Gem", Anchor::kBottom,
+                      {x, -8.0f}, {48.0f, 48.0f});
+        }
         mine.Sprite_Alpha_Reward_Btn.push_back(b.object().GetComponent<Panel>());
     }
 }

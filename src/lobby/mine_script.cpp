@@ -48,6 +48,7 @@ void SetText(Label* l, const std::string& text) {
 
 void Mine_Script::Awake() {
     RegisterInstance(this);
+    OnMessage<&Mine_Script::BTN_T_Change>("BTN_T_Change");
     if (Data == nullptr) Data = Singleton<DataManager>::Instance(engine());
     if (auto* ads = Singleton<FullAD_InGame_TKRV>::Instance(engine())) {
         ads->Set_Reward_Handler(kVideoType, object().ref(),
