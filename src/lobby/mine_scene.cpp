@@ -257,8 +257,9 @@ void MineBuilder::UpgradeRow(GameObject* panel, bool capacity, float y) {
     Panel& price_row = AddPanel(e, &up.object(), "PriceRow", Panel::Style::kNone, Anchor::kBottom,
                                 {0.0f, -8.0f}, {170.0f, 40.0f});
     AddSprite(e, &price_row.object(), "Icon", "Icon_Gold", Anchor::kLeft, {}, {36.0f, 36.0f});
-    Label& price = AddLabel(e, &price_row.object(), "Label_Price", "0", Anchor::kLeft,
-                            {40.0f, 0.0f}, {130.0f, 38.0f}, Label::kBody);
+    Label& price =
+        AddLabel(e, &price_row.object(), capacity ? "Label_Price_Max" : "Label_Price_Speed", "0",
+                 Anchor::kLeft, {40.0f, 0.0f}, {130.0f, 38.0f}, Label::kBody);
     price.bold = true;
     price.wrap = false;
     price.alignment = TextAlign::kLeft;
