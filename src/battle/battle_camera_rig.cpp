@@ -17,9 +17,9 @@ void BattleCameraRig::LateUpdate() {
     if (!cam) return;
     const float size = cam->orthographicSize;
     const float half_width = size * Camera::kCanvasWidth / Camera::kCanvasHeight;
-    // The floor line at 65 % of the screen's height leaves the top for the hills and the
-    // bottom for the thumbs.
-    const float y = kFloorTop + 0.3f * size;
+    // The floor line at 70 % of the screen's height: the fight fills the band between the
+    // top strip and the thumbs' controls instead of leaving a tall sky above it.
+    const float y = kFloorTop + 0.4f * size;
     float target = x_;
     if (const PlayerMoveScript* p = hero.get()) {
         target = p->transform().position().x + 0.4f * half_width;

@@ -170,7 +170,8 @@ struct HudBuilder : ScreenBuilderBase<GameScript> {
         Panel& top = AddPanel(e, N, "Top", Panel::Style::kInset, Anchor::kTop, {0.0f, 0.0f},
                               {kCanvasWidth, 196.0f});
         top.radius = 0.0f;
-        top.alpha = 0.85f;
+        // Opaque: the tall wall at the stage's end passes under the strip, not through it.
+        top.alpha = 1.0f;
         GameObject* Tp = &top.object();
         HealthBar(Tp);
         GoldCounter(Tp);
@@ -277,10 +278,24 @@ struct HudBuilder : ScreenBuilderBase<GameScript> {
         Label& diff = Text(Tp, "Label_Difficult", "", Anchor::kTopRight, {-124.0f, 78.0f},
                            {250.0f, 36.0f}, Label::kSmall);
         BindLabel(g.Label_Difficult, diff);
-        Label& repeat = Text(Tp, "Label_10x", "", Anchor::kTopRight, {-116.0f, 90.0f},
-                             {140.0f, 36.0f}, Label::kSmall);
+        Label& repeat = Text(Tp, "Label_10x", "", Anchor::kTopRight, {-124.0f, 78.0f},
+                             {120.0f, 36.0f}, Label::kSmall);
         repeat.color = ui_palette::kWarning;
+        repeat.alignment = TextAlign::kLeft;
         BindLabel(g.Label_10x, repeat, false);
+        // During a repeat series the difficulty and the counter share the line under the
+        // stage name, each on its own half; otherwise the difficulty is centred under it.
+        Chain(g.Label_10x, [d = RefOf(diff)](const HudSlot& s) {
+            Label* l = d.get();
+            if (!l) return;
+            if (s.text.empty()) {
+                l->Place(Anchor::kTopRight, {-124.0f, 78.0f}, {250.0f, 36.0f});
+                l->alignment = TextAlign::kCenter;
+            } else {
+                l->Place(Anchor::kTopRight, {-252.0f, 78.0f}, {122.0f, 36.0f});
+                l->alignment = TextAlign::kRight;
+            }
+        });
     }
 
     // How far along the stage the hero is: a bar with his head on it.

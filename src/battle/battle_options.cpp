@@ -237,18 +237,9 @@ void GameScript::Effect_Glow_Ef_onoff(bool on_) {
 void GameScript::SetWideCam() {
     Camera* camera = Cam_Lobby.get();
     if (!camera) return;
-    switch (Pref("WideCam")) {
-        case 0:
-            camera->orthographicSize = 1.6f;
-            break;
-        case 1:
-            camera->orthographicSize = 2.0f;
-            break;
-        case 2:
-            camera->orthographicSize = 2.5f;
-            break;
-        default:
-            break;
+    const int wide = Pref("WideCam");
+    if (wide >= 0 && wide < static_cast<int>(kBattleCameraSizes.size())) {
+        camera->orthographicSize = kBattleCameraSizes[static_cast<size_t>(wide)];
     }
 }
 

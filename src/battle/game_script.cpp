@@ -278,6 +278,8 @@ void GameScript::StateStep() {
     if (shown_state_ != Game_State_) ShowPanels();
     switch (Game_State_) {
         case 0:
+        // The strip stays up while the hero falls: the bar shows the blow that felled him.
+        case 8:
             UpdateHealthBar();
             break;
         case 9:
@@ -321,7 +323,8 @@ void GameScript::UpdateHealthBar() {
     floathp_slow = std::clamp(floathp_slow, 0.0f, 1.0f);
     Bar_Hp.SetValue(floathp);
     Bar_Hp_Slow.SetValue(floathp_slow);
-    Label_Hp.SetText(std::to_string(hero->HP) + " / " + std::to_string(hero->Max_HP));
+    // An overkill takes the hero below zero; the bar reads empty, not negative.
+    Label_Hp.SetText(std::to_string(std::max(0, hero->HP)) + " / " + std::to_string(hero->Max_HP));
 }
 
 void GameScript::PointerDown(Vec2 screen_point) {

@@ -67,6 +67,11 @@ struct StageCharmRoll {
 StageCharmRoll Roll_Stage_Charm(const DataBaseScript& rules, const GameData& record, int stage,
                                 int difficult, float draw);
 
+// The battle camera's orthographic size (half the view's height in world units) for
+// "WideCam" 0, 1 and 2: close, normal and wide. On the portrait screen these frame the
+// fight band, figures about a sixth of the screen high at the normal size.
+inline constexpr std::array<float, 3> kBattleCameraSizes{1.2f, 1.45f, 1.8f};
+
 // The controller of one battle: reads the stage to play from the preferences, prepares the
 // head-up display, keeps the run's loot counters and runs the battle state machine that
 // picks the panel shown and settles the stage once at its end. The world's pieces reach it

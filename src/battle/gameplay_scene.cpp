@@ -143,7 +143,8 @@ GameScript& BuildController(Engine& e, BattleWorld& world, PlayerMoveScript& her
     g.Cam_Lobby = RefOf(camera);
     g.ANI_CAM_SHAKE = RefOf(shake);
     g.PLAYEROB = hero.object().ref();
-    g.EF_PLAYER_CLEAR = FadingEffectTemplate("fx_heal", 0.6f, 1.4f, 30);
+    // Over the floor but under the flag (order 1), so the goal stays in sight as it flares.
+    g.EF_PLAYER_CLEAR = FadingEffectTemplate("fx_clear", 0.7f, 1.4f, 0);
     for (GameObject* child : hero.object().transform().children()) {
         if (child->name() == "Hpbar_P") g.Player_Hp_Bar_Sprite = child->ref();
     }

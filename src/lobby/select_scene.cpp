@@ -111,8 +111,9 @@ void Builder::Header() {
     Button& back = AddButton(e, Hd, ButtonName("tolobby"), "<", Anchor::kTopLeft, {24.0f, 112.0f},
                              {88.0f, 88.0f}, {});
     back.object().AddComponent<Button_ToScene>().NEXTSCENE = "3_Lobby";
+    // Between the back and the leaderboard buttons, 12 px clear of the latter.
     Label& diff = AddLabel(e, Hd, "Label_Difficult", "", Anchor::kTop, {0.0f, 124.0f},
-                           {440.0f, 64.0f}, Label::kTitle);
+                           {296.0f, 64.0f}, Label::kTitle);
     diff.bold = true;
     diff.outline = true;
     map.Label_Difficult = &diff;
@@ -161,12 +162,14 @@ void Builder::ChapterButton(GameObject* road, int c, float view_h, float content
     auto& dun = B->AddComponent<BTN_Select_Dun>();
     dun.num = c;
     dun.Button = &btn;
+    // Between the marker of where the player is (84 px at the left edge) and the all-clear
+    // flag (at the top right corner).
     Label& name = AddLabel(e, B, "Label_Chapter", T(2055, "Chapter") + " " + std::to_string(c + 1),
-                           Anchor::kTop, {0.0f, 10.0f}, {280.0f, 44.0f}, Label::kBody);
+                           Anchor::kTop, {21.0f, 10.0f}, {158.0f, 44.0f}, Label::kBody);
     name.bold = true;
     Label& range = AddLabel(e, B, "Label_Range",
                             std::to_string(10 * c + 1) + " - " + std::to_string(10 * c + 10),
-                            Anchor::kTop, {0.0f, 52.0f}, {280.0f, 32.0f}, Label::kSmall);
+                            Anchor::kTop, {21.0f, 52.0f}, {158.0f, 32.0f}, Label::kSmall);
     range.color = ui_palette::kTextSecondary;
     ChapterMarks(B, dun);
 }
@@ -231,16 +234,28 @@ void Builder::DifficultyButton(GameObject* bar, int d) {
     (d == 1 ? map.Collider_Lock_Hard : map.Collider_Lock_Hell) = &btn;
 }
 
+// A caption that starts after the button's 80 px icon (and 12 px of space) instead of
+// running under it.
+constexpr Vec2 kModeButton{324.0f, 112.0f};
+
+void BesideIcon(Button& button, Vec2 size) {
+    if (Label* cap = ui::CaptionOf(button.object())) {
+        cap->Place(Anchor::kRight, {-8.0f, 0.0f}, {size.x - 96.0f - 8.0f, size.y});
+    }
+}
+
 void Builder::ModeButtons(GameObject* bar) {
     Button& boss = Btn(bar, "toboss_popup", T(345, "Boss Raid"), Anchor::kTopLeft, {24.0f, 144.0f},
-                       {324.0f, 112.0f}, &SelectMap_New::toboss_popup, Panel::Style::kPrimary);
+                       kModeButton, &SelectMap_New::toboss_popup, Panel::Style::kPrimary);
     AddSprite(e, &boss.object(), "Icon", "boss_1", Anchor::kLeft, {4.0f, 0.0f}, {80.0f, 80.0f});
+    BesideIcon(boss, kModeButton);
     map.RedOn_M1_Bossraid = &AddSprite(e, &boss.object(), "RedOn_M1_Bossraid", "red_dot",
                                        Anchor::kTopRight, {6.0f, -6.0f}, {22.0f, 22.0f})
                                  .object();
     Button& adv = Btn(bar, "toadv_popup", T(1019, "Adventure"), Anchor::kTopRight, {-24.0f, 144.0f},
-                      {324.0f, 112.0f}, &SelectMap_New::toadv_popup, Panel::Style::kPrimary);
+                      kModeButton, &SelectMap_New::toadv_popup, Panel::Style::kPrimary);
     AddSprite(e, &adv.object(), "Icon", "eq_17_1", Anchor::kLeft, {4.0f, 0.0f}, {80.0f, 80.0f});
+    BesideIcon(adv, kModeButton);
     map.RedOn_M2_Adv = &AddSprite(e, &adv.object(), "RedOn_M2_Adv", "red_dot", Anchor::kTopRight,
                                   {6.0f, -6.0f}, {22.0f, 22.0f})
                             .object();
@@ -339,6 +354,9 @@ void Builder::BossRow(GameObject* page, int stage, int k) {
     go.Btn_Pass = &Int(R, "tostart_boss_pass", stage, T(2085, "Sweep"), Anchor::kRight,
                        {-148.0f, 0.0f}, {144.0f, 60.0f})
                        .object();
+    // The second action of the row, in small print: long one-word captions ("Schnelldurchlauf")
+    // fit it without shrinking to nothing.
+    if (Label* cap = ui::CaptionOf(*go.Btn_Pass)) cap->fontSize = Label::kSmall;
     go.Btn_Go = &Int(R, "tostart_boss", stage, T(39, "GO"), Anchor::kRight, {-8.0f, 0.0f},
                      {132.0f, 60.0f}, Panel::Style::kPrimary)
                      .object();

@@ -58,9 +58,9 @@ TEST_F(BattleOptionsTest, WideCameraCyclesWithItsIndicator) {
         const char* number;
         ColorRgba colour;
         float size;
-    } steps[] = {{2, "3", hud_color::kCyan, 2.5f},
-                 {0, "1", hud_color::kWhite, 1.6f},
-                 {1, "2", hud_color::kGreen, 2.0f}};
+    } steps[] = {{2, "3", hud_color::kCyan, kBattleCameraSizes[2]},
+                 {0, "1", hud_color::kWhite, kBattleCameraSizes[0]},
+                 {1, "2", hud_color::kGreen, kBattleCameraSizes[1]}};
     EXPECT_EQ(game->Label_Cam.text, "2");
     for (const auto& s : steps) {
         game->toawidecam_btn();
@@ -74,7 +74,7 @@ TEST_F(BattleOptionsTest, WideCameraCyclesWithItsIndicator) {
     game->toawidecam_btn();
     EXPECT_EQ(store->GetInt("WideCam"), 5);
     EXPECT_EQ(game->Label_Cam.text, "0");
-    EXPECT_FLOAT_EQ(camera->orthographicSize, 2.0f);
+    EXPECT_FLOAT_EQ(camera->orthographicSize, kBattleCameraSizes[1]);
 }
 
 TEST_F(BattleOptionsTest, PotionSliderNeverStoresZero) {

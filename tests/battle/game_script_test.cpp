@@ -56,7 +56,7 @@ TEST_F(GameScriptTest, CameraSizeRepeatLabelAndNextButtons) {
     const struct {
         int widecam;
         float size;
-    } cams[] = {{0, 1.6f}, {1, 2.0f}, {2, 2.5f}};
+    } cams[] = {{0, kBattleCameraSizes[0]}, {1, kBattleCameraSizes[1]}, {2, kBattleCameraSizes[2]}};
     for (const auto& c : cams) {
         Fresh<GameScriptFixture> f;
         f.store->SetInt("WideCam", c.widecam);

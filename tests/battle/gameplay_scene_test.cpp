@@ -8,6 +8,10 @@
 #include <tuple>
 #include <vector>
 
+#include "battle/battle_sprite_view.h"
+#include "battle/boss_banner.h"
+#include "battle/enemy_normal.h"
+#include "battle/game_play_world.h"
 #include "battle/game_script.h"
 #include "battle/player_move_script.h"
 #include "battle_fixture.h"
@@ -189,9 +193,7 @@ TEST_F(GamePlaySceneTest, OpensOnThePlayingPanelWithTheStageShown) {
     EXPECT_EQ(Text("UI_NORMAL/Label_Potion"), std::to_string(hero->POTION));
     // The camera size follows "WideCam".
     EXPECT_FLOAT_EQ(engine.FindObjectOfType<Camera>()->orthographicSize,
-                    store->GetInt("WideCam") == 0   ? 1.6f
-                    : store->GetInt("WideCam") == 1 ? 2.0f
-                                                    : 2.5f);
+                    kBattleCameraSizes.at(static_cast<size_t>(store->GetInt("WideCam"))));
 }
 
 TEST_F(GamePlaySceneTest, TheWorldIsDrawnFiguresTilesAndAll) {
@@ -376,6 +378,97 @@ TEST_F(GamePlaySceneTest, ATapOnTheFieldReachesTheController) {
     ui.PointerUp({360.0f, 400.0f});
     Frames(1);
     EXPECT_EQ(game->Game_State(), 0);
+}
+
+}  // namespace
+}  // namespace dawnforge::battle_test
+
+namespace dawnforge::battle_test {
+namespace {
+
+// Every component of type T on the drawn objects and below them.
+template <class T>
+void Collect(GameObject& o, std::vector<T*>& out) {
+    if (T* c = o.GetComponent<T>()) out.push_back(c);
+    for (GameObject* child : o.transform().children()) Collect(*child, out);
+}
+template <class T>
+std::vector<T*> AllOf(Engine& engine) {
+    std::vector<T*> out;
+    for (GameObject* root : engine.GetSystem<UiSystem>().Roots()) Collect(*root, out);
+    return out;
+}
+
+TEST_F(GamePlaySceneTest, TheBossPanelComesWithTheBossFollowsItsHealthAndGoesWithIt) {
+    store->SetInt("Stage", 10);
+    store->SetInt("autoplay", 1);  // the hero stays put; the boss is brought to him
+    Build();
+    Frames(2);
+    EXPECT_FALSE(Shown("UI_NORMAL/UI_BOSS"));
+    Enemy_Normal* boss = nullptr;
+    for (Enemy_Normal* m : AllOf<Enemy_Normal>(engine)) {
+        if (m->BOSS_THIS) boss = m;
+    }
+    ASSERT_NE(boss, nullptr) << "stage 10 has a boss";
+    Frames(30);
+    EXPECT_FALSE(Shown("UI_NORMAL/UI_BOSS")) << "not before the boss comes on";
+
+    const Vec3 hero = PlayerMoveScript::instance->transform().position();
+    boss->transform().SetPosition({hero.x + 0.6f, boss->transform().position().y, 0.0f});
+    Frames(2);
+    ASSERT_TRUE(Shown("UI_NORMAL/UI_BOSS"));
+    const std::string name = Text("UI_NORMAL/UI_BOSS/Label_Boss_Name");
+    EXPECT_EQ(name, BossBanner::DisplayName(boss->object().name()));
+    EXPECT_FALSE(name.empty());
+    EXPECT_EQ(name.find('_'), std::string::npos) << name;
+
+    const auto* bar = One("UI_NORMAL/UI_BOSS/Bar_Boss_Hp")->GetComponent<ProgressBar>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FLOAT_EQ(bar->value, static_cast<float>(boss->HP) / static_cast<float>(boss->Max_HP));
+    boss->HP = boss->Max_HP / 4;
+    Frames(1);
+    EXPECT_NEAR(bar->value, 0.25f, 0.01f);
+    boss->HP = -5;  // an overkill never shows a negative bar or number
+    Frames(1);
+    EXPECT_FLOAT_EQ(bar->value, 0.0f);
+
+    boss->Die_This = true;
+    Frames(1);
+    EXPECT_FALSE(Shown("UI_NORMAL/UI_BOSS"));
+}
+
+// The chapter dresses its monsters: every monster figure of a stage wears the stage's
+// dress, and a stage of another chapter another one.
+TEST_F(GamePlaySceneTest, MonstersWearTheirChaptersDress) {
+    store->SetInt("Stage", 11);
+    Build();
+    Frames(5);
+    int monsters = 0;
+    for (BattleSpriteView* v : AllOf<BattleSpriteView>(engine)) {
+        if (v->style.kind != LookStyle::Kind::kFigure) continue;
+        if (v->style.figure.kind != FigureKind::kMonster) continue;
+        ++monsters;
+        EXPECT_EQ(v->style.figure.variant, 1) << "stages 11 to 20 are the second chapter";
+    }
+    EXPECT_GT(monsters, 0);
+}
+
+TEST(MonsterDress, OneDressPerChapterAndOthersForTheOtherModes) {
+    auto dress = [](int mode, int stage) {
+        GamePlayWorld w;
+        w.world.settings.Mode = mode;
+        w.world.settings.Stage = stage;
+        return w.MonsterDress();
+    };
+    EXPECT_EQ(dress(0, 1), dress(0, 10));
+    EXPECT_NE(dress(0, 10), dress(0, 11));
+    EXPECT_EQ(dress(0, 11), dress(0, 20));
+    EXPECT_NE(dress(0, 1), dress(1, 1)) << "a boss raid is not dressed like chapter 1";
+    EXPECT_NE(dress(1, 1), dress(1, 4));
+    for (int stage : {1, 150, 300, 1000}) {
+        EXPECT_GE(dress(0, stage), 0);
+        EXPECT_LT(dress(0, stage), 16);
+    }
 }
 
 }  // namespace

@@ -42,8 +42,9 @@ HeroScheme SchemeFor(int number) {
 struct Posed {
     float bob;
     float angle;
+    float slide = 0;  // a falling figure slides the other way, so it lies inside its frame
     Vec2 pivot{64, 116};
-    Shape operator()(const Shape& s) const { return s.Transformed(angle, pivot, {0, bob}); }
+    Shape operator()(const Shape& s) const { return s.Transformed(angle, pivot, {slide, bob}); }
 };
 
 Posed PoseFor(const FigurePose& p, float facing) {
@@ -51,7 +52,8 @@ Posed PoseFor(const FigurePose& p, float facing) {
     const float lean = std::sin(std::clamp(p.attack, 0.0f, 1.0f) * kPi) * 0.28f * facing;
     const float fall = std::clamp(p.death, 0.0f, 1.0f) * -1.3f * facing;
     const float rear = -std::sin(std::clamp(p.cast, 0.0f, 1.0f) * kPi) * 0.12f * facing;
-    return {bob, lean + fall + rear};
+    const float slide = std::clamp(p.death, 0.0f, 1.0f) * 46.0f * facing;
+    return {bob, lean + fall + rear, slide};
 }
 
 void Finish(Canvas& c, const FigurePose& p) {

@@ -22,8 +22,8 @@ void DrawCoin(Pen& pen, Color base, int emblem) {
     c.Stroke(Shape::Ellipse(m, 34, 32), pen.ow() * 0.8f, base.Shade(-0.3f));
     if (emblem == 1) {
         // Boss coin: a crown.
-        const Shape crown = Shape::Polygon({{44, 80}, {40, 50}, {54, 62}, {64, 44}, {74, 62},
-                                            {88, 50}, {84, 80}});
+        const Shape crown =
+            Shape::Polygon({{44, 80}, {40, 50}, {54, 62}, {64, 44}, {74, 62}, {88, 50}, {84, 80}});
         c.Fill(crown, base.Shade(-0.35f));
         c.Fill(Shape::RoundRect(44, 78, 40, 6, 2), base.Shade(-0.45f));
     } else {
@@ -39,7 +39,8 @@ void DrawGem(Pen& pen, Color base, int cut) {
     Canvas& c = pen.canvas();
     Shape gem = Shape::Polygon({{40, 30}, {88, 30}, {110, 52}, {64, 108}, {18, 52}});
     if (cut == 1) gem = Shape::Ellipse({64, 66}, 38, 44);
-    if (cut == 2) gem = Shape::Polygon({{46, 22}, {90, 32}, {108, 70}, {78, 106}, {34, 100}, {20, 56}});
+    if (cut == 2)
+        gem = Shape::Polygon({{46, 22}, {90, 32}, {108, 70}, {78, 106}, {34, 100}, {20, 56}});
     pen.Body(gem, Paint::Linear({20, 20}, base.Shade(0.35f), {108, 108}, base.Shade(-0.3f)));
     const Shape inner = gem.Grown(-pen.ow() * 0.5f);
     if (cut == 0) {
@@ -65,7 +66,8 @@ void DrawKey(Pen& pen, Color base) {
     auto T = [](const Shape& s) { return s.Transformed(-kPi / 4, {64, 64}, {}, 1.2f); };
     const Shape bow = T(Shape::Circle({64, 34}, 22).Minus(Shape::Circle({64, 34}, 10)));
     const Shape shaft = T(Shape::RoundRect(58, 52, 12, 62, 4));
-    const Shape teeth = T(Shape::RoundRect(68, 90, 16, 9, 2).Union(Shape::RoundRect(68, 104, 12, 9, 2)));
+    const Shape teeth =
+        T(Shape::RoundRect(68, 90, 16, 9, 2).Union(Shape::RoundRect(68, 104, 12, 9, 2)));
     const Paint metal = Paint::Linear({20, 20}, base.Shade(0.35f), {108, 108}, base.Shade(-0.3f));
     pen.Body(teeth, metal);
     pen.Body(shaft, metal);
@@ -107,7 +109,8 @@ void DrawScroll(Pen& pen, int grade) {
         pen.Body(Shape::RoundRect(100, y - 7, 14, 14, 5), band);
     }
     // The seal: a ribbon and a wax disc of the grade colour.
-    pen.Body(Shape::Polygon({{70, 72}, {82, 72}, {86, 98}, {76, 92}, {66, 98}}), band.Shade(-0.15f));
+    pen.Body(Shape::Polygon({{70, 72}, {82, 72}, {86, 98}, {76, 92}, {66, 98}}),
+             band.Shade(-0.15f));
     const Shape seal = Shape::Circle({76, 72}, 12);
     pen.Body(seal, band);
     c.Fill(Shape::Star({76, 72}, 6, 3, 5), band.Shade(-0.35f));
@@ -194,8 +197,8 @@ void DrawEffect(Pen& pen, int which) {
             break;
         }
         case 2:  // dust puffs
-            for (auto [x, y, r] : {std::tuple{40.0f, 80.0f, 22.0f}, {72.0f, 70.0f, 28.0f},
-                                   {96.0f, 86.0f, 18.0f}}) {
+            for (auto [x, y, r] :
+                 {std::tuple{40.0f, 80.0f, 22.0f}, {72.0f, 70.0f, 28.0f}, {96.0f, 86.0f, 18.0f}}) {
                 c.Fill(Shape::Circle({x, y}, r), Color::Hex(0xd8d2c4, 0.75f));
                 c.Fill(Shape::Circle({x - r * 0.3f, y - r * 0.3f}, r * 0.45f),
                        Color::Hex(0xffffff, 0.4f));
@@ -208,6 +211,17 @@ void DrawEffect(Pen& pen, int which) {
             pen.Body(cross, Paint::Vertical(24, palette::kPositive, 104, Color::Hex(0x3cc04a)));
             pen.Body(Shape::Star({104, 24}, 12, 4, 4), Color::Hex(0xffffff));
             pen.Shine(cross, {56, 36}, 6, 8);
+            break;
+        }
+        case 5: {  // a stage clear: golden rays around a bright heart, open in the middle
+            c.Glow(Shape::Circle({64, 64}, 30), 30, palette::kGold.WithAlpha(0.5f));
+            const Shape rays = Shape::Star({64, 64}, 62, 16, 12, 0.1f);
+            c.Fill(rays, Paint::Radial({64, 64}, 62, Color::Hex(0xfff6c8), palette::kGold));
+            c.Fill(Shape::Circle({64, 64}, 18), Color::Hex(0xffffff, 0.85f));
+            for (auto [x, y, r] :
+                 {std::tuple{22.0f, 26.0f, 9.0f}, {106.0f, 34.0f, 7.0f}, {100.0f, 104.0f, 8.0f}}) {
+                c.Fill(Shape::Star({x, y}, r, r * 0.3f, 4), Color::Hex(0xffffff));
+            }
             break;
         }
         default:  // a ping ring
@@ -224,7 +238,8 @@ void DrawUiPanel(Canvas& c, int which) {
     switch (which) {
         case 0:
             c.Fill(Shape::RoundRect(0, 0, w, w, 16 * px), palette::kPanelBorder);
-            c.Fill(Shape::RoundRect(2 * px, 2 * px, w - 4 * px, w - 4 * px, 14 * px), palette::kPanel);
+            c.Fill(Shape::RoundRect(2 * px, 2 * px, w - 4 * px, w - 4 * px, 14 * px),
+                   palette::kPanel);
             break;
         case 1:
             c.Fill(Shape::RoundRect(0, 0, w, w, 12 * px), palette::kInset);

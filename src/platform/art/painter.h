@@ -69,7 +69,7 @@ void DrawMissing(Canvas& c);
 void DrawPot(Pen& pen);
 void DrawLantern(Pen& pen);
 void DrawFlag(Pen& pen);
-void DrawEffect(Pen& pen, int which);    // 0 hit, 1 hit on the hero, 2 dust, 3 heal, 4 ping
+void DrawEffect(Pen& pen, int which);  // 0 hit, 1 hit on the hero, 2 dust, 3 heal, 4 ping, 5 clear
 void DrawUiPanel(Canvas& c, int which);  // 0 panel, 1 inset, 2 primary button, 3 secondary
 void DrawRedDot(Canvas& c);
 void DrawSlotFrame(Canvas& c, int grade);

@@ -129,6 +129,7 @@ std::optional<Parsed> Parse(std::string_view n) {
         {"fx_dust", Family::kEffect, 2},
         {"fx_heal", Family::kEffect, 3},
         {"fx_ping", Family::kEffect, 4},
+        {"fx_clear", Family::kEffect, 5},
         {"red_dot", Family::kRedDot, 0},
         {"ui_panel", Family::kUiPanel, 0},
         {"ui_inset", Family::kUiPanel, 1},

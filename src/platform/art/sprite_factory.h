@@ -56,7 +56,7 @@ enum class BackdropLayer { kSky, kFarHills, kNearHills };
 //   "Icon_Bosscoin" "Icon_Bcoin" "Icon_Blackgem" "Key_Sliver" "Key_Gold".
 //   Our own names for scene pictures the list leaves unnamed: "potion", "pot", "lantern",
 //   "flag", "pickup_coin", "pickup_gem", "pickup_bosscoin", "fx_hit", "fx_hit_player",
-//   "fx_dust", "fx_heal", "fx_ping", "red_dot", "ui_panel", "ui_inset", "ui_button",
+//   "fx_dust", "fx_heal", "fx_ping", "fx_clear", "red_dot", "ui_panel", "ui_inset", "ui_button",
 //   "ui_button_secondary", "ui_slot_G" (slot frame of grade G), "tile_N" (floor block of
 //   tile set N), "bg_N" (backdrop preview), "hero_N" and "monster_N" (standing figures),
 //   "boss_N" (a boss figure with its aura).

@@ -69,10 +69,7 @@ bool BreaksAnywhere(uint32_t c) {
            (c >= 0xFF00 && c <= 0xFFEF);
 }
 
-struct Piece {
-    SDL_Color color;
-    std::string text;
-};
+using Piece = TextPiece;
 using Line = std::vector<Piece>;
 
 SDL_Color ToSdl(UiColor c) {
@@ -104,119 +101,221 @@ TTF_Font* TextRenderer::Font(int face, int size, bool bold, int outline) {
     return f;
 }
 
-// Lays the text out at the largest size (down to 60 %) that fits the box, and renders it.
-SDL_Surface* TextRenderer::Layout(const DrawCommand& cmd, int& out_size) {
+namespace {
+
+size_t VisibleCharacters(const std::string& s) {
+    size_t n = 0;
+    for (size_t i = 0; i < s.size(); i += Utf8Length(static_cast<unsigned char>(s[i]))) {
+        if (s[i] != ' ') ++n;
+    }
+    return n;
+}
+
+size_t VisibleCharacters(const std::vector<Piece>& line) {
+    size_t n = 0;
+    for (const Piece& p : line) n += VisibleCharacters(p.text);
+    return n;
+}
+
+// Where the last character of `s` starts.
+size_t LastCharacter(const std::string& s) {
+    size_t i = s.size();
+    while (i > 0) {
+        --i;
+        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) break;
+    }
+    return i;
+}
+
+}  // namespace
+
+// Greedy word wrap at one size; a wrapped line left with one character takes the last
+// character of the line before when that one may break anywhere (so "フレームレー" / "ト"
+// becomes "フレームレ" / "ート").
+TextRenderer::Arranged TextRenderer::Arrange(const DrawCommand& cmd, TTF_Font* font) {
     const std::vector<TextRun> runs = ParseMarkup(cmd.text, UiColor{1, 1, 1, 1});
+    const int box_w = std::max(1, static_cast<int>(cmd.rect.w));
+    auto width = [&](const std::string& s) {
+        int w = 0;
+        int h = 0;
+        if (!s.empty()) TTF_SizeUTF8(font, s.c_str(), &w, &h);
+        return w;
+    };
+    Arranged out;
+    out.lines.emplace_back();
+    std::vector<bool> wrapped{false};
+    int line_w = 0;
+    // Words: a run of non-space characters with the spaces after it, or one CJK character.
+    for (const TextRun& run : runs) {
+        const SDL_Color colour = ToSdl(run.color * cmd.color);
+        size_t i = 0;
+        while (i < run.text.size()) {
+            if (run.text[i] == '\n') {
+                out.lines.emplace_back();
+                wrapped.push_back(false);
+                line_w = 0;
+                ++i;
+                continue;
+            }
+            size_t j = i;
+            bool single = false;
+            {
+                const size_t n = Utf8Length(static_cast<unsigned char>(run.text[j]));
+                if (BreaksAnywhere(Utf8Code(std::string_view(run.text).substr(j, n)))) {
+                    j += n;
+                    single = true;
+                }
+            }
+            if (!single) {
+                while (j < run.text.size() && run.text[j] != ' ' && run.text[j] != '\n') {
+                    const size_t n = Utf8Length(static_cast<unsigned char>(run.text[j]));
+                    if (BreaksAnywhere(Utf8Code(std::string_view(run.text).substr(j, n)))) break;
+                    j += n;
+                }
+            }
+            while (j < run.text.size() && run.text[j] == ' ') ++j;
+            std::string word = run.text.substr(i, j - i);
+            const int ww = width(word);
+            if (cmd.wrap && line_w > 0 && line_w + ww > box_w) {
+                out.lines.emplace_back();
+                wrapped.push_back(true);
+                line_w = 0;
+                while (!word.empty() && word.front() == ' ') word.erase(word.begin());
+            }
+            Line& line = out.lines.back();
+            if (!line.empty() && line.back().color.r == colour.r &&
+                line.back().color.g == colour.g && line.back().color.b == colour.b) {
+                line.back().text += word;
+            } else {
+                line.push_back({colour, word});
+            }
+            line_w = 0;
+            for (const Piece& p : line) line_w += width(p.text);
+            i = j;
+        }
+    }
+    for (size_t li = 1; li < out.lines.size(); ++li) {
+        Line& prev = out.lines[li - 1];
+        if (!wrapped[li] || VisibleCharacters(out.lines[li]) != 1 || VisibleCharacters(prev) < 3)
+            continue;
+        Piece& last = prev.back();
+        const size_t at = LastCharacter(last.text);
+        if (!BreaksAnywhere(Utf8Code(std::string_view(last.text).substr(at)))) continue;
+        Line& line = out.lines[li];
+        const std::string moved = last.text.substr(at);
+        last.text.erase(at);
+        if (line.front().color.r == last.color.r && line.front().color.g == last.color.g &&
+            line.front().color.b == last.color.b) {
+            line.front().text.insert(0, moved);
+        } else {
+            line.insert(line.begin(), Piece{last.color, moved});
+        }
+        if (last.text.empty()) prev.pop_back();
+    }
+    for (const Line& line : out.lines) {
+        int lw = 0;
+        for (const Piece& p : line) lw += width(p.text);
+        out.widths.push_back(lw);
+        out.widest = std::max(out.widest, lw);
+        if (VisibleCharacters(line) == 1) out.lone = true;
+    }
+    // A one-character text is not a lone line.
+    if (VisibleCharacters(StripMarkup(cmd.text)) <= 1) out.lone = false;
+    return out;
+}
+
+// The largest size (down to 60 %) at which the text fits the box without a line of one
+// character; at the smallest size the text is taken as it comes.
+TextRenderer::Arranged TextRenderer::Fit(const DrawCommand& cmd, TTF_Font** used) {
     const int face = FaceFor(cmd.font);
     const int box_w = std::max(1, static_cast<int>(cmd.rect.w));
     const int box_h = std::max(1, static_cast<int>(cmd.rect.h));
     const int min_size = std::max(8, cmd.font_size * 6 / 10);
     for (int size = std::max(8, cmd.font_size);; size = std::max(min_size, size * 9 / 10)) {
         TTF_Font* font = Font(face, size, cmd.bold, 0);
-        if (!font) return nullptr;
-        auto width = [&](const std::string& s) {
-            int w = 0;
-            int h = 0;
-            if (!s.empty()) TTF_SizeUTF8(font, s.c_str(), &w, &h);
-            return w;
-        };
-        // Words: a run of non-space characters with the spaces after it, or one CJK character.
-        std::vector<Line> lines(1);
-        int line_w = 0;
-        int widest = 0;
-        for (const TextRun& run : runs) {
-            const SDL_Color colour = ToSdl(run.color * cmd.color);
-            size_t i = 0;
-            while (i < run.text.size()) {
-                if (run.text[i] == '\n') {
-                    widest = std::max(widest, line_w);
-                    lines.emplace_back();
-                    line_w = 0;
-                    ++i;
-                    continue;
-                }
-                size_t j = i;
-                bool single = false;
-                {
-                    const size_t n = Utf8Length(static_cast<unsigned char>(run.text[j]));
-                    if (BreaksAnywhere(Utf8Code(std::string_view(run.text).substr(j, n)))) {
-                        j += n;
-                        single = true;
-                    }
-                }
-                if (!single) {
-                    while (j < run.text.size() && run.text[j] != ' ' && run.text[j] != '\n') {
-                        const size_t n = Utf8Length(static_cast<unsigned char>(run.text[j]));
-                        if (BreaksAnywhere(Utf8Code(std::string_view(run.text).substr(j, n))))
-                            break;
-                        j += n;
-                    }
-                }
-                while (j < run.text.size() && run.text[j] == ' ') ++j;
-                std::string word = run.text.substr(i, j - i);
-                const int ww = width(word);
-                if (cmd.wrap && line_w > 0 && line_w + ww > box_w) {
-                    widest = std::max(widest, line_w);
-                    lines.emplace_back();
-                    line_w = 0;
-                    while (!word.empty() && word.front() == ' ') word.erase(word.begin());
-                }
-                Line& line = lines.back();
-                if (!line.empty() && line.back().color.r == colour.r &&
-                    line.back().color.g == colour.g && line.back().color.b == colour.b) {
-                    line.back().text += word;
-                } else {
-                    line.push_back({colour, word});
-                }
-                line_w = 0;
-                for (const Piece& p : line) line_w += width(p.text);
-                i = j;
-            }
-        }
-        widest = std::max(widest, line_w);
-        const int line_h = static_cast<int>(std::lround(size * 1.25));
-        const int total_h = line_h * static_cast<int>(lines.size());
-        const bool fits = widest <= box_w && total_h <= box_h + line_h / 4;
-        if (!fits && size > min_size) continue;
-
-        const int pad = cmd.outline ? 3 : 0;
-        SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, widest) + 2 * pad,
-                                                          std::max(1, total_h) + 2 * pad, 32,
-                                                          SDL_PIXELFORMAT_RGBA32);
-        if (!out) return nullptr;
-        SDL_SetSurfaceBlendMode(out, SDL_BLENDMODE_NONE);
-        SDL_FillRect(out, nullptr, SDL_MapRGBA(out->format, 0, 0, 0, 0));
-        TTF_Font* edge = cmd.outline ? Font(face, size, cmd.bold, 2) : nullptr;
-        for (size_t li = 0; li < lines.size(); ++li) {
-            int lw = 0;
-            for (const Piece& p : lines[li]) lw += width(p.text);
-            int x = pad;
-            if (cmd.align == TextAlign::kCenter) x += (widest - lw) / 2;
-            if (cmd.align == TextAlign::kRight) x += widest - lw;
-            const int y = pad + static_cast<int>(li) * line_h + (line_h - TTF_FontHeight(font)) / 2;
-            for (const Piece& p : lines[li]) {
-                if (p.text.empty()) continue;
-                if (edge) {
-                    if (SDL_Surface* e =
-                            TTF_RenderUTF8_Blended(edge, p.text.c_str(), {13, 15, 31, 255})) {
-                        SDL_SetSurfaceBlendMode(e, SDL_BLENDMODE_BLEND);
-                        SDL_Rect at{x - 2, y - 2, e->w, e->h};
-                        SDL_BlitSurface(e, nullptr, out, &at);
-                        SDL_FreeSurface(e);
-                    }
-                }
-                if (SDL_Surface* s = TTF_RenderUTF8_Blended(font, p.text.c_str(), p.color)) {
-                    SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
-                    SDL_Rect at{x, y, s->w, s->h};
-                    SDL_BlitSurface(s, nullptr, out, &at);
-                    SDL_FreeSurface(s);
-                }
-                x += width(p.text);
-            }
-        }
-        out_size = size;
-        return out;
+        if (!font) return {};
+        Arranged a = Arrange(cmd, font);
+        a.size = size;
+        a.line_h = static_cast<int>(std::lround(size * 1.25));
+        a.total_h = a.line_h * static_cast<int>(a.lines.size());
+        a.fits = a.widest <= box_w && a.total_h <= box_h + a.line_h / 4;
+        if ((!a.fits || a.lone) && size > min_size) continue;
+        *used = font;
+        return a;
     }
+}
+
+TextMeasure TextRenderer::Measure(const DrawCommand& cmd) {
+    TextMeasure m;
+    if (!ok() || cmd.text.empty()) return m;
+    TTF_Font* font = nullptr;
+    const Arranged a = Fit(cmd, &font);
+    if (!font) return m;
+    m.size = a.size;
+    m.width = a.widest;
+    m.height = a.total_h;
+    m.line_height = a.line_h;
+    m.fits = a.fits;
+    m.lone_character = a.lone;
+    for (const Line& line : a.lines) {
+        std::string text;
+        for (const Piece& p : line) text += p.text;
+        m.lines.push_back(std::move(text));
+    }
+    return m;
+}
+
+SDL_Surface* TextRenderer::Layout(const DrawCommand& cmd, int& out_size) {
+    TTF_Font* font = nullptr;
+    const Arranged a = Fit(cmd, &font);
+    if (!font) return nullptr;
+    const int face = FaceFor(cmd.font);
+    const int size = a.size;
+    const int widest = a.widest;
+    const int line_h = a.line_h;
+    const int total_h = a.total_h;
+    auto width = [&](const std::string& s) {
+        int w = 0;
+        int h = 0;
+        if (!s.empty()) TTF_SizeUTF8(font, s.c_str(), &w, &h);
+        return w;
+    };
+    const int pad = cmd.outline ? 3 : 0;
+    SDL_Surface* out =
+        SDL_CreateRGBSurfaceWithFormat(0, std::max(1, widest) + 2 * pad,
+                                       std::max(1, total_h) + 2 * pad, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!out) return nullptr;
+    SDL_SetSurfaceBlendMode(out, SDL_BLENDMODE_NONE);
+    SDL_FillRect(out, nullptr, SDL_MapRGBA(out->format, 0, 0, 0, 0));
+    TTF_Font* edge = cmd.outline ? Font(face, size, cmd.bold, 2) : nullptr;
+    for (size_t li = 0; li < a.lines.size(); ++li) {
+        const int lw = a.widths[li];
+        int x = pad;
+        if (cmd.align == TextAlign::kCenter) x += (widest - lw) / 2;
+        if (cmd.align == TextAlign::kRight) x += widest - lw;
+        const int y = pad + static_cast<int>(li) * line_h + (line_h - TTF_FontHeight(font)) / 2;
+        for (const Piece& p : a.lines[li]) {
+            if (p.text.empty()) continue;
+            if (edge) {
+                if (SDL_Surface* e =
+                        TTF_RenderUTF8_Blended(edge, p.text.c_str(), {13, 15, 31, 255})) {
+                    SDL_SetSurfaceBlendMode(e, SDL_BLENDMODE_BLEND);
+                    SDL_Rect at{x - 2, y - 2, e->w, e->h};
+                    SDL_BlitSurface(e, nullptr, out, &at);
+                    SDL_FreeSurface(e);
+                }
+            }
+            if (SDL_Surface* s = TTF_RenderUTF8_Blended(font, p.text.c_str(), p.color)) {
+                SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
+                SDL_Rect at{x, y, s->w, s->h};
+                SDL_BlitSurface(s, nullptr, out, &at);
+                SDL_FreeSurface(s);
+            }
+            x += width(p.text);
+        }
+    }
+    out_size = size;
+    return out;
 }
 
 void TextRenderer::Draw(const DrawCommand& canvas_cmd) {

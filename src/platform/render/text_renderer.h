@@ -8,10 +8,28 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/ui/ui_draw_list.h"
 
 namespace dawnforge {
+
+// How a text is laid out in its box, in the pixels of the command's rectangle.
+struct TextMeasure {
+    int size = 0;                 // the font size used (the box's own, or shrunk to fit)
+    int width = 0;                // the widest line
+    int height = 0;               // every line
+    int line_height = 0;          // one line
+    bool fits = true;             // inside the box even at the smallest size
+    bool lone_character = false;  // a line holds a single character
+    std::vector<std::string> lines;
+};
+
+// A stretch of one colour on one laid-out line.
+struct TextPiece {
+    SDL_Color color;
+    std::string text;
+};
 
 // Label text with SDL2_ttf and Noto Sans CJK: one face of the collection per language font,
 // regular and bold, mark-up colours, word wrap (CJK breaks between any two characters),
@@ -27,6 +45,8 @@ class TextRenderer {
     // False when no font file was found (text is then skipped).
     bool ok() const { return !regular_path_.empty(); }
     void Draw(const DrawCommand& cmd);
+    // The layout Draw would use (at pixel scale 1: the command's own sizes).
+    TextMeasure Measure(const DrawCommand& cmd);
     // Window pixels per canvas pixel (see SdlRenderer::SetPixelScale).
     void SetPixelScale(float scale) { scale_ = scale; }
     // Drops textures not drawn for a while; call once a frame.
@@ -40,7 +60,19 @@ class TextRenderer {
         int h = 0;
         uint64_t last_used = 0;
     };
+    struct Arranged {
+        std::vector<std::vector<TextPiece>> lines;
+        std::vector<int> widths;
+        int widest = 0;
+        int size = 0;
+        int line_h = 0;
+        int total_h = 0;
+        bool fits = false;
+        bool lone = false;
+    };
     TTF_Font* Font(int face, int size, bool bold, int outline);
+    Arranged Arrange(const DrawCommand& cmd, TTF_Font* font);
+    Arranged Fit(const DrawCommand& cmd, TTF_Font** used);
     SDL_Surface* Layout(const DrawCommand& cmd, int& out_size);
 
     SDL_Renderer* renderer_;

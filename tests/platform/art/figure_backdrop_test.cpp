@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "art_test_util.h"
 #include "platform/art/sprite_factory.h"
 
@@ -15,9 +17,11 @@ int Reddish(const Image& img) {
 
 TEST(Figures, PosesChangeTheFrame) {
     SpriteFactory f;
-    const FigureSpec figures[] = {{FigureKind::kHero, 0, 0, 1},     {FigureKind::kHero, 7, 0, 0},
-                                {FigureKind::kMonster, 0, 0, 0},  {FigureKind::kMonster, 3, 1, 0},
-                                {FigureKind::kMonster, 11, 2, 0}};
+    const FigureSpec figures[] = {{FigureKind::kHero, 0, 0, 1},
+                                  {FigureKind::kHero, 7, 0, 0},
+                                  {FigureKind::kMonster, 0, 0, 0},
+                                  {FigureKind::kMonster, 3, 1, 0},
+                                  {FigureKind::kMonster, 11, 2, 0}};
     for (const auto& s : figures) {
         const Image rest = f.DrawFigure(s, {}, 96);
         EXPECT_GT(AlphaSum(rest), 0);
@@ -35,6 +39,20 @@ TEST(Figures, PosesChangeTheFrame) {
         EXPECT_LT(half, AlphaSum(rest) * 6 / 10);
         EXPECT_GT(half, 0);
         EXPECT_EQ(AlphaSum(f.DrawFigure(s, {.death = 1.0f}, 96)), 0);
+    }
+}
+
+// The same monster dressed for two places looks different; for one place, always the same.
+TEST(Figures, APlacesDressChangesAMonstersLook) {
+    SpriteFactory f;
+    for (const auto& [type, rank] : {std::pair{0, 0}, {4, 0}, {3, 1}, {11, 2}}) {
+        auto look = [&](int variant) {
+            return f.DrawFigure({FigureKind::kMonster, type, rank, 0, variant}, {}, 96);
+        };
+        EXPECT_EQ(look(1), look(1)) << type;
+        EXPECT_NE(look(0), look(1)) << type;
+        EXPECT_NE(look(1), look(2)) << type;
+        EXPECT_NE(look(2), look(5)) << type;
     }
 }
 
