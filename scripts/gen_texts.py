@@ -405,6 +405,23 @@ TEXTS = r"""
 2846|Last cloud save|마지막 클라우드 저장|最後のクラウド保存|上次云端保存|上次雲端儲存|Dernière sauvegarde en ligne|Último guardado en la nube|Letzte Cloud-Sicherung|Último salvamento na nuvem|Последнее облачное сохранение
 2847|No cloud save yet|아직 클라우드 저장이 없습니다|まだクラウド保存はありません|还没有云端存档|還沒有雲端存檔|Pas encore de sauvegarde en ligne|Aún no hay guardado en la nube|Noch keine Cloud-Sicherung|Ainda não há salvamento na nuvem|Облачных сохранений пока нет
 2848|Talking to the games service...|게임 서비스와 통신 중...|ゲームサービスと通信中...|正在与游戏服务通信...|正在與遊戲服務通訊...|Échange avec le service de jeu...|Conectando con el servicio de juegos...|Verbindung zum Spieldienst...|Falando com o serviço de jogos...|Связь с игровым сервисом...
+2900|Start mining|채굴 시작|採掘開始|开始采矿|開始採礦|Lancer la mine|Empezar a minar|Abbau starten|Começar a minerar|Начать добычу
+2901|Collect|수령|受け取る|领取|領取|Récolter|Recoger|Einsammeln|Coletar|Собрать
+2902|Collect x2|2배 수령|2倍受け取る|双倍领取|雙倍領取|Récolter x2|Recoger x2|x2 einsammeln|Coletar x2|Собрать x2
+2903|Nothing has been mined yet.|아직 채굴된 보석이 없습니다.|まだ何も採掘されていません。|还没有挖到任何东西。|還沒有挖到任何東西。|Rien n'a encore été extrait.|Todavía no se ha extraído nada.|Es wurde noch nichts abgebaut.|Nada foi minerado ainda.|Пока ничего не добыто.
+2904|Upgrades|강화|強化|强化|強化|Améliorations|Mejoras|Verbesserungen|Melhorias|Улучшения
+2905|Mine capacity|광산 용량|鉱山の容量|矿山容量|礦山容量|Capacité de la mine|Capacidad de la mina|Kapazität der Mine|Capacidade da mina|Вместимость шахты
+2906|Mining speed|채굴 속도|採掘速度|采矿速度|採礦速度|Vitesse d'extraction|Velocidad de extracción|Abbautempo|Velocidade de mineração|Скорость добычи
+2907|The mine cannot dig any faster.|광산은 더 빨리 채굴할 수 없습니다.|鉱山はこれ以上速く掘れません。|矿山无法挖得更快了。|礦山無法挖得更快了。|La mine ne peut pas creuser plus vite.|La mina no puede excavar más rápido.|Die Mine kann nicht schneller graben.|A mina não pode cavar mais rápido.|Шахта не может копать быстрее.
+2908|Mined|채굴량|採掘量|已开采|已開採|Extrait|Extraído|Abgebaut|Minerado|Добыто
+2909|Next gem|다음 보석|次の宝石|下一颗宝石|下一顆寶石|Prochaine gemme|Siguiente gema|Nächster Edelstein|Próxima gema|Следующий самоцвет
+2910|Every gem mined also brings back one potion.|보석 하나를 캘 때마다 포션도 하나 채워집니다.|宝石を1つ掘るたびにポーションも1つ補充されます。|每挖到一颗宝石也会补充一瓶药水。|每挖到一顆寶石也會補充一瓶藥水。|Chaque gemme extraite rend aussi une potion.|Cada gema extraída también devuelve una poción.|Jeder abgebaute Edelstein bringt auch einen Trank zurück.|Cada gema minerada também devolve uma poção.|Каждый добытый самоцвет также возвращает одно зелье.
+2911|The miner is resting.|광부가 쉬고 있습니다.|鉱夫は休んでいます。|矿工正在休息。|礦工正在休息。|Le mineur se repose.|El minero está descansando.|Der Bergmann ruht sich aus.|O minerador está descansando.|Шахтёр отдыхает.
+2912|The miner is at work.|광부가 일하는 중입니다.|鉱夫が働いています。|矿工正在工作。|礦工正在工作。|Le mineur est au travail.|El minero está trabajando.|Der Bergmann arbeitet.|O minerador está trabalhando.|Шахтёр за работой.
+2913|Gems held|보유 한도|保有上限|储存上限|儲存上限|Gemmes stockées|Gemas almacenadas|Edelsteine im Lager|Gemas guardadas|Вмещает самоцветов
+2914|Time per gem|보석당 시간|宝石1個の時間|每颗宝石用时|每顆寶石用時|Temps par gemme|Tiempo por gema|Zeit pro Edelstein|Tempo por gema|Время на самоцвет
+2915|The mine only digs while the game is running.|광산은 게임이 실행 중일 때만 채굴합니다.|鉱山はゲームの起動中だけ掘ります。|矿山只在游戏运行时挖掘。|礦山只在遊戲執行時挖掘。|La mine ne creuse que pendant que le jeu tourne.|La mina solo excava mientras el juego está abierto.|Die Mine gräbt nur während das Spiel läuft.|A mina só cava enquanto o jogo está aberto.|Шахта копает только пока игра запущена.
+2916|The miner is already at work.|광부가 이미 일하고 있습니다.|鉱夫はもう働いています。|矿工已经在工作了。|礦工已經在工作了。|Le mineur est déjà au travail.|El minero ya está trabajando.|Der Bergmann arbeitet schon.|O minerador já está trabalhando.|Шахтёр уже работает.
 """
 
 LANGUAGES = ["EN", "KO", "JP", "CN", "CN2", "FR", "SP", "GE", "PO", "RU"]

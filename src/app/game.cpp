@@ -12,6 +12,7 @@
 #include "equipment/draw_pages.h"
 #include "equipment/weapon_scene.h"
 #include "lobby/lobby_scene.h"
+#include "lobby/mine_scene.h"
 #include "lobby/promotion/gdriver.h"
 #include "lobby/select_scene.h"
 #include "lobby/shop_scene.h"
@@ -54,6 +55,7 @@ constexpr SceneEntry kScenes[] = {
     {"5_Weapon", BuildWeaponScene},
     {"12_Artifact", BuildArtifactScene},
     {"13_Book", BuildBookScene},
+    {"10_Mine", BuildMineScene},
 };
 
 }  // namespace
