@@ -392,6 +392,12 @@ TEXTS = r"""
 2846|Last cloud save|마지막 클라우드 저장|最後のクラウド保存|上次云端保存|上次雲端儲存|Dernière sauvegarde en ligne|Último guardado en la nube|Letzte Cloud-Sicherung|Último salvamento na nuvem|Последнее облачное сохранение
 2847|No cloud save yet|아직 클라우드 저장이 없습니다|まだクラウド保存はありません|还没有云端存档|還沒有雲端存檔|Pas encore de sauvegarde en ligne|Aún no hay guardado en la nube|Noch keine Cloud-Sicherung|Ainda não há salvamento na nuvem|Облачных сохранений пока нет
 2848|Talking to the games service...|게임 서비스와 통신 중...|ゲームサービスと通信中...|正在与游戏服务通信...|正在與遊戲服務通訊...|Échange avec le service de jeu...|Conectando con el servicio de juegos...|Verbindung zum Spieldienst...|Falando com o serviço de jogos...|Связь с игровым сервисом...
+2950|Coupon|쿠폰|クーポン|优惠券|優惠券|Coupon|Cupón|Gutschein|Cupom|Купон
+2951|Enter a coupon code|쿠폰 코드를 입력하세요|クーポンコードを入力|输入优惠券代码|輸入優惠券代碼|Saisissez un code coupon|Introduce un código de cupón|Gutscheincode eingeben|Digite um código de cupom|Введите код купона
+2952|Redeem|사용하기|使用する|兑换|兌換|Utiliser|Canjear|Einlösen|Resgatar|Активировать
+2953|Tap here to type|여기를 눌러 입력|ここをタップして入力|点击此处输入|點擊此處輸入|Touchez ici pour écrire|Toca aquí para escribir|Hier tippen zum Schreiben|Toque aqui para digitar|Нажмите здесь чтобы ввести
+2954|This coupon's reward is not available in this version.|이 쿠폰의 보상은 현재 버전에서 받을 수 없습니다.|このクーポンの報酬はこのバージョンでは受け取れません。|此优惠券的奖励在当前版本中不可用。|此優惠券的獎勵在目前版本中無法使用。|La récompense de ce coupon n'est pas disponible dans cette version.|La recompensa de este cupón no está disponible en esta versión.|Die Belohnung dieses Gutscheins ist in dieser Version nicht verfügbar.|A recompensa deste cupom não está disponível nesta versão.|Награда этого купона недоступна в этой версии.
+2955|The coupon server sent a reward the game cannot read.|쿠폰 서버가 읽을 수 없는 보상을 보냈습니다.|クーポンサーバーが読み取れない報酬を送りました。|优惠券服务器发送了无法读取的奖励。|優惠券伺服器傳送了無法讀取的獎勵。|Le serveur de coupons a envoyé une récompense illisible.|El servidor de cupones envió una recompensa ilegible.|Der Gutscheinserver hat eine unlesbare Belohnung geschickt.|O servidor de cupons enviou uma recompensa ilegível.|Сервер купонов прислал награду которую игра не может прочитать.
 """
 
 LANGUAGES = ["EN", "KO", "JP", "CN", "CN2", "FR", "SP", "GE", "PO", "RU"]
