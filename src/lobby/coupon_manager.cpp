@@ -126,7 +126,7 @@ void CouponManager::GiveReward(const std::string& reward) {
     const std::optional<int> n = ReadReward(reward);
     if (!n) {
         // The server said yes but sent something we cannot pay: say so instead of nothing.
-        LogWarn("coupon: the reward '" + reward + "' is not a whole number from 0 to " +
+        LogWarn("coupon: the reward '" + reward + "' is not a whole number within " +
                 std::to_string(kMaxReward));
         if (panel != nullptr) panel->CouponNotPaid(Coupon_Dawnforge::kTextUnreadable);
         return;
