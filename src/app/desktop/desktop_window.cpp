@@ -137,6 +137,9 @@ void DesktopWindow::HandleEvent(Engine& engine, PlayerInput& input, const SDL_Ev
                     canvas(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
             }
             break;
+        case SDL_TEXTINPUT:
+            input.Text(e.text.text);
+            break;
         case SDL_MOUSEWHEEL:
             input.Wheel(static_cast<float>(e.wheel.y));
             break;
@@ -144,7 +147,9 @@ void DesktopWindow::HandleEvent(Engine& engine, PlayerInput& input, const SDL_Ev
         case SDL_KEYUP: {
             const bool down = e.type == SDL_KEYDOWN;
             const SDL_Keycode k = e.key.keysym.sym;
-            if (down && !e.key.repeat &&
+            // Backspace erases in a text field that has the keyboard, else it is back.
+            const bool erased = down && k == SDLK_BACKSPACE && input.Backspace();
+            if (down && !e.key.repeat && !erased &&
                 (k == SDLK_ESCAPE || k == SDLK_BACKSPACE || k == SDLK_AC_BACK)) {
                 input.Back();
             }
