@@ -422,6 +422,12 @@ TEXTS = r"""
 2914|Time per gem|보석당 시간|宝石1個の時間|每颗宝石用时|每顆寶石用時|Temps par gemme|Tiempo por gema|Zeit pro Edelstein|Tempo por gema|Время на самоцвет
 2915|The mine only digs while the game is running.|광산은 게임이 실행 중일 때만 채굴합니다.|鉱山はゲームの起動中だけ掘ります。|矿山只在游戏运行时挖掘。|礦山只在遊戲執行時挖掘。|La mine ne creuse que pendant que le jeu tourne.|La mina solo excava mientras el juego está abierto.|Die Mine gräbt nur während das Spiel läuft.|A mina só cava enquanto o jogo está aberto.|Шахта копает только пока игра запущена.
 2916|The miner is already at work.|광부가 이미 일하고 있습니다.|鉱夫はもう働いています。|矿工已经在工作了。|礦工已經在工作了。|Le mineur est déjà au travail.|El minero ya está trabajando.|Der Bergmann arbeitet schon.|O minerador já está trabalhando.|Шахтёр уже работает.
+2950|Coupon|쿠폰|クーポン|优惠券|優惠券|Coupon|Cupón|Gutschein|Cupom|Купон
+2951|Enter a coupon code|쿠폰 코드를 입력하세요|クーポンコードを入力|输入优惠券代码|輸入優惠券代碼|Saisissez un code coupon|Introduce un código de cupón|Gutscheincode eingeben|Digite um código de cupom|Введите код купона
+2952|Redeem|사용하기|使用する|兑换|兌換|Utiliser|Canjear|Einlösen|Resgatar|Активировать
+2953|Tap here to type|여기를 눌러 입력|ここをタップして入力|点击此处输入|點擊此處輸入|Touchez ici pour écrire|Toca aquí para escribir|Hier tippen zum Schreiben|Toque aqui para digitar|Нажмите здесь чтобы ввести
+2954|This coupon's reward is not available in this version.|이 쿠폰의 보상은 현재 버전에서 받을 수 없습니다.|このクーポンの報酬はこのバージョンでは受け取れません。|此优惠券的奖励在当前版本中不可用。|此優惠券的獎勵在目前版本中無法使用。|La récompense de ce coupon n'est pas disponible dans cette version.|La recompensa de este cupón no está disponible en esta versión.|Die Belohnung dieses Gutscheins ist in dieser Version nicht verfügbar.|A recompensa deste cupom não está disponível nesta versão.|Награда этого купона недоступна в этой версии.
+2955|The coupon server sent a reward the game cannot read.|쿠폰 서버가 읽을 수 없는 보상을 보냈습니다.|クーポンサーバーが読み取れない報酬を送りました。|优惠券服务器发送了无法读取的奖励。|優惠券伺服器傳送了無法讀取的獎勵。|Le serveur de coupons a envoyé une récompense illisible.|El servidor de cupones envió una recompensa ilegible.|Der Gutscheinserver hat eine unlesbare Belohnung geschickt.|O servidor de cupons enviou uma recompensa ilegível.|Сервер купонов прислал награду которую игра не может прочитать.
 """
 
 LANGUAGES = ["EN", "KO", "JP", "CN", "CN2", "FR", "SP", "GE", "PO", "RU"]

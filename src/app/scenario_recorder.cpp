@@ -60,6 +60,18 @@ void PlayerInput::Back() {
     if (recorder_) recorder_->Command("press back");
 }
 
+bool PlayerInput::Text(const std::string& utf8) {
+    const bool took = engine_.GetSystem<UiSystem>().TypeText(utf8);
+    if (took && recorder_) recorder_->Command("type " + utf8);
+    return took;
+}
+
+bool PlayerInput::Backspace() {
+    const bool took = engine_.GetSystem<UiSystem>().Backspace();
+    if (took && recorder_) recorder_->Command("press backspace");
+    return took;
+}
+
 void PlayerInput::Axis(float x) {
     InputState& input = engine_.GetSystem<InputState>();
     const float before = input.axis();

@@ -34,6 +34,10 @@ class PlayerInput {
     // Wheel notches (up positive) over the scroll view under the pointer.
     void Wheel(float notches);
     void Back();
+    // Typed text and the erase key for the text field that has the keyboard; false when
+    // none took them.
+    bool Text(const std::string& utf8);
+    bool Backspace();
     // -1 left, 0 none, 1 right.
     void Axis(float x);
     void PadDown(PadButton button);

@@ -157,7 +157,7 @@ std::string ScenarioRunner::Execute(std::string_view line) {
         {"clock", &ScenarioRunner::Clock},   {"until", &ScenarioRunner::Until},
         {"click", &ScenarioRunner::Click},   {"press", &ScenarioRunner::Press},
         {"set", &ScenarioRunner::Set},       {"screenshot", &ScenarioRunner::Screenshot},
-        {"expect", &ScenarioRunner::Expect},
+        {"expect", &ScenarioRunner::Expect}, {"type", &ScenarioRunner::Type},
     };
     std::string_view rest = line;
     const std::string_view cmd = Word(rest);
@@ -252,6 +252,10 @@ std::string ScenarioRunner::Press(std::string_view rest) {
         }
         return StepFrames(1);
     }
+    if (what == "backspace") {
+        if (!engine_.GetSystem<UiSystem>().Backspace()) return "no text field has the keyboard";
+        return StepFrames(1);
+    }
     if (what == "left")
         input.SetAxis(-1.0f);
     else if (what == "right")
@@ -259,8 +263,18 @@ std::string ScenarioRunner::Press(std::string_view rest) {
     else if (what == "none")
         input.SetAxis(0.0f);
     else
-        return "expected back, left, right, none, pad BUTTON or key NAME";
+        return "expected back, backspace, left, right, none, pad BUTTON or key NAME";
     return {};
+}
+
+// The rest of the line, as typed into the text field that has the keyboard (click it first).
+std::string ScenarioRunner::Type(std::string_view rest) {
+    const std::string_view text = Rest(rest);
+    if (text.empty()) return "expected 'type TEXT'";
+    if (!engine_.GetSystem<UiSystem>().TypeText(text)) {
+        return "no text field has the keyboard, or it is full";
+    }
+    return StepFrames(1);
 }
 
 std::string ScenarioRunner::Set(std::string_view rest) {

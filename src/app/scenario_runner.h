@@ -87,6 +87,7 @@ class ScenarioRunner {
     std::string Click(std::string_view rest);
     std::string Press(std::string_view rest);
     std::string Set(std::string_view rest);
+    std::string Type(std::string_view rest);
     std::string Screenshot(std::string_view rest);
     std::string Expect(std::string_view rest);
     std::string ExpectObject(std::string_view what, std::string_view rest);

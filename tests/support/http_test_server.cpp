@@ -54,19 +54,23 @@ int HttpTestServer::Hits(const std::string& path) const {
 }
 
 void HttpTestServer::Serve(const std::string& path, std::string body, std::string type) {
-    server_->Get(path, [this, path, body, type](const httplib::Request&, httplib::Response& res) {
+    // GET and POST alike: the fixed answer does not depend on the request.
+    auto answer = [this, path, body, type](const httplib::Request&, httplib::Response& res) {
         Count(path);
         res.set_content(body, type.c_str());
-    });
+    };
+    server_->Get(path, answer);
+    server_->Post(path, answer);
 }
 
 void HttpTestServer::ServeSlowly(const std::string& path, int delay_ms, std::string body) {
-    server_->Get(path,
-                 [this, path, delay_ms, body](const httplib::Request&, httplib::Response& res) {
-                     Count(path);
-                     std::this_thread::sleep_for(std::chrono::milliseconds(delay_ms));
-                     res.set_content(body, "text/plain");
-                 });
+    auto answer = [this, path, delay_ms, body](const httplib::Request&, httplib::Response& res) {
+        Count(path);
+        std::this_thread::sleep_for(std::chrono::milliseconds(delay_ms));
+        res.set_content(body, "text/plain");
+    };
+    server_->Get(path, answer);
+    server_->Post(path, answer);
 }
 
 void HttpTestServer::ServeWith(const std::string& path, std::function<std::string()> handler) {

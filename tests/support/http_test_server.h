@@ -23,6 +23,7 @@ class HttpTestServer {
     explicit HttpTestServer(bool tls = false);
     ~HttpTestServer();
 
+    // Serve and ServeSlowly answer GET and POST.
     void Serve(const std::string& path, std::string body, std::string type = "text/plain");
     // Answers after `delay_ms` (a server too slow for the client's time-out).
     void ServeSlowly(const std::string& path, int delay_ms, std::string body);

@@ -319,6 +319,9 @@ void DesktopWindow::HandleEvent(Engine& engine, PlayerInput& input, const SDL_Ev
                     canvas(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
             }
             break;
+        case SDL_TEXTINPUT:
+            input.Text(e.text.text);
+            break;
         case SDL_MOUSEWHEEL:
             input.Wheel(static_cast<float>(e.wheel.y));
             break;
@@ -357,6 +360,8 @@ void DesktopWindow::HandleKey(Engine& engine, PlayerInput& input, const SDL_Keyb
         }
         return;
     }
+    // Backspace erases in a text field that has the keyboard; elsewhere it is the back key.
+    if (down && e.keysym.sym == SDLK_BACKSPACE && input.Backspace()) return;
     const auto key = KeyFor(e.keysym);
     if (!key) return;
     if (!down) {
