@@ -49,8 +49,8 @@ void BM_Sprite(benchmark::State& state, const char* name, int size) {
         SpriteFactory f;
         benchmark::DoNotOptimize(f.Get(name, size).bytes());
     }
-    state.counters["sprites_per_s"] = benchmark::Counter(
-        static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["sprites_per_s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK_CAPTURE(BM_Sprite, weapon128, "WS123", 128)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Sprite, artifact128, "AR21", 128)->Unit(benchmark::kMicrosecond);
@@ -83,7 +83,8 @@ BENCHMARK(BM_FigureFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_BackdropLayers720x1280(benchmark::State& state) {
     for (auto _ : state) {
-        for (auto layer : {BackdropLayer::kSky, BackdropLayer::kFarHills, BackdropLayer::kNearHills}) {
+        for (auto layer :
+             {BackdropLayer::kSky, BackdropLayer::kFarHills, BackdropLayer::kNearHills}) {
             benchmark::DoNotOptimize(SpriteFactory::DrawBackdrop(2, layer, 720, 1280).bytes());
         }
     }

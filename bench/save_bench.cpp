@@ -42,8 +42,12 @@ GameData FullRecord() {
     return d;
 }
 
-GameData Record(int which) { return which == 0 ? NewGameRecord() : FullRecord(); }
-const char* Label(int which) { return which == 0 ? "new game" : "every array full"; }
+GameData Record(int which) {
+    return which == 0 ? NewGameRecord() : FullRecord();
+}
+const char* Label(int which) {
+    return which == 0 ? "new game" : "every array full";
+}
 
 // A store on the real disk (BENCH_DATA_DIR, or a folder in the build tree), since the
 // commit's cost is the disk's.
@@ -139,8 +143,13 @@ void BM_LoadData(benchmark::State& state) {
     state.SetLabel(Label(static_cast<int>(state.range(0))));
 }
 
-#define SAVE_BENCH(fn) \
-    BENCHMARK(fn)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true)
+#define SAVE_BENCH(fn)                  \
+    BENCHMARK(fn)                       \
+        ->Arg(0)                        \
+        ->Arg(1)                        \
+        ->Unit(benchmark::kMillisecond) \
+        ->Repetitions(5)                \
+        ->ReportAggregatesOnly(true)
 SAVE_BENCH(BM_Json);
 SAVE_BENCH(BM_TripleDes);
 SAVE_BENCH(BM_Base64);

@@ -347,6 +347,19 @@ TEXTS = r"""
 2620|Next|다음|次|下一级|下一級|Suivant|Siguiente|Nächste|Próximo|Далее
 2621|DPS|초당 피해|秒間ダメージ|每秒伤害|每秒傷害|DPS|DPS|DPS|DPS|Урон/с
 2622|Sell or break|판매 또는 분해|売却または分解|出售或分解|出售或分解|Vendre ou briser|Vender o romper|Verkaufen oder zerlegen|Vender ou quebrar|Продать или разобрать
+2860|Not enough silver keys.|은 열쇠가 부족합니다.|銀の鍵が足りません。|银钥匙不足。|銀鑰匙不足。|Pas assez de clés d'argent.|No tienes suficientes llaves de plata.|Nicht genug Silberschlüssel.|Chaves de prata insuficientes.|Недостаточно серебряных ключей.
+2861|Worn artifacts cannot be sold or broken.|착용 중인 유물은 판매하거나 분해할 수 없습니다.|装備中のアーティファクトは売却も分解もできません。|已装备的神器无法出售或分解。|已裝備的神器無法出售或分解。|Un artefact porté ne peut être ni vendu ni brisé.|Los artefactos equipados no se pueden vender ni romper.|Getragene Artefakte können weder verkauft noch zerlegt werden.|Artefatos equipados não podem ser vendidos nem quebrados.|Надетые артефакты нельзя продать или разобрать.
+2862|Unlock this artifact first.|먼저 이 유물의 잠금을 해제하세요.|先にこのアーティファクトのロックを解除してください。|请先解锁此神器。|請先解鎖此神器。|Déverrouillez d'abord cet artefact.|Desbloquea primero este artefacto.|Entsperre zuerst dieses Artefakt.|Desbloqueie este artefato primeiro.|Сначала разблокируйте этот артефакт.
+2863|There is no artifact in this slot.|이 칸에는 유물이 없습니다.|この枠にはアーティファクトがありません。|此栏位没有神器。|此欄位沒有神器。|Il n'y a pas d'artefact ici.|No hay ningún artefacto en esta casilla.|In diesem Feld ist kein Artefakt.|Não há artefato neste espaço.|В этой ячейке нет артефакта.
+2864|No unlocked artifact of this grade.|이 등급의 잠기지 않은 유물이 없습니다.|この等級のロックされていないアーティファクトはありません。|没有该等级的未锁定神器。|沒有該等級的未鎖定神器。|Aucun artefact déverrouillé de ce grade.|No hay artefactos desbloqueados de este grado.|Kein entsperrtes Artefakt dieser Stufe.|Nenhum artefato desbloqueado deste grau.|Нет разблокированных артефактов этого класса.
+2865|Your artifacts changed. Check the amounts again.|유물 목록이 바뀌었습니다. 수량을 다시 확인하세요.|アーティファクトが変わりました。数量を確認してください。|神器已变化。请重新确认数量。|神器已變化。請重新確認數量。|Vos artefacts ont changé. Vérifiez les montants.|Tus artefactos cambiaron. Revisa las cantidades.|Deine Artefakte haben sich geändert. Prüfe die Beträge erneut.|Seus artefatos mudaram. Confira os valores de novo.|Ваши артефакты изменились. Проверьте суммы ещё раз.
+2866|Choose an artifact in the bag to wear.|착용할 유물을 가방에서 고르세요.|装備するアーティファクトをバッグから選んでください。|请从背包中选择要装备的神器。|請從背包中選擇要裝備的神器。|Choisissez dans le sac l'artefact à porter.|Elige en la bolsa el artefacto que quieres equipar.|Wähle im Beutel ein Artefakt zum Anlegen.|Escolha na bolsa o artefato a equipar.|Выберите в сумке артефакт чтобы надеть.
+2868|Max damage|최대 공격력|最大攻撃力|最大攻击|最大攻擊|Dégâts max|Daño máx.|Max. Schaden|Dano máx.|Макс. урон
+2869|Attack interval|공격 간격|攻撃間隔|攻击间隔|攻擊間隔|Intervalle d'attaque|Intervalo de ataque|Angriffsintervall|Intervalo de ataque|Интервал атаки
+2870|Base DPS|기본 초당 피해|基本秒間ダメージ|基础每秒伤害|基礎每秒傷害|DPS de base|DPS base|Basis-DPS|DPS base|Базовый урон/с
+2871|Max DPS|최대 초당 피해|最大秒間ダメージ|最大每秒伤害|最大每秒傷害|DPS max|DPS máx.|Max. DPS|DPS máx.|Макс. урон/с
+2872|At level 0|레벨 0|レベル0|0级时|0級時|Au niveau 0|En el nivel 0|Auf Stufe 0|No nível 0|На уровне 0
+2873|At the highest level|최고 레벨|最大レベル|最高等级时|最高等級時|Au niveau maximal|En el nivel máximo|Auf der höchsten Stufe|No nível máximo|На максимальном уровне
 2803|Normal stages|일반 스테이지|ノーマルステージ|普通关卡|普通關卡|Niveaux normaux|Fases normales|Normale Stufen|Fases normais|Обычные этапы
 2804|Hard stages|어려움 스테이지|ハードステージ|困难关卡|困難關卡|Niveaux difficiles|Fases difíciles|Schwere Stufen|Fases difíceis|Сложные этапы
 2805|Hell stages|지옥 스테이지|ヘルステージ|地狱关卡|地獄關卡|Niveaux infernaux|Fases infernales|Höllenstufen|Fases infernais|Адские этапы
@@ -392,6 +405,29 @@ TEXTS = r"""
 2846|Last cloud save|마지막 클라우드 저장|最後のクラウド保存|上次云端保存|上次雲端儲存|Dernière sauvegarde en ligne|Último guardado en la nube|Letzte Cloud-Sicherung|Último salvamento na nuvem|Последнее облачное сохранение
 2847|No cloud save yet|아직 클라우드 저장이 없습니다|まだクラウド保存はありません|还没有云端存档|還沒有雲端存檔|Pas encore de sauvegarde en ligne|Aún no hay guardado en la nube|Noch keine Cloud-Sicherung|Ainda não há salvamento na nuvem|Облачных сохранений пока нет
 2848|Talking to the games service...|게임 서비스와 통신 중...|ゲームサービスと通信中...|正在与游戏服务通信...|正在與遊戲服務通訊...|Échange avec le service de jeu...|Conectando con el servicio de juegos...|Verbindung zum Spieldienst...|Falando com o serviço de jogos...|Связь с игровым сервисом...
+2900|Start mining|채굴 시작|採掘開始|开始采矿|開始採礦|Lancer la mine|Empezar a minar|Abbau starten|Começar a minerar|Начать добычу
+2901|Collect|수령|受け取る|领取|領取|Récolter|Recoger|Einsammeln|Coletar|Собрать
+2902|Collect x2|2배 수령|2倍受け取る|双倍领取|雙倍領取|Récolter x2|Recoger x2|x2 einsammeln|Coletar x2|Собрать x2
+2903|Nothing has been mined yet.|아직 채굴된 보석이 없습니다.|まだ何も採掘されていません。|还没有挖到任何东西。|還沒有挖到任何東西。|Rien n'a encore été extrait.|Todavía no se ha extraído nada.|Es wurde noch nichts abgebaut.|Nada foi minerado ainda.|Пока ничего не добыто.
+2904|Upgrades|강화|強化|强化|強化|Améliorations|Mejoras|Verbesserungen|Melhorias|Улучшения
+2905|Mine capacity|광산 용량|鉱山の容量|矿山容量|礦山容量|Capacité de la mine|Capacidad de la mina|Kapazität der Mine|Capacidade da mina|Вместимость шахты
+2906|Mining speed|채굴 속도|採掘速度|采矿速度|採礦速度|Vitesse d'extraction|Velocidad de extracción|Abbautempo|Velocidade de mineração|Скорость добычи
+2907|The mine cannot dig any faster.|광산은 더 빨리 채굴할 수 없습니다.|鉱山はこれ以上速く掘れません。|矿山无法挖得更快了。|礦山無法挖得更快了。|La mine ne peut pas creuser plus vite.|La mina no puede excavar más rápido.|Die Mine kann nicht schneller graben.|A mina não pode cavar mais rápido.|Шахта не может копать быстрее.
+2908|Mined|채굴량|採掘量|已开采|已開採|Extrait|Extraído|Abgebaut|Minerado|Добыто
+2909|Next gem|다음 보석|次の宝石|下一颗宝石|下一顆寶石|Prochaine gemme|Siguiente gema|Nächster Edelstein|Próxima gema|Следующий самоцвет
+2910|Every gem mined also brings back one potion.|보석 하나를 캘 때마다 포션도 하나 채워집니다.|宝石を1つ掘るたびにポーションも1つ補充されます。|每挖到一颗宝石也会补充一瓶药水。|每挖到一顆寶石也會補充一瓶藥水。|Chaque gemme extraite rend aussi une potion.|Cada gema extraída también devuelve una poción.|Jeder abgebaute Edelstein bringt auch einen Trank zurück.|Cada gema minerada também devolve uma poção.|Каждый добытый самоцвет также возвращает одно зелье.
+2911|The miner is resting.|광부가 쉬고 있습니다.|鉱夫は休んでいます。|矿工正在休息。|礦工正在休息。|Le mineur se repose.|El minero está descansando.|Der Bergmann ruht sich aus.|O minerador está descansando.|Шахтёр отдыхает.
+2912|The miner is at work.|광부가 일하는 중입니다.|鉱夫が働いています。|矿工正在工作。|礦工正在工作。|Le mineur est au travail.|El minero está trabajando.|Der Bergmann arbeitet.|O minerador está trabalhando.|Шахтёр за работой.
+2913|Gems held|보유 한도|保有上限|储存上限|儲存上限|Gemmes stockées|Gemas almacenadas|Edelsteine im Lager|Gemas guardadas|Вмещает самоцветов
+2914|Time per gem|보석당 시간|宝石1個の時間|每颗宝石用时|每顆寶石用時|Temps par gemme|Tiempo por gema|Zeit pro Edelstein|Tempo por gema|Время на самоцвет
+2915|The mine only digs while the game is running.|광산은 게임이 실행 중일 때만 채굴합니다.|鉱山はゲームの起動中だけ掘ります。|矿山只在游戏运行时挖掘。|礦山只在遊戲執行時挖掘。|La mine ne creuse que pendant que le jeu tourne.|La mina solo excava mientras el juego está abierto.|Die Mine gräbt nur während das Spiel läuft.|A mina só cava enquanto o jogo está aberto.|Шахта копает только пока игра запущена.
+2916|The miner is already at work.|광부가 이미 일하고 있습니다.|鉱夫はもう働いています。|矿工已经在工作了。|礦工已經在工作了。|Le mineur est déjà au travail.|El minero ya está trabajando.|Der Bergmann arbeitet schon.|O minerador já está trabalhando.|Шахтёр уже работает.
+2950|Coupon|쿠폰|クーポン|优惠券|優惠券|Coupon|Cupón|Gutschein|Cupom|Купон
+2951|Enter a coupon code|쿠폰 코드를 입력하세요|クーポンコードを入力|输入优惠券代码|輸入優惠券代碼|Saisissez un code coupon|Introduce un código de cupón|Gutscheincode eingeben|Digite um código de cupom|Введите код купона
+2952|Redeem|사용하기|使用する|兑换|兌換|Utiliser|Canjear|Einlösen|Resgatar|Активировать
+2953|Tap here to type|여기를 눌러 입력|ここをタップして入力|点击此处输入|點擊此處輸入|Touchez ici pour écrire|Toca aquí para escribir|Hier tippen zum Schreiben|Toque aqui para digitar|Нажмите здесь чтобы ввести
+2954|This coupon's reward is not available in this version.|이 쿠폰의 보상은 현재 버전에서 받을 수 없습니다.|このクーポンの報酬はこのバージョンでは受け取れません。|此优惠券的奖励在当前版本中不可用。|此優惠券的獎勵在目前版本中無法使用。|La récompense de ce coupon n'est pas disponible dans cette version.|La recompensa de este cupón no está disponible en esta versión.|Die Belohnung dieses Gutscheins ist in dieser Version nicht verfügbar.|A recompensa deste cupom não está disponível nesta versão.|Награда этого купона недоступна в этой версии.
+2955|The coupon server sent a reward the game cannot read.|쿠폰 서버가 읽을 수 없는 보상을 보냈습니다.|クーポンサーバーが読み取れない報酬を送りました。|优惠券服务器发送了无法读取的奖励。|優惠券伺服器傳送了無法讀取的獎勵。|Le serveur de coupons a envoyé une récompense illisible.|El servidor de cupones envió una recompensa ilegible.|Der Gutscheinserver hat eine unlesbare Belohnung geschickt.|O servidor de cupons enviou uma recompensa ilegível.|Сервер купонов прислал награду которую игра не может прочитать.
 """
 
 LANGUAGES = ["EN", "KO", "JP", "CN", "CN2", "FR", "SP", "GE", "PO", "RU"]

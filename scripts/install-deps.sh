@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config clang-format
   libsqlite3-dev libssl-dev nlohmann-json3-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev openssl
   libcli11-dev libpng-dev
@@ -12,6 +12,7 @@ packages=(
   fonts-noto-cjk xvfb xauth xdotool chrony
   python3  # the content generators, and the test that reruns them
   libpq-dev postgresql  # the games server's PostgreSQL store and its tests
+  dpkg-dev fakeroot lintian desktop-file-utils appstream  # the package and its checks
 )
 
 missing=()

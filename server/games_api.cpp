@@ -150,23 +150,9 @@ GamesApi::GamesApi(httplib::Server& server, ServerStore& store, ApiOptions optio
     }
     dummy_hash_ = HashPassword("not a password", options_.pbkdf2_iterations);
 
-    // Sign-up and sign-in are the only routes without a session.
+    // Sign-up and sign-in are the only built-in routes without a session.
     auto open_route = [this](const char* pattern, Reply (GamesApi::*fn)(const json&)) {
-        server_.Post(pattern, [this, fn](const httplib::Request& req, httplib::Response& res) {
-            try {
-                json body = json::parse(req.body, nullptr, false);
-                if (body.is_discarded() || !body.is_object()) {
-                    throw ApiError{400, "the request body is not a JSON object"};
-                }
-                Reply r = (this->*fn)(body);
-                Send(res, r.status, r.body);
-            } catch (const ApiError& e) {
-                Send(res, e.status, {{"error", e.message}});
-            } catch (const StoreError& e) {
-                LogError(std::string("storage: ") + e.what());
-                Send(res, 503, {{"error", "the storage is unavailable: try again later"}});
-            }
-        });
+        AddOpenRoute(pattern, [this, fn](const json& body) { return (this->*fn)(body); });
     };
     open_route("/v1/accounts", &GamesApi::SignUp);
     open_route("/v1/sessions", &GamesApi::SignIn);
@@ -250,6 +236,25 @@ GamesApi::GamesApi(httplib::Server& server, ServerStore& store, ApiOptions optio
                          }
                          return Reply{200, {{"achievements", list}}};
                      });
+}
+
+void GamesApi::AddOpenRoute(const std::string& pattern, OpenHandler handler) {
+    server_.Post(pattern, [handler = std::move(handler)](const httplib::Request& req,
+                                                         httplib::Response& res) {
+        try {
+            json body = json::parse(req.body, nullptr, false);
+            if (body.is_discarded() || !body.is_object()) {
+                throw ApiError{400, "the request body is not a JSON object"};
+            }
+            Reply r = handler(body);
+            Send(res, r.status, r.body);
+        } catch (const ApiError& e) {
+            Send(res, e.status, {{"error", e.message}});
+        } catch (const StoreError& e) {
+            LogError(std::string("storage: ") + e.what());
+            Send(res, 503, {{"error", "the storage is unavailable: try again later"}});
+        }
+    });
 }
 
 void GamesApi::AddSignedInRoute(Method method, const std::string& pattern, Handler handler) {

@@ -46,6 +46,11 @@ class GamesApi {
     // with the same body parsing, size limit and error answers as the built-in ones.
     void AddSignedInRoute(Method method, const std::string& pattern, Handler handler);
 
+    // A POST route without a session, with the same body parsing and error answers: for a
+    // service whose requests vouch for themselves (the coupons' signed requests).
+    using OpenHandler = std::function<Reply(const nlohmann::json& body)>;
+    void AddOpenRoute(const std::string& pattern, OpenHandler handler);
+
     // Sizes the worker pool and sets the limits and time-outs on the server.
     static void ConfigureServer(httplib::Server& server, int workers, size_t max_body_bytes);
 

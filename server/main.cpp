@@ -3,17 +3,70 @@
 #include <pthread.h>
 #include <signal.h>
 
+#include <chrono>
 #include <cstdio>
 #include <iostream>
 #include <memory>
 #include <thread>
 #include <vector>
 
+#include "coupon_service.h"
 #include "games_api.h"
 #include "server_options.h"
 #include "sql.h"
 
 using namespace dawnforge::server;
+
+namespace {
+
+int64_t NowMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+// The operator's coupon commands; the exit status.
+int RunCouponCommand(ServerStore& store, const CouponCommand& c) {
+    switch (c.kind) {
+        case CouponCommand::Kind::kAdd: {
+            Coupon coupon;
+            coupon.code = c.code;
+            coupon.reward = c.reward;
+            coupon.uses = c.uses;
+            coupon.expires_ms = c.expires_ms;
+            if (!store.AddCoupon(coupon, NowMs())) {
+                std::cerr << "dawnforge-server: the coupon " << c.code << " exists already\n";
+                return 1;
+            }
+            std::cout << "added " << c.code << ": reward " << c.reward << ", " << c.uses
+                      << " uses, until " << CouponExpiryDate(c.expires_ms) << "\n";
+            return 0;
+        }
+        case CouponCommand::Kind::kList: {
+            const int64_t now = NowMs();
+            std::cout << "code\treward\tused\tuses\tlast day\tstate\n";
+            for (const Coupon& k : store.Coupons()) {
+                const char* state = k.disabled            ? "disabled"
+                                    : now >= k.expires_ms ? "expired"
+                                    : k.used >= k.uses    ? "sold out"
+                                                          : "open";
+                std::cout << k.code << "\t" << k.reward << "\t" << k.used << "\t" << k.uses << "\t"
+                          << CouponExpiryDate(k.expires_ms) << "\t" << state << "\n";
+            }
+            return 0;
+        }
+        case CouponCommand::Kind::kDisable:
+            if (!store.DisableCoupon(c.code)) {
+                std::cerr << "dawnforge-server: there is no coupon " << c.code << "\n";
+                return 1;
+            }
+            std::cout << "disabled " << c.code << "\n";
+            return 0;
+    }
+    return 1;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::string error;
@@ -25,6 +78,16 @@ int main(int argc, char** argv) {
     if (options->help) {
         std::cout << options->help_text;
         return 0;
+    }
+
+    if (options->coupon) {
+        try {
+            auto store = OpenServerStore(options->db, 1);
+            return RunCouponCommand(*store, *options->coupon);
+        } catch (const StoreError& e) {
+            std::cerr << "dawnforge-server: " << e.what() << "\n";
+            return 1;
+        }
     }
 
     // Stop cleanly on SIGINT/SIGTERM: block them in every thread and wait for them in one.
@@ -55,8 +118,10 @@ int main(int argc, char** argv) {
     api_options.pbkdf2_iterations = options->pbkdf2_iterations;
     GamesApi::ConfigureServer(server, options->workers, api_options.max_slot_bytes + (64u << 10));
     GamesApi api(server, *store, api_options);
-    // Services added later (coupons) install their routes here.
+    // Services beside the games service install their routes here.
     std::vector<std::unique_ptr<ServerExtension>> extensions;
+    extensions.push_back(
+        std::make_unique<CouponService>(CouponOptions{options->coupon_secret, {}}));
     for (auto& e : extensions) e->Install(api, *store);
 
     int port = options->port;

@@ -2,7 +2,10 @@
 
 #include <CLI/CLI.hpp>
 #include <charconv>
+#include <cstdlib>
+#include <fstream>
 
+#include "coupon_service.h"
 #include "platform/config/command_line.h"
 
 namespace dawnforge::server {
@@ -11,7 +14,7 @@ namespace {
 
 constexpr const char* kAbout =
     "Serves the games service (accounts, the saved-game slot, leaderboards, achievements) "
-    "over HTTPS.";
+    "over HTTPS, and the coupons. `coupon add|list|disable` manage the coupons in --db.";
 
 CLI::Validator DatabaseUrl() {
     return CLI::Validator(
@@ -50,6 +53,45 @@ CLI::Validator ListenAddress() {
         "", "listen");
 }
 
+CLI::Validator CouponCode() {
+    return CLI::Validator(
+        [](std::string& v) -> std::string {
+            if (v.empty() || v.size() > CouponService::kMaxCodeBytes) {
+                return "a coupon code is 1 to " + std::to_string(CouponService::kMaxCodeBytes) +
+                       " characters";
+            }
+            for (unsigned char c : v) {
+                if (c <= 0x20 || c == 0x7f) return "a coupon code has no spaces";
+            }
+            return {};
+        },
+        "", "code");
+}
+
+CLI::Validator Date() {
+    return CLI::Validator(
+        [](std::string& v) -> std::string {
+            if (CouponExpiryFromDate(v) < 0) return "must be a date YYYY-MM-DD, not '" + v + "'";
+            return {};
+        },
+        "", "date");
+}
+
+// The first line of the file, without its line end.
+bool ReadSecret(const std::string& file, std::string& secret, std::string& error) {
+    std::ifstream in(file);
+    if (!in || !std::getline(in, secret)) {
+        error = "cannot read the coupon secret from " + file;
+        return false;
+    }
+    if (!secret.empty() && secret.back() == '\r') secret.pop_back();
+    if (secret.empty()) {
+        error = "the coupon secret in " + file + " is empty";
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::optional<ServerOptions> ParseServerOptions(const std::vector<std::string>& args,
@@ -66,11 +108,9 @@ std::optional<ServerOptions> ParseServerOptions(const std::vector<std::string>& 
         ->capture_default_str();
     app.add_option("--cert", o.cert, "the server's certificate chain (PEM)")
         ->type_name("FILE")
-        ->required()
         ->check(NotEmpty("a file"));
     app.add_option("--key", o.key, "its private key (PEM)")
         ->type_name("FILE")
-        ->required()
         ->check(NotEmpty("a file"));
     app.add_option("--listen", listen, "HOST:PORT to listen on; port 0 takes a free one")
         ->type_name("ADDRESS")
@@ -86,18 +126,80 @@ std::optional<ServerOptions> ParseServerOptions(const std::vector<std::string>& 
     AddWholeOption(app, "--pbkdf2-iterations", o.pbkdf2_iterations, 1, 100'000'000,
                    "for new password hashes")
         ->capture_default_str();
+    std::string secret_file;
+    app.add_option("--coupon-secret-file", secret_file,
+                   "the coupon secret shared with the game (its first line); else "
+                   "DAWNFORGE_COUPON_SECRET; without one coupons are not served")
+        ->type_name("FILE")
+        ->check(NotEmpty("a file"));
+
+    // The coupon commands take the same --db, before or after their own arguments.
+    app.fallthrough();
+    app.require_subcommand(0, 1);
+    CouponCommand command;
+    std::string expires;
+    CLI::App* coupon = app.add_subcommand("coupon", "manage the coupons in --db");
+    coupon->require_subcommand(1);
+    CLI::App* add = coupon->add_subcommand("add", "add a coupon");
+    add->fallthrough();
+    add->add_option("CODE", command.code, "the code players type")->required()->check(CouponCode());
+    AddWholeOption<int64_t>(*add, "--reward", command.reward, 0, 1'000'000'000,
+                            "what it pays (99: the reward timers' reset)")
+        ->required();
+    AddWholeOption<int64_t>(*add, "--uses", command.uses, 1, 1'000'000'000,
+                            "how many players may redeem it")
+        ->required();
+    add->add_option("--expires", expires, "the last day it can be redeemed (UTC)")
+        ->type_name("YYYY-MM-DD")
+        ->required()
+        ->check(Date());
+    CLI::App* list = coupon->add_subcommand("list", "list the coupons");
+    list->fallthrough();
+    CLI::App* disable = coupon->add_subcommand("disable", "stop a coupon being redeemed");
+    disable->fallthrough();
+    disable->add_option("CODE", command.code, "the coupon's code")->required()->check(CouponCode());
+    for (CLI::App* sub : {coupon, add, list, disable}) {
+        sub->formatter(HelpFormatter());
+        sub->set_help_flag("-h,--help", "show this help and exit");
+    }
+
     try {
         std::vector<std::string> reversed(args.rbegin(), args.rend());  // CLI11 takes them so
         app.parse(reversed);
     } catch (const CLI::CallForHelp&) {
         o.help = true;
         o.help_text = app.help();
+        for (CLI::App* sub : {add, list, disable, coupon}) {
+            if (sub->parsed()) {
+                o.help_text = sub->help();
+                break;
+            }
+        }
         return o;
     } catch (const CLI::ParseError& e) {
         error = OneLineError(app, e);
         return std::nullopt;
     }
     SplitListen(listen, o.host, o.port);
+    if (coupon->parsed()) {
+        command.kind = add->parsed()       ? CouponCommand::Kind::kAdd
+                       : disable->parsed() ? CouponCommand::Kind::kDisable
+                                           : CouponCommand::Kind::kList;
+        if (command.kind == CouponCommand::Kind::kAdd) {
+            command.expires_ms = CouponExpiryFromDate(expires);
+        }
+        o.coupon = command;
+        return o;
+    }
+    if (o.cert.empty() || o.key.empty()) {
+        error = "--cert and --key are required to serve; run with --help for more information";
+        return std::nullopt;
+    }
+    if (!secret_file.empty()) {
+        if (!ReadSecret(secret_file, o.coupon_secret, error)) return std::nullopt;
+    } else if (const char* env = std::getenv("DAWNFORGE_COUPON_SECRET")) {
+        o.coupon_secret = env;
+    }
     return o;
 }
 

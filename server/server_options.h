@@ -7,6 +7,16 @@
 
 namespace dawnforge::server {
 
+// `dawnforge-server coupon ...`: the operator's coupon commands, run against --db.
+struct CouponCommand {
+    enum class Kind { kAdd, kList, kDisable };
+    Kind kind = Kind::kList;
+    std::string code;
+    int64_t reward = 0;
+    int64_t uses = 0;
+    int64_t expires_ms = 0;  // the first instant after the last day
+};
+
 struct ServerOptions {
     std::string db = "sqlite:dawnforge-server.db";
     std::string cert, key;  // PEM files; both required
@@ -16,6 +26,10 @@ struct ServerOptions {
     int db_connections = 16;
     int64_t token_ttl_s = 30 * 24 * 3600;
     int pbkdf2_iterations = 600'000;
+    // Shared with the game for the coupon requests: read from --coupon-secret-file, else
+    // the environment's DAWNFORGE_COUPON_SECRET. Without it coupons are not served.
+    std::string coupon_secret;
+    std::optional<CouponCommand> coupon;  // set: run this command instead of serving
     bool help = false;
     std::string help_text;  // what --help prints
 };

@@ -47,6 +47,24 @@ struct Achievement {
     int64_t unlocked_ms = 0;
 };
 
+// A coupon code players redeem once each for a reward, while uses are left and it has not
+// expired. Codes are matched without regard to letter case.
+struct Coupon {
+    std::string code;
+    int64_t reward = 0;
+    int64_t uses = 0;  // how many players may redeem it
+    int64_t used = 0;
+    int64_t expires_ms = 0;  // redeemable before this instant
+    bool disabled = false;
+};
+
+enum class Redemption { kSuccess, kAlreadyUsed, kSoldOut, kNotFound, kExpired };
+
+struct RedeemResult {
+    Redemption outcome = Redemption::kNotFound;
+    int64_t reward = 0;  // set on success
+};
+
 // Everything the games service keeps. Each call is one transaction and safe to make from
 // many threads; with PostgreSQL also from many processes against one database. Database
 // failures throw StoreError.
@@ -84,6 +102,16 @@ class ServerStore {
     // True when this call unlocked it (false: it already was).
     virtual bool Unlock(int64_t account, const std::string& id, int64_t now_ms) = 0;
     virtual std::vector<Achievement> Achievements(int64_t account) = 0;
+
+    // False when the code (in any letter case) exists already.
+    virtual bool AddCoupon(const Coupon& coupon, int64_t now_ms) = 0;
+    virtual std::vector<Coupon> Coupons() = 0;
+    // False when there is no such code.
+    virtual bool DisableCoupon(const std::string& code) = 0;
+    // One transaction: a coupon with N uses pays at most N players, each at most once.
+    // `player` is the name the game sends; a disabled coupon is not found.
+    virtual RedeemResult Redeem(const std::string& code, const std::string& player,
+                                int64_t now_ms) = 0;
 };
 
 // `sqlite:FILE` or `postgresql://...` (also `postgres://`). `connections` bounds the open

@@ -60,6 +60,20 @@ CREATE TABLE IF NOT EXISTS achievements(
   id TEXT NOT NULL,
   unlocked_ms INTEGER NOT NULL,
   PRIMARY KEY(account, id)) WITHOUT ROWID;
+CREATE TABLE IF NOT EXISTS coupons(
+  code_key TEXT PRIMARY KEY,
+  code TEXT NOT NULL,
+  reward INTEGER NOT NULL,
+  uses INTEGER NOT NULL,
+  used INTEGER NOT NULL DEFAULT 0,
+  expires_ms INTEGER NOT NULL,
+  disabled INTEGER NOT NULL DEFAULT 0,
+  created_ms INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS coupon_uses(
+  code_key TEXT NOT NULL REFERENCES coupons(code_key),
+  player TEXT NOT NULL,
+  at_ms INTEGER NOT NULL,
+  PRIMARY KEY(code_key, player)) WITHOUT ROWID;
 )sql";
 
 // Several server processes may start at once against a new database: the advisory lock
@@ -101,6 +115,20 @@ CREATE TABLE IF NOT EXISTS achievements(
   id TEXT NOT NULL,
   unlocked_ms BIGINT NOT NULL,
   PRIMARY KEY(account, id));
+CREATE TABLE IF NOT EXISTS coupons(
+  code_key TEXT PRIMARY KEY,
+  code TEXT NOT NULL,
+  reward BIGINT NOT NULL,
+  uses BIGINT NOT NULL,
+  used BIGINT NOT NULL DEFAULT 0,
+  expires_ms BIGINT NOT NULL,
+  disabled INTEGER NOT NULL DEFAULT 0,
+  created_ms BIGINT NOT NULL);
+CREATE TABLE IF NOT EXISTS coupon_uses(
+  code_key TEXT NOT NULL REFERENCES coupons(code_key),
+  player TEXT NOT NULL,
+  at_ms BIGINT NOT NULL,
+  PRIMARY KEY(code_key, player));
 COMMIT;
 )sql";
 
@@ -347,7 +375,68 @@ class SqlStore : public ServerStore {
         return out;
     }
 
+    bool AddCoupon(const Coupon& coupon, int64_t now_ms) override {
+        auto c = pool_.Acquire();
+        auto w = InWriteTransaction(*c, [&] {
+            return c->Exec(
+                "INSERT INTO coupons(code_key, code, reward, uses, used, expires_ms, disabled, "
+                "created_ms) VALUES($1, $2, $3, $4, 0, $5, 0, $6) "
+                "ON CONFLICT(code_key) DO NOTHING",
+                {CodeKey(coupon.code), coupon.code, coupon.reward, coupon.uses, coupon.expires_ms,
+                 now_ms});
+        });
+        return w.changed > 0;
+    }
+
+    std::vector<Coupon> Coupons() override {
+        auto r = pool_.Acquire()->Exec(
+            "SELECT code, reward, uses, used, expires_ms, disabled FROM coupons ORDER BY code_key");
+        std::vector<Coupon> out;
+        for (size_t i = 0; i < r.rows.size(); ++i) {
+            out.push_back({r.Text(i, 0), r.Int(i, 1), r.Int(i, 2), r.Int(i, 3), r.Int(i, 4),
+                           r.Int(i, 5) != 0});
+        }
+        return out;
+    }
+
+    bool DisableCoupon(const std::string& code) override {
+        auto c = pool_.Acquire();
+        auto w = InWriteTransaction(*c, [&] {
+            return c->Exec("UPDATE coupons SET disabled = 1 WHERE code_key = $1", {CodeKey(code)});
+        });
+        return w.changed > 0;
+    }
+
+    RedeemResult Redeem(const std::string& code, const std::string& player,
+                        int64_t now_ms) override {
+        const std::string key = CodeKey(code);
+        auto c = pool_.Acquire();
+        return InWriteTransaction(*c, [&]() -> RedeemResult {
+            // The coupon's row lock queues every redemption of one code, so the checks
+            // below and the writes after them cannot interleave with another request's.
+            auto r = c->Exec(
+                "SELECT reward, uses, used, expires_ms, disabled FROM coupons WHERE code_key = "
+                "$1" +
+                    std::string(c->LockRows()),
+                {key});
+            if (r.empty() || r.Int(0, 4) != 0) return {Redemption::kNotFound, 0};
+            if (now_ms >= r.Int(0, 3)) return {Redemption::kExpired, 0};
+            auto mine = c->Exec("SELECT 1 FROM coupon_uses WHERE code_key = $1 AND player = $2",
+                                {key, player});
+            if (!mine.empty()) return {Redemption::kAlreadyUsed, 0};
+            if (r.Int(0, 2) >= r.Int(0, 1)) return {Redemption::kSoldOut, 0};
+            c->Exec("INSERT INTO coupon_uses(code_key, player, at_ms) VALUES($1, $2, $3)",
+                    {key, player, now_ms});
+            auto w = c->Exec(
+                "UPDATE coupons SET used = used + 1 WHERE code_key = $1 AND used < uses", {key});
+            if (w.changed != 1) throw StoreError("a coupon's use count changed under its lock");
+            return {Redemption::kSuccess, r.Int(0, 0)};
+        });
+    }
+
   private:
+    static std::string CodeKey(const std::string& code) { return NameKey(code); }
+
     int64_t Rank(SqlConnection& c, const std::string& board, int64_t score) {
         SqlParams params{board};
         for (int level = 0; level < kLevels; ++level) {

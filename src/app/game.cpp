@@ -7,9 +7,12 @@
 #include "boot/boot_scenes.h"
 #include "boot/debug_manager.h"
 #include "content/content_paths.h"
+#include "equipment/artifact_scene.h"
+#include "equipment/book_scene.h"
 #include "equipment/draw_pages.h"
 #include "equipment/weapon_scene.h"
 #include "lobby/lobby_scene.h"
+#include "lobby/mine_scene.h"
 #include "lobby/promotion/gdriver.h"
 #include "lobby/select_scene.h"
 #include "lobby/shop_scene.h"
@@ -50,6 +53,9 @@ constexpr SceneEntry kScenes[] = {
          BuildItemShopScene(e, {BuildWeaponDraws, BuildArtifactDraws});
      }},
     {"5_Weapon", BuildWeaponScene},
+    {"12_Artifact", BuildArtifactScene},
+    {"13_Book", BuildBookScene},
+    {"10_Mine", BuildMineScene},
 };
 
 }  // namespace
@@ -98,7 +104,7 @@ std::unique_ptr<Game> Game::Open(const GameOptions& options, std::string& error)
 
     // The games service the settings choose; one that cannot be had is "off", said once.
     std::string games_error;
-    game->games_ = MakeGamesService(game->settings_, data_dir, games_error);
+    game->games_ = MakeGamesService(game->settings_, data_dir, games_error, game->store_.get());
     if (!games_error.empty()) LogWarn(games_error + "; playing without a games service");
     auto& social = engine.GetSystem<SocialServices>();
     social.games = game->games_.get();

@@ -6,6 +6,7 @@
 #include "app/scenario_runner.h"
 #include "platform/input/input_state.h"
 #include "platform/ui/slider.h"
+#include "platform/ui/ui_focus.h"
 #include "platform/ui/ui_system.h"
 #include "platform/ui/widget.h"
 
@@ -59,6 +60,18 @@ void PlayerInput::Back() {
     if (recorder_) recorder_->Command("press back");
 }
 
+bool PlayerInput::Text(const std::string& utf8) {
+    const bool took = engine_.GetSystem<UiSystem>().TypeText(utf8);
+    if (took && recorder_) recorder_->Command("type " + utf8);
+    return took;
+}
+
+bool PlayerInput::Backspace() {
+    const bool took = engine_.GetSystem<UiSystem>().Backspace();
+    if (took && recorder_) recorder_->Command("press backspace");
+    return took;
+}
+
 void PlayerInput::Axis(float x) {
     InputState& input = engine_.GetSystem<InputState>();
     const float before = input.axis();
@@ -66,6 +79,154 @@ void PlayerInput::Axis(float x) {
     if (!recorder_ || input.axis() == before) return;
     const float now = input.axis();
     recorder_->Command(now < 0.0f ? "press left" : now > 0.0f ? "press right" : "press none");
+}
+
+namespace {
+
+// Past this much the pad's stick is a held direction.
+constexpr float kStickDeadZone = 0.35f;
+// The battle's skill buttons, the potion last; and its pause button.
+constexpr const char* kCastButtons[4] = {"skill1", "skill2", "skill3", "skill4"};
+constexpr const char* kPauseButton = "topause";
+
+// A battle button pressed from the pad or the keys; the click goes through the pointer,
+// which must not hide the focus ring as the mouse does.
+bool ClickNamed(Engine& engine, const char* path) {
+    std::string why;
+    GameObject* o = FindOne(engine, path, why);
+    UiFocus& focus = engine.GetSystem<UiFocus>();
+    const bool shown = focus.shown();
+    const bool clicked = o && engine.GetSystem<UiSystem>().ClickObject(*o);
+    if (shown) focus.Show();
+    return clicked;
+}
+
+}  // namespace
+
+void PlayerInput::Pressed(const std::string& line) {
+    if (recorder_) recorder_->Command(line);
+}
+
+bool PlayerInput::Cast(int slot) {
+    return ClickNamed(engine_, kCastButtons[slot]);
+}
+
+bool PlayerInput::Navigate(int steps) {
+    return engine_.GetSystem<UiFocus>().Move(steps) != nullptr;
+}
+
+void PlayerInput::UpdateAxis() {
+    const int held = keys_ | dpad_;
+    const int digital = ((held & 2) ? 1 : 0) - ((held & 1) ? 1 : 0);
+    Axis(static_cast<float>(digital != 0 ? digital : stick_));
+}
+
+void PlayerInput::PadDown(PadButton button) {
+    UiFocus& focus = engine_.GetSystem<UiFocus>();
+    const bool battle = focus.LiveJoystick() != nullptr;
+    const std::string line = "press pad " + std::string(NameOf(button));
+    switch (button) {
+        case PadButton::kB:
+        case PadButton::kBack:
+            Back();
+            return;
+        case PadButton::kLeft:
+        case PadButton::kRight:
+            if (battle) {
+                dpad_ |= button == PadButton::kLeft ? 1 : 2;
+                UpdateAxis();
+                return;
+            }
+            Navigate(button == PadButton::kLeft ? -1 : 1);
+            Pressed(line);
+            return;
+        case PadButton::kUp:
+        case PadButton::kDown:
+            if (battle) return;
+            Navigate(button == PadButton::kUp ? -1 : 1);
+            Pressed(line);
+            return;
+        case PadButton::kA:
+            if (battle) {
+                if (Cast(0)) Pressed(line);
+                return;
+            }
+            // Pressing with the ring hidden shows it, which a replay must meet too.
+            focus.Press();
+            Pressed(line);
+            return;
+        case PadButton::kX:
+        case PadButton::kY:
+        case PadButton::kLeftShoulder:
+        case PadButton::kRightShoulder: {
+            const int slot = button == PadButton::kX ? 1 : button == PadButton::kY ? 2 : 3;
+            if (battle && Cast(slot)) Pressed(line);
+            return;
+        }
+        case PadButton::kStart:
+            if (battle && ClickNamed(engine_, kPauseButton)) Pressed(line);
+            return;
+    }
+}
+
+void PlayerInput::PadUp(PadButton button) {
+    if (button != PadButton::kLeft && button != PadButton::kRight) return;
+    dpad_ &= button == PadButton::kLeft ? ~1 : ~2;
+    UpdateAxis();
+}
+
+void PlayerInput::Stick(float x) {
+    const int now = x <= -kStickDeadZone ? -1 : x >= kStickDeadZone ? 1 : 0;
+    if (now == stick_) return;
+    stick_ = now;
+    UpdateAxis();
+}
+
+void PlayerInput::KeyDown(NavKey key) {
+    UiFocus& focus = engine_.GetSystem<UiFocus>();
+    const std::string line = "press key " + std::string(NameOf(key));
+    switch (key) {
+        case NavKey::kA:
+        case NavKey::kD:
+            keys_ |= key == NavKey::kA ? 1 : 2;
+            UpdateAxis();
+            return;
+        case NavKey::kEscape:
+        case NavKey::kBackspace:
+            Back();
+            return;
+        case NavKey::kUp:
+        case NavKey::kLeft:
+        case NavKey::kBackTab:
+            Navigate(-1);
+            Pressed(line);
+            return;
+        case NavKey::kDown:
+        case NavKey::kRight:
+        case NavKey::kTab:
+            Navigate(1);
+            Pressed(line);
+            return;
+        case NavKey::kEnter:
+        case NavKey::kSpace:
+            focus.Press();
+            Pressed(line);
+            return;
+        case NavKey::k1:
+        case NavKey::k2:
+        case NavKey::k3:
+        case NavKey::k4: {
+            const int slot = static_cast<int>(key) - static_cast<int>(NavKey::k1);
+            if (focus.LiveJoystick() && Cast(slot)) Pressed(line);
+            return;
+        }
+    }
+}
+
+void PlayerInput::KeyUp(NavKey key) {
+    if (key != NavKey::kA && key != NavKey::kD) return;
+    keys_ &= key == NavKey::kA ? ~1 : ~2;
+    UpdateAxis();
 }
 
 bool PlayerInput::Step(double dt) {
@@ -114,8 +275,11 @@ void ScenarioRecorder::Clicked(GameObject& object) {
 void ScenarioRecorder::Command(const std::string& line) {
     CatchUp();
     Add(line);
-    // The runner steps one frame after a click or the back key; a held direction none.
-    if (!line.starts_with("press ") || line == "press back") ++replayed_;
+    // The runner steps one frame after a click, the back key, a pad button or a key; a
+    // held direction none.
+    if (!line.starts_with("press ") || line == "press back" || line.starts_with("press pad ") ||
+        line.starts_with("press key "))
+        ++replayed_;
 }
 
 void ScenarioRecorder::Note(const std::string& comment) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine/engine.h"
+#include "platform/input/pad_keys.h"
 #include "services/clock/local_date_time.h"
 
 namespace dawnforge {
@@ -13,8 +14,15 @@ namespace dawnforge {
 class ScenarioRecorder;
 
 // What a front end does to a running game: the player's pointer (canvas pixels), wheel,
-// back key and held direction, and the frames. The window feeds it from its events, tests
-// feed it directly; with a recorder attached everything is also noted as a scenario.
+// back key and held direction, the keyboard and the gamepad, and the frames. The window
+// feeds it from its events, the scenario runner and tests directly; with a recorder
+// attached everything is also noted as a scenario.
+//
+// Keyboard and pad: while the battle's stick is live (a battle with no pop-up over it) the
+// pad's d-pad and left stick and the keys A/D walk the hero, the pad's A, X and Y cast the
+// three skills and RB (or LB) drinks the potion, keys 1-4 the same, Start pauses. Anywhere
+// else the d-pad, the arrow keys and Tab move the focus ring (UiFocus) and A, Enter or Space
+// press the focused button. B, Escape and Backspace are the back key everywhere.
 class PlayerInput {
   public:
     explicit PlayerInput(Engine& engine, ScenarioRecorder* recorder = nullptr)
@@ -26,8 +34,18 @@ class PlayerInput {
     // Wheel notches (up positive) over the scroll view under the pointer.
     void Wheel(float notches);
     void Back();
+    // Typed text and the erase key for the text field that has the keyboard; false when
+    // none took them.
+    bool Text(const std::string& utf8);
+    bool Backspace();
     // -1 left, 0 none, 1 right.
     void Axis(float x);
+    void PadDown(PadButton button);
+    void PadUp(PadButton button);
+    // The pad's left stick, -1..1; walks as a held direction past a dead zone.
+    void Stick(float x);
+    void KeyDown(NavKey key);
+    void KeyUp(NavKey key);
     // One frame of `dt` seconds; false once the game has stopped.
     bool Step(double dt);
 
@@ -35,8 +53,20 @@ class PlayerInput {
     Engine& engine_;
     ScenarioRecorder* recorder_;
     ObjectRef pressed_;  // the widget under the press, while the button is down
+    // The scenario line of a press that did something, noted for the recorder.
+    void Pressed(const std::string& line);
+    // Casts skill `slot` (0-2, 3 the potion) by its battle button; false when it is not
+    // there to press.
+    bool Cast(int slot);
+    bool Navigate(int steps);
+    void UpdateAxis();
+
     Vec2 press_point_;
     bool dragged_ = false;
+    // Held directions: the keys A/D, the d-pad, the stick (quantised to -1, 0, 1).
+    int keys_ = 0;  // bit 0 left, bit 1 right
+    int dpad_ = 0;
+    int stick_ = 0;
 };
 
 // Writes what the player does as a scenario the headless runner replays: the seed and the

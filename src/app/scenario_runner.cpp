@@ -11,11 +11,14 @@
 
 #include "app/cli.h"
 #include "app/game.h"
+#include "app/scenario_recorder.h"
 #include "persistence/data_manager.h"
 #include "persistence/game_data.h"
 #include "platform/input/input_state.h"
+#include "platform/input/pad_keys.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/ui/label.h"
+#include "platform/ui/ui_focus.h"
 #include "platform/ui/ui_system.h"
 #include "platform/ui/widget.h"
 #include "services/session/state_manager.h"
@@ -154,7 +157,7 @@ std::string ScenarioRunner::Execute(std::string_view line) {
         {"clock", &ScenarioRunner::Clock},   {"until", &ScenarioRunner::Until},
         {"click", &ScenarioRunner::Click},   {"press", &ScenarioRunner::Press},
         {"set", &ScenarioRunner::Set},       {"screenshot", &ScenarioRunner::Screenshot},
-        {"expect", &ScenarioRunner::Expect},
+        {"expect", &ScenarioRunner::Expect}, {"type", &ScenarioRunner::Type},
     };
     std::string_view rest = line;
     const std::string_view cmd = Word(rest);
@@ -232,6 +235,27 @@ std::string ScenarioRunner::Press(std::string_view rest) {
         input.PressBack();
         return StepFrames(1);
     }
+    // A pad button or a key goes down and up through the same path as the window's.
+    if (what == "pad" || what == "key") {
+        const std::string_view name = Word(rest);
+        PlayerInput player(engine_);
+        if (what == "pad") {
+            const auto button = PadButtonNamed(name);
+            if (!button) return "the pad's buttons are " + std::string(PadButtonNames());
+            player.PadDown(*button);
+            player.PadUp(*button);
+        } else {
+            const auto key = NavKeyNamed(name);
+            if (!key) return "the keys are " + std::string(NavKeyNames());
+            player.KeyDown(*key);
+            player.KeyUp(*key);
+        }
+        return StepFrames(1);
+    }
+    if (what == "backspace") {
+        if (!engine_.GetSystem<UiSystem>().Backspace()) return "no text field has the keyboard";
+        return StepFrames(1);
+    }
     if (what == "left")
         input.SetAxis(-1.0f);
     else if (what == "right")
@@ -239,8 +263,18 @@ std::string ScenarioRunner::Press(std::string_view rest) {
     else if (what == "none")
         input.SetAxis(0.0f);
     else
-        return "expected back, left, right or none";
+        return "expected back, backspace, left, right, none, pad BUTTON or key NAME";
     return {};
+}
+
+// The rest of the line, as typed into the text field that has the keyboard (click it first).
+std::string ScenarioRunner::Type(std::string_view rest) {
+    const std::string_view text = Rest(rest);
+    if (text.empty()) return "expected 'type TEXT'";
+    if (!engine_.GetSystem<UiSystem>().TypeText(text)) {
+        return "no text field has the keyboard, or it is full";
+    }
+    return StepFrames(1);
 }
 
 std::string ScenarioRunner::Set(std::string_view rest) {
@@ -328,6 +362,16 @@ std::string ScenarioRunner::Expect(std::string_view rest) {
         if (!seen) return why;
         if (SameValue(*seen, want)) return {};
         return "saw " + Quote(*seen);
+    }
+
+    if (what == "focus") {
+        const std::string_view path = Word(rest);
+        GameObject* now = engine_.GetSystem<UiFocus>().focused();
+        const std::string seen = now ? UiSystem::PathOf(*now) : "none";
+        if (path == "none") return now ? "the ring is on " + seen : std::string();
+        GameObject* o = One(path, why);
+        if (o == now && o) return {};
+        return (o ? std::string() : why + "; ") + "the ring is on " + seen;
     }
 
     return ExpectObject(what, rest);

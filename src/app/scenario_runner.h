@@ -40,6 +40,11 @@ struct ScenarioEnv {
 //                                frame (default 30 s)
 //   click PATH                   press and release on the widget at PATH, then one frame
 //   press back|left|right|none   the back key (then one frame), or hold the stick
+//   press pad BUTTON             a gamepad button down and up, then one frame: a b x y
+//                                start back lb rb up down left right (PlayerInput says
+//                                what each does where)
+//   press key NAME               a key down and up, then one frame: up down left right
+//                                tab shift+tab enter space escape backspace a d 1-4
 //   set pref KEY int|float|string VALUE
 //   set record FIELD VALUE       FIELD[i] for array members, FIELD.SUB for nested ones; the
 //                                record is saved at once (it must be loaded: first frame)
@@ -49,6 +54,7 @@ struct ScenarioEnv {
 //                                alpha above zero, all the way up
 //   expect alpha PATH VALUE      the widget's own alpha, within 0.01
 //   expect sprite PATH NAME
+//   expect focus PATH|none       where the keyboard's and the pad's focus ring is
 //   expect pref KEY VALUE
 //   expect record FIELD VALUE
 //   screenshot FILE
@@ -81,6 +87,7 @@ class ScenarioRunner {
     std::string Click(std::string_view rest);
     std::string Press(std::string_view rest);
     std::string Set(std::string_view rest);
+    std::string Type(std::string_view rest);
     std::string Screenshot(std::string_view rest);
     std::string Expect(std::string_view rest);
     std::string ExpectObject(std::string_view what, std::string_view rest);

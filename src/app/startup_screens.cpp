@@ -25,8 +25,8 @@ long NumberSetting(const Settings& settings, const char* key, long fallback) {
 }  // namespace
 
 void WireStartUpScreens(Engine& engine, const Settings& settings, PreferenceStore& store,
-                        const DeviceInfo& device, const DataTableManager& tables,
-                        UrlOpener& opener, NumberCulture* culture) {
+                        const DeviceInfo& device, const DataTableManager& tables, UrlOpener& opener,
+                        NumberCulture* culture) {
     HttpOptions http;
     http.connect_timeout_ms = NumberSetting(settings, "http_connect_timeout_ms", 5'000);
     http.total_timeout_ms = NumberSetting(settings, "http_timeout_ms", 15'000);

@@ -13,7 +13,7 @@ struct NumberCulture;
 // Gives the consent and promotion screens, and the HTTP client they share, their services
 // and configuration from the settings.
 void WireStartUpScreens(Engine& engine, const Settings& settings, PreferenceStore& store,
-                        const DeviceInfo& device, const DataTableManager& tables,
-                        UrlOpener& opener, NumberCulture* culture);
+                        const DeviceInfo& device, const DataTableManager& tables, UrlOpener& opener,
+                        NumberCulture* culture);
 
 }  // namespace dawnforge

@@ -22,10 +22,10 @@
 #include "services/clock/data_stream_tkrv.h"
 #include "services/clock/time_manager_main.h"
 #include "services/consent/main_vip.h"
+#include "services/consent/policy_main.h"
 #include "services/effects/effect_manager.h"
 #include "services/localization/localization.h"
-#include "services/consent/policy_main.h"
-#include "services/localization/localization.h"
+#include "services/mine/mine_manager.h"
 #include "services/reward_video/full_ad_in_game_tkrv.h"
 #include "services/session/frame_manager.h"
 #include "services/session/game_services.h"
@@ -49,12 +49,21 @@ std::string SaveFailedText(Engine& engine, const RecordVault::SaveError& cause) 
     using Cause = RecordVault::SaveError::Cause;
     int id = 2394;
     switch (cause.cause) {
-        case Cause::DiskFull: id = 2390; break;
-        case Cause::ReadOnly: id = 2391; break;
-        case Cause::IoError: id = 2392; break;
-        case Cause::Damaged: id = 2393; break;
+        case Cause::DiskFull:
+            id = 2390;
+            break;
+        case Cause::ReadOnly:
+            id = 2391;
+            break;
+        case Cause::IoError:
+            id = 2392;
+            break;
+        case Cause::Damaged:
+            id = 2393;
+            break;
         case Cause::None:
-        case Cause::Other: break;
+        case Cause::Other:
+            break;
     }
     std::string text = engine.GetSystem<Localization>().Text(id);
     if (text.empty()) {
@@ -122,10 +131,13 @@ void BuildPersistentManagers(Engine& engine) {
     }
     network_clock.ntp_port = PortSetting(services.settings);
 
-    // The services that outlive every screen; the mine producer joins them when it exists.
+    // The services that outlive every screen: reward videos and the mine producer.
     auto& videos = managers.AddComponent<FullAD_InGame_TKRV>();
     videos.Data = data;
     videos.Prefs = services.store;
+    auto& mine = managers.AddComponent<MineManager>();
+    mine.Data = data;
+    mine.Prefs = services.store;
 
     managers.AddComponent<Scene_Manager>();
     managers.AddComponent<FrameManager>();
@@ -165,7 +177,11 @@ void AddGameMark(Engine& engine, GameObject* parent, Vec2 at, float scale) {
 
 void BuildLogoScene(Engine& engine) {
     // Erasing all player data comes back here; the managers are still up then.
-    if (State_Manager::instance == nullptr) BuildPersistentManagers(engine);
+    if (State_Manager::instance == nullptr) {
+        BuildPersistentManagers(engine);
+    } else if (MineManager::Instance != nullptr) {
+        MineManager::Instance->Restart();  // the erased game's units are gone
+    }
 
     Panel& bg = ui::AddPanel(engine, nullptr, "Background", Panel::Style::kBackdrop,
                              Anchor::kStretch, {}, {});

@@ -1,9 +1,9 @@
 #include "boot/debug_manager.h"
 
-#include "services/session/game_services.h"
 #include "content/game_content.h"
 #include "platform/engine/engine.h"
 #include "services/clock/local_date_time.h"
+#include "services/session/game_services.h"
 
 namespace dawnforge {
 

@@ -1,8 +1,8 @@
 #include "boot/loading.h"
 
-#include "services/session/game_services.h"
 #include "platform/engine/engine.h"
 #include "platform/prefs/preference_store.h"
+#include "services/session/game_services.h"
 
 namespace dawnforge {
 

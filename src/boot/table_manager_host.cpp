@@ -1,9 +1,9 @@
 #include "boot/table_manager_host.h"
 
-#include "services/session/game_services.h"
-#include "services/session/state_manager.h"
 #include "content/game_content.h"
 #include "platform/engine/engine.h"
+#include "services/session/game_services.h"
+#include "services/session/state_manager.h"
 
 namespace dawnforge {
 

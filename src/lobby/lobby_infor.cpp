@@ -11,6 +11,7 @@ namespace dawnforge {
 
 Lobby_Infor::Lobby_Infor() {
     OnMessage<&Lobby_Infor::totab_infor>("totab_infor");
+    OnMessage<&Lobby_Infor::SetUI_Detail>("SetUI_Artifact");
 }
 
 void Lobby_Infor::Start() {

@@ -5,6 +5,7 @@
 #include "content/game_content.h"
 #include "lobby/lobby_event.h"
 #include "lobby/lobby_infor.h"
+#include "lobby/lobby_mine.h"
 #include "lobby/lobby_script.h"
 #include "lobby/lobby_video_ads.h"
 #include "lobby/ui_topform.h"
@@ -19,6 +20,7 @@
 #include "rules/stage_progress.h"
 #include "services/effects/effect_manager.h"
 #include "services/localization/localization.h"
+#include "services/mine/mine_manager.h"
 #include "services/notices/red_dots.h"
 #include "services/session/game_services.h"
 #include "services/social/social_manager.h"
@@ -102,6 +104,7 @@ struct Builder : ScreenBuilderBase<Lobby_Script> {
     void ChapterBand(GameObject& event_ob, Lobby_Event& banner);
     void HeroStage(GameObject* home);
     void Activities(GameObject* home);
+    void MineBadge(GameObject* mine_btn);
     void GiftAndVideo(GameObject* home);
     void HomeFoot(GameObject* home);
     void HeroTab(GameObject* normal);
@@ -251,6 +254,7 @@ void Builder::Activities(GameObject* home) {
     for (int i = 0; i < 2; ++i) {
         activity(kRight[i], Anchor::kTopRight, -24.0f, 200.0f + 136.0f * i);
     }
+    if (GameObject* mine_btn = home->transform().Find("tomine")) MineBadge(mine_btn);
     // The weapon button's notice: an upgrade is affordable or a better item is owned.
     if (GameObject* weapon_btn = home->transform().Find("toweapon")) {
         auto& red = root->AddComponent<Check_RedOn>();
@@ -259,6 +263,30 @@ void Builder::Activities(GameObject* home) {
                                          .object();
         root->AddComponent<Main_RedOn_Manager>();
     }
+}
+
+// While the mine works, the gems waiting in it, on the mine's button.
+void Builder::MineBadge(GameObject* mine_btn) {
+    Panel& badge = AddPanel(e, mine_btn, "BTN_WORKING", Panel::Style::kSolid, Anchor::kTopLeft,
+                            {-10.0f, -10.0f}, {76.0f, 36.0f});
+    badge.color = UiColor::Hex(0x1d2247, 0.95f);
+    badge.radius = 18.0f;
+    badge.depth = 3;
+    Label& n =
+        AddLabel(e, &badge.object(), "Label_NowNum", "+0", Anchor::kStretch, {}, {}, Label::kSmall);
+    n.bold = true;
+    n.wrap = false;
+    n.color = ui_palette::kGem;
+    auto& indicator = root->AddComponent<Lobby_Mine>();
+    indicator.BTN_WORKING = &badge.object();
+    indicator.Label_NowNum = &n;
+    indicator.Mine_Active = [] {
+        return MineManager::Instance != nullptr && MineManager::Instance->Mine_Active;
+    };
+    indicator.GetGem = [] {
+        return MineManager::Instance != nullptr ? MineManager::Instance->GetGem : 0;
+    };
+    badge.object().SetActive(false);
 }
 
 // The VIP gift and its taken look, and free gems for a video.
@@ -352,9 +380,10 @@ void Builder::HeroStats(GameObject* box, Lobby_Infor& infor) {
     Panel& artis = AddPanel(e, box, "Page_Artifacts", Panel::Style::kInset, Anchor::kTop,
                             {0.0f, 196.0f}, {632.0f, 660.0f});
     for (int i = 0; i < 3; ++i) {
-        Panel& slot =
-            AddPanel(e, &artis.object(), "Slot_" + std::to_string(i), Panel::Style::kPanel,
-                     Anchor::kTopLeft, {56.0f + 196.0f * i, 32.0f}, {128.0f, 128.0f});
+        // Each worn slot opens the artifact screen.
+        Button& slot = Btn(&artis.object(), "", "", Anchor::kTopLeft, {56.0f + 196.0f * i, 32.0f},
+                           {128.0f, 128.0f}, &Lobby_Script::toarti, Panel::Style::kPanel);
+        slot.object().SetName(ui::ButtonName("toarti", i));
         infor.Sprite_Artifact[static_cast<size_t>(i)] =
             &AddSprite(e, &slot.object(), "Icon", "AR0", Anchor::kCenter, {}, {96.0f, 96.0f});
         infor.Label_Artifact[static_cast<size_t>(i)] =

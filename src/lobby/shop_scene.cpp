@@ -5,6 +5,8 @@
 
 #include "content/game_content.h"
 #include "lobby/button_to_scene.h"
+#include "lobby/coupon_dawnforge.h"
+#include "lobby/coupon_manager.h"
 #include "lobby/item_shop_script.h"
 #include "lobby/potion_shop.h"
 #include "lobby/shop_indicators.h"
@@ -88,6 +90,7 @@ struct Builder : ScreenBuilderBase<Shop_Script> {
                  std::array<float, 5> values);
     void BoxGroup(GameObject* normal);
     void ExchangeRow(GameObject* page, int S, float y, bool keys);
+    void CouponGroup(GameObject* normal);
     void Foot(GameObject* normal);
     void Loading();
 };
@@ -152,8 +155,9 @@ GameObject& Builder::Locked(GameObject* p, const std::string& name, Anchor a, Ve
 }
 
 void Builder::TopTabs(GameObject* normal) {
-    TabRow(normal, "SelectTopBtn", 108.0f, {0, 1, 2},
-           {T(2016, "Shop"), T(2701, "Items"), T(2702, "Exchange")}, shop.Sprite_Inven_Shop_All);
+    TabRow(normal, "SelectTopBtn", 108.0f, {0, 1, 2, 3},
+           {T(2016, "Shop"), T(2701, "Items"), T(2702, "Exchange"), T(2950, "Coupon")},
+           shop.Sprite_Inven_Shop_All);
 }
 
 void Builder::ShopGroup(GameObject* normal) {
@@ -534,6 +538,24 @@ void Builder::ExchangeRow(GameObject* page, int S, float y, bool keys) {
     }
 }
 
+void Builder::CouponGroup(GameObject* normal) {
+    GameObject* g = Group(normal, shop.UI_INVEN_SHOP_ALL, 3, "UI_COUPON");
+    auto& panel = g->AddComponent<Coupon_Dawnforge>();
+    Panel& page = AddPanel(e, g, "Page_Coupon", Panel::Style::kPanel, Anchor::kTop,
+                           {0.0f, kPageTop}, {kPage.x, 420.0f});
+    GameObject* p = &page.object();
+    panel.Label_Text_Coupon =
+        &Text(p, "Label_Text_Coupon", T(2951, "Enter a coupon code"), Anchor::kTop, {0.0f, 40.0f},
+              {kPage.x - 64.0f, 48.0f}, Label::kHeader, TextAlign::kCenter);
+    panel.Input_UIINPUT =
+        &ui::AddTextField(e, p, "Input_UIINPUT", T(2953, "Tap here to type"), Anchor::kTop,
+                          {0.0f, 120.0f}, {kPage.x - 96.0f, 96.0f}, CouponManager::kMaxCodeChars);
+    Coupon_Dawnforge* c = &panel;
+    Plain(
+        p, "toinput_coupon", T(2952, "Redeem"), Anchor::kTop, {0.0f, 260.0f}, {320.0f, 96.0f},
+        [c] { c->toinput_coupon(); }, true);
+}
+
 void Builder::Foot(GameObject* normal) {
     Btn(normal, "tomain", T(2003, "Back"), Anchor::kBottomLeft, {24.0f, -24.0f}, {220.0f, 96.0f},
         &Shop_Script::tomain);
@@ -583,9 +605,8 @@ void Build(Engine& e, const ShopDrawPages& pages, int fixed_top) {
     b.ShopGroup(&normal.object());
     b.ItemGroup(&normal.object());
     b.BoxGroup(&normal.object());
-    // 3: the coupon tab; its page comes with the coupons, its tab button with it.
-    b.Group(&normal.object(), shop.UI_INVEN_SHOP_ALL, 3, "UI_COUPON")->SetActive(false);
-    shop.UI_INVEN_SHOP_ALL[3] = nullptr;
+    root.AddComponent<CouponManager>();
+    b.CouponGroup(&normal.object());
     b.Foot(&normal.object());
     b.Loading();
 

@@ -1,5 +1,6 @@
 #include "lobby/shop_script.h"
 
+#include <algorithm>
 #include <string>
 
 #include "lobby/button_to_scene.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/widget.h"
 #include "rules/data_base_script.h"
 #include "services/clock/data_stream_tkrv.h"
+#include "services/clock/local_date_time.h"
 #include "services/clock/time_manager_main.h"
 #include "services/consent/consent_services.h"
 #include "services/consent/main_vip.h"
@@ -31,6 +33,7 @@ namespace {
 constexpr UiColor kTabOn = UiColor::Hex(0x7ee07e);
 constexpr UiColor kTabOff = UiColor::Hex(0xffffff, 0.25f);
 constexpr float kResetSeconds = 20.0f;
+constexpr int64_t kTicksPerDay = 86'400 * kTicksPerSecond;
 
 EffectManager* Fx() {
     return EffectManager::instance;
@@ -266,19 +269,27 @@ void Shop_Script::Get_SilverKey(int key_numb_) {
 
 void Shop_Script::GetReward_Reset() {
     if (Data == nullptr) return;
+    // Only waits get shorter: an offer that is ready stays ready, and a wait already under
+    // the reset's is not lengthened.
     if (DataStream_TKRV* clock = DataStream_TKRV::instance) {
         for (size_t i = 0; i < clock->Stream_Time.size(); ++i) {
-            clock->Stream_Time[i] = kResetSeconds;
-            clock->Stream_On[i] = false;
+            if (!clock->Stream_On[i]) {
+                clock->Stream_Time[i] = std::min(clock->Stream_Time[i], kResetSeconds);
+            }
         }
-        clock->Stream_Time_Ticket_Br = kResetSeconds;
+        clock->Stream_Time_Ticket_Br = std::min(clock->Stream_Time_Ticket_Br, kResetSeconds);
         clock->Save_Data_Time();
         if (Data->gameData.Stream_Time_Ticket.size() > 1) {
-            Data->gameData.Stream_Time_Ticket[1] = kResetSeconds;
+            Data->gameData.Stream_Time_Ticket[1] =
+                std::min(Data->gameData.Stream_Time_Ticket[1], kResetSeconds);
         }
     }
+    // The check-in's reference moves to now only when today's reward is taken already:
+    // moving it while a reward waits would take that day's reward away.
     if (Time_Manager_Main* net = Time_Manager_Main::instance) {
-        Data->gameData.Saved_7_Day_Time_long = net->Check_Now_Time();
+        const int64_t now = net->Check_Now_Time();
+        int64_t& ref = Data->gameData.Saved_7_Day_Time_long;
+        if (now > 0 && ref != 0 && ref / kTicksPerDay >= now / kTicksPerDay) ref = now;
     }
     Data->SaveData();
     if (EffectManager* fx = Fx()) fx->AudioPlay_Success(0);

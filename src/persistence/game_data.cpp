@@ -16,13 +16,27 @@ void WriteString(std::string& out, std::string_view s) {
     out += '"';
     for (char c : s) {
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            case '\b': out += "\\b"; break;
-            case '\f': out += "\\f"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
             default:
                 if (static_cast<unsigned char>(c) < 0x20) {
                     static constexpr char kHex[] = "0123456789abcdef";
@@ -48,11 +62,21 @@ void WriteNumber(std::string& out, T value) {
     out.append(buf, r.ptr);
 }
 
-void WriteValue(std::string& out, int32_t v) { WriteNumber(out, v); }
-void WriteValue(std::string& out, int64_t v) { WriteNumber(out, v); }
-void WriteValue(std::string& out, float v) { WriteNumber(out, v); }
-void WriteValue(std::string& out, double v) { WriteNumber(out, v); }
-void WriteValue(std::string& out, bool v) { out += v ? "true" : "false"; }
+void WriteValue(std::string& out, int32_t v) {
+    WriteNumber(out, v);
+}
+void WriteValue(std::string& out, int64_t v) {
+    WriteNumber(out, v);
+}
+void WriteValue(std::string& out, float v) {
+    WriteNumber(out, v);
+}
+void WriteValue(std::string& out, double v) {
+    WriteNumber(out, v);
+}
+void WriteValue(std::string& out, bool v) {
+    out += v ? "true" : "false";
+}
 void WriteValue(std::string& out, const std::optional<std::string>& v) {
     if (v) {
         WriteString(out, *v);
@@ -96,8 +120,12 @@ bool ReadInt(const Json& j, Int& into) {
     return true;
 }
 
-bool ReadValue(const Json& j, int32_t& v) { return ReadInt(j, v); }
-bool ReadValue(const Json& j, int64_t& v) { return ReadInt(j, v); }
+bool ReadValue(const Json& j, int32_t& v) {
+    return ReadInt(j, v);
+}
+bool ReadValue(const Json& j, int64_t& v) {
+    return ReadInt(j, v);
+}
 // A number too large for its field is not something we wrote: reject it rather than keep
 // an infinity that cannot be written back.
 bool ReadValue(const Json& j, double& v) {

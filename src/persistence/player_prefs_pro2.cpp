@@ -78,7 +78,9 @@ std::string DecodeUtf8Lossy(std::string_view bytes) {
     return out;
 }
 
-void PlayerPrefsPro2::Init(std::string_view secretKey) { secret = crypto::Md5(secretKey); }
+void PlayerPrefsPro2::Init(std::string_view secretKey) {
+    secret = crypto::Md5(secretKey);
+}
 
 std::string PlayerPrefsPro2::EntryName(std::string_view key) {
     const auto digest = crypto::Md5(key);

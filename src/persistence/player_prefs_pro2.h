@@ -21,7 +21,7 @@ namespace dawnforge {
 // It is an object over one store rather than a static class, so that tests and tools can
 // hold several stores side by side; the game has exactly one, owned by the data manager.
 class PlayerPrefsPro2 {
-public:
+  public:
     explicit PlayerPrefsPro2(PreferenceStore& store) : store_(store) {}
 
     // `secret` = MD5 of the UTF-8 bytes of the passphrase. Called once, before any read.
@@ -61,9 +61,7 @@ public:
     std::string Encrypt(std::string_view json_text) const;
     std::optional<std::string> Decrypt(std::string_view stored_text) const;
     // The stored entry text of `key`, or "" when absent.
-    std::string StoredText(std::string_view key) const {
-        return store_.GetString(EntryName(key));
-    }
+    std::string StoredText(std::string_view key) const { return store_.GetString(EntryName(key)); }
 
     // MD5 of the key's UTF-8 bytes, read back as UTF-8 with U+FFFD for each invalid
     // sequence; independent of the passphrase.
@@ -71,7 +69,7 @@ public:
 
     PreferenceStore& Store() { return store_; }
 
-private:
+  private:
     PreferenceStore& store_;
     std::array<uint8_t, 16> secret{};
 };

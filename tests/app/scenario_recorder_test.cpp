@@ -12,6 +12,7 @@
 #include "app/game.h"
 #include "app/scenario_runner.h"
 #include "persistence/data_manager.h"
+#include "platform/ui/ui_focus.h"
 #include "platform/ui/ui_system.h"
 #include "platform/ui/widget.h"
 #include "support/temp_dir.h"
@@ -155,6 +156,85 @@ TEST(ScenarioRecorder, AFirstStageReplaysToTheSameRecord) {
           "\npress back\n", "\npress right\n", "\npress none\n", "\nclick tomain\n"}) {
         EXPECT_NE(script.find(want), std::string::npos) << want << "in\n" << script;
     }
+
+    test::TempDir dir;
+    auto game = OpenGame(dir);
+    ASSERT_TRUE(game);
+    std::ostringstream report;
+    ScenarioRunner runner(game->engine(), GameScenarioEnv(*game));
+    EXPECT_EQ(runner.Run(script, "recorded.txt", report), 0) << report.str() << script;
+    EXPECT_EQ(game->engine().sceneName(), "3_Lobby");
+    EXPECT_EQ(RecordWithoutClock(game->engine()), live) << script;
+}
+
+// The same loop with no pointer at all: pad buttons and keys, as the window feeds them
+// (a press and, frames later, its release). The recording names them as the scenario
+// language does and replays to the same record.
+TEST(ScenarioRecorder, APadAndKeyboardSessionReplaysToTheSameRecord) {
+    const LocalInstant start{TicksFromCivil({2024, 5, 1, 13, 5, 9}), 9 * 3600};
+    const uint64_t seed = 78;
+    std::string script;
+    nlohmann::json live;
+    {
+        test::TempDir dir;
+        auto game = OpenGame(dir);
+        ASSERT_TRUE(game);
+        Engine& engine = game->engine();
+        engine.random().Seed(seed);
+        game->FixClock(start);
+        ScenarioRecorder recorder(engine, seed, start);
+        PlayerInput input(engine, &recorder);
+        Player player(engine, input);
+        auto pad = [&](PadButton b, int held = 3) {
+            input.PadDown(b);
+            player.Frames(held);
+            input.PadUp(b);
+            player.Frames(2);
+        };
+        auto key = [&](NavKey k) {
+            input.KeyDown(k);
+            player.Frames(2);
+            input.KeyUp(k);
+            player.Frames(2);
+        };
+
+        ASSERT_TRUE(player.Until("3_Lobby", 30 * 60));
+        player.Frames(20);
+        // The ring comes up on the last button, then goes back along the bottom to toplay.
+        for (int i = 0; i < 5; ++i) key(NavKey::kBackTab);
+        GameObject* ring = engine.GetSystem<UiFocus>().focused();
+        EXPECT_EQ(ring ? ring->name() : "none", "toplay");
+        key(NavKey::kEnter);
+        ASSERT_TRUE(player.Until("7_Select", 120));
+        player.Frames(10);
+        for (int i = 0; i < 4; ++i) pad(PadButton::kDown);
+        pad(PadButton::kA);  // tomap:0
+        pad(PadButton::kA);  // tostart:1
+        ASSERT_TRUE(player.Until("GamePlay", 300));
+        pad(PadButton::kRight, 120);  // in battle the d-pad walks
+        input.Stick(-0.8f);           // and the stick, past its dead zone
+        player.Frames(30);
+        input.Stick(0.1f);
+        pad(PadButton::kX);  // the second skill's button, pressed as a tap would
+        key(NavKey::kA);
+        player.Frames(60 * 60);
+        EXPECT_TRUE(UiSystem::SeenByPlayer(*FindOne(engine, "UI_CLEAR", script)));
+        for (int i = 0; i < 2; ++i) pad(PadButton::kDown);
+        pad(PadButton::kA);  // tomain
+        ASSERT_TRUE(player.Until("3_Lobby", 600));
+        player.Frames(30);
+        ASSERT_TRUE(game->failure().empty()) << game->failure();
+        script = recorder.Script();
+        live = RecordWithoutClock(engine);
+    }
+    ASSERT_EQ(live.value("ClearStage", 0), 1) << script;
+    for (const char* want :
+         {"\npress key shift+tab\n", "\npress key enter\n", "\npress pad down\n", "\npress pad a\n",
+          "\npress right\n", "\npress left\n", "\npress none\n", "\npress pad x\n"}) {
+        EXPECT_NE(script.find(want), std::string::npos) << want << "in\n" << script;
+    }
+    // The d-pad walked: it is noted as the direction held, not as a press.
+    EXPECT_EQ(script.find("press pad right"), std::string::npos) << script;
 
     test::TempDir dir;
     auto game = OpenGame(dir);

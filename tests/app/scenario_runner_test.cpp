@@ -174,6 +174,45 @@ TEST_F(ScenarioTest, FailingLinesAreReportedWithWhatWasSeen) {
     EXPECT_EQ(report.str(), expected);
 }
 
+TEST_F(ScenarioTest, PadAndKeysPlayThroughTheFocusRing) {
+    const std::string script = R"(expect focus none
+press key tab
+expect focus tobgm
+press pad a
+expect pref bgmoff 1
+press pad down
+expect focus toplay
+press key shift+tab
+press key tab
+press key enter
+until scene Game 2
+press pad b
+wait 0.1
+expect scene Menu
+# A new screen: the ring, still shown, is on its first button.
+expect focus tobgm
+# The pointer takes over from the ring.
+click toplay
+expect focus none
+)";
+    EXPECT_EQ(Run(script), 0) << report.str();
+    const std::string bad =
+        "press pad z\n"
+        "press key f13\n"
+        "press key tab\n"
+        "expect focus toplay\n"
+        "expect focus nowhere\n";
+    EXPECT_EQ(Run(bad), 4);
+    EXPECT_EQ(report.str(),
+              "test.txt:1: press pad z: the pad's buttons are a, b, x, y, start, back, lb, rb, up, "
+              "down, left, right\n"
+              "test.txt:2: press key f13: the keys are up, down, left, right, tab, shift+tab, "
+              "enter, space, escape, backspace, a, d, 1-4\n"
+              "test.txt:4: expect focus toplay: the ring is on UI_NORMAL/tobgm\n"
+              "test.txt:5: expect focus nowhere: no object at nowhere; the ring is on "
+              "UI_NORMAL/tobgm\n");
+}
+
 TEST_F(ScenarioTest, ACoveredButtonIsNotClicked) {
     Panel& cover =
         ui::AddPanel(engine, nullptr, "UI_POPUP", Panel::Style::kPanel, Anchor::kStretch, {}, {});

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "boot/boot_scenes.h"
-#include "services/session/game_services.h"
 #include "content/game_content.h"
 #include "persistence/data_manager.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/singleton.h"
 #include "platform/prefs/preference_store.h"
+#include "services/session/game_services.h"
 
 namespace dawnforge::test {
 

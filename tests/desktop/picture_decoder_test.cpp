@@ -18,7 +18,9 @@ Image Checker(int w, int h) {
     return img;
 }
 
-std::string Bytes(const std::vector<uint8_t>& v) { return std::string(v.begin(), v.end()); }
+std::string Bytes(const std::vector<uint8_t>& v) {
+    return std::string(v.begin(), v.end());
+}
 
 TEST(PictureDecoder, DecodesPicturesAndRefusesTheRest) {
     const Image original = Checker(6, 4);
@@ -38,8 +40,8 @@ TEST(PictureDecoder, APictureShownThroughTheSpriteFactoryKeepsItsAspect) {
     sprites.SetPicture("promotion_picture_1", Checker(40, 20));
     const Image& fitted = sprites.Get("promotion_picture_1", 32);
     EXPECT_EQ(fitted.width(), 32);
-    EXPECT_EQ(fitted.At(16, 2).a, 0);     // above the picture: transparent
-    EXPECT_GT(fitted.At(16, 16).a, 0);    // inside it
+    EXPECT_EQ(fitted.At(16, 2).a, 0);   // above the picture: transparent
+    EXPECT_GT(fitted.At(16, 16).a, 0);  // inside it
     EXPECT_TRUE(sprites.UnknownNames().empty());
 }
 

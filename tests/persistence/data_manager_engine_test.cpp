@@ -38,13 +38,13 @@ TEST(DataManagerInTheEngine, MadeOnFirstAccessSurvivesScenesAndCountsPlayTime) {
 
     m->gameData.gold = 5000;
     m->SaveData();
-    m->Delete_All_Player_Data();  // restarts at the logo scene
+    m->Delete_All_Player_Data();     // restarts at the logo scene
     EXPECT_EQ(m->gameData.gold, 0);  // the erased game is gone from memory too
     engine.Step(1.0 / 60);
     EXPECT_EQ(engine.sceneName(), "0_Logo");
     engine.Step(1.0 / 60);
-    EXPECT_EQ(ready, 2);                         // the start-up rule ran again
-    EXPECT_EQ(m->gameData.player_potion, 10);    // a new game, stored at once
+    EXPECT_EQ(ready, 2);                       // the start-up rule ran again
+    EXPECT_EQ(m->gameData.player_potion, 10);  // a new game, stored at once
     EXPECT_TRUE(store->HasKey(PlayerPrefsPro2::EntryName("gameData")));
     m->SaveData();
     EXPECT_EQ(m->Prefs().GetClass<GameData>("gameData")->gold, 0);

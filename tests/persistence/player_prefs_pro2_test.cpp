@@ -28,14 +28,16 @@ TEST(PlayerPrefsPro2, Utf8LossyDecoding) {
     const std::string R = "\xEF\xBF\xBD";  // U+FFFD
     for (const auto& c : std::vector<Case>{
              {"plain", "plain"},
-             {"\xED\x95\x9C", "\xED\x95\x9C"},        // 한
+             {"\xED\x95\x9C", "\xED\x95\x9C"},          // 한
              {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},  // an emoji, four bytes
-             {"\x80", R},                              // lone continuation byte
-             {"\xC0\xAF", R + R},                      // overlong: both bytes invalid
-             {"\xE2\x82", R},                          // truncated: one for the prefix
-             {"\xE2\x82" "A", R + "A"},                // the byte that breaks it is kept
-             {"\xED\xA0\x80", R + R + R},              // a surrogate is not UTF-8
-             {"\xF4\x90\x80\x80", R + R + R + R},      // above U+10FFFF
+             {"\x80", R},                               // lone continuation byte
+             {"\xC0\xAF", R + R},                       // overlong: both bytes invalid
+             {"\xE2\x82", R},                           // truncated: one for the prefix
+             {"\xE2\x82"
+              "A",
+              R + "A"},                            // the byte that breaks it is kept
+             {"\xED\xA0\x80", R + R + R},          // a surrogate is not UTF-8
+             {"\xF4\x90\x80\x80", R + R + R + R},  // above U+10FFFF
              {"\xFF\xFE", R + R},
          }) {
         EXPECT_EQ(DecodeUtf8Lossy(c.bytes), c.text) << testing::PrintToString(c.bytes);

@@ -8,7 +8,7 @@ namespace dawnforge {
 namespace {
 
 class RecordVaultTest : public testing::Test {
-protected:
+  protected:
     RecordVaultTest() { prefs.Init("KOVRADUNET"); }
 
     GameData WithGold(int gold) {
@@ -35,7 +35,8 @@ TEST_F(RecordVaultTest, SavesKeepTheLastThreeRecordsAsBackups) {
     auto names = vault.BackupNames();
     ASSERT_EQ(names.size(), 3u);
     std::vector<int> golds;
-    for (auto& n : names) golds.push_back(prefs.GetClass_String<GameData>("", store->GetCopy(n)->text)->gold);
+    for (auto& n : names)
+        golds.push_back(prefs.GetClass_String<GameData>("", store->GetCopy(n)->text)->gold);
     EXPECT_EQ(golds, (std::vector<int>{3, 4, 5}));
     auto loaded = vault.Load();
     EXPECT_FALSE(loaded.recovered);

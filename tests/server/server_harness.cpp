@@ -62,10 +62,14 @@ TestCertificate::TestCertificate(const std::filesystem::path& dir)
 ServerProcess::ServerProcess(const std::string& db, const TestCertificate& cert,
                              const std::vector<std::string>& extra) {
     std::vector<std::string> args{
-        DAWNFORGE_SERVER_BIN, "--db",     db,           "--cert", cert.cert.string(), "--key",
-        cert.key.string(),    "--listen", "127.0.0.1:0"};
-    bool iterations_given = false;
-    for (const auto& e : extra) iterations_given = iterations_given || e == "--pbkdf2-iterations";
+        DAWNFORGE_SERVER_BIN, "--db", db, "--cert", cert.cert.string(), "--key", cert.key.string()};
+    bool iterations_given = false, listen_given = false;
+    for (const auto& e : extra) {
+        iterations_given = iterations_given || e == "--pbkdf2-iterations";
+        listen_given = listen_given || e == "--listen";
+    }
+    // A server brought back after a crash listens where the first one did.
+    if (!listen_given) args.insert(args.end(), {"--listen", "127.0.0.1:0"});
     if (!iterations_given) {
         args.insert(args.end(), {"--pbkdf2-iterations", "1000"});
     }

@@ -10,7 +10,7 @@ namespace dawnforge::test {
 
 // A device whose answers the test sets.
 class FakeDevice : public DeviceInfo {
-public:
+  public:
     std::string language = "English";
     std::string id = "0123456789abcdef0123456789abcdef";
     float aspect = 0.5625f;
@@ -21,7 +21,7 @@ public:
 
 // Remembers every address it was asked to open.
 class RecordingOpener : public UrlOpener {
-public:
+  public:
     std::vector<std::string> opened;
     bool Open(const std::string& url) override {
         opened.push_back(url);

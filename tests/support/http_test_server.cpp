@@ -19,9 +19,10 @@ HttpTestServer::HttpTestServer(bool tls) : tls_(tls) {
         dir_ = tmpl;
         cert_ = dir_ / "cert.pem";
         const auto key = dir_ / "key.pem";
-        const std::string cmd = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1"
-                                " -addext subjectAltName=IP:127.0.0.1 -keyout " + key.string() +
-                                " -out " + cert_.string() + " >/dev/null 2>&1";
+        const std::string cmd =
+            "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1"
+            " -addext subjectAltName=IP:127.0.0.1 -keyout " +
+            key.string() + " -out " + cert_.string() + " >/dev/null 2>&1";
         if (std::system(cmd.c_str()) != 0) throw std::runtime_error("openssl req failed");
         server_ = std::make_unique<httplib::SSLServer>(cert_.c_str(), key.c_str());
     } else {
@@ -53,18 +54,23 @@ int HttpTestServer::Hits(const std::string& path) const {
 }
 
 void HttpTestServer::Serve(const std::string& path, std::string body, std::string type) {
-    server_->Get(path, [this, path, body, type](const httplib::Request&, httplib::Response& res) {
+    // GET and POST alike: the fixed answer does not depend on the request.
+    auto answer = [this, path, body, type](const httplib::Request&, httplib::Response& res) {
         Count(path);
         res.set_content(body, type.c_str());
-    });
+    };
+    server_->Get(path, answer);
+    server_->Post(path, answer);
 }
 
 void HttpTestServer::ServeSlowly(const std::string& path, int delay_ms, std::string body) {
-    server_->Get(path, [this, path, delay_ms, body](const httplib::Request&, httplib::Response& res) {
+    auto answer = [this, path, delay_ms, body](const httplib::Request&, httplib::Response& res) {
         Count(path);
         std::this_thread::sleep_for(std::chrono::milliseconds(delay_ms));
         res.set_content(body, "text/plain");
-    });
+    };
+    server_->Get(path, answer);
+    server_->Post(path, answer);
 }
 
 void HttpTestServer::ServeWith(const std::string& path, std::function<std::string()> handler) {

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <mutex>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -19,10 +19,11 @@ namespace dawnforge::test {
 // own thread for the life of the object. With `tls`, it serves HTTPS under a self-signed
 // certificate made for the run (its PEM file is `certificate()`).
 class HttpTestServer {
-public:
+  public:
     explicit HttpTestServer(bool tls = false);
     ~HttpTestServer();
 
+    // Serve and ServeSlowly answer GET and POST.
     void Serve(const std::string& path, std::string body, std::string type = "text/plain");
     // Answers after `delay_ms` (a server too slow for the client's time-out).
     void ServeSlowly(const std::string& path, int delay_ms, std::string body);
@@ -37,7 +38,7 @@ public:
     // A port on 127.0.0.1 with nobody listening (connections are refused).
     static int ClosedPort();
 
-private:
+  private:
     std::unique_ptr<httplib::Server> server_;
     std::thread thread_;
     int port_ = 0;

@@ -12,7 +12,8 @@ struct RunResult {
 };
 
 // Runs the real dawnforge binary with the given arguments (no shell), feeding `input` on
-// stdin and capturing both output streams. `env` entries are "NAME=VALUE" replacing or adding to ours.
+// stdin and capturing both output streams. `env` entries are "NAME=VALUE" replacing or adding to
+// ours.
 RunResult RunDawnforge(const std::vector<std::string>& args, const std::string& input = {},
                        const std::vector<std::string>& env = {});
 

@@ -31,7 +31,9 @@ std::string LocateCell(std::string_view sheet, int column, int row) {
     return std::string(line.substr(start, last - start));
 }
 
-SheetCache& GoSheets::cache() const { return engine().GetSystem<SheetCache>(); }
+SheetCache& GoSheets::cache() const {
+    return engine().GetSystem<SheetCache>();
+}
 
 void GoSheets::GetCell(const std::string& url, int column, int row, CellMethod method) {
     if (url == cache().cachedURL && !url.empty()) {

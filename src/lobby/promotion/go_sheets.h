@@ -27,9 +27,9 @@ struct SheetCache : EngineSystem {
 // Downloads a published sheet as tab-separated text and answers single-cell requests,
 // keeping the last sheet so that later requests for the same address need no download.
 class GoSheets : public Component {
-public:
-    using CellMethod = std::function<void(const std::string& url, int column, int row,
-                                          const std::string& value)>;
+  public:
+    using CellMethod =
+        std::function<void(const std::string& url, int column, int row, const std::string& value)>;
 
     bool ERROR_BOOL = false;
     SheetCache& cache() const;
@@ -39,7 +39,7 @@ public:
 
     void OnDestroy() override;
 
-private:
+  private:
     void Answer(const std::string& url, int column, int row, const CellMethod& method);
     uint64_t download_ = 0;
 };

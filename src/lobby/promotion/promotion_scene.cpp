@@ -25,7 +25,8 @@ void BuildPromotionScene(Engine& engine) {
     using ui::AddLabel;
     using ui::AddPanel;
 
-    AddPanel(engine, nullptr, "Background", Panel::Style::kBackdrop, Anchor::kStretch, {}, {720, 1280});
+    AddPanel(engine, nullptr, "Background", Panel::Style::kBackdrop, Anchor::kStretch, {},
+             {720, 1280});
     Label& title = AddLabel(engine, nullptr, "Label_Title", "DAWNFORGE", Anchor::kCenter, {0, -80},
                             {640, 100}, 64);
     title.bold = true;
@@ -48,15 +49,17 @@ void BuildPromotionScene(Engine& engine) {
     frame.shade_alpha = 0.7f;
     ui::Modal modal = ui::AddModal(engine, nullptr, "AD_OB", frame);
     GameObject& card = *modal.box;
-    AddLabel(engine, &card, "Label_Title", T(kYouMayLike), Anchor::kTop, {0, 56},
-             {580, 60}, Label::kHeader).bold = true;
-    Sprite& picture = ui::AddSprite(engine, &card, "Img_Texture", kPictureSprite,
-                                    Anchor::kCenter, {0, -30}, {560, 740});
+    AddLabel(engine, &card, "Label_Title", T(kYouMayLike), Anchor::kTop, {0, 56}, {580, 60},
+             Label::kHeader)
+        .bold = true;
+    Sprite& picture = ui::AddSprite(engine, &card, "Img_Texture", kPictureSprite, Anchor::kCenter,
+                                    {0, -30}, {560, 740});
     picture.object().SetActive(false);
-    AddButton(engine, &card, ui::ButtonName("OpenURL"), T(kGetIt), Anchor::kBottomLeft,
-              {48, -56}, {260, 96}, [&driver] { driver.OpenURL(); });
-    AddButton(engine, &card, ui::ButtonName("ToX"), T(kClose), Anchor::kBottomRight,
-              {-48, -56}, {260, 96}, [&driver] { driver.ToX(); }, Panel::Style::kSecondary);
+    AddButton(engine, &card, ui::ButtonName("OpenURL"), T(kGetIt), Anchor::kBottomLeft, {48, -56},
+              {260, 96}, [&driver] { driver.OpenURL(); });
+    AddButton(
+        engine, &card, ui::ButtonName("ToX"), T(kClose), Anchor::kBottomRight, {-48, -56},
+        {260, 96}, [&driver] { driver.ToX(); }, Panel::Style::kSecondary);
     driver.AD_OB = modal.shade->ref();
     const ObjectRef picture_ref = picture.object().ref();
     Engine* e = &engine;

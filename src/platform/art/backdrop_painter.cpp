@@ -19,10 +19,14 @@ struct BackdropPalette {
 
 // One look per background index: day, dusk, forest, night, desert, snow, cave, volcano.
 const BackdropPalette kBackdrops[] = {
-    {0x5aa8f0, 0xc8ecff, 0x8cbcd8, 0x4a8a5a, 0xfff6c0}, {0x3a2a6a, 0xff9a6a, 0x9a6a9a, 0x4a3a5a, 0xffd27a},
-    {0x6ac0d0, 0xd8f4d0, 0x7ab89a, 0x2f6a4a, 0xffffe0}, {0x0e1230, 0x2a3a7a, 0x34407a, 0x1a2048, 0xe8ecff},
-    {0xf0b060, 0xfff0c0, 0xe0a86a, 0xb8743f, 0xffffff}, {0x9ab8e0, 0xf4f8ff, 0xc8d8ec, 0x8aa4c8, 0xffffff},
-    {0x14101e, 0x3a2f4a, 0x4a3f5a, 0x2a2236, 0x9a8aff}, {0x3a0e0e, 0xd0502a, 0x7a2a2a, 0x3a1414, 0xffb040},
+    {0x5aa8f0, 0xc8ecff, 0x8cbcd8, 0x4a8a5a, 0xfff6c0},
+    {0x3a2a6a, 0xff9a6a, 0x9a6a9a, 0x4a3a5a, 0xffd27a},
+    {0x6ac0d0, 0xd8f4d0, 0x7ab89a, 0x2f6a4a, 0xffffe0},
+    {0x0e1230, 0x2a3a7a, 0x34407a, 0x1a2048, 0xe8ecff},
+    {0xf0b060, 0xfff0c0, 0xe0a86a, 0xb8743f, 0xffffff},
+    {0x9ab8e0, 0xf4f8ff, 0xc8d8ec, 0x8aa4c8, 0xffffff},
+    {0x14101e, 0x3a2f4a, 0x4a3f5a, 0x2a2236, 0x9a8aff},
+    {0x3a0e0e, 0xd0502a, 0x7a2a2a, 0x3a1414, 0xffb040},
 };
 
 struct TilePalette {
@@ -43,7 +47,8 @@ const BackdropPalette& PaletteFor(int index) {
 // A ridge line, one height per pixel column, that repeats exactly over the width, so the
 // layer scrolls seamlessly.
 std::vector<float> Ridge(int index, int layer, int width, float base, float amp) {
-    art::Dice d(ArtHash(0x4247u + static_cast<std::uint32_t>(layer), static_cast<std::uint32_t>(index)));
+    art::Dice d(
+        ArtHash(0x4247u + static_cast<std::uint32_t>(layer), static_cast<std::uint32_t>(index)));
     float a[4], ph[4];
     for (int k = 0; k < 4; ++k) {
         a[k] = d.Real(0.3f, 1.0f) / static_cast<float>(k + 1);
@@ -83,9 +88,10 @@ Image SpriteFactory::DrawBackdrop(int index, BackdropLayer layer, int width, int
             for (int i = 0; i < 3; ++i) {
                 const Vec2 at{w * d.Real(0.05f, 0.95f), h * d.Real(0.08f, 0.4f)};
                 const float s = std::min(w, h) * d.Real(0.05f, 0.09f);
-                const Shape cloud = Shape::Ellipse(at, s * 1.8f, s * 0.6f)
-                                        .Union(Shape::Circle({at.x - s * 0.5f, at.y - s * 0.3f}, s * 0.7f))
-                                        .Union(Shape::Circle({at.x + s * 0.4f, at.y - s * 0.4f}, s * 0.55f));
+                const Shape cloud =
+                    Shape::Ellipse(at, s * 1.8f, s * 0.6f)
+                        .Union(Shape::Circle({at.x - s * 0.5f, at.y - s * 0.3f}, s * 0.7f))
+                        .Union(Shape::Circle({at.x + s * 0.4f, at.y - s * 0.4f}, s * 0.55f));
                 c.Fill(cloud, Color{1, 1, 1, 0.55f});
             }
             break;
@@ -99,7 +105,8 @@ Image SpriteFactory::DrawBackdrop(int index, BackdropLayer layer, int width, int
         case BackdropLayer::kNearHills: {
             const Color col = Color::Hex(p.near);
             const auto ridge = Ridge(index, 1, width, h * 0.72f, h * 0.08f);
-            c.FillBelow(ridge, 0, Paint::Vertical(h * 0.6f, col.Shade(0.05f), h, col.Shade(-0.25f)));
+            c.FillBelow(ridge, 0,
+                        Paint::Vertical(h * 0.6f, col.Shade(0.05f), h, col.Shade(-0.25f)));
             // A lighter rim along the top of the ridge.
             c.FillBelow(ridge, std::max(2.0f, h * 0.015f), Paint::Solid(col.Shade(0.2f)));
             break;

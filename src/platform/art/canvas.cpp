@@ -8,9 +8,15 @@ namespace dawnforge {
 
 namespace {
 
-float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
-float Len(Vec2 a) { return std::sqrt(Dot(a, a)); }
-Vec2 Sub(Vec2 a, Vec2 b) { return {a.x - b.x, a.y - b.y}; }
+float Dot(Vec2 a, Vec2 b) {
+    return a.x * b.x + a.y * b.y;
+}
+float Len(Vec2 a) {
+    return std::sqrt(Dot(a, a));
+}
+Vec2 Sub(Vec2 a, Vec2 b) {
+    return {a.x - b.x, a.y - b.y};
+}
 
 std::uint8_t ToByte(float v) {
     return static_cast<std::uint8_t>(std::clamp(v * 255.0f + 0.5f, 0.0f, 255.0f));
@@ -36,7 +42,9 @@ Color Color::Mix(const Color& o, float t) const {
     return {r + (o.r - r) * t, g + (o.g - g) * t, b + (o.b - b) * t, a + (o.a - a) * t};
 }
 
-Rgba8 Color::ToRgba8() const { return {ToByte(r), ToByte(g), ToByte(b), ToByte(a)}; }
+Rgba8 Color::ToRgba8() const {
+    return {ToByte(r), ToByte(g), ToByte(b), ToByte(a)};
+}
 
 // ---- shapes ----
 
@@ -55,8 +63,8 @@ struct Shape::Node {
         kTransform
     };
     Kind kind;
-    Vec2 a{}, b{};      // centre / corner data
-    float r = 0;        // radius, grow amount, width
+    Vec2 a{}, b{};  // centre / corner data
+    float r = 0;    // radius, grow amount, width
     float cos_a = 1, sin_a = 0, scale = 1;
     Vec2 offset{};
     std::vector<Vec2> points;
@@ -103,7 +111,8 @@ float NodeDistance(const Node& n, Vec2 p) {
         case Node::Kind::kEllipse: {
             // First-order distance to an ellipse; exact enough for a one-pixel edge.
             const Vec2 q = Sub(p, n.a);
-            const float k0 = std::sqrt((q.x * q.x) / (n.b.x * n.b.x) + (q.y * q.y) / (n.b.y * n.b.y));
+            const float k0 =
+                std::sqrt((q.x * q.x) / (n.b.x * n.b.x) + (q.y * q.y) / (n.b.y * n.b.y));
             const float k1 = std::sqrt((q.x * q.x) / (n.b.x * n.b.x * n.b.x * n.b.x) +
                                        (q.y * q.y) / (n.b.y * n.b.y * n.b.y * n.b.y));
             if (k1 < 1e-6f) return -std::min(n.b.x, n.b.y);
@@ -150,7 +159,9 @@ float NodeDistance(const Node& n, Vec2 p) {
     return 1e9f;
 }
 
-Shape::Box Grow(Shape::Box b, float d) { return {b.x0 - d, b.y0 - d, b.x1 + d, b.y1 + d}; }
+Shape::Box Grow(Shape::Box b, float d) {
+    return {b.x0 - d, b.y0 - d, b.x1 + d, b.y1 + d};
+}
 
 }  // namespace
 
@@ -211,8 +222,9 @@ Shape Shape::Star(Vec2 centre, float outer, float inner, int points, float rotat
     const int n = std::max(points, 2) * 2;
     for (int i = 0; i < n; ++i) {
         const float r = (i % 2 == 0) ? outer : inner;
-        const float ang = rotation - std::numbers::pi_v<float> / 2 +
-                          static_cast<float>(i) * std::numbers::pi_v<float> * 2 / static_cast<float>(n);
+        const float ang =
+            rotation - std::numbers::pi_v<float> / 2 +
+            static_cast<float>(i) * std::numbers::pi_v<float> * 2 / static_cast<float>(n);
         v.push_back({centre.x + r * std::cos(ang), centre.y + r * std::sin(ang)});
     }
     return Polygon(std::move(v));
@@ -222,8 +234,9 @@ Shape Shape::Regular(Vec2 centre, float radius, int sides, float rotation) {
     std::vector<Vec2> v;
     const int n = std::max(sides, 3);
     for (int i = 0; i < n; ++i) {
-        const float ang = rotation - std::numbers::pi_v<float> / 2 +
-                          static_cast<float>(i) * std::numbers::pi_v<float> * 2 / static_cast<float>(n);
+        const float ang =
+            rotation - std::numbers::pi_v<float> / 2 +
+            static_cast<float>(i) * std::numbers::pi_v<float> * 2 / static_cast<float>(n);
         v.push_back({centre.x + radius * std::cos(ang), centre.y + radius * std::sin(ang)});
     }
     return Polygon(std::move(v));
@@ -298,9 +311,13 @@ Shape Shape::Transformed(float radians, Vec2 pivot, Vec2 offset, float scale) co
     return Shape(std::move(n));
 }
 
-float Shape::Distance(Vec2 p) const { return NodeDistance(*node_, p); }
+float Shape::Distance(Vec2 p) const {
+    return NodeDistance(*node_, p);
+}
 
-Shape::Box Shape::Bounds() const { return node_->box; }
+Shape::Box Shape::Bounds() const {
+    return node_->box;
+}
 
 // ---- paint ----
 
@@ -355,7 +372,8 @@ void Canvas::Rasterise(const Shape& s, const Shape::Box& box, const Paint& p, fl
         const float a = col.a * c * opacity;
         if (a <= 0.0f) return;
         float* d = &px_[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
-                         static_cast<std::size_t>(x)) * 4];
+                         static_cast<std::size_t>(x)) *
+                        4];
         const float k = 1.0f - a;
         d[0] = col.r * a + d[0] * k;
         d[1] = col.g * a + d[1] * k;
@@ -426,7 +444,8 @@ void Canvas::FillBelow(const std::vector<float>& top, float band, const Paint& p
         const float k = 1.0f / std::sqrt(1.0f + slope * slope);
         const float t = top[static_cast<std::size_t>(x)];
         const int y0 = std::max(0, static_cast<int>(std::floor(t)) - 2);
-        const int y1 = band > 0 ? std::min(height_, static_cast<int>(std::ceil(t + band)) + 2) : height_;
+        const int y1 =
+            band > 0 ? std::min(height_, static_cast<int>(std::ceil(t + band)) + 2) : height_;
         for (int y = y0; y < y1; ++y) {
             const float yc = static_cast<float>(y) + 0.5f;
             float c = std::clamp((yc - t) * k + 0.5f, 0.0f, 1.0f);
@@ -436,7 +455,8 @@ void Canvas::FillBelow(const std::vector<float>& top, float band, const Paint& p
             const Color col = solid ? p.c0 : p.At(u);
             const float a = col.a * c;
             float* d = &px_[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
-                             static_cast<std::size_t>(x)) * 4];
+                             static_cast<std::size_t>(x)) *
+                            4];
             const float keep = 1.0f - a;
             d[0] = col.r * a + d[0] * keep;
             d[1] = col.g * a + d[1] * keep;

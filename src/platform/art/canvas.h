@@ -32,7 +32,7 @@ struct Color {
 // A shape as a signed distance (negative inside) in design units. Shapes are immutable
 // values that share their nodes, so building them is cheap.
 class Shape {
-public:
+  public:
     static Shape Circle(Vec2 centre, float radius);
     static Shape Ellipse(Vec2 centre, float rx, float ry);
     static Shape RoundRect(float x, float y, float w, float h, float radius);
@@ -43,8 +43,8 @@ public:
     // A regular polygon, first corner straight up when rotation is 0.
     static Shape Regular(Vec2 centre, float radius, int sides, float rotation = 0);
 
-    Shape Grown(float by) const;          // outward by `by` (negative shrinks, rounds corners)
-    Shape Outline(float width) const;     // a band of `width` centred on the edge
+    Shape Grown(float by) const;       // outward by `by` (negative shrinks, rounds corners)
+    Shape Outline(float width) const;  // a band of `width` centred on the edge
     Shape Union(const Shape& o) const;
     Shape Intersect(const Shape& o) const;
     Shape Minus(const Shape& o) const;
@@ -60,7 +60,7 @@ public:
 
     struct Node;
 
-private:
+  private:
     explicit Shape(std::shared_ptr<const Node> node) : node_(std::move(node)) {}
     std::shared_ptr<const Node> node_;
 };
@@ -73,7 +73,7 @@ struct Paint {
     Color c0;
     Color c1;
     Vec2 p0;
-    Vec2 p1;       // linear: end point; radial: (radius, unused)
+    Vec2 p1;  // linear: end point; radial: (radius, unused)
     static Paint Solid(Color c) { return {Kind::kSolid, c, c, {}, {}}; }
     static Paint Linear(Vec2 from, Color a, Vec2 to, Color b) {
         return {Kind::kLinear, a, b, from, to};
@@ -90,7 +90,7 @@ struct Paint {
 // A float, premultiplied-alpha drawing surface. Painters draw in design units; `units` is
 // how many design units span the canvas width, so one drawing serves every pixel size.
 class Canvas {
-public:
+  public:
     Canvas(int width, int height, float units_wide);
 
     int width() const { return width_; }
@@ -124,7 +124,7 @@ public:
 
     Image ToImage() const;
 
-private:
+  private:
     // Fills the pixels of `box` with cov(distance in pixels); a distance <= `inside` means
     // full coverage and >= `outside` none.
     template <class Coverage>

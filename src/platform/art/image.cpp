@@ -28,8 +28,8 @@ void Image::Blit(const Image& src, int x, int y) {
             const float da = d.a / 255.0f * (1.0f - sa);
             const float oa = sa + da;
             auto mix = [&](std::uint8_t sc, std::uint8_t dc) {
-                return static_cast<std::uint8_t>(std::clamp((sc * sa + dc * da) / oa + 0.5f,
-                                                            0.0f, 255.0f));
+                return static_cast<std::uint8_t>(
+                    std::clamp((sc * sa + dc * da) / oa + 0.5f, 0.0f, 255.0f));
             };
             d = {mix(s.r, d.r), mix(s.g, d.g), mix(s.b, d.b),
                  static_cast<std::uint8_t>(std::clamp(oa * 255.0f + 0.5f, 0.0f, 255.0f))};

@@ -17,7 +17,7 @@ struct Rgba8 {
 
 // A picture produced by the art code: row-major RGBA8, top row first.
 class Image {
-public:
+  public:
     Image() = default;
     Image(int width, int height);
 
@@ -40,7 +40,7 @@ public:
 
     friend bool operator==(const Image&, const Image&) = default;
 
-private:
+  private:
     std::size_t Index(int x, int y) const {
         return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
                static_cast<std::size_t>(x);

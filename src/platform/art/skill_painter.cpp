@@ -22,10 +22,11 @@ Shape Symbol(int which) {
                 .Union(Shape::RoundRect(60, 84, 8, 20, 3))
                 .Transformed(kPi / 4, m);
         case 1:  // flame
-            return Shape::Circle({64, 80}, 22).Union(Shape::Polygon({{44, 74}, {56, 30}, {64, 48},
-                                                                     {76, 20}, {86, 74}}));
+            return Shape::Circle({64, 80}, 22)
+                .Union(Shape::Polygon({{44, 74}, {56, 30}, {64, 48}, {76, 20}, {86, 74}}));
         case 2:  // lightning
-            return Shape::Polygon({{72, 18}, {44, 70}, {62, 70}, {54, 110}, {86, 54}, {68, 54}, {80, 18}});
+            return Shape::Polygon(
+                {{72, 18}, {44, 70}, {62, 70}, {54, 110}, {86, 54}, {68, 54}, {80, 18}});
         case 3:  // shield
             return Shape::Polygon({{36, 30}, {92, 30}, {90, 66}, {64, 104}, {38, 66}}).Grown(3);
         case 4:  // heal cross
@@ -51,10 +52,11 @@ Shape Symbol(int which) {
                 .Minus(Shape::Circle({75, 58}, 8))
                 .Minus(Shape::Polygon({{64, 66}, {59, 76}, {69, 76}}));
         case 10:  // hourglass
-            return Shape::Polygon({{38, 26}, {90, 26}, {66, 64}, {90, 102}, {38, 102}, {62, 64}}).Grown(2);
+            return Shape::Polygon({{38, 26}, {90, 26}, {66, 64}, {90, 102}, {38, 102}, {62, 64}})
+                .Grown(2);
         case 11:  // meteor: a ball with a trail
-            return Shape::Circle({76, 76}, 20).Union(
-                Shape::Polygon({{30, 30}, {62, 60}, {90, 62}, {66, 90}, {60, 62}}).Grown(2));
+            return Shape::Circle({76, 76}, 20)
+                .Union(Shape::Polygon({{30, 30}, {62, 60}, {90, 62}, {66, 90}, {60, 62}}).Grown(2));
         case 12:  // claw: three slashes
             return Shape::Line({40, 34}, {60, 96}, 8)
                 .Union(Shape::Line({58, 28}, {78, 94}, 8))

@@ -46,6 +46,7 @@ enum class Family {
     kEffect,
     kRedDot,
     kUiPanel,
+    kAppIcon,
     kSlotFrame,
     kTile,
     kBackdrop,
@@ -135,6 +136,7 @@ std::optional<Parsed> Parse(std::string_view n) {
         {"ui_inset", Family::kUiPanel, 1},
         {"ui_button", Family::kUiPanel, 2},
         {"ui_button_secondary", Family::kUiPanel, 3},
+        {"app_icon", Family::kAppIcon, 0},
     };
     for (const Fixed& f : kFixed) {
         if (n == f.name) return Parsed{f.family, f.a};
@@ -359,6 +361,11 @@ Image SpriteFactory::Draw(std::string_view name, int size) {
             break;
         case Family::kSlotFrame:
             art::DrawSlotFrame(c, a);
+            break;
+        case Family::kAppIcon:
+            // The game's mark: a top-grade blade in its slot frame.
+            art::DrawSlotFrame(c, 5);
+            art::DrawWeapon(pen, 5, 5);
             break;
         case Family::kTile:
             return DrawTile(a, size);

@@ -73,10 +73,13 @@ std::vector<Vec2> BladeOutline(int type, float base, float length, float hw) {
             return mirror(left);
         }
         case 5:  // cleaver: one edge, the tip cut at an angle
-            return {{64 - hw, base}, {64 - hw, tip}, {64 + hw * 1.3f, tip + hw * 2.6f},
+            return {{64 - hw, base},
+                    {64 - hw, tip},
+                    {64 + hw * 1.3f, tip + hw * 2.6f},
                     {64 + hw, base}};
         default:  // leaf blade
-            return mirror({{64 - hw * 0.8f, base}, {64 - hw * 1.45f, base - length * 0.55f},
+            return mirror({{64 - hw * 0.8f, base},
+                           {64 - hw * 1.45f, base - length * 0.55f},
                            {64 - hw * 0.6f, tip + hw * 1.6f}});
     }
 }
@@ -87,11 +90,10 @@ void DrawWeapon(Pen& pen, int index, int grade) {
     Canvas& c = pen.canvas();
     if (index <= 0) {
         // The empty slot: a faint shadow of a sword.
-        const Shape ghost =
-            Shape::Polygon(BladeOutline(0, 84, 62, 7))
-                .Union(Shape::RoundRect(44, 84, 40, 8, 4))
-                .Union(Shape::RoundRect(60, 92, 8, 20, 3))
-                .Transformed(kPi / 4, {64, 64});
+        const Shape ghost = Shape::Polygon(BladeOutline(0, 84, 62, 7))
+                                .Union(Shape::RoundRect(44, 84, 40, 8, 4))
+                                .Union(Shape::RoundRect(60, 92, 8, 20, 3))
+                                .Transformed(kPi / 4, {64, 64});
         c.Fill(ghost, palette::kInk.WithAlpha(0.35f));
         return;
     }
@@ -202,12 +204,14 @@ Shape HeartShape(Vec2 c, float r) {
 
 Shape DropShape(Vec2 c, float r) {
     return Shape::Circle({c.x, c.y + r * 0.25f}, r * 0.75f)
-        .Union(Shape::Polygon({{c.x - r * 0.7f, c.y}, {c.x, c.y - r * 1.1f}, {c.x + r * 0.7f, c.y}}));
+        .Union(
+            Shape::Polygon({{c.x - r * 0.7f, c.y}, {c.x, c.y - r * 1.1f}, {c.x + r * 0.7f, c.y}}));
 }
 
 void Band(Pen& pen, Vec2 centre, float r, float thick, Color metal) {
     const Shape ring = Shape::Circle(centre, r).Minus(Shape::Circle(centre, r - thick));
-    pen.Body(ring, Paint::Vertical(centre.y - r, metal.Shade(0.3f), centre.y + r, metal.Shade(-0.25f)));
+    pen.Body(ring,
+             Paint::Vertical(centre.y - r, metal.Shade(0.3f), centre.y + r, metal.Shade(-0.25f)));
     pen.Shine(ring, {centre.x - r * 0.6f, centre.y - r * 0.1f}, thick * 0.6f, r * 0.4f, 0.5f);
 }
 

@@ -1,10 +1,31 @@
 #include "platform/audio/mixer_audio.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 namespace dawnforge {
 
+namespace {
+
+void Quiet(const char*, int, const char*, int, const char*, ...) {}
+
+// ALSA writes its own lines to stderr when it finds no sound card, before SDL can report
+// the failure once. Its handler is set on the library SDL itself loads (the same handle),
+// which stays loaded for the process; without ALSA there is nothing to quiet.
+void QuietAlsa() {
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
+    if (!alsa) alsa = dlopen("libasound.so.2", RTLD_LAZY);
+    if (!alsa) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
+        set(&Quiet);
+}
+
+}  // namespace
+
 MixerAudio::MixerAudio() {
+    QuietAlsa();
     if (SDL_WasInit(SDL_INIT_AUDIO) == 0 && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         SDL_Log("dawnforge: no audio (%s); playing silent", SDL_GetError());
         return;
@@ -53,7 +74,8 @@ void MixerAudio::PlayMusic(MusicId id) {
     if (i >= music_.size()) return;
     if (Mix_Chunk* c = Chunk(synth_.Music(id), music_[i])) {
         Mix_PlayChannel(kMusicChannel, c, -1);
-        Mix_Volume(kMusicChannel, muted_ ? 0 : MIX_MAX_VOLUME / 2);
+        Mix_Volume(kMusicChannel, MIX_MAX_VOLUME / 2);
+        if (muted_) Mix_Pause(kMusicChannel);
     }
 }
 
@@ -61,9 +83,15 @@ void MixerAudio::StopMusic() {
     if (open_) Mix_HaltChannel(kMusicChannel);
 }
 
+// Muted music is paused rather than mixed at volume 0: a silent loop then costs nothing.
 void MixerAudio::SetMusicMuted(bool muted) {
     muted_ = muted;
-    if (open_) Mix_Volume(kMusicChannel, muted ? 0 : MIX_MAX_VOLUME / 2);
+    if (!open_) return;
+    if (muted) {
+        Mix_Pause(kMusicChannel);
+    } else {
+        Mix_Resume(kMusicChannel);
+    }
 }
 
 }  // namespace dawnforge

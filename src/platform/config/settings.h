@@ -13,7 +13,7 @@ namespace dawnforge {
 // `key = value` per line, `#` starts a comment. An environment variable
 // DAWNFORGE_<KEY IN UPPER CASE> overrides the file.
 class Settings {
-public:
+  public:
     // Loads the file if it exists. A missing file is not an error; a malformed line is
     // reported in `error` (file:line: what) and the rest of the file still loads.
     static Settings Load(const std::filesystem::path& config_dir, std::string* error = nullptr);
@@ -28,7 +28,7 @@ public:
 
     static constexpr std::string_view kDefaultPassphrase = "KOVRADUNET";
 
-private:
+  private:
     std::map<std::string, std::string, std::less<>> values_;
 };
 

@@ -19,7 +19,9 @@ struct MdCtxFree {
 
 // A failure here means OpenSSL itself is broken (no memory, no provider): not a game
 // condition, so it is not reported as a value.
-[[noreturn]] void Fatal(const char* what) { throw std::runtime_error(what); }
+[[noreturn]] void Fatal(const char* what) {
+    throw std::runtime_error(what);
+}
 
 std::string Hex(const uint8_t* p, size_t n) {
     static constexpr char kDigits[] = "0123456789abcdef";

@@ -8,7 +8,7 @@ namespace dawnforge {
 // What the game asks of the device. The desktop answers from the environment and the
 // machine; tests give their own answers.
 class DeviceInfo {
-public:
+  public:
     virtual ~DeviceInfo() = default;
     // The system language as a name: "English", "Korean", "Japanese", "ChineseSimplified",
     // "ChineseTraditional", "Chinese", "French", "Spanish", "German", "Portuguese",
@@ -21,7 +21,7 @@ public:
 };
 
 class DesktopDeviceInfo : public DeviceInfo {
-public:
+  public:
     // `data_dir` keeps a generated identifier when the machine has no machine id.
     explicit DesktopDeviceInfo(std::filesystem::path data_dir, float aspect = 540.0f / 960.0f)
         : data_dir_(std::move(data_dir)), aspect_(aspect) {}
@@ -30,7 +30,7 @@ public:
     float ScreenAspect() const override { return aspect_; }
     void SetScreenAspect(float a) { aspect_ = a; }
 
-private:
+  private:
     std::filesystem::path data_dir_;
     float aspect_;
 };

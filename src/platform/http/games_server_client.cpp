@@ -31,7 +31,7 @@ bool IsPathName(const std::string& s) {
 }
 
 GamesError BadName(const std::string& what) {
-    return GamesError{0, what + " must be 1 to 64 letters, digits, '_', '-' or '.'"};
+    return GamesError{0, what + " must be 1 to 64 letters, digits, '_', '-' or '.'", true};
 }
 
 struct Body {
@@ -88,6 +88,11 @@ std::vector<BoardEntry> Entries(const json& j) {
     return out;
 }
 
+int Progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    const auto* cancel = static_cast<const std::atomic<bool>*>(user);
+    return cancel->load() ? 1 : 0;
+}
+
 }  // namespace
 
 GamesServerOptions GamesServerOptions::FromSettings(const Settings& settings) {
@@ -112,6 +117,10 @@ GamesServerClient::Answer GamesServerClient::Call(const char* method, const std:
     Answer a;
     if (options_.url.empty()) {
         a.error = "no games server is configured";
+        return a;
+    }
+    if (options_.cancel != nullptr && options_.cancel->load()) {
+        a.error = "the call was cancelled";
         return a;
     }
     if (!easy_) easy_ = curl_easy_init();
@@ -146,6 +155,11 @@ GamesServerClient::Answer GamesServerClient::Call(const char* method, const std:
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, Write);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, &received);
     curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, method);
+    if (options_.cancel != nullptr) {
+        curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, Progress);
+        curl_easy_setopt(e, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(options_.cancel));
+    }
     if (body != nullptr) {
         curl_easy_setopt(e, CURLOPT_POSTFIELDS, body->c_str());
         curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body->size()));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -17,6 +18,8 @@ struct GamesServerOptions {
     long connect_timeout_ms = 5'000;
     long total_timeout_ms = 15'000;
     size_t max_body_bytes = 8u << 20;
+    // When set, a call in progress gives up soon after it turns true (the game is closing).
+    const std::atomic<bool>* cancel = nullptr;
 
     // `games_server_url` and `games_server_ca`.
     static GamesServerOptions FromSettings(const Settings& settings);
@@ -25,6 +28,9 @@ struct GamesServerOptions {
 struct GamesError {
     long status = 0;  // HTTP status; 0 when the server did not answer
     std::string message;
+    // Refused here before anything was sent (a malformed board name): asking again
+    // cannot help.
+    bool bad_request = false;
 };
 
 // A value or a plain-language error; nothing here throws.

@@ -74,17 +74,17 @@ std::unique_ptr<HttpClient::Transfer> HttpClient::Prepare(const std::string& url
     // The size cap must also hold for bodies sent without a length (chunked): stop
     // writing, and fail, the moment the body passes it.
     curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION,
-                     +[](char* data, size_t size, size_t count, void* user) -> size_t {
-                         auto* tr = static_cast<Transfer*>(user);
-                         const size_t n = size * count;
-                         if (tr->body.size() + n > tr->limit) {
-                             tr->too_big = true;
-                             return 0;
-                         }
-                         tr->body.append(data, n);
-                         return n;
-                     });
+    curl_easy_setopt(
+        e, CURLOPT_WRITEFUNCTION, +[](char* data, size_t size, size_t count, void* user) -> size_t {
+            auto* tr = static_cast<Transfer*>(user);
+            const size_t n = size * count;
+            if (tr->body.size() + n > tr->limit) {
+                tr->too_big = true;
+                return 0;
+            }
+            tr->body.append(data, n);
+            return n;
+        });
     if (post_json != nullptr) {
         t->post = *post_json;
         t->headers = curl_slist_append(t->headers, "Content-Type: application/json");
@@ -137,8 +137,7 @@ uint64_t HttpClient::GetAsync(const std::string& url, Callback done) {
     return Start(std::move(t), std::move(done));
 }
 
-uint64_t HttpClient::PostJsonAsync(const std::string& url, const std::string& json,
-                                   Callback done) {
+uint64_t HttpClient::PostJsonAsync(const std::string& url, const std::string& json, Callback done) {
     auto t = Prepare(url, &json);
     return Start(std::move(t), std::move(done));
 }
@@ -177,13 +176,15 @@ void HttpClient::Poll() {
 }
 
 void HttpClient::Cancel(uint64_t id) {
-    auto it = std::find_if(active_.begin(), active_.end(),
-                           [id](const auto& t) { return t->id == id; });
+    auto it =
+        std::find_if(active_.begin(), active_.end(), [id](const auto& t) { return t->id == id; });
     if (it == active_.end()) return;
     curl_multi_remove_handle(static_cast<CURLM*>(multi_), (*it)->easy);
     active_.erase(it);
 }
 
-size_t HttpClient::Pending() const { return active_.size(); }
+size_t HttpClient::Pending() const {
+    return active_.size();
+}
 
 }  // namespace dawnforge

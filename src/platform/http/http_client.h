@@ -20,10 +20,10 @@ struct HttpOptions {
 };
 
 struct HttpResponse {
-    bool ok = false;     // transfer complete, status 2xx, body within the limit
-    long status = 0;     // HTTP status, 0 when there was no answer
+    bool ok = false;  // transfer complete, status 2xx, body within the limit
+    long status = 0;  // HTTP status, 0 when there was no answer
     std::string body;
-    std::string error;   // one line when !ok
+    std::string error;  // one line when !ok
 };
 
 // HTTP GET and POST over libcurl: TLS certificates and host names are verified, only http
@@ -34,7 +34,7 @@ struct HttpResponse {
 // never block a frame, and Poll() (once a frame, from the engine's thread) runs the
 // transfers and delivers each result to its callback on that same thread.
 class HttpClient {
-public:
+  public:
     using Callback = std::function<void(const HttpResponse&)>;
 
     explicit HttpClient(HttpOptions options = {});
@@ -54,7 +54,7 @@ public:
 
     const HttpOptions& options() const { return options_; }
 
-private:
+  private:
     struct Transfer;
     std::unique_ptr<Transfer> Prepare(const std::string& url, const std::string* post_json);
     uint64_t Start(std::unique_ptr<Transfer> t, Callback done);

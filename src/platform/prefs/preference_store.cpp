@@ -656,33 +656,35 @@ std::optional<PreferenceStore::Kind> PreferenceStore::KindOf(std::string_view ke
     return out;
 }
 
-bool PreferenceStore::HasKey(std::string_view key) const { return KindOf(key).has_value(); }
+bool PreferenceStore::HasKey(std::string_view key) const {
+    return KindOf(key).has_value();
+}
 
 bool PreferenceStore::SetInt(std::string_view key, int32_t value) {
     return Run("INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, 1, ?2)",
-        [&](sqlite3_stmt* s, bool row) {
-            if (row) return;
-            BindText(s, 1, key);
-            sqlite3_bind_int64(s, 2, value);
-        });
+               [&](sqlite3_stmt* s, bool row) {
+                   if (row) return;
+                   BindText(s, 1, key);
+                   sqlite3_bind_int64(s, 2, value);
+               });
 }
 
 bool PreferenceStore::SetFloat(std::string_view key, float value) {
     return Run("INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, 2, ?2)",
-        [&](sqlite3_stmt* s, bool row) {
-            if (row) return;
-            BindText(s, 1, key);
-            sqlite3_bind_double(s, 2, value);
-        });
+               [&](sqlite3_stmt* s, bool row) {
+                   if (row) return;
+                   BindText(s, 1, key);
+                   sqlite3_bind_double(s, 2, value);
+               });
 }
 
 bool PreferenceStore::SetString(std::string_view key, std::string_view value) {
     return Run("INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, 3, ?2)",
-        [&](sqlite3_stmt* s, bool row) {
-            if (row) return;
-            BindText(s, 1, key);
-            BindText(s, 2, value);
-        });
+               [&](sqlite3_stmt* s, bool row) {
+                   if (row) return;
+                   BindText(s, 1, key);
+                   BindText(s, 2, value);
+               });
 }
 
 bool PreferenceStore::DeleteKey(std::string_view key) {
@@ -705,9 +707,15 @@ std::vector<PreferenceStore::Entry> PreferenceStore::List() const {
         if (!row) return;
         Entry e{ColumnText(s, 0), static_cast<Kind>(sqlite3_column_int(s, 1)), {}};
         switch (e.kind) {
-            case Kind::Int: e.value = std::to_string(sqlite3_column_int64(s, 2)); break;
-            case Kind::Float: e.value = FloatText(static_cast<float>(sqlite3_column_double(s, 2))); break;
-            case Kind::String: e.value = ColumnText(s, 2); break;
+            case Kind::Int:
+                e.value = std::to_string(sqlite3_column_int64(s, 2));
+                break;
+            case Kind::Float:
+                e.value = FloatText(static_cast<float>(sqlite3_column_double(s, 2)));
+                break;
+            case Kind::String:
+                e.value = ColumnText(s, 2);
+                break;
         }
         out.push_back(std::move(e));
     });
@@ -726,12 +734,12 @@ std::optional<PreferenceStore::Copy> PreferenceStore::GetCopy(std::string_view n
 
 bool PreferenceStore::SetCopy(std::string_view name, std::string_view text) {
     return Run("INSERT OR REPLACE INTO record_copies(name, text, saved_at) VALUES(?1, ?2, ?3)",
-        [&](sqlite3_stmt* s, bool row) {
-            if (row) return;
-            BindText(s, 1, name);
-            BindText(s, 2, text);
-            sqlite3_bind_int64(s, 3, NowUnix());
-        });
+               [&](sqlite3_stmt* s, bool row) {
+                   if (row) return;
+                   BindText(s, 1, name);
+                   BindText(s, 2, text);
+                   sqlite3_bind_int64(s, 3, NowUnix());
+               });
 }
 
 bool PreferenceStore::DeleteCopy(std::string_view name) {
@@ -744,7 +752,8 @@ std::vector<PreferenceStore::Copy> PreferenceStore::ListCopies() const {
     std::vector<Copy> out;
     Run("SELECT name, text, saved_at FROM record_copies ORDER BY name",
         [&](sqlite3_stmt* s, bool row) {
-            if (row) out.push_back(Copy{ColumnText(s, 0), ColumnText(s, 1), sqlite3_column_int64(s, 2)});
+            if (row)
+                out.push_back(Copy{ColumnText(s, 0), ColumnText(s, 1), sqlite3_column_int64(s, 2)});
         });
     return out;
 }

@@ -90,7 +90,7 @@ class PreferenceStore {
     std::optional<Copy> GetCopy(std::string_view name) const;
     bool SetCopy(std::string_view name, std::string_view text);
     bool DeleteCopy(std::string_view name);
-    std::vector<Copy> ListCopies() const;  // sorted by name
+    std::vector<Copy> ListCopies() const;            // sorted by name
     std::vector<std::string> ListCopyNames() const;  // sorted by name, without the texts
     // Copies the string entry `key` into the copy `name` inside the database, without
     // reading it out; false when there is no such string entry.

@@ -35,8 +35,14 @@ struct Track {
 const Track& TrackFor(MusicId id) {
     static const Track kLobby{96,
                               60,
-                              {{0, false}, {9, true}, {5, false}, {7, false},
-                               {0, false}, {9, true}, {2, true}, {7, false}},
+                              {{0, false},
+                               {9, true},
+                               {5, false},
+                               {7, false},
+                               {0, false},
+                               {9, true},
+                               {2, true},
+                               {7, false}},
                               "x.......o...x...",
                               Wave::kSine,
                               0,
@@ -50,8 +56,14 @@ const Track& TrackFor(MusicId id) {
                               11};
     static const Track kBattle{138,
                                57,
-                               {{0, true}, {8, false}, {3, false}, {10, false},
-                                {0, true}, {8, false}, {5, true}, {7, false}},
+                               {{0, true},
+                                {8, false},
+                                {3, false},
+                                {10, false},
+                                {0, true},
+                                {8, false},
+                                {5, true},
+                                {7, false}},
                                "x.x.x.x.x.xhx.o.",
                                Wave::kSaw,
                                900,
@@ -65,8 +77,14 @@ const Track& TrackFor(MusicId id) {
                                23};
     static const Track kBoss{156,
                              50,
-                             {{0, true}, {0, true}, {8, false}, {10, false},
-                              {0, true}, {5, true}, {7, false}, {0, true}},
+                             {{0, true},
+                              {0, true},
+                              {8, false},
+                              {10, false},
+                              {0, true},
+                              {5, true},
+                              {7, false},
+                              {0, true}},
                              "xxxxxxxxxhxxoxxx",
                              Wave::kSaw,
                              700,
@@ -79,9 +97,12 @@ const Track& TrackFor(MusicId id) {
                              false,
                              37};
     switch (id) {
-        case MusicId::kBattle: return kBattle;
-        case MusicId::kBoss: return kBoss;
-        default: return kLobby;
+        case MusicId::kBattle:
+            return kBattle;
+        case MusicId::kBoss:
+            return kBoss;
+        default:
+            return kLobby;
     }
 }
 
@@ -94,7 +115,8 @@ bool On(std::string_view pattern, int step) {
 PcmBuffer RenderMusic(MusicId id) {
     const Track& tr = TrackFor(id);
     // Whole frames per step, so every bar starts on an exact frame and the loop is exact.
-    const auto step_frames = static_cast<long long>(std::llround(kSynthSampleRate * 60.0 / tr.bpm / 4));
+    const auto step_frames =
+        static_cast<long long>(std::llround(kSynthSampleRate * 60.0 / tr.bpm / 4));
     const double step = static_cast<double>(step_frames) / kSynthSampleRate;
     const int steps_per_bar = 16;
     const int bars = static_cast<int>(tr.bars.size());

@@ -46,8 +46,8 @@ Tone Bell(double start, double dur, double f, double gain, double pan = 0) {
     return t;
 }
 
-std::vector<Tone> Arpeggio(W w, double start, double step, double len, std::initializer_list<int> notes,
-                           double gain, double cutoff = 0) {
+std::vector<Tone> Arpeggio(W w, double start, double step, double len,
+                           std::initializer_list<int> notes, double gain, double cutoff = 0) {
     std::vector<Tone> v;
     double at = start;
     double pan = -0.3;
@@ -78,8 +78,9 @@ Recipe RecipeFor(SoundId id) {
             return {0.5, v};
         }
         case SoundId::kFailure:
-            return {0.32, {Sweep(W::kSquare, 0, 0.12, 233, 196, 0.35, 1800),
-                           Sweep(W::kSquare, 0.15, 0.15, 196, 165, 0.35, 1800)}};
+            return {0.32,
+                    {Sweep(W::kSquare, 0, 0.12, 233, 196, 0.35, 1800),
+                     Sweep(W::kSquare, 0.15, 0.15, 196, 165, 0.35, 1800)}};
         case SoundId::kError: {
             Tone a = N(W::kSaw, 0, 0.16, 110, 0.5, 1400);
             a.detune = 25;
@@ -101,21 +102,28 @@ Recipe RecipeFor(SoundId id) {
             return {0.9, v};
         }
         case SoundId::kEquip:
-            return {0.3, {Burst(0, 0.07, 0.35, 3500), N(W::kSquare, 0, 0.18, 440, 0.2, 2500),
-                          Bell(0.01, 0.25, 1320, 0.3), Bell(0.02, 0.2, 1980, 0.15)}};
+            return {0.3,
+                    {Burst(0, 0.07, 0.35, 3500), N(W::kSquare, 0, 0.18, 440, 0.2, 2500),
+                     Bell(0.01, 0.25, 1320, 0.3), Bell(0.02, 0.2, 1980, 0.15)}};
         case SoundId::kSell:
-            return {0.4, {Bell(0, 0.2, Note(88), 0.35, -0.2), Bell(0.08, 0.3, Note(93), 0.35, 0.2)}};
+            return {0.4,
+                    {Bell(0, 0.2, Note(88), 0.35, -0.2), Bell(0.08, 0.3, Note(93), 0.35, 0.2)}};
         case SoundId::kBreak:
-            return {0.55, {Burst(0, 0.35, 0.6, 7000, 400), Sweep(W::kSine, 0, 0.3, 140, 50, 0.6),
-                           Bell(0.05, 0.4, 2600, 0.1)}};
+            return {0.55,
+                    {Burst(0, 0.35, 0.6, 7000, 400), Sweep(W::kSine, 0, 0.3, 140, 50, 0.6),
+                     Bell(0.05, 0.4, 2600, 0.1)}};
         case SoundId::kCoin:
-            return {0.3, {N(W::kSquare, 0, 0.06, Note(83), 0.25, 6000),
-                          N(W::kSquare, 0.06, 0.22, Note(88), 0.25, 6000)}};
+            return {0.3,
+                    {N(W::kSquare, 0, 0.06, Note(83), 0.25, 6000),
+                     N(W::kSquare, 0.06, 0.22, Note(88), 0.25, 6000)}};
         case SoundId::kGem:
-            return {0.7, {Bell(0, 0.6, Note(96), 0.3, -0.3), Bell(0.03, 0.6, Note(103), 0.25, 0.3),
-                          Bell(0.06, 0.6, Note(108), 0.2)}};
+            return {0.7,
+                    {Bell(0, 0.6, Note(96), 0.3, -0.3), Bell(0.03, 0.6, Note(103), 0.25, 0.3),
+                     Bell(0.06, 0.6, Note(108), 0.2)}};
         case SoundId::kPickup:
-            return {0.14, {Sweep(W::kSine, 0, 0.12, 600, 1500, 0.5), Sweep(W::kTriangle, 0, 0.1, 1200, 3000, 0.15)}};
+            return {0.14,
+                    {Sweep(W::kSine, 0, 0.12, 600, 1500, 0.5),
+                     Sweep(W::kTriangle, 0, 0.1, 1200, 3000, 0.15)}};
         case SoundId::kPotion: {
             std::vector<Tone> v;
             const double pitches[] = {420, 560, 480, 700, 620};
@@ -147,24 +155,30 @@ Recipe RecipeFor(SoundId id) {
         case SoundId::kHit:
             return {0.16, {Sweep(W::kSine, 0, 0.12, 190, 55, 0.7), Burst(0, 0.06, 0.4, 2600)}};
         case SoundId::kHeroHit:
-            return {0.25, {Sweep(W::kSine, 0, 0.16, 140, 45, 0.7),
-                           Sweep(W::kSquare, 0, 0.2, 160, 90, 0.2, 1200), Burst(0, 0.08, 0.35, 1800)}};
+            return {0.25,
+                    {Sweep(W::kSine, 0, 0.16, 140, 45, 0.7),
+                     Sweep(W::kSquare, 0, 0.2, 160, 90, 0.2, 1200), Burst(0, 0.08, 0.35, 1800)}};
         case SoundId::kCritical:
-            return {0.45, {Sweep(W::kSine, 0, 0.14, 220, 50, 0.7), Burst(0, 0.09, 0.5, 5000),
-                           Bell(0.01, 0.4, 1760, 0.2, -0.3), Bell(0.01, 0.4, 2637, 0.15, 0.3)}};
+            return {0.45,
+                    {Sweep(W::kSine, 0, 0.14, 220, 50, 0.7), Burst(0, 0.09, 0.5, 5000),
+                     Bell(0.01, 0.4, 1760, 0.2, -0.3), Bell(0.01, 0.4, 2637, 0.15, 0.3)}};
         case SoundId::kExplosion:
-            return {1.1, {Burst(0, 1.0, 0.8, 2400, 150, 2.2), Sweep(W::kSine, 0, 0.6, 90, 28, 0.8)}};
+            return {1.1,
+                    {Burst(0, 1.0, 0.8, 2400, 150, 2.2), Sweep(W::kSine, 0, 0.6, 90, 28, 0.8)}};
         case SoundId::kSkillCast: {
             Tone zap = Sweep(W::kSaw, 0, 0.3, 300, 1500, 0.3, 1200, 6000);
             zap.detune = 15;
-            return {0.55, {zap, Bell(0.2, 0.35, Note(100), 0.2, -0.2), Bell(0.24, 0.3, Note(105), 0.15, 0.2)}};
+            return {0.55,
+                    {zap, Bell(0.2, 0.35, Note(100), 0.2, -0.2),
+                     Bell(0.24, 0.3, Note(105), 0.15, 0.2)}};
         }
         case SoundId::kVictory: {
             std::vector<Tone> v;
             const int melody[] = {67, 72, 76, 79, 76, 79};
             const double at[] = {0, 0.14, 0.28, 0.42, 0.62, 0.76};
             for (int i = 0; i < 6; ++i) {
-                v.push_back(N(W::kSquare, at[i], i == 5 ? 1.2 : 0.16, Note(melody[i] + 12), 0.2, 4500));
+                v.push_back(
+                    N(W::kSquare, at[i], i == 5 ? 1.2 : 0.16, Note(melody[i] + 12), 0.2, 4500));
             }
             for (int n : {60, 64, 67, 72}) {
                 Tone t = N(W::kTriangle, 0.76, 1.3, Note(n), 0.22);

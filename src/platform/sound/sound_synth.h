@@ -26,30 +26,30 @@ struct PcmBuffer {
 };
 
 enum class SoundId {
-    kButton,     // the general button sound
-    kClick,      // tabs and small toggles
-    kReward,     // a reward or purchase
-    kFailure,    // refused: not enough, full, last page
-    kError,      // the error buzz
-    kSuccess,    // a draw or a claim succeeded
+    kButton,   // the general button sound
+    kClick,    // tabs and small toggles
+    kReward,   // a reward or purchase
+    kFailure,  // refused: not enough, full, last page
+    kError,    // the error buzz
+    kSuccess,  // a draw or a claim succeeded
     kUpgrade,
     kEquip,
     kSell,
-    kBreak,      // breaking an item into keys
+    kBreak,  // breaking an item into keys
     kCoin,
     kGem,
     kPickup,
     kPotion,
     kHeal,
     kLevelUp,
-    kSwing,      // the hero's attack
-    kHit,        // a blow on an enemy
-    kHeroHit,    // a blow on the hero
+    kSwing,    // the hero's attack
+    kHit,      // a blow on an enemy
+    kHeroHit,  // a blow on the hero
     kCritical,
     kExplosion,
     kSkillCast,
-    kVictory,    // stage-clear stinger
-    kDefeat,     // stage-failed stinger
+    kVictory,  // stage-clear stinger
+    kDefeat,   // stage-failed stinger
     kCount
 };
 
@@ -62,10 +62,10 @@ enum class SoundGroup {
     kSuccess,
     kUpgrade,
     kEquip,
-    kSell,     // 0 selling, 1 breaking
+    kSell,  // 0 selling, 1 breaking
     kError,
-    kBattle,   // 0 coin, 1 heal, 2 pickup
-    kSkill,    // skill sounds by the skill template's sound index
+    kBattle,  // 0 coin, 1 heal, 2 pickup
+    kSkill,   // skill sounds by the skill template's sound index
     kHeroHit,
     kAttack,
     kCoinBox,
@@ -82,7 +82,7 @@ std::string_view MusicName(MusicId id);
 // envelopes, noise and one-pole filters. Deterministic: the same id gives the same samples
 // on every run. Buffers are made on first use and cached for the synth's lifetime.
 class SoundSynth {
-public:
+  public:
     SoundSynth();
     ~SoundSynth();
     SoundSynth(const SoundSynth&) = delete;
@@ -91,7 +91,7 @@ public:
     const PcmBuffer& Sound(SoundId id);
     const PcmBuffer& Music(MusicId id);
 
-private:
+  private:
     std::array<std::unique_ptr<PcmBuffer>, static_cast<std::size_t>(SoundId::kCount)> sounds_;
     std::array<std::unique_ptr<PcmBuffer>, static_cast<std::size_t>(MusicId::kCount)> music_;
 };

@@ -22,11 +22,16 @@ struct Noise {
 
 double Osc(Wave w, double phase, double duty, Noise& noise) {
     switch (w) {
-        case Wave::kSine: return std::sin(kTwoPi * phase);
-        case Wave::kTriangle: return 1.0 - 4.0 * std::fabs(phase - 0.5);
-        case Wave::kSquare: return phase < duty ? 0.8 : -0.8;
-        case Wave::kSaw: return 2.0 * phase - 1.0;
-        case Wave::kNoise: return noise.Next();
+        case Wave::kSine:
+            return std::sin(kTwoPi * phase);
+        case Wave::kTriangle:
+            return 1.0 - 4.0 * std::fabs(phase - 0.5);
+        case Wave::kSquare:
+            return phase < duty ? 0.8 : -0.8;
+        case Wave::kSaw:
+            return 2.0 * phase - 1.0;
+        case Wave::kNoise:
+            return noise.Next();
     }
     return 0;
 }
@@ -81,7 +86,8 @@ void Mix::Add(const Tone& t, std::uint32_t seed) {
         if (time < attack) {
             env = time / attack;
         } else {
-            const double rest = (static_cast<double>(len - i) / kSynthSampleRate) / (t.dur - attack);
+            const double rest =
+                (static_cast<double>(len - i) / kSynthSampleRate) / (t.dur - attack);
             env = std::pow(std::clamp(rest, 0.0, 1.0), t.curve);
         }
         const auto idx = static_cast<std::size_t>(at);

@@ -19,6 +19,19 @@ Label& AddLabel(Engine& engine, GameObject* parent, std::string name, std::strin
     return l;
 }
 
+TextField& AddTextField(Engine& engine, GameObject* parent, std::string name,
+                        std::string placeholder, Anchor anchor, Vec2 offset, Vec2 size,
+                        size_t max_length) {
+    TextField& f = Add<TextField>(engine, parent, std::move(name), anchor, offset, size);
+    f.maxLength = max_length;
+    f.placeholder = std::move(placeholder);
+    Label& l = AddLabel(engine, &f.object(), "Text", "", Anchor::kStretch, {16.0f, 0.0f}, {});
+    l.wrap = false;
+    f.display = &l;
+    f.SetText("");
+    return f;
+}
+
 Sprite& AddSprite(Engine& engine, GameObject* parent, std::string name, std::string sprite,
                   Anchor anchor, Vec2 offset, Vec2 size) {
     Sprite& s = Add<Sprite>(engine, parent, std::move(name), anchor, offset, size);

@@ -7,6 +7,7 @@
 #include "platform/engine/engine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
+#include "platform/ui/text_field.h"
 #include "platform/ui/ui_button_message_int.h"
 #include "platform/ui/ui_system.h"
 #include "platform/ui/widget.h"
@@ -44,6 +45,11 @@ Label& AddLabel(Engine& engine, GameObject* parent, std::string name, std::strin
                 Anchor anchor, Vec2 offset, Vec2 size, int font_size = Label::kBody);
 Sprite& AddSprite(Engine& engine, GameObject* parent, std::string name, std::string sprite,
                   Anchor anchor, Vec2 offset, Vec2 size);
+
+// A text input with its display label (child "Text") and a dimmed `placeholder`.
+TextField& AddTextField(Engine& engine, GameObject* parent, std::string name,
+                        std::string placeholder, Anchor anchor, Vec2 offset, Vec2 size,
+                        size_t max_length);
 
 // A button in the house style with a centred caption (its child "Label"), calling
 // `on_click`. `name` follows the rule above: usually ButtonName(handler).

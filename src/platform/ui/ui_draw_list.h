@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -60,5 +61,10 @@ struct UiDrawList {
     std::vector<DrawCommand> commands;
     void Clear() { commands.clear(); }
 };
+
+// A hash of everything a list draws (texts and sprite names by content): two lists with the
+// same fingerprint draw the same picture, so a front end can skip a frame that would only
+// draw the last one again.
+uint64_t Fingerprint(const UiDrawList& list);
 
 }  // namespace dawnforge

@@ -6,6 +6,8 @@
 
 #include "platform/engine/camera.h"
 #include "platform/ui/sprite_renderer.h"
+#include "platform/ui/text_field.h"
+#include "platform/ui/ui_focus.h"
 #include "platform/ui/widget.h"
 
 namespace dawnforge {
@@ -230,6 +232,8 @@ void UiSystem::PointerMove(Vec2 p) {
 }
 
 void UiSystem::PointerDown(Vec2 p) {
+    // The pointer took over from the keyboard or the pad.
+    engine_.GetSystem<UiFocus>().Hide();
     pointer_ = p;
     press_point_ = p;
     last_drag_point_ = p;
@@ -237,7 +241,27 @@ void UiSystem::PointerDown(Vec2 p) {
     Widget* hit = HitTest(p);
     Hover(hit ? &hit->object() : nullptr);
     pressed_ = hit ? hit->object().ref() : ObjectRef{};
+    if (focused_ && (!hit || &hit->object() != focused_.get())) focused_ = {};
     if (hit) hit->object().SendMessage("OnPress", true);
+}
+
+void UiSystem::Focus(TextField* field) {
+    focused_ = field != nullptr ? field->object().ref() : ObjectRef{};
+}
+
+TextField* UiSystem::focusedField() const {
+    GameObject* o = focused_.get();
+    return o != nullptr ? o->GetComponent<TextField>() : nullptr;
+}
+
+bool UiSystem::TypeText(std::string_view utf8) {
+    TextField* f = focusedField();
+    return f != nullptr && SeenByPlayer(f->object()) && f->Insert(utf8);
+}
+
+bool UiSystem::Backspace() {
+    TextField* f = focusedField();
+    return f != nullptr && SeenByPlayer(f->object()) && f->Backspace();
 }
 
 void UiSystem::PointerUp(Vec2 p) {

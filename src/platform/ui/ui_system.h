@@ -10,6 +10,7 @@
 namespace dawnforge {
 
 class Camera;
+class TextField;
 class Widget;
 
 // The widget trees of one engine: drawing order, hit tests, the pointer, and lookups by
@@ -47,6 +48,16 @@ class UiSystem : public EngineSystem {
     bool IsHovered(const GameObject& object) const;
     GameObject* pressedObject() const { return pressed_.get(); }
 
+    // --- keyboard text ---
+    // The text field that takes typed text (a click on one gives it the focus; a click
+    // elsewhere, or hiding it, takes it away).
+    void Focus(TextField* field);
+    TextField* focusedField() const;
+    // Typed text and the erase key go to the focused field while the player can see it.
+    // False when no field took them.
+    bool TypeText(std::string_view utf8);
+    bool Backspace();
+
     // --- lookups ---
     // Objects matching a name path: names joined by "/", each a descendant (at any depth)
     // of the one before, the first anywhere under a root. Hidden objects count.
@@ -79,6 +90,7 @@ class UiSystem : public EngineSystem {
     ObjectRef hovered_;
     ObjectRef pressed_;
     bool dragging_ = false;
+    ObjectRef focused_;
     ObjectRef last_click_;
     double last_click_time_ = -1.0;
 };

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <limits>
 
-#include "services/session/game_services.h"
-#include "services/session/state_manager.h"
 #include "content/game_content.h"
 #include "persistence/data_manager.h"
 #include "platform/engine/engine.h"
 #include "platform/log/log.h"
 #include "platform/prefs/preference_store.h"
+#include "services/session/game_services.h"
+#include "services/session/state_manager.h"
 
 namespace dawnforge {
 

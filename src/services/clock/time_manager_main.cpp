@@ -1,10 +1,10 @@
 #include "services/clock/time_manager_main.h"
 
-#include "services/session/game_services.h"
 #include "content/game_content.h"
 #include "persistence/data_manager.h"
 #include "platform/engine/engine.h"
 #include "platform/log/log.h"
+#include "services/session/game_services.h"
 
 namespace dawnforge {
 

@@ -24,7 +24,7 @@ struct ConsentServices : EngineSystem {
     // Configuration of the maker.
     std::string policy_url, store_url, video_url, review_url, review_url_vip, app_id;
     bool vip = false;
-    NumberCulture* culture = nullptr;  // the running game's number culture
+    NumberCulture* culture = nullptr;      // the running game's number culture
     std::function<std::string(int)> text;  // interface text N of the current language
 };
 

@@ -34,7 +34,8 @@ int ApiLevelFromDescription(const std::string& description) {
     std::string part = description.substr(dash + 1, 3);
     // Surrounding spaces are allowed, as in "API-29 (...)".
     while (!part.empty() && std::isspace(static_cast<unsigned char>(part.back()))) part.pop_back();
-    while (!part.empty() && std::isspace(static_cast<unsigned char>(part.front()))) part.erase(0, 1);
+    while (!part.empty() && std::isspace(static_cast<unsigned char>(part.front())))
+        part.erase(0, 1);
     int value = 0;
     auto r = std::from_chars(part.data(), part.data() + part.size(), value);
     if (r.ec != std::errc{} || r.ptr != part.data() + part.size()) return 0;
@@ -74,7 +75,9 @@ bool Main_Vip::Check_Norch() const {
     return d != nullptr && d->ScreenAspect() < 0.5f;
 }
 
-int Main_Vip::GetVersionCode() const { return kVersionCode; }
+int Main_Vip::GetVersionCode() const {
+    return kVersionCode;
+}
 
 std::string Main_Vip::GetOS() const {
 #if defined(__APPLE__)
@@ -95,7 +98,8 @@ std::string Main_Vip::Check_Api_String() const {
     for (std::string line; std::getline(os, line);) {
         if (line.rfind("PRETTY_NAME=", 0) == 0) {
             pretty = line.substr(12);
-            if (pretty.size() >= 2 && pretty.front() == '"') pretty = pretty.substr(1, pretty.size() - 2);
+            if (pretty.size() >= 2 && pretty.front() == '"')
+                pretty = pretty.substr(1, pretty.size() - 2);
         }
     }
     return pretty.empty() ? s : s + " (" + pretty + ")";
@@ -120,7 +124,8 @@ void Dawnforge_Culture::Start() {
     NumberCulture* culture = engine().GetSystem<ConsentServices>().culture;
     if (Bool_Ru && culture != nullptr) culture->russian = true;
     const bool russian = culture != nullptr && culture->russian;
-    LogDebug(std::string("LAN:") + (russian ? "Russian (Russia)" : "Invariant Language (Invariant Country)"));
+    LogDebug(std::string("LAN:") +
+             (russian ? "Russian (Russia)" : "Invariant Language (Invariant Country)"));
 }
 
 VersionLabelTexts Label_Version(const Main_Vip& vip) {

@@ -15,7 +15,7 @@ std::string ModelPrefix(const std::string& model);
 
 // The build variant and the device's version strings, for the lobby and the version label.
 class Main_Vip : public Component, public ScreenSingleton<Main_Vip> {
-public:
+  public:
     bool Vip = false;
     std::string APPID;
     std::string URL_REVIEW_N, URL_REVIEW_VIP, URL_REVIEW_USE;
@@ -42,7 +42,7 @@ public:
 
 // Forces the Russian number culture (its thousands separator) when `Bool_Ru` is set.
 class Dawnforge_Culture : public Component {
-public:
+  public:
     bool Bool_Ru = false;
     void Start() override;
 };

@@ -21,10 +21,17 @@ void Show(Engine& engine, const ObjectRef& ref, bool shown) {
 }
 
 int LanguageCode(const std::string& name) {
-    static const std::pair<const char*, int> kCodes[] = {
-        {"English", 0},    {"Korean", 1},  {"Japanese", 2}, {"Chinese", 3},
-        {"ChineseSimplified", 3}, {"ChineseTraditional", 4}, {"French", 5},
-        {"Spanish", 6},    {"German", 7},  {"Portuguese", 8}, {"Russian", 9}};
+    static const std::pair<const char*, int> kCodes[] = {{"English", 0},
+                                                         {"Korean", 1},
+                                                         {"Japanese", 2},
+                                                         {"Chinese", 3},
+                                                         {"ChineseSimplified", 3},
+                                                         {"ChineseTraditional", 4},
+                                                         {"French", 5},
+                                                         {"Spanish", 6},
+                                                         {"German", 7},
+                                                         {"Portuguese", 8},
+                                                         {"Russian", 9}};
     for (const auto& [n, c] : kCodes) {
         if (name == n) return c;
     }
@@ -45,7 +52,9 @@ bool IsEuropeanCountryCode(const std::string& code) {
     return false;
 }
 
-ConsentServices& Policy_Main::services() const { return engine().GetSystem<ConsentServices>(); }
+ConsentServices& Policy_Main::services() const {
+    return engine().GetSystem<ConsentServices>();
+}
 
 void Policy_Main::Awake() {
     if (PreferenceStore* store = services().store) {
@@ -54,7 +63,9 @@ void Policy_Main::Awake() {
     }
 }
 
-bool Policy_Main::Check_Eu() const { return IsEuropeanCountryCode(services().country_code); }
+bool Policy_Main::Check_Eu() const {
+    return IsEuropeanCountryCode(services().country_code);
+}
 
 int Policy_Main::Get_Numb_Lanaguage() const {
     const DeviceInfo* device = services().device;
@@ -167,7 +178,9 @@ void Policy_Main::tox() {
     if (State_All_ == 1) State_All_ = 0;
 }
 
-void Policy_Main::toquit() { engine().Quit(); }
+void Policy_Main::toquit() {
+    engine().Quit();
+}
 
 void Policy_Main::togdpr_site() {
     if (UrlOpener* o = services().opener) o->Open(URL_GDPR);
@@ -183,10 +196,10 @@ void GDPR_Script::Start() {
     ConsentServices& s = engine().GetSystem<ConsentServices>();
     language = s.device ? s.device->SystemLanguage() : "English";
     static const char* kNoticeLanguages[] = {
-        "Greek",    "Dutch",     "Danish",    "German",        "Latvian",    "Romanian",
-        "Letzebuergesch", "Lithuanian", "Bulgarian", "Swedish", "Spanish",  "Slovak",
-        "Slovenian", "Estonian", "Italian",  "Czech",         "SerboCroatian", "Portuguese",
-        "Polish",   "French",    "Finnish",   "Hungarian"};
+        "Greek",          "Dutch",      "Danish",    "German",   "Latvian",       "Romanian",
+        "Letzebuergesch", "Lithuanian", "Bulgarian", "Swedish",  "Spanish",       "Slovak",
+        "Slovenian",      "Estonian",   "Italian",   "Czech",    "SerboCroatian", "Portuguese",
+        "Polish",         "French",     "Finnish",   "Hungarian"};
     bool show = TestMode;
     if (!show && (s.store == nullptr || s.store->GetInt("GDPR") != 1)) {
         show = std::any_of(std::begin(kNoticeLanguages), std::end(kNoticeLanguages),
@@ -213,7 +226,9 @@ void GDPR_Script::toaccept() {
     }
 }
 
-void GDPR_Script::toaccept_end() { engine().LoadScene(NextScene); }
+void GDPR_Script::toaccept_end() {
+    engine().LoadScene(NextScene);
+}
 
 void GDPR_Script::topolicy() {
     if (UrlOpener* o = engine().GetSystem<ConsentServices>().opener) o->Open(string_policy);

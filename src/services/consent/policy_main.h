@@ -14,7 +14,7 @@ struct ConsentServices;
 // The consent scene's controller: the Korean two-box agreement for Korean-language
 // devices, the European notice for European networks, and the exit prompt.
 class Policy_Main : public Component {
-public:
+  public:
     std::string Next_Scene = "1_AD";
     std::string URL_GDPR_ANDROID, URL_GDPR_IOS, URL_GDPR, URL_MOREGAMES;
     ObjectRef UI_0_ALL, UI_1_EXIT;
@@ -46,7 +46,7 @@ public:
     int State_Policy() const { return State_Policy_; }
     bool Checked(int i) const { return checked_kor.at(static_cast<size_t>(i)); }
 
-private:
+  private:
     ConsentServices& services() const;
     void ShowPanels();
     void ShowChecks();
@@ -61,7 +61,7 @@ private:
 
 // Consent decided by the system language alone.
 class GDPR_Script : public Component {
-public:
+  public:
     bool TestMode = false;
     std::string string_policy;
     std::string NextScene = "1_AD";
@@ -76,7 +76,7 @@ public:
 };
 
 class GDPR_YET_SCENE : public Component, public ScreenSingleton<GDPR_YET_SCENE> {
-public:
+  public:
     std::string NextScne = "GDPR_DAWNFORGE";
     std::string NextScne_Agreed = "1_AD";
     void Awake() override { RegisterInstance(this); }
@@ -84,7 +84,7 @@ public:
 };
 
 class GetCountryCode : public Component, public ScreenSingleton<GetCountryCode> {
-public:
+  public:
     bool TestMode = false;
     std::string STRING_LANG;
     void Awake() override;

@@ -2,6 +2,7 @@
 
 #include "platform/config/settings.h"
 #include "services/social/local_games_service.h"
+#include "services/social/server_games_service.h"
 
 namespace dawnforge {
 
@@ -13,7 +14,7 @@ std::filesystem::path CloudDirectory(const Settings& settings,
 
 std::unique_ptr<GamesService> MakeGamesService(const Settings& settings,
                                                const std::filesystem::path& data_dir,
-                                               std::string& error) {
+                                               std::string& error, PreferenceStore* store) {
     const std::string kind = settings.Get("games_service", "local");
     if (kind == "off") return nullptr;
     if (kind == "local") {
@@ -25,8 +26,18 @@ std::unique_ptr<GamesService> MakeGamesService(const Settings& settings,
         return std::make_unique<LocalGamesService>(std::move(o));
     }
     if (kind == "server") {
-        error = "games_service = server: this build has no games-server client";
-        return nullptr;
+        ServerGamesOptions o;
+        o.server = GamesServerOptions::FromSettings(settings);
+        if (o.server.url.empty()) {
+            error = "games_service = server needs games_server_url";
+            return nullptr;
+        }
+        o.name = settings.Get("player_name", "");
+        if (o.name.empty()) o.name = LocalGamesService::SystemUserName();
+        o.password = settings.Get("games_server_password", "");
+        o.store = store;
+        o.passphrase = settings.StorePassphrase();
+        return std::make_unique<ServerGamesService>(std::move(o));
     }
     error = "games_service: '" + kind + "' is not one of local, server, off";
     return nullptr;

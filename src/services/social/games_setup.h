@@ -9,15 +9,20 @@
 
 namespace dawnforge {
 
+class PreferenceStore;
 class Settings;
 
 // The games service the setting "games_service" names: "local" (the default, embedded),
 // "server" or "off". Nothing for "off"; nothing with `error` set for a value this build
 // cannot serve. "cloud_dir" (default DATA_DIR/cloud) holds the local service's slot and
-// boards; "player_name" names the local profile.
+// boards; "player_name" names the local profile or the server's account (default: the
+// system user name). The server is "games_server_url", signed in with
+// "games_server_password"; its session is kept in `store`, encrypted with the store
+// passphrase.
 std::unique_ptr<GamesService> MakeGamesService(const Settings& settings,
                                                const std::filesystem::path& data_dir,
-                                               std::string& error);
+                                               std::string& error,
+                                               PreferenceStore* store = nullptr);
 
 // The folder of the local service's slots and boards.
 std::filesystem::path CloudDirectory(const Settings& settings,

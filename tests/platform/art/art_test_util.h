@@ -20,9 +20,8 @@ inline int CountPixels(const Image& img, const std::function<bool(Rgba8)>& pred)
 
 // The magenta-and-black checker of an unknown name.
 inline bool LooksMissing(const Image& img) {
-    const int magenta = CountPixels(img, [](Rgba8 p) {
-        return p.a == 255 && p.r > 240 && p.g < 15 && p.b > 240;
-    });
+    const int magenta =
+        CountPixels(img, [](Rgba8 p) { return p.a == 255 && p.r > 240 && p.g < 15 && p.b > 240; });
     return magenta * 3 > static_cast<int>(img.pixels().size());
 }
 

@@ -1,10 +1,11 @@
+#include "platform/art/canvas.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
 
 #include "art_test_util.h"
-#include "platform/art/canvas.h"
 
 namespace dawnforge {
 namespace {
@@ -38,9 +39,8 @@ TEST(Canvas, AntiAliasedCoverageMatchesTheArea) {
             EXPECT_GT(covered, 300) << c.what;
         }
         // Edges are soft: some pixels are partly covered.
-        const int partial = test::CountPixels(canvas.ToImage(), [](Rgba8 p) {
-            return p.a > 10 && p.a < 245;
-        });
+        const int partial =
+            test::CountPixels(canvas.ToImage(), [](Rgba8 p) { return p.a > 10 && p.a < 245; });
         EXPECT_GT(partial, 10) << c.what;
     }
 }

@@ -1,3 +1,5 @@
+#include "platform/art/sprite_factory.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -5,7 +7,6 @@
 
 #include "art_test_util.h"
 #include "platform/art/palette.h"
-#include "platform/art/sprite_factory.h"
 
 namespace dawnforge {
 namespace {
@@ -30,7 +31,8 @@ std::vector<std::string> GameSpriteNames() {
     range("AR", 0, 200);
     range("C", 0, 10);
     range("S", 0, 28);
-    for (const char* prefix : {"eq_11_", "eq_3_", "eq_9_", "eq_4_", "eq_5_", "sd_", "PA", "eq_8_"}) {
+    for (const char* prefix :
+         {"eq_11_", "eq_3_", "eq_9_", "eq_4_", "eq_5_", "sd_", "PA", "eq_8_"}) {
         range(prefix, 1, 30);
     }
     range("eq_13_", 1, 6);
@@ -41,9 +43,9 @@ std::vector<std::string> GameSpriteNames() {
     range("eq_98_", 5, 7);
     range("eq_99_", 3, 4);
     range("eq_2_", 1, 3);
-    for (const char* n : {"star_full", "star_empty", "BTN_ON", "BTN_OFF", "Icon_Gold", "Icon_Gem",
-                          "Icon_Ruby", "Icon_Bosscoin", "Icon_Bcoin", "Icon_Blackgem",
-                          "Key_Sliver", "Key_Gold"}) {
+    for (const char* n :
+         {"star_full", "star_empty", "BTN_ON", "BTN_OFF", "Icon_Gold", "Icon_Gem", "Icon_Ruby",
+          "Icon_Bosscoin", "Icon_Bcoin", "Icon_Blackgem", "Key_Sliver", "Key_Gold"}) {
         names.emplace_back(n);
     }
     return names;
@@ -51,11 +53,24 @@ std::vector<std::string> GameSpriteNames() {
 
 // Pictures the list leaves to the scenes; the factory names them itself.
 std::vector<std::string> SceneSpriteNames() {
-    std::vector<std::string> names = {"potion",  "pot",           "lantern",  "flag",
-                                      "pickup_coin", "pickup_gem", "pickup_bosscoin", "fx_hit",
-                                      "fx_hit_player", "fx_dust",  "fx_heal",  "fx_ping",
-                                      "red_dot", "ui_panel",      "ui_inset", "ui_button",
-                                      "ui_button_secondary", "WS000"};
+    std::vector<std::string> names = {"potion",
+                                      "pot",
+                                      "lantern",
+                                      "flag",
+                                      "pickup_coin",
+                                      "pickup_gem",
+                                      "pickup_bosscoin",
+                                      "fx_hit",
+                                      "fx_hit_player",
+                                      "fx_dust",
+                                      "fx_heal",
+                                      "fx_ping",
+                                      "red_dot",
+                                      "ui_panel",
+                                      "ui_inset",
+                                      "ui_button",
+                                      "ui_button_secondary",
+                                      "WS000"};
     for (int i = 0; i < 8; ++i) {
         for (const char* p : {"tile_", "bg_", "hero_", "monster_", "boss_", "ui_slot_"}) {
             names.push_back(p + std::to_string(i));
@@ -82,9 +97,9 @@ TEST(SpriteFactory, EveryGameNameDrawsAPicture) {
 
 TEST(SpriteFactory, UnknownNamesDrawTheCheckerAndAreReportedOnce) {
     SpriteFactory f;
-    const std::vector<std::string> bad = {"WS01",  "WS0001", "WSabc", "AR01", "AR-1", "C",
-                                          "S 1",   "eq_13",  "eq__1", "eq_x_1", "star",
-                                          "",      "Key_Silver", "tb_1x", "cs_"};
+    const std::vector<std::string> bad = {"WS01", "WS0001", "WSabc",      "AR01",  "AR-1",
+                                          "C",    "S 1",    "eq_13",      "eq__1", "eq_x_1",
+                                          "star", "",       "Key_Silver", "tb_1x", "cs_"};
     for (const auto& n : bad) {
         EXPECT_FALSE(SpriteFactory::Knows(n)) << n;
         EXPECT_TRUE(LooksMissing(f.Get(n, 32))) << n;
@@ -120,12 +135,12 @@ TEST(SpriteFactory, SizesAreClamped) {
 TEST(SpriteFactory, IconsCarryTheDarkOutline) {
     SpriteFactory f;
     const Rgba8 ink = palette::kInk.ToRgba8();
-    for (const char* n : {"WS001", "WS500", "AR1", "AR5", "C0", "C7", "S3", "star_full",
-                          "star_empty", "BTN_ON", "Icon_Gold", "Icon_Gem", "Key_Gold", "cs_3",
-                          "eq_11_5", "sd_30", "eq_13_2", "tb_12", "eq_17_5", "eq_0_1", "potion"}) {
+    for (const char* n :
+         {"WS001",     "WS500",      "AR1",     "AR5",       "C0",       "C7",       "S3",
+          "star_full", "star_empty", "BTN_ON",  "Icon_Gold", "Icon_Gem", "Key_Gold", "cs_3",
+          "eq_11_5",   "sd_30",      "eq_13_2", "tb_12",     "eq_17_5",  "eq_0_1",   "potion"}) {
         const Image& img = f.Get(n, 96);
-        const int inked =
-            CountPixels(img, [&](Rgba8 p) { return p.a == 255 && Near(p, ink, 3); });
+        const int inked = CountPixels(img, [&](Rgba8 p) { return p.a == 255 && Near(p, ink, 3); });
         EXPECT_GT(inked, 150) << n;
     }
 }
@@ -180,17 +195,20 @@ TEST(SpriteFactory, ColourFamiliesFollowTheRules) {
         int min_pixels;
     };
     const Case cases[] = {
-        {"cs_2", GradeColor(2), 100},       {"cs_4", GradeColor(4), 100},
-        {"cs_5", GradeColor(5), 100},       {"eq_13_3", GradeColor(3), 100},
-        {"eq_13_6", GradeColor(6), 100},    {"eq_17_9", AdventurerGradeColor(9), 40},
+        {"cs_2", GradeColor(2), 100},
+        {"cs_4", GradeColor(4), 100},
+        {"cs_5", GradeColor(5), 100},
+        {"eq_13_3", GradeColor(3), 100},
+        {"eq_13_6", GradeColor(6), 100},
+        {"eq_17_9", AdventurerGradeColor(9), 40},
         {"eq_17_20", AdventurerGradeColor(9), 40},  // stage 20 shares base grade 9
-        {"BTN_ON", palette::kSwitchOn, 400}, {"BTN_OFF", palette::kSwitchOff, 400},
+        {"BTN_ON", palette::kSwitchOn, 400},
+        {"BTN_OFF", palette::kSwitchOff, 400},
     };
     for (const auto& c : cases) {
         const Rgba8 want = c.colour.ToRgba8();
-        const int n = CountPixels(f.Get(c.name, 128), [&](Rgba8 p) {
-            return p.a > 0 && Near(p, want, 40);
-        });
+        const int n =
+            CountPixels(f.Get(c.name, 128), [&](Rgba8 p) { return p.a > 0 && Near(p, want, 40); });
         EXPECT_GT(n, c.min_pixels) << c.name;
     }
 }

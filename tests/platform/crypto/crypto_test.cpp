@@ -15,19 +15,21 @@ std::string Hex(const std::array<uint8_t, 16>& d) {
     return s;
 }
 
-Bytes B(std::string_view s) { return Bytes(s.begin(), s.end()); }
+Bytes B(std::string_view s) {
+    return Bytes(s.begin(), s.end());
+}
 
 TEST(Crypto, KnownDigests) {
     EXPECT_EQ(Hex(Md5("KOVRADUNET")), "ee1fcfb4f22c2d14e396f8b25137e98b");
     EXPECT_EQ(Hex(Md5("")), "d41d8cd98f00b204e9800998ecf8427e");
-    EXPECT_EQ(Sha256Hex("abc"),
-              "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(Sha256Hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
 }
 
 TEST(Crypto, TripleDesKnownValueAndRoundTrip) {
     const auto key = Md5("KOVRADUNET");
     EXPECT_EQ(Base64Encode(TripleDesEncrypt(key, R"({"a":1})")), "Hgk2ESDbK24=");
-    for (std::string_view plain : {"", "1234567", "12345678", "한국어 텍스트 and more than a block"}) {
+    for (std::string_view plain :
+         {"", "1234567", "12345678", "한국어 텍스트 and more than a block"}) {
         auto cipher = TripleDesEncrypt(key, plain);
         EXPECT_EQ(cipher.size() % 8, 0u);
         EXPECT_GT(cipher.size(), plain.size());  // PKCS#7 always pads

@@ -1,11 +1,11 @@
+#include "platform/sound/sound_synth.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <set>
-
-#include "platform/sound/sound_synth.h"
 
 namespace dawnforge {
 namespace {
@@ -85,7 +85,8 @@ TEST(SoundSynth, MusicLoopsJoinWithoutAClick) {
         }
         EXPECT_EQ(b.samples, again.Music(id).samples) << name;
     }
-    EXPECT_NE(synth.Music(MusicId::kLobby).samples.size(), synth.Music(MusicId::kBoss).samples.size());
+    EXPECT_NE(synth.Music(MusicId::kLobby).samples.size(),
+              synth.Music(MusicId::kBoss).samples.size());
 }
 
 TEST(SoundSynth, SceneSoundListsMapToSounds) {

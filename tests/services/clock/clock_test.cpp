@@ -5,8 +5,6 @@
 #include <optional>
 #include <string>
 
-#include "services/session/game_services.h"
-#include "services/session/state_manager.h"
 #include "persistence/data_manager.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/singleton.h"
@@ -15,6 +13,8 @@
 #include "services/clock/local_date_time.h"
 #include "services/clock/real_time.h"
 #include "services/clock/time_manager_main.h"
+#include "services/session/game_services.h"
+#include "services/session/state_manager.h"
 
 namespace dawnforge {
 namespace {

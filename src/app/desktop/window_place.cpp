@@ -1,0 +1,65 @@
+#include "app/desktop/window_place.h"
+
+#include <charconv>
+#include <fstream>
+#include <map>
+#include <string>
+
+namespace dawnforge {
+
+namespace {
+
+using Values = std::map<std::string, std::string, std::less<>>;
+
+std::string Trim(const std::string& s) {
+    const size_t a = s.find_first_not_of(" \t\r");
+    if (a == std::string::npos) return {};
+    return s.substr(a, s.find_last_not_of(" \t\r") - a + 1);
+}
+
+bool Int(const Values& v, const char* key, int& out) {
+    const auto it = v.find(key);
+    if (it == v.end()) return false;
+    const std::string& text = it->second;
+    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return !text.empty() && ec == std::errc() && ptr == text.data() + text.size();
+}
+
+}  // namespace
+
+std::optional<WindowPlace> LoadWindowPlace(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    Values s;
+    for (std::string line; std::getline(in, line);) {
+        if (line.starts_with("#")) continue;
+        const size_t eq = line.find('=');
+        if (eq == std::string::npos) continue;
+        s[Trim(line.substr(0, eq))] = Trim(line.substr(eq + 1));
+    }
+    WindowPlace p;
+    if (!Int(s, "x", p.x) || !Int(s, "y", p.y) || !Int(s, "width", p.width) ||
+        !Int(s, "height", p.height)) {
+        return std::nullopt;
+    }
+    // A size no one would choose is a damaged file, not a wish.
+    constexpr int kSmallest = 120;
+    constexpr int kLargest = 16384;
+    if (p.width < kSmallest || p.height < kSmallest || p.width > kLargest || p.height > kLargest)
+        return std::nullopt;
+    p.fullscreen = s.contains("fullscreen") && s.at("fullscreen") == "1";
+    return p;
+}
+
+bool SaveWindowPlace(const std::filesystem::path& file, const WindowPlace& p) {
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << "# The window as it was last closed.\n"
+        << "x = " << p.x << "\ny = " << p.y << "\nwidth = " << p.width << "\nheight = " << p.height
+        << "\nfullscreen = " << (p.fullscreen ? 1 : 0) << "\n";
+    out.close();
+    return static_cast<bool>(out);
+}
+
+}  // namespace dawnforge

@@ -1,0 +1,224 @@
+#include "platform/ui/ui_focus.h"
+
+#include <algorithm>
+
+#include "platform/ui/button.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/ui_system.h"
+#include "platform/ui/widget.h"
+
+namespace dawnforge {
+
+namespace {
+
+// Every shown object under the roots, depth first.
+template <class F>
+void ForEachShown(UiSystem& ui, F&& f) {
+    std::vector<GameObject*> stack = ui.Roots();
+    std::reverse(stack.begin(), stack.end());
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        if (!o->activeInHierarchy()) continue;
+        f(*o);
+        const auto& children = o->transform().children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(*it);
+    }
+}
+
+// A button of any kind: something on the object answers a click, and a plain button is
+// not switched off.
+bool TakesClicks(const GameObject& o) {
+    if (const Button* b = o.GetComponent<Button>(); b && !b->isEnabled) return false;
+    for (const auto& c : o.components()) {
+        if (c->enabled() && c->HandlesMessage("OnClick")) return true;
+    }
+    return false;
+}
+
+// The topmost shown widget that takes the pointer all over the canvas: a pop-up's shade. What
+// is drawn above it (a currency bar kept on top of everything) is still in reach of a
+// pointer, but it is not the pop-up's.
+GameObject* TopBlocker(UiSystem& ui) {
+    GameObject* top = nullptr;
+    const UiRect canvas{0, 0, kCanvasWidth, kCanvasHeight};
+    std::vector<GameObject*> stack = ui.Roots();
+    std::reverse(stack.begin(), stack.end());
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        if (!o->activeInHierarchy()) continue;
+        if (const Widget* w = o->GetComponent<Widget>(); w && w->enabled()) {
+            const UiRect r = w->rect();
+            if (w->raycastTarget && w->finalAlpha() > 0.0f && r.x <= canvas.x && r.y <= canvas.y &&
+                r.x + r.w >= canvas.w && r.y + r.h >= canvas.h) {
+                top = o;
+            }
+        }
+        // Children in drawing order: by depth, then as made.
+        std::vector<GameObject*> children = o->transform().children();
+        std::stable_sort(children.begin(), children.end(), [](GameObject* a, GameObject* b) {
+            const Widget* wa = a->GetComponent<Widget>();
+            const Widget* wb = b->GetComponent<Widget>();
+            return (wa ? wa->depth : 0) < (wb ? wb->depth : 0);
+        });
+        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(*it);
+    }
+    return top;
+}
+
+bool Under(const GameObject& o, const GameObject& ancestor) {
+    for (const GameObject* p = &o; p; p = p->transform().parent()) {
+        if (p == &ancestor) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool UiFocus::Reachable(GameObject& object) {
+    Widget* w = object.GetComponent<Widget>();
+    if (!w || !w->enabled() || !object.activeInHierarchy() || !UiSystem::SeenByPlayer(object))
+        return false;
+    Widget* hit = engine_.GetSystem<UiSystem>().HitTest(w->rect().center());
+    return hit == w;
+}
+
+std::vector<GameObject*> UiFocus::Candidates() {
+    struct Item {
+        GameObject* object;
+        UiRect rect;
+    };
+    std::vector<Item> items;
+    UiSystem& ui = engine_.GetSystem<UiSystem>();
+    ForEachShown(ui, [&](GameObject& o) {
+        if (!TakesClicks(o) || !Reachable(o)) return;
+        items.push_back({&o, o.GetComponent<Widget>()->rect()});
+    });
+    // Under a pop-up, its own buttons only (a shade with none, as a battle's tap area, is
+    // no pop-up).
+    if (GameObject* blocker = TopBlocker(ui)) {
+        const bool holds = std::any_of(items.begin(), items.end(),
+                                       [&](const Item& i) { return Under(*i.object, *blocker); });
+        if (holds) {
+            std::erase_if(items, [&](const Item& i) { return !Under(*i.object, *blocker); });
+        }
+    }
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        return a.rect.center().y < b.rect.center().y;
+    });
+    // Rows: a button joins the row of the one before when their centres are close in y.
+    std::vector<std::vector<Item>> rows;
+    for (const Item& item : items) {
+        if (!rows.empty()) {
+            const Item& first = rows.back().front();
+            const float tolerance = 0.5f * std::min(first.rect.h, item.rect.h);
+            if (item.rect.center().y - first.rect.center().y <= tolerance) {
+                rows.back().push_back(item);
+                continue;
+            }
+        }
+        rows.push_back({item});
+    }
+    std::vector<GameObject*> out;
+    out.reserve(items.size());
+    for (auto& row : rows) {
+        std::stable_sort(row.begin(), row.end(), [](const Item& a, const Item& b) {
+            return a.rect.center().x < b.rect.center().x;
+        });
+        for (const Item& item : row) out.push_back(item.object);
+    }
+    return out;
+}
+
+GameObject* UiFocus::Move(int steps) {
+    // A ring already shown moves on from where it is drawn, even when that was just
+    // picked for a new screen.
+    if (shown_) {
+        focused();
+    } else {
+        focused_ = {};  // a hidden ring starts again from an end
+    }
+    const std::vector<GameObject*> all = Candidates();
+    shown_ = true;
+    if (all.empty()) {
+        focused_ = {};
+        return nullptr;
+    }
+    const auto n = static_cast<long>(all.size());
+    const auto at = std::find(all.begin(), all.end(), focused_.get());
+    long index = 0;
+    if (at == all.end()) {
+        index = steps > 0 ? steps - 1 : n + steps;
+    } else {
+        index = (at - all.begin()) + steps;
+    }
+    index = ((index % n) + n) % n;
+    focused_ = all[static_cast<size_t>(index)]->ref();
+    return focused_.get();
+}
+
+GameObject* UiFocus::focused() {
+    if (!shown_) return nullptr;
+    GameObject* now = focused_.get();
+    if (now && !now->isDestroying()) {
+        if (TakesClicks(*now) && Reachable(*now)) return now;
+    }
+    const std::vector<GameObject*> all = Candidates();
+    focused_ = all.empty() ? ObjectRef{} : all.front()->ref();
+    return focused_.get();
+}
+
+std::optional<UiRect> UiFocus::ringRect() {
+    GameObject* o = focused();
+    if (!o) return std::nullopt;
+    return o->GetComponent<Widget>()->rect();
+}
+
+void UiFocus::CollectRing(UiDrawList& list) {
+    const auto at = ringRect();
+    if (!at) return;
+    // Four bars just outside the button, so the ring never hides its caption.
+    constexpr float kGap = 6.0f;
+    constexpr float kWidth = 5.0f;
+    const UiRect r{at->x - kGap, at->y - kGap, at->w + 2 * kGap, at->h + 2 * kGap};
+    const UiRect bars[4] = {{r.x - kWidth, r.y - kWidth, r.w + 2 * kWidth, kWidth},
+                            {r.x - kWidth, r.y + r.h, r.w + 2 * kWidth, kWidth},
+                            {r.x - kWidth, r.y, kWidth, r.h},
+                            {r.x + r.w, r.y, kWidth, r.h}};
+    for (const UiRect& bar : bars) {
+        DrawCommand cmd;
+        cmd.kind = DrawKind::kRect;
+        cmd.rect = bar;
+        cmd.color = ui_palette::kGold;
+        list.commands.push_back(cmd);
+    }
+}
+
+bool UiFocus::Press(std::string* why) {
+    if (!shown_) {
+        shown_ = true;
+        if (why) *why = focused() ? "the ring was hidden; it is shown now" : "no button to press";
+        return false;
+    }
+    GameObject* o = focused();
+    if (!o) {
+        if (why) *why = "no button to press";
+        return false;
+    }
+    const bool clicked = engine_.GetSystem<UiSystem>().ClickObject(*o, why);
+    shown_ = true;  // the click went through the pointer, which hides the ring
+    return clicked;
+}
+
+Joystick* UiFocus::LiveJoystick() {
+    Joystick* found = nullptr;
+    ForEachShown(engine_.GetSystem<UiSystem>(), [&](GameObject& o) {
+        if (found) return;
+        auto* stick = o.GetComponent<Joystick>();
+        if (stick && stick->enabled() && Reachable(o)) found = stick;
+    });
+    return found;
+}
+
+}  // namespace dawnforge

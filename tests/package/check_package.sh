@@ -1,0 +1,79 @@
+#!/bin/sh
+# The Debian package of this build: made by cpack from the binaries already built (the
+# sanitizer build under ctest: a release build here would take minutes), checked with
+# dpkg-deb, lintian, desktop-file-validate and appstreamcli, unpacked into a temporary root,
+# and the unpacked game run headless on its installed content.
+# usage: check_package.sh BUILD_DIR
+set -eu
+build=$1
+for tool in cpack dpkg-deb dpkg-shlibdeps fakeroot lintian desktop-file-validate appstreamcli; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "skipped: $tool is not installed (scripts/install-deps.sh installs it)"
+    exit 77
+  fi
+done
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+# gzip: the package's own xz is several times slower and checks nothing more.
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/out" \
+  -D CPACK_DEBIAN_COMPRESSION_TYPE=gzip >"$work/cpack.log" 2>&1 ||
+  { cat "$work/cpack.log"; fail "cpack"; }
+deb=$(ls "$work"/out/dawnforge_*.deb)
+[ -f "$deb" ] || fail "no dawnforge package in $work/out"
+
+info=$(dpkg-deb --info "$deb")
+for field in "Package: dawnforge" "Section: games" "Depends:.*libsdl2-2.0-0" \
+  "Depends:.*libsdl2-mixer" "Depends:.*fonts-noto-cjk"; do
+  echo "$info" | grep -q "$field" || fail "control has no '$field'"
+done
+contents=$(dpkg-deb --contents "$deb")
+for path in usr/games/dawnforge usr/share/dawnforge/content/tables/csv_Weapon.csv \
+  usr/share/applications/org.dawnforge.Dawnforge.desktop \
+  usr/share/metainfo/org.dawnforge.Dawnforge.metainfo.xml \
+  usr/share/icons/hicolor/48x48/apps/org.dawnforge.Dawnforge.png \
+  usr/share/icons/hicolor/256x256/apps/org.dawnforge.Dawnforge.png \
+  usr/share/man/man6/dawnforge.6.gz usr/share/doc/dawnforge/copyright \
+  usr/share/doc/dawnforge/changelog.gz; do
+  echo "$contents" | grep -q " \./$path\$" || fail "the package has no /$path"
+done
+# The games server, when the build has it, comes in a package of its own.
+for server in "$work"/out/dawnforge-server_*.deb; do
+  [ -f "$server" ] || continue
+  server_contents=$(dpkg-deb --contents "$server")
+  for path in usr/bin/dawnforge-server usr/share/doc/dawnforge-server/copyright \
+    usr/share/doc/dawnforge-server/changelog.gz; do
+    echo "$server_contents" | grep -q " \./$path\$" || fail "dawnforge-server has no /$path"
+  done
+  echo "$contents" | grep -q "dawnforge-server" && fail "the game's package holds the server"
+done
+
+# Errors fail; warnings are shown.
+lintian --fail-on error --tag-display-limit 0 "$work"/out/*.deb 2>&1 |
+  grep -v "root privileges" >"$work/lintian.log" || true
+if grep -q "^E: " "$work/lintian.log"; then
+  cat "$work/lintian.log"
+  fail "lintian"
+fi
+cat "$work/lintian.log"
+
+root=$work/root
+dpkg-deb -x "$deb" "$root"
+desktop-file-validate "$root/usr/share/applications/org.dawnforge.Dawnforge.desktop" ||
+  fail "desktop-file-validate"
+appstreamcli validate --no-net "$root/usr/share/metainfo/org.dawnforge.Dawnforge.metainfo.xml" \
+  >"$work/appstream.log" 2>&1 || { cat "$work/appstream.log"; fail "appstreamcli validate"; }
+
+# The installed game, moved away from its build tree, finds the content installed beside it.
+export ASAN_OPTIONS=detect_leaks=0
+game=$root/usr/games/dawnforge
+"$game" check-content || fail "check-content on the installed content"
+"$game" --data-dir "$work/data" --headless --seconds 3 >"$work/run.log" 2>&1 ||
+  { cat "$work/run.log"; fail "the installed game did not run"; }
+# A flaw put into the installed copy is found there, not in the source tree.
+printf 'x,y\n' >>"$root/usr/share/dawnforge/content/tables/csv_Weapon.csv"
+if "$game" check-content >"$work/broken.log" 2>&1; then fail "a broken installed table passed"; fi
+grep -q "$root/usr/share/dawnforge/content" "$work/broken.log" ||
+  { cat "$work/broken.log"; fail "check-content did not read the installed content"; }
+echo "package ok: $(basename "$deb")"
