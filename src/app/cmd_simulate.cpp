@@ -57,6 +57,9 @@ int Simulate(const CommonOptions& common, const SimulateArgs& args) {
     // arguments are known good, so a refused command leaves the record as it was.
     DataManager& data = *access->manager;
     data.StartUp(data.ThisScene);
+    // The runs settle on the record in memory, which must be the stored one: a new game
+    // (nothing was loaded) is read back as stored, as the battle's first reload would.
+    if (data.LastLoad().source.empty()) data.LoadData();
 
     Random random;
     const Event_Main events;
@@ -97,13 +100,6 @@ int Simulate(const CommonOptions& common, const SimulateArgs& args) {
             loot.GET_Charm_Index = roll.index;
         }
         const SimulationResult r = SimulateStage(content, setup);
-        ++played;
-        cleared += r.cleared;
-        std::cout << "run: " << run << " result: " << (r.cleared ? "cleared" : "lost")
-                  << " time: " << Seconds2(r.Time_Clear) << " gold: " << r.GETGOLD
-                  << " gems: " << r.GETGEM << " bcoin: " << r.GETPUPPLE
-                  << " kills: " << r.KILL_ENEMY_NORMAL << " bosses: " << r.KILL_ENEMY_BOSS << '\n';
-
         loot.Mode = mode;
         loot.NowStage = stage;
         loot.Difficlut = difficulty;
@@ -119,6 +115,13 @@ int Simulate(const CommonOptions& common, const SimulateArgs& args) {
             std::cout.flush();
             return Fail("simulate: the record could not be saved after run " + std::to_string(run));
         }
+        // Only once the run is stored: a series cut short keeps every run it printed.
+        ++played;
+        cleared += r.cleared;
+        std::cout << "run: " << run << " result: " << (r.cleared ? "cleared" : "lost")
+                  << " time: " << Seconds2(r.Time_Clear) << " gold: " << r.GETGOLD
+                  << " gems: " << r.GETGEM << " bcoin: " << r.GETPUPPLE
+                  << " kills: " << r.KILL_ENEMY_NORMAL << " bosses: " << r.KILL_ENEMY_BOSS << '\n';
     }
     std::cout << "total: runs: " << played << " cleared: " << cleared
               << " lost: " << played - cleared << '\n';

@@ -86,26 +86,20 @@ SimulationResult SimulateStage(const GameContent& content, const SimulationSetup
 
 bool SettleSimulatedRun(DataManager& data, const StageRunLoot& loot, bool cleared, int potion,
                         int max_gold) {
-    bool saved = true;
-    data.LoadData();
+    // The battle reloads the stored record before each step and saves after it; the record
+    // in memory is that stored one (the caller keeps it so), so the steps run on it in turn
+    // and one save at the end writes what the battle's last save writes.
     if (!cleared) {
         settlement::Defeat(data, loot);
-        saved &= data.SaveData();
     } else {
         settlement::Clear(data, loot, max_gold);
-        saved &= data.SaveData();
-        // The clear asks for the triple reward; the video service counts the view and
-        // saves before it pays, and the payment reloads the record first.
+        // The clear asks for the triple reward; the video service counts the view before
+        // it pays.
         Count_Ad_View(data.gameData);
-        saved &= data.SaveData();
-        data.LoadData();
         settlement::Triple_Reward(data, loot, max_gold);
-        saved &= data.SaveData();
     }
-    data.LoadData();
     data.gameData.player_potion = potion;
-    saved &= data.SaveData();
-    return saved;
+    return data.SaveData();
 }
 
 }  // namespace dawnforge

@@ -84,6 +84,9 @@ TEST(SimulatedSettlement, WritesWhatTheBattleWrites) {
         EXPECT_GT(battle.gold, 1000);
         EXPECT_TRUE(reader.gameData == battle)
             << "simulated: " << ToJsonText(reader.gameData) << "\nbattle: " << ToJsonText(battle);
+        // The next run starts from the record in memory, which must be the stored one.
+        EXPECT_TRUE(other.gameData == battle)
+            << "in memory: " << ToJsonText(other.gameData) << "\nbattle: " << ToJsonText(battle);
     }
 }
 

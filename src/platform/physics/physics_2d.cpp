@@ -101,6 +101,10 @@ bool ShapesOverlap(b2Fixture* a, b2Fixture* b) {
     return b2TestOverlap(sa, 0, sb, 0, ta, tb);
 }
 
+bool SameTransform(const b2Transform& a, const b2Transform& b) {
+    return a.p.x == b.p.x && a.p.y == b.p.y && a.q.s == b.q.s && a.q.c == b.q.c;
+}
+
 uint64_t PairKey(uint32_t a, uint32_t b) {
     if (a > b) std::swap(a, b);
     return (static_cast<uint64_t>(a) << 32) | b;
@@ -165,7 +169,9 @@ b2Body* Physics2D::CreateBody(BodyLink& link, b2BodyType type, GameObject& objec
     def.type = type;
     def.position.Set(p.x, p.y);
     def.angle = rotation * kDegToRad;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&link);
     link.body = world_.CreateBody(&def);
+    link.searched = false;
     link.object = &object;
     link.synced_position = {p.x, p.y};
     link.synced_rotation = rotation;
@@ -269,25 +275,85 @@ void Physics2D::WriteBodiesToObjects() {
     }
 }
 
+void Physics2D::Touch(Collider2D& collider) {
+    if (!collider.fixture_) return;
+    reinterpret_cast<BodyLink*>(collider.fixture_->GetBody()->GetUserData().pointer)->searched =
+        false;
+}
+
+void Physics2D::Forget(const Collider2D& collider) {
+    std::erase_if(overlaps_, [&](const FoundPair& p) {
+        return p.pair.a == &collider || p.pair.b == &collider;
+    });
+}
+
+void Physics2D::Consider(Collider2D& s, Collider2D& o) {
+    b2Fixture* fs = s.fixture_;
+    b2Fixture* fo = o.fixture_;
+    if (&o == &s || fo->GetBody() == fs->GetBody() || &o.object() == &s.object()) return;
+    if (s.body_serial_ == 0 && o.body_serial_ == 0) return;
+    if (s.body_serial_ == o.body_serial_) return;
+    if (!s.Meets(o)) return;
+    // Of two triggers, the older one is the pair's first, whichever of them searched.
+    Collider2D* first = &s;
+    Collider2D* second = &o;
+    if (o.trigger_ && o.id_ < s.id_) std::swap(first, second);
+    if (!ShapesOverlap(first->fixture_, second->fixture_)) return;
+    found_.push_back({PairKey(s.id_, o.id_), {first, second}});
+}
+
 void Physics2D::DetectTriggerOverlaps() {
-    found_.clear();  // reused across steps, so a quiet frame allocates nothing
+    // Reused across steps, so a quiet frame allocates nothing.
+    found_.clear();
+    moved_.clear();
+    for (BodyLink* link : links_) {
+        const b2Transform& at = link->body->GetTransform();
+        if (link->searched && SameTransform(at, link->searched_at)) continue;
+        link->searched_at = at;
+        link->searched = true;
+        link->moved = true;
+        moved_.push_back(link->body);
+    }
+    auto moved = [](const Collider2D* c) {
+        return reinterpret_cast<const BodyLink*>(c->fixture_->GetBody()->GetUserData().pointer)
+            ->moved;
+    };
+    // A pair of which neither body moved, nor changed its shapes, overlaps as before.
+    for (const FoundPair& p : overlaps_) {
+        if (!moved(p.pair.a) && !moved(p.pair.b)) found_.push_back(p);
+    }
+    // A moved trigger searches the world. A moved solid shape needs only the triggers at
+    // rest: a few boxes, far cheaper to test one by one than the world with its floor.
     CollectFixtures collect(query_hits_);
-    for (Collider2D* s : triggers_) {
-        b2Fixture* fs = s->fixture_;
-        b2Body* bs = fs->GetBody();
-        if (!bs->IsEnabled()) continue;
-        query_hits_.clear();
-        world_.QueryAABB(&collect, fs->GetAABB(0));
-        for (b2Fixture* f : query_hits_) {
-            Collider2D* o = ColliderOf(f);
-            if (!o || o == s || f->GetBody() == bs || &o->object() == &s->object()) continue;
-            if (s->body_serial_ == 0 && o->body_serial_ == 0) continue;
-            if (s->body_serial_ == o->body_serial_) continue;
-            if (!s->Meets(*o)) continue;
-            if (o->trigger_ && o->id_ < s->id_) continue;  // that trigger's own pass finds it
-            if (!ShapesOverlap(fs, f)) continue;
-            found_.push_back({PairKey(s->id_, o->id_), {s, o}});
+    moved_solids_.clear();
+    for (b2Body* body : moved_) {
+        if (!body->IsEnabled()) continue;
+        for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+            Collider2D* c = ColliderOf(f);
+            if (!c) continue;
+            if (!c->trigger_) {
+                moved_solids_.push_back(c);
+                continue;
+            }
+            query_hits_.clear();
+            world_.QueryAABB(&collect, f->GetAABB(0));
+            for (b2Fixture* hit : query_hits_) {
+                if (Collider2D* o = ColliderOf(hit)) Consider(*c, *o);
+            }
         }
+    }
+    if (!moved_solids_.empty()) {
+        for (Collider2D* t : triggers_) {
+            b2Body* body = t->fixture_->GetBody();
+            if (moved(t) || !body->IsEnabled()) continue;
+            const b2AABB& box = t->fixture_->GetAABB(0);
+            for (Collider2D* o : moved_solids_) {
+                if (b2TestOverlap(box, o->fixture_->GetAABB(0))) Consider(*t, *o);
+            }
+        }
+    }
+    for (b2Body* body : moved_) {
+        reinterpret_cast<BodyLink*>(body->GetUserData().pointer)->moved = false;
     }
     std::sort(found_.begin(), found_.end(),
               [](const FoundPair& x, const FoundPair& y) { return x.key < y.key; });
@@ -297,9 +363,9 @@ void Physics2D::DetectTriggerOverlaps() {
     for (size_t i = 0; i < found_.size(); ++i) {
         const uint64_t key = found_[i].key;
         if (i > 0 && key == found_[i - 1].key) continue;
-        new_overlaps_.push_back(key);
-        while (old_i < overlaps_.size() && overlaps_[old_i] < key) ++old_i;
-        if (old_i < overlaps_.size() && overlaps_[old_i] == key) continue;
+        new_overlaps_.push_back(found_[i]);
+        while (old_i < overlaps_.size() && overlaps_[old_i].key < key) ++old_i;
+        if (old_i < overlaps_.size() && overlaps_[old_i].key == key) continue;
         events_.push_back(found_[i].pair);
     }
     overlaps_.swap(new_overlaps_);
@@ -414,10 +480,12 @@ void Rigidbody2D::UpdateMass() {
 void Rigidbody2D::OnEnable() {
     EnsureBody();
     link_.body->SetEnabled(true);
+    link_.searched = false;
 }
 
 void Rigidbody2D::OnDisable() {
     if (link_.body) link_.body->SetEnabled(false);
+    link_.searched = false;
 }
 
 void Rigidbody2D::OnDestroy() {
@@ -505,6 +573,7 @@ void Collider2D::SetTrigger(bool trigger) {
     if (fixture_) {
         fixture_->SetSensor(trigger);
         fixture_->Refilter();  // a shape that turns solid needs its contacts made
+        Physics2D::Touch(*this);
         if (trigger)
             physics_->Register(*this);
         else
@@ -520,6 +589,7 @@ void Collider2D::SetCollisionFilter(uint16_t category, uint16_t mask) {
         filter.categoryBits = category;
         filter.maskBits = mask;
         fixture_->SetFilterData(filter);  // drops or makes the contacts at the next step
+        Physics2D::Touch(*this);
     }
 }
 
@@ -560,6 +630,7 @@ void Collider2D::Attach() {
     def.friction = 0.4f;
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     fixture_ = MakeFixture(*body, def);
+    Physics2D::Touch(*this);
     physics_->Register(*this);
     if (rigidbody_) rigidbody_->UpdateMass();
 }
@@ -567,6 +638,7 @@ void Collider2D::Attach() {
 void Collider2D::Detach() {
     if (!fixture_) return;
     physics_->Unregister(*this);
+    physics_->Forget(*this);
     fixture_->GetBody()->DestroyFixture(fixture_);
     fixture_ = nullptr;
     if (rigidbody_) rigidbody_->UpdateMass();

@@ -74,6 +74,11 @@ class Physics2D : public EngineSystem {
         float synced_rotation = 0.0f;
         uint64_t synced_change = 0;  // the transform's lastChange() when last compared
         size_t index = 0;
+        // Where the overlap search last saw the body; a body that has not moved since (and
+        // whose shapes and filters have not changed: `searched` false) keeps its overlaps.
+        b2Transform searched_at;
+        bool searched = false;
+        bool moved = false;  // during the search: moved since the last one
     };
     struct ContactEvent {
         Collider2D* a;
@@ -102,6 +107,11 @@ class Physics2D : public EngineSystem {
     void SyncObjectsToBodies();
     void WriteBodiesToObjects();
     void DetectTriggerOverlaps();
+    // One candidate pair met by the search; adds it to found_ when it is a trigger overlap.
+    void Consider(Collider2D& a, Collider2D& b);
+    // The collider's body must search again at the next step (shape, filter or kind changed).
+    static void Touch(Collider2D& collider);
+    void Forget(const Collider2D& collider);
     void Deliver();
     static void Notify(Collider2D& receiver, GameObject& other);
 
@@ -112,17 +122,21 @@ class Physics2D : public EngineSystem {
     double accumulator_ = 0.0;
     uint32_t next_collider_id_ = 1;
     std::vector<BodyLink*> links_;
-    // The attached triggers: only they search for overlaps, and the floor's many solid tiles
-    // need not be visited every step to learn that.
+    // The attached triggers: the moved ones search the world; the solid shapes that moved
+    // meet the others here, and the floor's many tiles need not be visited to learn that.
     std::vector<Collider2D*> triggers_;
     std::vector<ContactEvent> events_;
-    std::vector<uint64_t> overlaps_;  // trigger pairs overlapping after the last step
-    std::vector<uint64_t> new_overlaps_;
     struct FoundPair {
         uint64_t key;
-        ContactEvent pair;
+        ContactEvent pair;  // the trigger first; of two triggers, the older one
     };
+    // Trigger pairs overlapping after the last step, by key. Only bodies that moved search
+    // again: a pair of two bodies at rest overlaps as it did.
+    std::vector<FoundPair> overlaps_;
+    std::vector<FoundPair> new_overlaps_;
     std::vector<FoundPair> found_;
+    std::vector<b2Body*> moved_;
+    std::vector<Collider2D*> moved_solids_;
     mutable std::vector<b2Fixture*> query_hits_;
 };
 

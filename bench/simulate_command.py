@@ -1,0 +1,59 @@
+#!/usr/bin/env python3
+"""Times `dawnforge simulate` as a player runs it: the whole command, 10 runs of normal
+stages 1, 150 and 300, from a new game and from a record strong enough to clear every
+stage. Prints simulated seconds (the runs' clear times) over wall seconds, the median of
+the repeats, and checks that every repeat printed the same lines.
+
+usage: bench/simulate_command.py build/bench/dawnforge [repeats]
+"""
+import json, os, re, shutil, statistics, subprocess, sys, tempfile, time
+
+binary = os.path.abspath(sys.argv[1])
+repeats = int(sys.argv[2]) if len(sys.argv) > 2 else 5
+root = tempfile.mkdtemp(prefix="simulate-bench-")
+config = os.path.join(root, "config")
+os.makedirs(config)
+env = dict(os.environ, XDG_CONFIG_HOME=config)
+
+
+def run(args, data):
+    return subprocess.run([binary] + args + ["--data-dir", data], env=env,
+                          capture_output=True, text=True)
+
+
+# The best weapon at +25 and every armour piece at 100.
+strong = os.path.join(root, "strong")
+os.makedirs(strong)
+record = os.path.join(root, "strong.json")
+with open(record, "w") as f:
+    json.dump({"Sword_Index": [110] + [0] * 59, "Sword_Plus": [25] + [0] * 59,
+               "AmmoLv": [100] * 8 + [0, 0], "player_potion": 20}, f)
+r = run(["save", "import", record], strong)
+assert r.returncode == 0, r.stderr
+
+try:
+    for start in ["new", "strong"]:
+        for stage in [1, 150, 300]:
+            ratios, first = [], None
+            for _ in range(repeats):
+                data = os.path.join(root, "data")
+                shutil.rmtree(data, ignore_errors=True)
+                if start == "strong":
+                    shutil.copytree(strong, data)
+                else:
+                    os.makedirs(data)
+                t0 = time.perf_counter()
+                r = run(["simulate", "--mode", "0", "--stage", str(stage), "--difficulty", "0",
+                         "--runs", "10"], data)
+                wall = time.perf_counter() - t0
+                assert r.returncode == 0, r.stderr
+                simulated = sum(float(t) for t in re.findall(r"time: (\d+\.\d+)", r.stdout))
+                ratios.append(simulated / wall)
+                first = first or r.stdout
+                assert first == r.stdout, "a repeat printed other lines"
+            cleared = re.search(r"cleared: (\d+)", first.splitlines()[-1]).group(1)
+            print(f"{start:6} stage {stage:3}: {simulated:6.1f} s simulated, "
+                  f"x{statistics.median(ratios):.0f} real time (best x{max(ratios):.0f}), "
+                  f"{cleared}/10 cleared", flush=True)
+finally:
+    shutil.rmtree(root)
