@@ -6,6 +6,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/singleton.h"
 #include "platform/ui/label.h"
+#include "rules/number_format.h"
 #include "services/clock/local_date_time.h"
 #include "services/clock/time_manager_main.h"
 #include "services/effects/effect_manager.h"
@@ -58,11 +59,11 @@ Day7Time Day7_Check(int64_t reference, int64_t now) {
     const int64_t days = now / kTicksPerDay - reference / kTicksPerDay;
     Day7Time out;
     out.ready = days > 0;
-    const int64_t s = (now - reference) / kTicksPerSecond;
-    if (s >= 0) {
-        const int64_t h = (s / 3600) % 24, m = (s / 60) % 60, sec = s % 60;
-        out.time_left =
-            std::to_string(23 - h) + ":" + std::to_string(60 - m) + ":" + std::to_string(60 - sec);
+    // The real time left until the next date begins (the reward opens with the date), so the
+    // label never reads "23:60:60"; nothing while it is open or when the clock went back.
+    if (now >= reference && !out.ready) {
+        const int64_t next_day = (reference / kTicksPerDay + 1) * kTicksPerDay;
+        out.time_left = SecondToTime_3(static_cast<int32_t>((next_day - now) / kTicksPerSecond));
     }
     return out;
 }

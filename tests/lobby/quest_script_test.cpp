@@ -233,10 +233,12 @@ TEST(QuestTables, CheckInRewardsAndCountdown) {
         const char* left;
     };
     const Time times[] = {
-        {At(2024, 5, 1, 9, 0, 0), At(2024, 5, 1, 11, 30, 15), false, "21:30:45"},
-        {At(2024, 5, 1, 23, 59), At(2024, 5, 2, 0, 1), true, "23:58:60"},
-        {At(2024, 5, 1, 0, 1), At(2024, 5, 1, 23, 59), false, "0:2:60"},
-        {At(2024, 5, 3, 12), At(2024, 5, 1, 12), false, ""},  // clock set back
+        // The time left until the next date, not the elapsed time turned around.
+        {At(2024, 5, 1, 9, 0, 0), At(2024, 5, 1, 11, 30, 15), false, "12:29:45"},
+        {At(2024, 5, 1, 23, 59), At(2024, 5, 2, 0, 1), true, ""},
+        {At(2024, 5, 1, 0, 1), At(2024, 5, 1, 23, 59), false, "00:01:00"},
+        {At(2024, 5, 1, 7, 0), At(2024, 5, 1, 7, 0), false, "17:00:00"},  // just collected
+        {At(2024, 5, 3, 12), At(2024, 5, 1, 12), false, ""},              // clock set back
         {0, At(2024, 5, 1), true, ""},
     };
     for (const Time& t : times) {
@@ -636,7 +638,7 @@ TEST(CheckIn, CountdownLabel) {
     w.record().Saved_7_Day_Time_long = At(2024, 5, 1, 9, 0, 0);
     w.now = At(2024, 5, 1, 11, 30, 15);
     w.Lobby();
-    EXPECT_EQ(w.Text("UI_CHECK_7/Label_LastTime"), "21:30:45");
+    EXPECT_EQ(w.Text("UI_CHECK_7/Label_LastTime"), "12:29:45");
 }
 
 }  // namespace
