@@ -11,6 +11,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libbox2d-dev
   fonts-noto-cjk xvfb xauth xdotool chrony
   python3  # the content generators, and the test that reruns them
+  gnuplot-nox  # the progress bot's plot
   libpq-dev postgresql  # the games server's PostgreSQL store and its tests
   dpkg-dev fakeroot lintian desktop-file-utils appstream  # the package and its checks
 )

@@ -42,6 +42,7 @@ int RunCli(int argc, char** argv, const DesktopRunner& desktop) {
         AddSaveCommand(root, common),         AddPrefsCommand(root, common),
         AddCheckContentCommand(root, common), AddSpriteCommand(root, common),
         AddStatsCommand(root, common),        AddSimulateCommand(root, common),
+        AddProgressCommand(root, common),
     };
 
     try {

@@ -13,6 +13,7 @@ Command AddCheckContentCommand(CLI::App& root, CommonOptions& common);
 Command AddSpriteCommand(CLI::App& root, CommonOptions& common);
 Command AddStatsCommand(CLI::App& root, CommonOptions& common);
 Command AddSimulateCommand(CLI::App& root, CommonOptions& common);
+Command AddProgressCommand(CLI::App& root, CommonOptions& common);
 
 int RunHeadless(const CommonOptions& common, const PlayOptions& play);  // dawnforge --headless
 

@@ -1,0 +1,28 @@
+#!/bin/sh
+# Plots a progress log (dawnforge progress): the best normal stage and the power over play
+# time, on two axes. Usage: plot_progress.sh CSV PNG [TITLE]
+set -eu
+csv=$1
+png=$2
+title=${3:-progress}
+if ! command -v gnuplot >/dev/null 2>&1; then
+    echo "plot_progress.sh: gnuplot is not installed (Debian: gnuplot-nox); no plot made" >&2
+    exit 3
+fi
+gnuplot <<GNUPLOT
+set terminal pngcairo size 1000,560 noenhanced font ",10"
+set output "$png"
+set datafile separator ","
+set key autotitle columnhead left top
+set title "$title"
+set xlabel "play time (hours)"
+set ylabel "best normal stage"
+set y2label "power"
+set ytics nomirror
+set y2tics
+set grid
+plot "$csv" using (\$1/60):5 with steps lw 2 lc rgb "#2a6fdb" title "normal stage", \
+     "" using (\$1/60):8 with steps lw 1 lc rgb "#d08020" title "boss raid", \
+     "" using (\$1/60):9 with steps lw 1 lc rgb "#30a050" title "adventure", \
+     "" using (\$1/60):10 axes x1y2 with lines lw 1 lc rgb "#b03030" title "power"
+GNUPLOT

@@ -1,0 +1,924 @@
+#include "app/progress_bot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <random>
+
+#include "app/game.h"
+#include "battle/battle_rules.h"
+#include "battle/battle_simulation.h"
+#include "battle/game_script.h"
+#include "battle/player_move_script.h"
+#include "battle/stage_results.h"
+#include "equipment/artifact_bag.h"
+#include "equipment/artifact_script.h"
+#include "equipment/artipact_shop.h"
+#include "equipment/draw_weapon.h"
+#include "equipment/weapon_inventory.h"
+#include "equipment/weapon_script.h"
+#include "equipment/weapon_shop.h"
+#include "lobby/check_7.h"
+#include "lobby/item_shop_script.h"
+#include "lobby/lobby_script.h"
+#include "lobby/mine_script.h"
+#include "lobby/mine_shop.h"
+#include "lobby/potion_shop.h"
+#include "lobby/quest_script.h"
+#include "lobby/select_map_new.h"
+#include "lobby/shop_script.h"
+#include "persistence/data_manager.h"
+#include "platform/engine/engine.h"
+#include "platform/prefs/preference_store.h"
+#include "rules/data_base_script.h"
+#include "services/clock/data_stream_tkrv.h"
+#include "services/clock/local_date_time.h"
+#include "services/mine/mine_manager.h"
+#include "services/session/state_manager.h"
+#include "services/social/social_manager.h"
+
+namespace dawnforge {
+
+namespace inv = weapon_inventory;
+namespace bag = artifact_bag;
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+// Battle time is played out on the lobby's clock in frames this long: the mine makes at
+// most one unit a frame and its fastest interval is far longer.
+constexpr double kIdleFrame = 1.0;
+// The upgrade buttons lock for a moment after each press.
+constexpr double kPressGap = 0.3;
+// A new record starts on a Monday morning, so the first days' check-ins and daily quests
+// fall inside the plan.
+constexpr const char* kFirstMorning = "2025-03-03 08:30:00";
+
+// How a policy spends. Shares are the part of a holding one purchase may take.
+struct Policy {
+    std::string name;
+    double gold_share = 1.0;   // weapon, armor, potion and mine upgrades
+    double gem_share = 1.0;    // gem upgrades, draws and tickets
+    int gem_draws_from = 900;  // gems held before a ten-draw is bought
+    bool gold_draws = true;    // draws for gold when the weapon is at its cap
+    bool buy_tickets = true;
+    double retry_power = 1.05;  // power growth before a lost stage is tried again
+    int session_minutes_min = 40, session_minutes_max = 80;
+};
+
+Policy PolicyNamed(const std::string& name) {
+    Policy p;
+    p.name = name;
+    if (name == "saver") {
+        p.gold_share = 0.35;
+        p.gem_share = 0.5;
+        p.gem_draws_from = 2700;
+        p.gold_draws = false;
+        p.buy_tickets = false;
+        p.retry_power = 1.15;
+        p.session_minutes_min = 30;
+        p.session_minutes_max = 60;
+    }
+    return p;
+}
+
+bool Affords(int64_t price, int64_t have, double share) {
+    return price > 0 && static_cast<double>(price) <= static_cast<double>(have) * share;
+}
+
+int At(const std::vector<int32_t>& v, size_t i) {
+    return i < v.size() ? v[i] : 0;
+}
+
+int64_t Scrolls(const GameData& g) {
+    return int64_t{g.Scroll_Normal} + g.Scroll_Magic + g.Scroll_Rare + g.Scroll_Unique +
+           g.Scroll_Legend;
+}
+
+int ScrollOf(const GameData& g, int grade) {
+    switch (grade) {
+        case 0:
+            return g.Scroll_Normal;
+        case 1:
+            return g.Scroll_Magic;
+        case 2:
+            return g.Scroll_Rare;
+        case 3:
+            return g.Scroll_Unique;
+        default:
+            return g.Scroll_Legend;
+    }
+}
+
+// One track of play: a mode and difficulty and what the bot knows of its frontier.
+struct Track {
+    const char* name;
+    int mode, difficulty;
+    int64_t lost_at_power = 0;  // power when the next stage was last lost; 0: not lost
+    int losses = 0;
+};
+
+class Bot {
+  public:
+    Bot(const ProgressPlan& plan, ProgressReport& report)
+        : plan_(plan), policy_(PolicyNamed(plan.policy)), report_(report), dice_(plan.seed) {}
+
+    bool Play(std::string& error);
+
+  private:
+    // --- the game of one session
+    bool OpenSession(std::string& error);
+    void CloseSession();
+    bool Step(double dt);
+    bool Wait(double seconds, double frame = kFrame);
+    bool OpenScene(const char* scene);
+    bool GateOpen() const {
+        return State_Manager::instance == nullptr || State_Manager::instance->UI_ACTIVE;
+    }
+    void CloseDrawResults();
+    GameData& G() { return data_->gameData; }
+    const DataBaseScript& R() const { return *DataBaseScript::instance; }
+    double PlayTime() const { return played_before_ + game_->engine().unscaledTime(); }
+
+    // --- spending, one screen each; each returns false when the game has failed
+    bool SpendRound();
+    bool Weapons();
+    bool Shop();
+    bool Artifacts();
+    bool Mine();
+    bool LobbyClaims();
+    void Used(const std::string& what, int times = 1);
+
+    // --- playing
+    bool PlayOne();
+    bool Fight(Track& track, int stage);
+    bool Sweep(int stage);
+    void Sample(const std::string& run);
+
+    const ProgressPlan& plan_;
+    Policy policy_;
+    ProgressReport& report_;
+    std::mt19937_64 dice_;
+    std::unique_ptr<Game> game_;
+    DataManager* data_ = nullptr;
+    LocalInstant clock_{};
+    double played_before_ = 0.0;  // play seconds of the sessions already closed
+    double clock_seconds_ = 0.0;  // clock seconds since the first morning
+    std::string bought_;
+    std::string failure_;
+    int runs_ = 0;
+    double last_mine_visit_ = -1e9;
+    std::vector<Track> tracks_{
+        {"normal", 0, 0}, {"hard", 0, 1}, {"hell", 0, 2}, {"boss", 1, 0}, {"adventure", 2, 0}};
+};
+
+bool Bot::Step(double dt) {
+    if (!game_->engine().Step(dt)) {
+        failure_ = game_->failure().empty() ? "the game quit" : game_->failure();
+        return false;
+    }
+    if (!game_->failure().empty()) {
+        failure_ = game_->failure();
+        return false;
+    }
+    return true;
+}
+
+bool Bot::Wait(double seconds, double frame) {
+    for (double t = 0.0; t < seconds - 1e-9; t += frame) {
+        if (!Step(std::min(frame, seconds - t))) return false;
+    }
+    return true;
+}
+
+bool Bot::OpenScene(const char* scene) {
+    Engine& e = game_->engine();
+    if (!e.HasScene(scene)) return false;
+    e.LoadScene(scene);
+    // The load happens at the end of the frame; the scene starts in the next one.
+    for (int i = 0; i < 30 && e.sceneName() != scene; ++i) {
+        if (!Step(kFrame)) return false;
+    }
+    if (e.sceneName() != scene || !Step(kFrame) || !Step(kFrame)) return false;
+    CloseDrawResults();
+    return true;
+}
+
+void Bot::CloseDrawResults() {
+    Engine& e = game_->engine();
+    for (int guard = 0; guard < 50; ++guard) {
+        if (auto* one = e.FindObjectOfType<Draw_Weapon>();
+            one != nullptr && !one->bool_10x && !one->object().isDestroying()) {
+            one->DesThis();
+        } else if (auto* ten = e.FindObjectOfType<Draw_Weapon_10X>();
+                   ten != nullptr && !ten->object().isDestroying()) {
+            ten->DesThis();
+        } else {
+            break;
+        }
+        if (!Step(kFrame)) return;
+    }
+    if (State_Manager::instance != nullptr && !State_Manager::instance->UI_ACTIVE) {
+        // A pop-up that is not a draw result: let its own timers close it.
+        Wait(3.0, 0.1);
+    }
+}
+
+void Bot::Used(const std::string& what, int times) {
+    if (times <= 0) return;
+    if (!report_.used.count(what)) report_.first_use[what] = PlayTime();
+    report_.used[what] += times;
+    if (!bought_.empty()) bought_ += ';';
+    bought_ += what;
+    if (times > 1) bought_ += " x" + std::to_string(times);
+}
+
+bool Bot::OpenSession(std::string& error) {
+    GameOptions options;
+    options.common = plan_.common;
+    options.seed = plan_.seed * 7919u + static_cast<uint64_t>(report_.sessions);
+    game_ = Game::Open(options, error);
+    if (!game_) return false;
+    game_->FixClock(clock_);
+    game_->Begin();
+    Engine& e = game_->engine();
+    // Start-up: logo, consent, promotion, lobby, a few seconds of its own timers.
+    int consent_frames = 0;
+    for (int i = 0; i < 60 * 60 && e.sceneName() != "3_Lobby"; ++i) {
+        if (!Step(kFrame)) {
+            error = failure_;
+            return false;
+        }
+        consent_frames = e.sceneName() == "GDPR_DAWNFORGE" ? consent_frames + 1 : 0;
+        if (consent_frames > 20 * 60) {
+            error = "the consent screen asks for an answer; progress plays where it is not asked";
+            return false;
+        }
+    }
+    if (e.sceneName() != "3_Lobby") {
+        error = "the game did not reach the lobby";
+        return false;
+    }
+    data_ = e.FindObjectOfType<DataManager>();
+    if (data_ == nullptr || DataBaseScript::instance == nullptr) {
+        error = "the game came up without its data manager";
+        return false;
+    }
+    if (!Wait(1.0)) {
+        error = failure_;
+        return false;
+    }
+    ++report_.sessions;
+    return true;
+}
+
+void Bot::CloseSession() {
+    if (!game_) return;
+    played_before_ += game_->engine().unscaledTime();
+    clock_seconds_ += game_->engine().unscaledTime();
+    // Leaving the game as a player does: the clock's pause hook stamps the time and saves.
+    if (auto* clock = game_->engine().FindObjectOfType<DataStream_TKRV>()) {
+        clock->OnApplicationPause(true);
+    }
+    if (data_ != nullptr) data_->SaveData();
+    data_ = nullptr;
+    game_.reset();
+}
+
+// --- spending
+
+bool Bot::SpendRound() {
+    if (!OpenScene("5_Weapon") || !Weapons()) return false;
+    if (!OpenScene("4_Shop") || !Shop()) return false;
+    // Draws may have brought a better weapon or artifacts.
+    if (!OpenScene("5_Weapon") || !Weapons()) return false;
+    if (!OpenScene("12_Artifact") || !Artifacts()) return false;
+    if (PlayTime() - last_mine_visit_ >= 15 * 60.0) {
+        if (!OpenScene("10_Mine") || !Mine()) return false;
+        last_mine_visit_ = PlayTime();
+    }
+    if (!OpenScene("3_Lobby") || !LobbyClaims()) return false;
+    return true;
+}
+
+bool Bot::Weapons() {
+    Weapon_Script* ws = Weapon_Script::instance;
+    if (ws == nullptr) return true;
+    const DataBaseScript& r = R();
+    auto figures = [&](int s) {
+        const inv::Slot w = inv::Read(G(), s);
+        return inv::Figures(r, w.index, w.plus);
+    };
+    auto cap_dps = [&](int s) {
+        const inv::Slot w = inv::Read(G(), s);
+        return inv::Figures(r, w.index, figures(s).cap).dps;
+    };
+    // Wear the strongest now, or one that can grow past the worn one once it is maxed.
+    {
+        const inv::WeaponFigures worn = figures(0);
+        const bool maxed = inv::Read(G(), 0).plus >= worn.cap;
+        int best = 0;
+        int best_now = worn.dps, best_cap = cap_dps(0);
+        for (int s = 1; s < inv::kSlots; ++s) {
+            if (inv::Read(G(), s).empty()) break;
+            const int now = figures(s).dps, cap = cap_dps(s);
+            if (now > best_now || (maxed && cap > best_cap && best == 0)) {
+                best = s;
+                best_now = now;
+                best_cap = cap;
+            }
+        }
+        if (best != 0) {
+            ws->SelectSword_Btn(best);
+            ws->SetInvenArray();
+            if (inv::Read(G(), 0).empty() || best_now != figures(0).dps) return true;
+            Used("weapon_equip");
+        }
+    }
+    // Weapons that can never beat the worn one become keys, from the back.
+    int broken = 0;
+    const int worn_now = figures(0).dps;
+    for (int s = inv::kSlots - 1; s >= 1; --s) {
+        const inv::Slot w = inv::Read(G(), s);
+        if (w.empty() || w.lock || cap_dps(s) > worn_now) continue;
+        ws->SelectSword_Btn(s);
+        ws->tosell();
+        const int before = w.index;
+        ws->tobreak();
+        if (inv::Read(G(), s).index != before || inv::Read(G(), s).empty()) ++broken;
+        ws->tox();
+    }
+    Used("weapon_break", broken);
+
+    // Gold: the cheapest of the weapon's next level and the armor pieces' first.
+    int weapon_ups = 0;
+    std::array<int, inv::kArmorPieces> armor_ups{};
+    for (int guard = 0; guard < 2000; ++guard) {
+        const inv::Slot w = inv::Read(G(), 0);
+        const inv::WeaponFigures f = figures(0);
+        int64_t best_price = std::numeric_limits<int64_t>::max();
+        int choice = -2;
+        if (!w.empty() && w.plus < f.cap) {
+            best_price = f.price_upgrade;
+            choice = -1;
+        }
+        for (int n = 0; n < inv::kArmorPieces; ++n) {
+            const int lv = At(G().AmmoLv, static_cast<size_t>(n));
+            if (lv >= r.MaxArmorUpgradeNumber) continue;
+            const int64_t price = static_cast<int64_t>(r.DataGetAmmo(n, lv)[3]);
+            if (price > 0 && price < best_price) {
+                best_price = price;
+                choice = n;
+            }
+        }
+        if (choice == -2 || !Affords(best_price, G().gold, policy_.gold_share)) break;
+        const int64_t gold_before = G().gold;
+        if (choice == -1) {
+            ws->toupgrade_sword();
+            if (!Wait(kPressGap, kPressGap)) return false;
+            if (G().gold >= gold_before) break;
+            ++weapon_ups;
+        } else {
+            ws->SelectAmmo(choice);
+            ws->toupgrade();
+            if (G().gold >= gold_before) break;
+            ++armor_ups[static_cast<size_t>(choice)];
+        }
+    }
+    Used("weapon_upgrade", weapon_ups);
+    int armor = 0;
+    for (int a : armor_ups) armor += a;
+    Used("armor_upgrade", armor);
+
+    // Gems and boss coins: the permanent upgrade tracks, cheapest first.
+    for (const bool gems : {true, false}) {
+        int bought = 0;
+        for (int guard = 0; guard < 500; ++guard) {
+            int64_t best_price = std::numeric_limits<int64_t>::max();
+            int choice = -1;
+            for (int i = 0; i < 100; ++i) {
+                const int lv = At(G().Upgrade_Ability_Lv, static_cast<size_t>(i));
+                const int price = gems ? r.GetData_Price_Upgrade_Gem(i, lv)
+                                       : r.GetData_Price_Upgrade_Pupple(i, lv);
+                const int cap =
+                    gems ? r.GetData_MaxLv_Upgrade_Gem(i) : r.GetData_MaxLv_Upgrade_Pupple(i);
+                if (price > 0 && cap > 0 && lv < cap && price < best_price) {
+                    best_price = price;
+                    choice = i;
+                }
+            }
+            // Gems also buy draws: the tracks take a share of them.
+            const int64_t have = gems ? G().gem : G().coin_boss;
+            const double share = gems ? policy_.gem_share * 0.5 : 1.0;
+            if (choice < 0 || !Affords(best_price, have, share)) break;
+            if (gems) {
+                ws->Upgrade_Gem_Charm(choice);
+            } else {
+                ws->Upgrade_Pupple_Charm(choice);
+            }
+            if ((gems ? G().gem : G().coin_boss) >= have) break;
+            ++bought;
+        }
+        Used(gems ? "gem_upgrade" : "boss_coin_upgrade", bought);
+    }
+    return true;
+}
+
+bool Bot::Shop() {
+    // The free offers first: they cost nothing but waiting, and waiting counts while away.
+    if (Shop_Script* shop = Shop_Script::instance) {
+        const int gems = G().gem;
+        shop->ViewViedeo_gem();
+        if (!Step(kFrame)) return false;
+        CloseDrawResults();
+        if (G().gem > gems) Used("free_gems");
+    }
+    if (ItemShop_Script* items = ItemShop_Script::instance) {
+        for (int n = 0; n < 10; ++n) {
+            const int views = G().TOTAL_VIEW_ADS;
+            items->toview_ads(n);
+            if (!Step(kFrame)) return false;
+            CloseDrawResults();
+            if (G().TOTAL_VIEW_ADS > views) Used("shop_offer");
+        }
+        if (policy_.buy_tickets && G().Ticket_BossRaid == 0 && G().ClearStage > 9 &&
+            G().gem >= 3 * 900) {
+            const int before = G().Ticket_BossRaid;
+            items->BUY_TICKET_GEM();
+            if (G().Ticket_BossRaid > before) Used("ticket_buy");
+        }
+    }
+    if (Potion_Shop* potions = Potion_Shop::instance) {
+        for (int track = 0; track < 2; ++track) {
+            int ups = 0;
+            for (int guard = 0; guard < 50; ++guard) {
+                potions->Refresh();
+                const int price = track == 0 ? potions->Price_P_UP1 : potions->Price_P_UP2;
+                // A potion upgrade is worth a smaller share than the weapon.
+                if (!Affords(price, G().gold, policy_.gold_share * 0.25)) break;
+                const int before = At(G().UpgradeLv, static_cast<size_t>(track));
+                track == 0 ? potions->Potion_Upgrade1() : potions->Potion_Upgrade2();
+                if (At(G().UpgradeLv, static_cast<size_t>(track)) <= before) break;
+                ++ups;
+            }
+            Used("potion_upgrade", ups);
+        }
+        int bought = 0;
+        for (int guard = 0; guard < 200; ++guard) {
+            const int before = G().player_potion;
+            potions->Potion_Buy();
+            if (G().player_potion <= before) break;
+            ++bought;
+        }
+        Used("potion_buy", bought);
+    }
+    if (Weapon_Shop* draws = Weapon_Shop::instance) {
+        int n = 0;
+        auto drawn = [&](int before_weapons) {
+            int now = 0;
+            for (int s = 0; s < inv::kSlots; ++s) now += inv::Read(G(), s).empty() ? 0 : 1;
+            return now - before_weapons;
+        };
+        auto count = [&] {
+            int c = 0;
+            for (int s = 0; s < inv::kSlots; ++s) c += inv::Read(G(), s).empty() ? 0 : 1;
+            return c;
+        };
+        for (int grade = 4; grade >= 0; --grade) {
+            for (int guard = 0; guard < 20 && ScrollOf(G(), grade) > 0; ++guard) {
+                const int before = count();
+                if (ScrollOf(G(), grade) >= 10) {
+                    draws->BUY_WEAPON_SCROLL_10X(grade);
+                } else {
+                    draws->BUY_WEAPON_SCROLL(grade);
+                }
+                if (!Step(kFrame)) return false;
+                CloseDrawResults();
+                const int got = drawn(before);
+                if (got <= 0) break;
+                n += got;
+            }
+        }
+        Used("weapon_draw_scroll", n);
+        n = 0;
+        for (int guard = 0; guard < 5 && G().gem >= policy_.gem_draws_from; ++guard) {
+            const int before = count();
+            draws->BUY_WEAPON_GEM_10X();
+            if (!Step(kFrame)) return false;
+            CloseDrawResults();
+            const int got = drawn(before);
+            if (got <= 0) break;
+            n += got;
+        }
+        Used("weapon_draw_gem", n);
+        n = 0;
+        const inv::Slot worn = inv::Read(G(), 0);
+        const bool maxed =
+            !worn.empty() && worn.plus >= inv::Figures(R(), worn.index, worn.plus).cap;
+        for (int guard = 0; guard < 5 && policy_.gold_draws && maxed &&
+                            Affords(draws->Price_Gold, G().gold, policy_.gold_share);
+             ++guard) {
+            const int before = count();
+            draws->BUY_WEAPON_GOLD();
+            if (!Step(kFrame)) return false;
+            CloseDrawResults();
+            const int got = drawn(before);
+            if (got <= 0) break;
+            n += got;
+        }
+        Used("weapon_draw_gold", n);
+    }
+    if (Artipact_Shop* arts = Artipact_Shop::instance) {
+        int worn = 0;
+        for (int j = 0; j < 3; ++j) worn += bag::Worn(G(), j).empty() ? 0 : 1;
+        int n = 0;
+        auto bag_count = [&] {
+            int c = 0;
+            for (int k = 0; k < 60; ++k) c += bag::Bag(G(), k).empty() ? 0 : 1;
+            return c;
+        };
+        for (int guard = 0; guard < 20; ++guard) {
+            const int before = bag_count();
+            const int g_keys = G().g_key, s_keys = G().s_key;
+            if (g_keys >= arts->Price_GoldKey[1]) {
+                arts->BUY_ARTIPACT_GOLD(1);
+            } else if (g_keys >= arts->Price_GoldKey[0]) {
+                arts->BUY_ARTIPACT_GOLD(0);
+            } else if (s_keys >= 3 * arts->Price_SliverKey[1]) {
+                // Silver keys also upgrade the worn ones: draw with what is well beyond that.
+                arts->BUY_ARTIPACT_SLIVER(1);
+            } else if (worn + before < 3 && s_keys >= arts->Price_SliverKey[0]) {
+                arts->BUY_ARTIPACT_SLIVER(0);
+            } else {
+                break;
+            }
+            if (!Step(kFrame)) return false;
+            CloseDrawResults();
+            const int got = bag_count() - before;
+            if (got <= 0) break;
+            n += got;
+        }
+        Used("artifact_draw", n);
+    }
+    return true;
+}
+
+bool Bot::Artifacts() {
+    Artifact_Script* as = Artifact_Script::instance;
+    if (as == nullptr) return true;
+    const DataBaseScript& r = R();
+    auto worth = [&](const bag::Slot& s) {
+        if (s.empty()) return -1;
+        const bag::ArtifactFigures f = bag::Figures(r, s.index, s.level);
+        return f.grade * 1000 + s.level;
+    };
+    int wears = 0;
+    for (int j = 0; j < 3; ++j) {
+        int best = -1, best_worth = worth(bag::Worn(G(), j));
+        for (int k = 0; k < 60; ++k) {
+            const bag::Slot s = bag::Bag(G(), k);
+            if (s.empty()) continue;
+            // Never two of one kind: a second copy adds nothing the first does not.
+            bool same = false;
+            for (int o = 0; o < 3; ++o) same |= o != j && bag::Worn(G(), o).index == s.index;
+            if (!same && worth(s) > best_worth) {
+                best = k;
+                best_worth = worth(s);
+            }
+        }
+        if (best < 0) continue;
+        as->tochangetop(j);
+        as->SelectArti(best);
+        as->toequip();
+        if (worth(bag::Worn(G(), j)) == best_worth) ++wears;
+    }
+    Used("artifact_equip", wears);
+    int ups = 0;
+    for (int guard = 0; guard < 500; ++guard) {
+        int choice = -1;
+        int64_t best_price = std::numeric_limits<int64_t>::max();
+        for (int j = 0; j < 3; ++j) {
+            const bag::Slot s = bag::Worn(G(), j);
+            if (s.empty()) continue;
+            const bag::ArtifactFigures f = bag::Figures(r, s.index, s.level);
+            if (s.level < f.cap && f.price_upgrade > 0 && f.price_upgrade < best_price) {
+                best_price = f.price_upgrade;
+                choice = j;
+            }
+        }
+        if (choice < 0 || !Affords(best_price, G().s_key, 1.0)) break;
+        const int keys = G().s_key;
+        as->tochangetop(choice);
+        as->toupgrade();
+        if (G().s_key >= keys) break;
+        ++ups;
+    }
+    Used("artifact_upgrade", ups);
+    // A crowded bag stops the draws: the weakest go for keys.
+    int broken = 0;
+    for (int k = 59; k >= 0; --k) {
+        int count = 0;
+        for (int i = 0; i < 60; ++i) count += bag::Bag(G(), i).empty() ? 0 : 1;
+        if (count <= 30) break;
+        const bag::Slot s = bag::Bag(G(), k);
+        if (s.empty() || s.lock) continue;
+        as->SelectArti(k);
+        as->tosell();
+        as->tobreak();
+        if (bag::Bag(G(), k).index != s.index) ++broken;
+        as->tox();
+    }
+    Used("artifact_break", broken);
+    return true;
+}
+
+bool Bot::Mine() {
+    Mine_Script* ms = Mine_Script::instance;
+    MineManager* mine = MineManager::Instance;
+    if (ms == nullptr || mine == nullptr) return true;
+    if (mine->GetGem > 0) {
+        const int gems = G().gem;
+        ms->GetGem();
+        if (G().gem > gems) Used("mine_collect");
+    }
+    if (Mine_Shop* shop = Mine_Shop::instance) {
+        int ups = 0;
+        for (int guard = 0; guard < 60; ++guard) {
+            shop->Refresh();
+            const bool speed = shop->Price_Speed > 0 && shop->Price_Speed <= shop->Price_Max;
+            const int price = speed ? shop->Price_Speed : shop->Price_Max;
+            if (!Affords(price, G().gold, policy_.gold_share * 0.25)) break;
+            const int64_t gold = G().gold;
+            speed ? shop->upgrade_speed() : shop->upgrade_max();
+            if (G().gold >= gold) break;
+            ++ups;
+        }
+        Used("mine_upgrade", ups);
+    }
+    if (!mine->Mine_Active) {
+        ms->tostart();
+        if (mine->Mine_Active) Used("mine_start");
+    }
+    return Step(kFrame);
+}
+
+bool Bot::LobbyClaims() {
+    if (Quest_Script* quests = Quest_Script::instance) {
+        int claims = 0;
+        auto claim = [&](const std::function<void()>& press) {
+            const int64_t before =
+                int64_t{G().gem} + G().gold + G().s_key + G().g_key + Scrolls(G()) + G().coin_boss;
+            press();
+            if (!Step(kFrame)) return false;
+            CloseDrawResults();
+            const int64_t after =
+                int64_t{G().gem} + G().gold + G().s_key + G().g_key + Scrolls(G()) + G().coin_boss;
+            if (after != before) ++claims;
+            return true;
+        };
+        for (int q = 0; q < static_cast<int>(quests->Invens_Quest_Normal.size()) + 4; ++q) {
+            for (int again = 0; again < 5; ++again) {
+                const int before = claims;
+                if (!claim([&] { quests->QuestEnd(q); })) return false;
+                if (claims == before) break;
+            }
+        }
+        for (int q = 0; q < quests->MAX_Quest_Daily; ++q) {
+            if (!claim([&] { quests->QuestEnd_Daily_Button(q); })) return false;
+        }
+        for (int q = 0; q < quests->MAX_Quest_GIFT; ++q) {
+            if (!claim([&] { quests->QuestEnd_Gift(q); })) return false;
+        }
+        Used("quest_claim", claims);
+    }
+    if (FastQuest* fast = FastQuest::instance) {
+        int claims = 0;
+        for (int guard = 0; guard < 20; ++guard) {
+            const int at = Fast_Quest_Current(G());
+            fast->toget_reward();
+            if (!Step(kFrame)) return false;
+            CloseDrawResults();
+            if (Fast_Quest_Current(G()) == at) break;
+            ++claims;
+        }
+        Used("quick_quest_claim", claims);
+    }
+    if (Check_7* check = Check_7::instance) {
+        SocialManager* social = SocialManager::instance;
+        if (social != nullptr && !social->Logined() && Lobby_Script::instance != nullptr) {
+            Lobby_Script::instance->tologin();
+            if (!Wait(0.2)) return false;
+            CloseDrawResults();
+        }
+        const int day = G().DAY7_GET_NUM;
+        check->CheckTime();
+        check->SetUI_CheckIn();
+        check->GetReward();
+        if (!Step(kFrame)) return false;
+        CloseDrawResults();
+        if (G().DAY7_GET_NUM != day) Used("check_in");
+    }
+    return true;
+}
+
+// --- playing
+
+void Bot::Sample(const std::string& run) {
+    ProgressSample s;
+    s.play_seconds = PlayTime();
+    s.clock_hours = (clock_seconds_ + game_->engine().unscaledTime()) / 3600.0;
+    s.session = report_.sessions;
+    s.run = run;
+    const GameData& g = G();
+    s.normal = g.ClearStage;
+    s.hard = At(g.eventClear, 1);
+    s.hell = At(g.eventClear, 2);
+    s.boss = At(g.eventClear, 3);
+    s.adventure = At(g.eventClear, 4);
+    s.power = R().Get_Total_Power();
+    s.gold = g.gold;
+    s.gems = g.gem;
+    s.s_keys = g.s_key;
+    s.g_keys = g.g_key;
+    s.scrolls = Scrolls(g);
+    s.boss_coins = g.coin_boss;
+    s.tickets = g.Ticket_BossRaid;
+    s.bought = bought_;
+    bought_.clear();
+    report_.samples.push_back(std::move(s));
+}
+
+bool Bot::Fight(Track& track, int stage) {
+    const GameContent& content = game_->content();
+    DataBaseScript& rules = *DataBaseScript::instance;
+    SimulationSetup setup;
+    setup.settings.Mode = track.mode;
+    setup.settings.Stage = stage;
+    setup.settings.difficult = track.difficulty;
+    setup.settings.effectoff = 1;
+    setup.settings.potion_float = 0.3f;
+    setup.seed = plan_.seed * 1'000'003u + static_cast<uint64_t>(runs_);
+    setup.hero = LoadHeroStats(rules, G());
+    StageRunLoot loot;
+    if (track.mode == 0) {
+        Random charm_die(setup.seed ^ 0xC4A2'3D11'7E55'09B1ULL);
+        const StageCharmRoll roll =
+            Roll_Stage_Charm(rules, G(), stage, track.difficulty, charm_die.Range(0.0f, 100.0f));
+        loot.Bool_Drop_Charm = roll.drop;
+        loot.GET_Charm_Index = roll.index;
+    }
+    const SimulationResult r = SimulateStage(content, setup);
+    loot.Mode = track.mode;
+    loot.NowStage = stage;
+    loot.Difficlut = track.difficulty;
+    loot.GETGOLD = r.GETGOLD;
+    loot.GETGEM = r.GETGEM;
+    loot.GETPUPPLE = r.GETPUPPLE;
+    loot.GET_SCROLL = r.GET_SCROLL;
+    loot.KILL_ENEMY_NORMAL = r.KILL_ENEMY_NORMAL;
+    loot.KILL_ENEMY_BOSS = r.KILL_ENEMY_BOSS;
+    loot.GET_GOLD = setup.hero.GET_GOLD;
+    loot.event_on = game_->store().GetInt("EVENT1") == 1;
+    ++runs_;
+    // The battle settles on the stored record: what is in memory is stored first.
+    data_->SaveData();
+    if (!SettleSimulatedRun(*data_, loot, r.cleared, r.POTION, rules.MAX_HAVE_GOLD)) {
+        failure_ = "the record could not be saved after a run";
+        return false;
+    }
+    if (r.cleared) {
+        track.lost_at_power = 0;
+        track.losses = 0;
+    } else {
+        track.lost_at_power = rules.Get_Total_Power();
+        ++track.losses;
+    }
+    Used(std::string(track.name) + (r.cleared ? "_clear" : "_loss"));
+    // The time of the battle and of the loading screens around it passes on the game's
+    // clock: tickets come back and the mine digs.
+    if (!Wait(r.game_seconds + 4.0, kIdleFrame)) return false;
+    Sample(std::string(track.name) + " " + std::to_string(stage) +
+           (r.cleared ? " cleared" : " lost"));
+    return OpenScene("3_Lobby");
+}
+
+bool Bot::Sweep(int stage) {
+    if (!OpenScene("7_Select") || SelectMap_New::instance == nullptr) return false;
+    const int tickets = G().Ticket_BossRaid;
+    SelectMap_New::instance->tostart_boss_pass(stage);
+    if (!Step(kFrame)) return false;
+    CloseDrawResults();
+    if (G().Ticket_BossRaid < tickets) {
+        Used("boss_sweep");
+        Sample("boss " + std::to_string(stage) + " swept");
+    }
+    return OpenScene("3_Lobby");
+}
+
+bool Bot::PlayOne() {
+    const int64_t power = R().Get_Total_Power();
+    auto ready = [&](const Track& t) {
+        return t.lost_at_power == 0 ||
+               static_cast<double>(power) >=
+                   static_cast<double>(t.lost_at_power) * policy_.retry_power;
+    };
+    auto best_of = [&](const Track& t) {
+        const int32_t* best = Clear_Record_Of(G(), t.mode, t.difficulty);
+        return best != nullptr ? *best : 0;
+    };
+    auto exists = [&](const Track& t, int stage) {
+        return battle_rules::Get_Stage_Layout(game_->content().tables, t.mode, stage).has_value();
+    };
+    Track& normal = tracks_[0];
+    // Boss raids once the lobby points at them, with the tickets there are.
+    Track& boss = tracks_[3];
+    if (G().ClearStage > 9 && G().Ticket_BossRaid > 0) {
+        const int next = best_of(boss) + 1;
+        if (exists(boss, next) && ready(boss)) return Fight(boss, next);
+        if (best_of(boss) > 0) return Sweep(best_of(boss));
+    }
+    // An adventure now and then once they are pointed at.
+    Track& adv = tracks_[4];
+    if (G().ClearStage >= 20 && runs_ % 4 == 0) {
+        const int next = best_of(adv) + 1;
+        if (exists(adv, next) && ready(adv)) return Fight(adv, next);
+    }
+    // The harder difficulties as they open, when the normal frontier is stuck.
+    for (Track* t : {&tracks_[2], &tracks_[1]}) {
+        const bool open = t->difficulty == 1 ? G().ClearStage >= SelectMap_New::kUnlockStage
+                                             : At(G().eventClear, 1) >= SelectMap_New::kUnlockStage;
+        const int next = best_of(*t) + 1;
+        if (open && exists(*t, next) && ready(*t) && !ready(normal)) return Fight(*t, next);
+    }
+    const int next = best_of(normal) + 1;
+    if (exists(normal, next) && ready(normal)) return Fight(normal, next);
+    // Stuck: the best stage cleared pays for the next upgrades.
+    return Fight(normal, std::max(1, best_of(normal)));
+}
+
+bool Bot::Play(std::string& error) {
+    const auto first = ParseSavedTime(kFirstMorning, 0);
+    clock_ = *first;
+    const double goal = plan_.hours * 3600.0;
+    std::uniform_int_distribution<int> session_minutes(policy_.session_minutes_min,
+                                                       policy_.session_minutes_max);
+    std::uniform_int_distribution<int> away_minutes(60, 240);
+    while (played_before_ < goal) {
+        if (!OpenSession(error)) return false;
+        const double session_end = std::min(goal, played_before_ + 60.0 * session_minutes(dice_));
+        bool ok = SpendRound();
+        while (ok && PlayTime() < session_end) {
+            ok = PlayOne() && SpendRound();
+        }
+        if (!ok) {
+            error = failure_.empty() ? "a screen of the game did not open" : failure_;
+            return false;
+        }
+        const double session_seconds = game_->engine().unscaledTime();
+        CloseSession();
+        // Away: a few hours, and a night after every third session.
+        const int away =
+            report_.sessions % 3 == 0 ? 9 * 60 + away_minutes(dice_) : away_minutes(dice_);
+        clock_seconds_ += away * 60.0;
+        clock_.ticks += static_cast<int64_t>(
+            std::llround((session_seconds + away * 60.0) * static_cast<double>(kTicksPerSecond)));
+    }
+    report_.runs = runs_;
+    report_.clock_hours = clock_seconds_ / 3600.0;
+    return true;
+}
+
+}  // namespace
+
+const std::vector<std::string>& ProgressPolicies() {
+    static const std::vector<std::string> kPolicies{"spender", "saver"};
+    return kPolicies;
+}
+
+bool PlayProgress(const ProgressPlan& plan, ProgressReport& report, std::string& error) {
+    Bot bot(plan, report);
+    return bot.Play(error);
+}
+
+ClearGap LongestGapWithoutNewClear(const std::vector<ProgressSample>& samples, int up_to) {
+    ClearGap gap;
+    double since = 0.0;
+    int best = 0;
+    for (const ProgressSample& s : samples) {
+        if (s.normal > best) {
+            if (s.play_seconds - since > gap.seconds) gap = {s.play_seconds - since, since, best};
+            best = s.normal;
+            since = s.play_seconds;
+            if (best >= up_to) return gap;
+        }
+    }
+    if (!samples.empty() && samples.back().play_seconds - since > gap.seconds) {
+        gap = {samples.back().play_seconds - since, since, best};
+    }
+    return gap;
+}
+
+}  // namespace dawnforge
