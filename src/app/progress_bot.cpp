@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <limits>
@@ -36,6 +38,7 @@
 #include "rules/data_base_script.h"
 #include "services/clock/data_stream_tkrv.h"
 #include "services/clock/local_date_time.h"
+#include "services/effects/effect_manager.h"
 #include "services/mine/mine_manager.h"
 #include "services/session/state_manager.h"
 #include "services/social/social_manager.h"
@@ -204,26 +207,42 @@ bool Bot::OpenScene(const char* scene) {
     }
     if (e.sceneName() != scene || !Step(kFrame) || !Step(kFrame)) return false;
     CloseDrawResults();
-    return true;
+    // The screen's fade-in holds the input gate for a moment.
+    for (int i = 0; i < 5 * 60 && !GateOpen(); ++i) {
+        if (!Step(kFrame)) return false;
+    }
+    return GateOpen();
 }
 
 void Bot::CloseDrawResults() {
     Engine& e = game_->engine();
-    for (int guard = 0; guard < 50; ++guard) {
-        if (auto* one = e.FindObjectOfType<Draw_Weapon>();
-            one != nullptr && !one->bool_10x && !one->object().isDestroying()) {
-            one->DesThis();
-        } else if (auto* ten = e.FindObjectOfType<Draw_Weapon_10X>();
-                   ten != nullptr && !ten->object().isDestroying()) {
-            ten->DesThis();
-        } else {
-            break;
-        }
+    // The result pop-ups of draws, breaks and claims hold the input gate until tapped away.
+    for (int guard = 0; guard < 10; ++guard) {
+        int closed = 0;
+        e.ForEachObjectOfType<Draw_Weapon>([&](Draw_Weapon& p) {
+            if (!p.bool_10x && !p.object().isDestroying()) ++closed, p.DesThis();
+        });
+        e.ForEachObjectOfType<Draw_Weapon_10X>([&](Draw_Weapon_10X& p) {
+            if (!p.object().isDestroying()) ++closed, p.DesThis();
+        });
+        e.ForEachObjectOfType<Label_Message_keyget>([&](Label_Message_keyget& p) {
+            if (p.Bool_UIACTIVE && !p.object().isDestroying()) ++closed, p.Desob();
+        });
+        e.ForEachObjectOfType<UI_Items>([&](UI_Items& p) {
+            if (p.Bool_UI_ACTIVE && !p.object().isDestroying()) ++closed, p.DesThis();
+        });
+        e.ForEachObjectOfType<UI_Items_Array>([&](UI_Items_Array& p) {
+            if (!p.object().isDestroying()) ++closed, p.DesThis();
+        });
+        e.ForEachObjectOfType<UI_Notice>([&](UI_Notice& p) {
+            if (!p.object().isDestroying()) ++closed, p.Desob();
+        });
+        if (closed == 0) break;
         if (!Step(kFrame)) return;
     }
-    if (State_Manager::instance != nullptr && !State_Manager::instance->UI_ACTIVE) {
-        // A pop-up that is not a draw result: let its own timers close it.
-        Wait(3.0, 0.1);
+    // Anything else that shut the gate (a fade) opens it again by itself.
+    for (int i = 0; i < 3 * 60 && !GateOpen(); ++i) {
+        if (!Step(kFrame)) return;
     }
 }
 
@@ -348,8 +367,9 @@ bool Bot::Weapons() {
         ws->tosell();
         const int before = w.index;
         ws->tobreak();
+        CloseDrawResults();
         if (inv::Read(G(), s).index != before || inv::Read(G(), s).empty()) ++broken;
-        ws->tox();
+        if (ws->WS_S_SELL_STATE == 1) ws->tox();
     }
     Used("weapon_break", broken);
 
@@ -374,6 +394,10 @@ bool Bot::Weapons() {
                 choice = n;
             }
         }
+        if (getenv("PBDEBUG"))
+            fprintf(stderr, "choice %d price %lld gold %d plus %d cap %d gate %d state %d\n",
+                    choice, (long long)best_price, G().gold, w.plus, f.cap, GateOpen(),
+                    ws->Ammo_State);
         if (choice == -2 || !Affords(best_price, G().gold, policy_.gold_share)) break;
         const int64_t gold_before = G().gold;
         if (choice == -1) {
@@ -628,8 +652,9 @@ bool Bot::Artifacts() {
         as->SelectArti(k);
         as->tosell();
         as->tobreak();
+        CloseDrawResults();
         if (bag::Bag(G(), k).index != s.index) ++broken;
-        as->tox();
+        if (as->Artifact_State == 1) as->tox();
     }
     Used("artifact_break", broken);
     return true;

@@ -118,6 +118,17 @@ class Engine {
         }
         return nullptr;
     }
+    // Every shown component of type T, in creation order; a copy of the list is walked, so
+    // `fn` may destroy objects.
+    template <class T, class Fn>
+    void ForEachObjectOfType(Fn&& fn) const {
+        std::vector<T*> found;
+        for (Component* c : components_) {
+            if (c->destroyed_ || !c->object_->activeInHierarchy()) continue;
+            if (auto* t = dynamic_cast<T*>(c)) found.push_back(t);
+        }
+        for (T* t : found) fn(*t);
+    }
     size_t objectCount() const { return live_objects_; }
 
     // --- application ---
