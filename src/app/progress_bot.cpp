@@ -1,14 +1,19 @@
 #include "app/progress_bot.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <limits>
 #include <memory>
 #include <random>
+static double g_t[10];
+struct PT {
+    int i;
+    std::chrono::steady_clock::time_point a = std::chrono::steady_clock::now();
+    ~PT() { g_t[i] += std::chrono::duration<double>(std::chrono::steady_clock::now() - a).count(); }
+};
 
 #include "app/game.h"
 #include "battle/battle_rules.h"
@@ -56,6 +61,8 @@ constexpr double kFrame = 1.0 / 60.0;
 constexpr double kIdleFrame = 1.0;
 // The upgrade buttons lock for a moment after each press.
 constexpr double kPressGap = 0.3;
+// Runs between two visits of the spending screens (a lost run always leads to one).
+constexpr int kRunsPerSpend = 3;
 // A new record starts on a Monday morning, so the first days' check-ins and daily quests
 // fall inside the plan.
 constexpr const char* kFirstMorning = "2025-03-03 08:30:00";
@@ -357,15 +364,36 @@ bool Bot::Weapons() {
             Used("weapon_equip");
         }
     }
-    // Weapons that can never beat the worn one become keys, from the back.
+    // Weapons that can never beat the worn one become keys: a whole grade at once when all
+    // of it is such, one by one from the back otherwise.
     int broken = 0;
     const int worn_now = figures(0).dps;
-    for (int s = inv::kSlots - 1; s >= 1; --s) {
+    auto junk = [&](int s) {
         const inv::Slot w = inv::Read(G(), s);
-        if (w.empty() || w.lock || cap_dps(s) > worn_now) continue;
+        return !w.empty() && !w.lock && cap_dps(s) <= worn_now;
+    };
+    for (int grade = 1; grade <= 5; ++grade) {
+        int in_grade = 0, junk_in_grade = 0, pick = -1;
+        for (int s = 1; s < inv::kSlots; ++s) {
+            if (!inv::InBulk(G(), r, s, grade)) continue;
+            ++in_grade;
+            if (junk(s)) ++junk_in_grade, pick = s;
+        }
+        if (in_grade < 2 || junk_in_grade != in_grade) continue;
+        ws->SelectSword_Btn(pick);
+        ws->tosell();
+        ws->tobreak_All();
+        CloseDrawResults();
+        int left = 0;
+        for (int s = 1; s < inv::kSlots; ++s) left += inv::InBulk(G(), r, s, grade) ? 1 : 0;
+        broken += in_grade - left;
+        if (ws->WS_S_SELL_STATE == 1) ws->tox();
+    }
+    for (int s = inv::kSlots - 1; s >= 1; --s) {
+        if (!junk(s)) continue;
+        const int before = inv::Read(G(), s).index;
         ws->SelectSword_Btn(s);
         ws->tosell();
-        const int before = w.index;
         ws->tobreak();
         CloseDrawResults();
         if (inv::Read(G(), s).index != before || inv::Read(G(), s).empty()) ++broken;
@@ -394,10 +422,8 @@ bool Bot::Weapons() {
                 choice = n;
             }
         }
-        if (getenv("PBDEBUG"))
-            fprintf(stderr, "choice %d price %lld gold %d plus %d cap %d gate %d state %d\n",
-                    choice, (long long)best_price, G().gold, w.plus, f.cap, GateOpen(),
-                    ws->Ammo_State);
+        fprintf(stderr, "choice %d price %lld gold %d plus %d cap %d gate %d state %d\n", choice,
+                (long long)best_price, G().gold, w.plus, f.cap, GateOpen(), ws->Ammo_State);
         if (choice == -2 || !Affords(best_price, G().gold, policy_.gold_share)) break;
         const int64_t gold_before = G().gold;
         if (choice == -1) {
@@ -469,7 +495,7 @@ bool Bot::Shop() {
             if (G().TOTAL_VIEW_ADS > views) Used("shop_offer");
         }
         if (policy_.buy_tickets && G().Ticket_BossRaid == 0 && G().ClearStage > 9 &&
-            G().gem >= 3 * 900) {
+            G().gem >= 1000) {
             const int before = G().Ticket_BossRaid;
             items->BUY_TICKET_GEM();
             if (G().Ticket_BossRaid > before) Used("ticket_buy");
@@ -675,7 +701,7 @@ bool Bot::Mine() {
             shop->Refresh();
             const bool speed = shop->Price_Speed > 0 && shop->Price_Speed <= shop->Price_Max;
             const int price = speed ? shop->Price_Speed : shop->Price_Max;
-            if (!Affords(price, G().gold, policy_.gold_share * 0.25)) break;
+            if (!Affords(price, G().gold, policy_.gold_share * 0.5)) break;
             const int64_t gold = G().gold;
             speed ? shop->upgrade_speed() : shop->upgrade_max();
             if (G().gold >= gold) break;
@@ -876,7 +902,8 @@ bool Bot::PlayOne() {
         const bool open = t->difficulty == 1 ? G().ClearStage >= SelectMap_New::kUnlockStage
                                              : At(G().eventClear, 1) >= SelectMap_New::kUnlockStage;
         const int next = best_of(*t) + 1;
-        if (open && exists(*t, next) && ready(*t) && !ready(normal)) return Fight(*t, next);
+        const bool normal_stuck = !ready(normal) || !exists(normal, best_of(normal) + 1);
+        if (open && exists(*t, next) && ready(*t) && normal_stuck) return Fight(*t, next);
     }
     const int next = best_of(normal) + 1;
     if (exists(normal, next) && ready(normal)) return Fight(normal, next);
@@ -896,7 +923,13 @@ bool Bot::Play(std::string& error) {
         const double session_end = std::min(goal, played_before_ + 60.0 * session_minutes(dice_));
         bool ok = SpendRound();
         while (ok && PlayTime() < session_end) {
-            ok = PlayOne() && SpendRound();
+            const size_t losses =
+                report_.used.count("normal_loss") ? report_.used["normal_loss"] : 0;
+            ok = PlayOne();
+            const bool lost =
+                (report_.used.count("normal_loss") ? report_.used["normal_loss"] : 0) > losses;
+            // A player looks in on the screens every few runs, and at once after a loss.
+            if (ok && (lost || runs_ % kRunsPerSpend == 0)) ok = SpendRound();
         }
         if (!ok) {
             error = failure_.empty() ? "a screen of the game did not open" : failure_;
@@ -912,6 +945,7 @@ bool Bot::Play(std::string& error) {
             std::llround((session_seconds + away * 60.0) * static_cast<double>(kTicksPerSecond)));
     }
     report_.runs = runs_;
+    for (int i = 0; i < 8; ++i) fprintf(stderr, "phase %d %.2f\n", i, g_t[i]);
     report_.clock_hours = clock_seconds_ / 3600.0;
     return true;
 }
