@@ -8,12 +8,6 @@
 #include <limits>
 #include <memory>
 #include <random>
-static double g_t[10];
-struct PT {
-    int i;
-    std::chrono::steady_clock::time_point a = std::chrono::steady_clock::now();
-    ~PT() { g_t[i] += std::chrono::duration<double>(std::chrono::steady_clock::now() - a).count(); }
-};
 
 #include "app/game.h"
 #include "battle/battle_rules.h"
@@ -255,7 +249,7 @@ void Bot::CloseDrawResults() {
 
 void Bot::Used(const std::string& what, int times) {
     if (times <= 0) return;
-    if (!report_.used.count(what)) report_.first_use[what] = PlayTime();
+    if (!report_.first_use.count(what)) report_.first_use[what] = PlayTime();
     report_.used[what] += times;
     if (!bought_.empty()) bought_ += ';';
     bought_ += what;
@@ -923,11 +917,9 @@ bool Bot::Play(std::string& error) {
         const double session_end = std::min(goal, played_before_ + 60.0 * session_minutes(dice_));
         bool ok = SpendRound();
         while (ok && PlayTime() < session_end) {
-            const size_t losses =
-                report_.used.count("normal_loss") ? report_.used["normal_loss"] : 0;
+            const int losses = report_.used["normal_loss"];
             ok = PlayOne();
-            const bool lost =
-                (report_.used.count("normal_loss") ? report_.used["normal_loss"] : 0) > losses;
+            const bool lost = report_.used["normal_loss"] > losses;
             // A player looks in on the screens every few runs, and at once after a loss.
             if (ok && (lost || runs_ % kRunsPerSpend == 0)) ok = SpendRound();
         }
