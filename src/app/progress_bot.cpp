@@ -937,7 +937,6 @@ bool Bot::Play(std::string& error) {
             std::llround((session_seconds + away * 60.0) * static_cast<double>(kTicksPerSecond)));
     }
     report_.runs = runs_;
-    for (int i = 0; i < 8; ++i) fprintf(stderr, "phase %d %.2f\n", i, g_t[i]);
     report_.clock_hours = clock_seconds_ / 3600.0;
     return true;
 }
