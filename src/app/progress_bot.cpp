@@ -416,8 +416,6 @@ bool Bot::Weapons() {
                 choice = n;
             }
         }
-        fprintf(stderr, "choice %d price %lld gold %d plus %d cap %d gate %d state %d\n", choice,
-                (long long)best_price, G().gold, w.plus, f.cap, GateOpen(), ws->Ammo_State);
         if (choice == -2 || !Affords(best_price, G().gold, policy_.gold_share)) break;
         const int64_t gold_before = G().gold;
         if (choice == -1) {
