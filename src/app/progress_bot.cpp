@@ -826,8 +826,8 @@ bool Bot::Fight(Track& track, int stage) {
     loot.GET_GOLD = setup.hero.GET_GOLD;
     loot.event_on = game_->store().GetInt("EVENT1") == 1;
     ++runs_;
-    // The battle settles on the stored record: what is in memory is stored first.
-    data_->SaveData();
+    // The screens save after every change, so the record in memory is the stored one the
+    // settlement expects.
     if (!SettleSimulatedRun(*data_, loot, r.cleared, r.POTION, rules.MAX_HAVE_GOLD)) {
         failure_ = "the record could not be saved after a run";
         return false;
