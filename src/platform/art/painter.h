@@ -50,7 +50,9 @@ class Dice {
 };
 
 // Families. Each draws on a kUnits-wide canvas.
-void DrawWeapon(Pen& pen, int index, int grade);
+// `shape`: 0 sword, 1 axe, 2 spear, 3 dagger, 4 hammer, 5 mace, 6 scythe, 7 katana,
+// 8 greatsword, 9 staff.
+void DrawWeapon(Pen& pen, int index, int grade, int shape);
 void DrawArtifact(Pen& pen, int index, int grade, int effect);
 void DrawArmor(Pen& pen, int piece, int level);
 void DrawCharm(Pen& pen, int rarity);

@@ -188,6 +188,21 @@ int Ask(const std::function<int(int)>& f, int index, int fallback, int lo, int h
 
 SpriteFactory::SpriteFactory(SpriteCatalogue catalogue) : catalogue_(std::move(catalogue)) {}
 
+void SpriteFactory::SetCatalogue(SpriteCatalogue catalogue) {
+    catalogue_ = std::move(catalogue);
+    cache_.clear();
+}
+
+int WeaponShapeNumber(std::string_view name) {
+    static constexpr std::string_view kNames[] = {"sword",      "axe",  "spear",  "dagger",
+                                                  "hammer",     "mace", "scythe", "katana",
+                                                  "greatsword", "staff"};
+    for (size_t i = 0; i < std::size(kNames); ++i) {
+        if (kNames[i] == name) return static_cast<int>(i);
+    }
+    return -1;
+}
+
 bool SpriteFactory::Knows(std::string_view name) {
     return Parse(name).has_value();
 }
@@ -266,8 +281,10 @@ Image SpriteFactory::Draw(std::string_view name, int size) {
     const int b = parsed->b;
     switch (parsed->family) {
         case Family::kWeapon:
+            // Without a catalogue the shapes go round in the table's order of ten.
             art::DrawWeapon(pen, a,
-                            Ask(catalogue_.weapon_grade, a, 1 + std::max(a - 1, 0) % 5, 1, 5));
+                            Ask(catalogue_.weapon_grade, a, 1 + std::max(a - 1, 0) % 5, 1, 5),
+                            Ask(catalogue_.weapon_shape, a, std::max(a - 1, 0) % 10, 0, 9));
             break;
         case Family::kArtifact:
             // Without a catalogue: AR1..AR8 show the eight effect shapes at grade 1, the next
@@ -365,7 +382,7 @@ Image SpriteFactory::Draw(std::string_view name, int size) {
         case Family::kAppIcon:
             // The game's mark: a top-grade blade in its slot frame.
             art::DrawSlotFrame(c, 5);
-            art::DrawWeapon(pen, 5, 5);
+            art::DrawWeapon(pen, 5, 5, 0);
             break;
         case Family::kTile:
             return DrawTile(a, size);
