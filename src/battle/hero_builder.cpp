@@ -9,6 +9,7 @@
 #include "platform/engine/engine.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"
+#include "platform/ui/ui_system.h"
 
 namespace dawnforge {
 
@@ -34,6 +35,8 @@ constexpr int kPotBreakingPet = 4;
 
 void AttachPets(GameObject& hero, int selected) {
     GameObject& holder = hero.CreateChild("Set_Petob");
+    // Known to the widget tree as well, so tests and scripts find the pet by its path.
+    hero.engine().GetSystem<UiSystem>().Register(holder);
     auto& set = holder.AddComponent<Set_Petob>();
     set.Selected_Pet = selected;
     for (int n = 0; n < kPetFigures; ++n) {
