@@ -24,7 +24,7 @@ namespace roster = character_roster;
 namespace {
 
 constexpr UiColor kTabOn = UiColor::Hex(0x7ee07e);
-constexpr UiColor kTabOff = UiColor::Hex(0xf3f1ea);
+constexpr UiColor kTabOff = UiColor::Hex(0x8a8fa8, 0.2f);
 constexpr float kHeroUnaffordable = 0.4f;
 constexpr float kPetUnaffordable = 0.35f;
 constexpr float kHeroLocked = 0.3f;
