@@ -507,6 +507,11 @@ ROLE_STATS = {
 }
 
 
+# The language text of each boss's name, shown on its banner.
+BOSS_NAME_TEXTS = {"mushroom_lord": 3020, "dire_wolf": 3021, "lich": 3022, "fire_dragon": 3023,
+                   "ice_queen": 3024}
+
+
 def write_monsters(content):
     out = ["# Monster templates, written by scripts/gen_content.py: do not edit by hand.",
            "# Values are at level 0; the spawner scales HP, DAMAGE and Gold_Num by the stage",
@@ -539,7 +544,10 @@ def write_monsters(content):
                     f"PotionPersent = {potion}", f"attack = {attack}",
                     f"look = {look}   # {shape}",
                     f"color = {colour}",
-                    f"scale = {1.8 if boss else (1.4 if role == 'mid' else 1.0)}", ""]
+                    f"scale = {1.8 if boss else (1.4 if role == 'mid' else 1.0)}"]
+            if name in BOSS_NAME_TEXTS:
+                out.append(f"name_text = {BOSS_NAME_TEXTS[name]}")
+            out.append("")
     path = content / "monsters.ini"
     path.write_text("\n".join(out), encoding="utf-8", newline="\n")
     print(f"wrote {shown(path)}")
