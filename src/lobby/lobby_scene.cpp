@@ -61,7 +61,6 @@ struct Builder : ScreenBuilderBase<Lobby_Script> {
           record(g),
           content(tables) {}
 
-    int Skin() const { return record != nullptr ? record->Equiped_Skin : 1; }
     int Hero() const { return record != nullptr ? record->Equiped_Char : 0; }
 
     // A full-screen panel of one lobby state: a shade and a centred box with a title.
