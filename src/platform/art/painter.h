@@ -78,6 +78,8 @@ void DrawSlotFrame(Canvas& c, int grade);
 
 // Figures: a kUnits-wide canvas, feet on the baseline near the bottom.
 void DrawHeroFigure(Pen& pen, int number, int weapon, const FigurePose& pose);
+// A pet as a round creature; 0 is the empty "no pet" ring.
+void DrawPet(Pen& pen, int number);
 // `variant` dresses the same kind for another place (another chapter): its own colours and
 // one piece of gear; 0 is the plain look.
 void DrawMonsterFigure(Pen& pen, int type, int rank, const FigurePose& pose, int variant = 0);

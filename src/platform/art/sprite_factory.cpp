@@ -53,6 +53,7 @@ enum class Family {
     kHeroFigure,
     kMonsterFigure,
     kBossFigure,
+    kPet,
 };
 
 struct Parsed {
@@ -160,6 +161,7 @@ std::optional<Parsed> Parse(std::string_view n) {
     if (auto v = After(n, "tile_")) return Parsed{Family::kTile, *v};
     if (auto v = After(n, "bg_")) return Parsed{Family::kBackdrop, *v};
     if (auto v = After(n, "hero_")) return Parsed{Family::kHeroFigure, *v};
+    if (auto v = After(n, "pet_")) return Parsed{Family::kPet, *v};
     if (auto v = After(n, "monster_")) return Parsed{Family::kMonsterFigure, *v};
     if (auto v = After(n, "boss_")) return Parsed{Family::kBossFigure, *v};
     if (auto v = After(n, "ui_slot_")) return Parsed{Family::kSlotFrame, *v};
@@ -298,6 +300,9 @@ Image SpriteFactory::Draw(std::string_view name, int size) {
             break;
         case Family::kSkill:
             art::DrawSkill(pen, a);
+            break;
+        case Family::kPet:
+            art::DrawPet(pen, a);
             break;
         case Family::kStarFull:
         case Family::kStarEmpty:

@@ -64,8 +64,9 @@ enum class BackdropLayer { kSky, kFarHills, kNearHills };
 //   "flag", "pickup_coin", "pickup_gem", "pickup_bosscoin", "fx_hit", "fx_hit_player",
 //   "fx_dust", "fx_heal", "fx_ping", "fx_clear", "red_dot", "ui_panel", "ui_inset", "ui_button",
 //   "ui_button_secondary", "ui_slot_G" (slot frame of grade G), "tile_N" (floor block of
-//   tile set N), "bg_N" (backdrop preview), "hero_N" and "monster_N" (standing figures),
-//   "boss_N" (a boss figure with its aura), "app_icon" (the window's and the desktop's icon).
+//   tile set N), "bg_N" (backdrop preview), "hero_N" and "monster_N" (standing figures), "pet_N"
+//   (pets, "pet_0" none), "boss_N" (a boss figure with its aura), "app_icon" (the window's and the
+//   desktop's icon).
 class SpriteFactory {
   public:
     explicit SpriteFactory(SpriteCatalogue catalogue = {});
