@@ -315,7 +315,7 @@ def main():
             names.append((NAME_WEAPON + index, weapon_name(material, shape)))
             weapons.append([index, f"{material[2]} {shape[0]}", NAME_WEAPON + index, grade,
                             skill, damage, fmt(round(interval, 2)), fmt(round(reach, 2)),
-                            grade * 10, ""])
+                            grade * 10, shape[0].lower()])
     write(content, "csv_Weapon.csv",
           ["ID", "ITEM_NAME", "ITEM_NAME_int", "ITEM_RARITY", "ITME_TYPE", "ITEM_DAMAGE",
            "ITEM_ATSPEED", "ITEM_ATTACK_RANGE", "ITEM_PRICE", "ITEM_ETC"], weapons)

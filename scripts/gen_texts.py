@@ -442,6 +442,16 @@ TEXTS = r"""
 2915|The mine only digs while the game is running.|광산은 게임이 실행 중일 때만 채굴합니다.|鉱山はゲームの起動中だけ掘ります。|矿山只在游戏运行时挖掘。|礦山只在遊戲執行時挖掘。|La mine ne creuse que pendant que le jeu tourne.|La mina solo excava mientras el juego está abierto.|Die Mine gräbt nur während das Spiel läuft.|A mina só cava enquanto o jogo está aberto.|Шахта копает только пока игра запущена.
 2916|The miner is already at work.|광부가 이미 일하고 있습니다.|鉱夫はもう働いています。|矿工已经在工作了。|礦工已經在工作了。|Le mineur est déjà au travail.|El minero ya está trabajando.|Der Bergmann arbeitet schon.|O minerador já está trabalhando.|Шахтёр уже работает.
 2950|Coupon|쿠폰|クーポン|优惠券|優惠券|Coupon|Cupón|Gutschein|Cupom|Купон
+3150|Chosen|선택됨|選択中|已选择|已選擇|Choisi|Elegido|Gewählt|Escolhido|Выбран
+3151|Battle skills|전투 스킬|バトルスキル|战斗技能|戰鬥技能|Compétences de combat|Habilidades de combate|Kampffertigkeiten|Habilidades de combate|Боевые навыки
+3152|You already own this hero.|이미 보유한 영웅입니다.|このヒーローはすでに持っています。|你已经拥有这位英雄。|你已經擁有這位英雄。|Vous possédez déjà ce héros.|Ya tienes este héroe.|Diesen Helden hast du schon.|Você já tem este herói.|Этот герой у вас уже есть.
+3153|You already own this pet.|이미 보유한 펫입니다.|このペットはすでに持っています。|你已经拥有这只宠物。|你已經擁有這隻寵物。|Vous possédez déjà ce familier.|Ya tienes esta mascota.|Diesen Begleiter hast du schon.|Você já tem este mascote.|Этот питомец у вас уже есть.
+3154|Buy this hero first.|먼저 이 영웅을 구매하세요.|先にこのヒーローを購入してください。|请先购买这位英雄。|請先購買這位英雄。|Achetez d'abord ce héros.|Compra primero este héroe.|Kaufe zuerst diesen Helden.|Compre este herói primeiro.|Сначала купите этого героя.
+3155|A hero who knows this skill must join you first.|이 스킬을 가진 영웅을 먼저 얻어야 합니다.|このスキルを持つヒーローを先に仲間にしてください。|需要先获得掌握此技能的英雄。|需要先獲得掌握此技能的英雄。|Un héros qui maîtrise cette compétence doit d'abord vous rejoindre.|Primero debe unirse a ti un héroe que conozca esta habilidad.|Zuerst muss sich dir ein Held anschließen der diese Fertigkeit kennt.|Primeiro um herói que conhece esta habilidade precisa se juntar a você.|Сначала к вам должен присоединиться герой с этим навыком.
+3156|Buy this pet first.|먼저 이 펫을 구매하세요.|先にこのペットを購入してください。|请先购买这只宠物。|請先購買這隻寵物。|Achetez d'abord ce familier.|Compra primero esta mascota.|Kaufe zuerst diesen Begleiter.|Compre este mascote primeiro.|Сначала купите этого питомца.
+3157|This pet cannot be had.|얻을 수 없는 펫입니다.|このペットは入手できません。|无法获得这只宠物。|無法獲得這隻寵物。|Ce familier est introuvable.|Esta mascota no se puede conseguir.|Diesen Begleiter gibt es nicht.|Este mascote não pode ser obtido.|Этого питомца получить нельзя.
+3158|There is no such hero.|없는 영웅입니다.|そのヒーローはいません。|没有这位英雄。|沒有這位英雄。|Ce héros n'existe pas.|Ese héroe no existe.|Diesen Helden gibt es nicht.|Esse herói não existe.|Такого героя нет.
+3159|Empty|비어 있음|空き|空|空|Vide|Vacío|Leer|Vazio|Пусто
 2951|Enter a coupon code|쿠폰 코드를 입력하세요|クーポンコードを入力|输入优惠券代码|輸入優惠券代碼|Saisissez un code coupon|Introduce un código de cupón|Gutscheincode eingeben|Digite um código de cupom|Введите код купона
 2952|Redeem|사용하기|使用する|兑换|兌換|Utiliser|Canjear|Einlösen|Resgatar|Активировать
 2953|Tap here to type|여기를 눌러 입력|ここをタップして入力|点击此处输入|點擊此處輸入|Touchez ici pour écrire|Toca aquí para escribir|Hier tippen zum Schreiben|Toque aqui para digitar|Нажмите здесь чтобы ввести
