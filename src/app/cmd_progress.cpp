@@ -100,7 +100,10 @@ std::string Summary(const ProgressArgs& args, const ProgressReport& report) {
         out << "used_" << system << ": " << times;
         if (times > 0) out << " (first at " << Minutes(report.first_use.at(system)) << " min)";
         out << '\n';
-        if (times == 0) unused += (unused.empty() ? "" : " ") + std::string(system);
+        if (times == 0) {
+            if (!unused.empty()) unused += ' ';
+            unused += system;
+        }
     }
     out << "unused: " << (unused.empty() ? "none" : unused) << '\n';
     return out.str();
@@ -212,7 +215,10 @@ Command AddProgressCommand(CLI::App& root, CommonOptions& common) {
                    "the seed of the whole run")
         ->capture_default_str();
     std::string names;
-    for (const std::string& p : ProgressPolicies()) names += (names.empty() ? "" : ", ") + p;
+    for (const std::string& p : ProgressPolicies()) {
+        if (!names.empty()) names += ", ";
+        names += p;
+    }
     app->add_option("--policy", args->policy, "how the bot spends: " + names)
         ->check(CLI::IsMember(ProgressPolicies()))
         ->type_name("NAME")

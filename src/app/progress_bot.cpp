@@ -18,6 +18,8 @@
 #include "equipment/artifact_bag.h"
 #include "equipment/artifact_script.h"
 #include "equipment/artipact_shop.h"
+#include "equipment/character_roster.h"
+#include "equipment/character_script.h"
 #include "equipment/draw_weapon.h"
 #include "equipment/weapon_inventory.h"
 #include "equipment/weapon_script.h"
@@ -153,6 +155,7 @@ class Bot {
     bool Shop();
     bool Artifacts();
     bool Mine();
+    bool Heroes();
     bool LobbyClaims();
     void Used(const std::string& what, int times = 1);
 
@@ -312,6 +315,10 @@ void Bot::CloseSession() {
 
 bool Bot::SpendRound() {
     if (!OpenScene("5_Weapon") || !Weapons()) return false;
+    // Heroes and pets before the gem draws, which would take every gem there is.
+    if (game_->engine().HasScene("6_Character") && (!OpenScene("6_Character") || !Heroes())) {
+        return false;
+    }
     if (!OpenScene("4_Shop") || !Shop()) return false;
     // Draws may have brought a better weapon or artifacts.
     if (!OpenScene("5_Weapon") || !Weapons()) return false;
@@ -675,6 +682,74 @@ bool Bot::Artifacts() {
         if (as->Artifact_State == 1) as->tox();
     }
     Used("artifact_break", broken);
+    return true;
+}
+
+bool Bot::Heroes() {
+    Character_Script* cs = Character_Script::instance;
+    if (cs == nullptr) return true;
+    namespace roster = character_roster;
+    // The cheapest hero or pet not owned yet, when the gems allow; the dearest owned one is
+    // the one taken into battle.
+    int hero_buys = 0, pet_buys = 0;
+    for (int guard = 0; guard < roster::kHeroes + roster::kPets; ++guard) {
+        int hero = -1, pet = -1;
+        int64_t best = std::numeric_limits<int64_t>::max();
+        for (int h = 0; h < roster::kHeroes; ++h) {
+            const int price = cs->Char_Price[static_cast<size_t>(h)];
+            if (roster::IsHero(h) && !roster::OwnsHero(G(), h) && price > 0 && price < best) {
+                best = price;
+                hero = h;
+            }
+        }
+        for (int p = 1; p < roster::kPets; ++p) {
+            const int price = R().Get_Data_Pet(p)[0];
+            if (roster::IsPet(p) && !roster::OwnsPet(G(), p) && price > 0 && price < best) {
+                best = price;
+                pet = p;
+                hero = -1;
+            }
+        }
+        if ((hero < 0 && pet < 0) || !Affords(best, G().gem, policy_.gem_share)) break;
+        const int gems = G().gem;
+        if (pet > 0) {
+            cs->Selectbot(2);
+            cs->SetSoul(pet);
+            cs->tobuy_Soul();
+            if (G().gem >= gems) break;
+            ++pet_buys;
+        } else {
+            cs->Selectbot(0);
+            cs->SetChar(hero);
+            cs->tobuy();
+            if (G().gem >= gems) break;
+            ++hero_buys;
+        }
+        CloseDrawResults();
+    }
+    Used("hero_buy", hero_buys);
+    Used("pet_buy", pet_buys);
+    int hero = -1, pet = -1, hero_price = -1, pet_price = -1;
+    for (int h = 0; h < roster::kHeroes; ++h) {
+        const int price = cs->Char_Price[static_cast<size_t>(h)];
+        if (roster::OwnsHero(G(), h) && price > hero_price) hero = h, hero_price = price;
+    }
+    for (int p = 1; p < roster::kPets; ++p) {
+        const int price = R().Get_Data_Pet(p)[0];
+        if (roster::OwnsPet(G(), p) && price > pet_price) pet = p, pet_price = price;
+    }
+    if (hero >= 0 && G().Equiped_Char != hero) {
+        cs->Selectbot(0);
+        cs->SetChar(hero);
+        cs->Select();
+        if (G().Equiped_Char == hero) Used("hero_choose");
+    }
+    if (pet > 0 && G().Selected_Pet != pet) {
+        cs->Selectbot(2);
+        cs->SetSoul(pet);
+        cs->Select_Soul();
+        if (G().Selected_Pet == pet) Used("pet_choose");
+    }
     return true;
 }
 
