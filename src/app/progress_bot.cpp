@@ -314,6 +314,11 @@ void Bot::CloseSession() {
 // --- spending
 
 bool Bot::SpendRound() {
+    // The mine first when it is due: its upgrades are cheap next to the weapon's.
+    if (PlayTime() - last_mine_visit_ >= 15 * 60.0) {
+        if (!OpenScene("10_Mine") || !Mine()) return false;
+        last_mine_visit_ = PlayTime();
+    }
     if (!OpenScene("5_Weapon") || !Weapons()) return false;
     // Heroes and pets before the gem draws, which would take every gem there is.
     if (game_->engine().HasScene("6_Character") && (!OpenScene("6_Character") || !Heroes())) {
@@ -323,10 +328,6 @@ bool Bot::SpendRound() {
     // Draws may have brought a better weapon or artifacts.
     if (!OpenScene("5_Weapon") || !Weapons()) return false;
     if (!OpenScene("12_Artifact") || !Artifacts()) return false;
-    if (PlayTime() - last_mine_visit_ >= 15 * 60.0) {
-        if (!OpenScene("10_Mine") || !Mine()) return false;
-        last_mine_visit_ = PlayTime();
-    }
     if (!OpenScene("3_Lobby") || !LobbyClaims()) return false;
     return true;
 }
@@ -562,11 +563,19 @@ bool Bot::Shop() {
             if (got <= 0) break;
             n += got;
         }
-        Used("weapon_draw_gem", n);
-        n = 0;
         const inv::Slot worn = inv::Read(G(), 0);
         const bool maxed =
             !worn.empty() && worn.plus >= inv::Figures(R(), worn.index, worn.plus).cap;
+        // A maxed weapon is worth a single gem draw from what the ten-draw leaves.
+        if (n == 0 && maxed && G().gem >= policy_.gem_draws_from / 3) {
+            const int before = count();
+            draws->BUY_WEAPON_GEM();
+            if (!Step(kFrame)) return false;
+            CloseDrawResults();
+            n += std::max(0, drawn(before));
+        }
+        Used("weapon_draw_gem", n);
+        n = 0;
         for (int guard = 0; guard < 5 && policy_.gold_draws && maxed &&
                             Affords(draws->Price_Gold, G().gold, policy_.gold_share);
              ++guard) {
@@ -762,6 +771,9 @@ bool Bot::Mine() {
         ms->GetGem();
         if (G().gem > gems) Used("mine_collect");
     }
+    // The upgrades sit on the mine's second tab.
+    ms->BTN_T_Change(1);
+    if (!Step(kFrame)) return false;
     if (Mine_Shop* shop = Mine_Shop::instance) {
         int ups = 0;
         for (int guard = 0; guard < 60; ++guard) {
@@ -776,6 +788,7 @@ bool Bot::Mine() {
         }
         Used("mine_upgrade", ups);
     }
+    ms->BTN_T_Change(0);
     if (!mine->Mine_Active) {
         ms->tostart();
         if (mine->Mine_Active) Used("mine_start");
