@@ -240,9 +240,9 @@ void SlotsBuilder::Gear(GameObject* area, float top, UIEF_W_Script& fx) {
                            &p.UIOB_LOCK, &move);
     fx.Ani_e19_Adv_Item = move;
     p.Label_Name = &Name(B);
-    p.Label_Dam = &StatRow(B, "Label_Dam", T(526, "Damage"), 116.0f);
-    p.Label_Hp = &StatRow(B, "Label_Hp", T(528, "HP"), 156.0f);
-    p.Label_CriDam = &StatRow(B, "Label_CriDam", T(530, "Critical Damage"), 196.0f);
+    p.Label_Dam = &StatRow(B, "Label_Dam", T(526, "Damage"), 112.0f);
+    p.Label_Hp = &StatRow(B, "Label_Hp", T(528, "HP"), 148.0f);
+    p.Label_CriDam = &StatRow(B, "Label_CriDam", T(530, "Critical Damage"), 184.0f);
     INVEN_UI_EQ_19* pp = &p;
     p.BTN_EQUIP = &Action(
         B, "toequip_eq", T(2008, "Equip"), {kWidth - 236.0f, 232.0f}, {216.0f, 56.0f},
@@ -374,7 +374,9 @@ void SlotsBuilder::Tb(GameObject* area, float top, UIEF_W_Script& fx) {
     PlusAndHave(B, &p.Label_Plus, &p.Label_Have);
     p.Label_Dam = &StatRow(B, "Label_Dam", T(526, "Damage"), 116.0f);
     p.Label_Hp = &StatRow(B, "Label_Hp", T(528, "HP"), 156.0f);
-    p.Label_MaxLv = &Caption(B, "Label_MaxLv", "", {kTextX, 196.0f}, 260.0f);
+    // On the rarity row, right-aligned: the space under the stats belongs to the buttons.
+    p.Label_MaxLv = &Caption(B, "Label_MaxLv", "", {kWidth - 200.0f, 60.0f}, 180.0f);
+    p.Label_MaxLv->alignment = TextAlign::kRight;
     INVEN_UI_EQ_TB* pp = &p;
 
     Button& up = ui::AddButton(

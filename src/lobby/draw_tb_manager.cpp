@@ -136,9 +136,9 @@ void UI_TB_VIEW::SetUI() {
         SetText(row.Label_Persent, Percent(r.Get_Draw_Tb_Persent(s)));
         SetText(row.Label_No, "no." + std::to_string(index));
         if (row.Picture != nullptr) row.Picture->SetSprite(r.Get_Sprite_Name_Equipment(18, index));
-        if (row.Background != nullptr) row.Background->color = grade.WithAlpha(0.35f);
+        // A faint wash of the grade behind the ring, so the light texts stay readable.
+        if (row.Background != nullptr) row.Background->color = grade.WithAlpha(0.16f);
         if (row.Ring != nullptr) row.Ring->color = grade;
-        if (row.Label_No != nullptr) row.Label_No->color = grade;
     }
 }
 
