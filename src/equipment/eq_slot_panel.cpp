@@ -99,7 +99,7 @@ void EqSlotButton::Redraw() {
     for (Panel* f : Sprite_Flame) {
         if (f != nullptr) f->color = k.frame;
     }
-    SetText(Label_Lv, k.owned && k.level > 0 ? "+" + std::to_string(k.level) : "");
+    SetText(Label_Lv, k.owned && k.level > 0 ? Cat("+", k.level) : "");
     SetText(Label_Have, k.have > 0 ? std::to_string(k.have) : "");
     Show(UIOB_LOCK, !k.owned && k.lock_when_unowned);
     Show(UI_SELECT, k.selected);

@@ -77,6 +77,24 @@ class EqSlotButton : public Component {
 
 namespace eq_panel {
 
+// Texts built by appending their parts: the release compiler misreads a sum that starts with a
+// literal ("+" + std::to_string(n)) and warns about it.
+inline void Append(std::string& s, const std::string& part) {
+    s += part;
+}
+inline void Append(std::string& s, const char* part) {
+    s += part;
+}
+inline void Append(std::string& s, int part) {
+    s += std::to_string(part);
+}
+template <class... Parts>
+std::string Cat(const Parts&... parts) {
+    std::string s;
+    (Append(s, parts), ...);
+    return s;
+}
+
 void Show(GameObject* o, bool on);
 void SetText(Label* l, std::string text);
 void SetAlpha(GameObject* o, float alpha);

@@ -23,7 +23,7 @@ UiColor GearColour(const DataBaseScript& r, int i) {
 }
 
 std::string Percent(int v) {
-    return "+" + std::to_string(v) + "%";
+    return Cat("+", v, "%");
 }
 
 }  // namespace
@@ -77,7 +77,7 @@ void INVEN_UI_EQ_19::SetUI() {
     spdup = a.EQ_SPD_UP;
     tpup = a.EQ_TP_UP;
     const UiColor colour = GearColour(r, i);
-    SetText(Label_Name, "(no." + std::to_string(i) + ") " + r.Get_String_Advanturer_Grade(i));
+    SetText(Label_Name, Cat("(no.", i, ") ", r.Get_String_Advanturer_Grade(i)));
     if (Label_Name != nullptr) Label_Name->color = colour;
     for (Panel* f : Sprite_Flame) {
         if (f != nullptr) f->color = colour;

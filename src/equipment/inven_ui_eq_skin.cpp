@@ -119,7 +119,7 @@ void INVEN_UI_EQ_SKIN::SetUI() {
     for (Panel* p : Sprite_Flame) {
         if (p != nullptr) p->color = grade;
     }
-    SetText(Label_Plus, f.level > 0 ? "+" + std::to_string(f.level) : "");
+    SetText(Label_Plus, f.level > 0 ? Cat("+", f.level) : "");
     SetText(Label_Have, f.have > 0 ? std::to_string(f.have) : "");
     const std::string picture = r.Get_Sprite_Name_Equipment(EQ_TYPE, i);
     for (Sprite* s : {Sprite_EQ, Sprite_EQ_Upgrade}) {
@@ -127,14 +127,14 @@ void INVEN_UI_EQ_SKIN::SetUI() {
         s->SetSprite(picture);
         s->color = f.owned ? UiColor{} : kGreyPicture;
     }
-    SetText(Label_Dam, "+" + std::to_string(f.damage_percent) + "%");
-    SetText(Label_Spd, "+" + std::to_string(f.speed_percent) + "%");
-    SetText(Label_CriDam, "+" + std::to_string(f.critical_damage));
-    SetText(Label_Passive, f.passive_bonus > 0 ? "+" + std::to_string(f.passive) + "([99FF66]+" +
-                                                     std::to_string(f.passive_bonus) + "[-])"
-                                               : "+" + std::to_string(f.passive));
-    SetText(Label_Price, std::to_string(f.have) + " / " + std::to_string(f.price));
-    SetText(Label_MaxLv, "MAX LV : " + std::to_string(f.cap));
+    SetText(Label_Dam, Cat("+", f.damage_percent, "%"));
+    SetText(Label_Spd, Cat("+", f.speed_percent, "%"));
+    SetText(Label_CriDam, Cat("+", f.critical_damage));
+    SetText(Label_Passive, f.passive_bonus > 0
+                               ? Cat("+", f.passive, "([99FF66]+", f.passive_bonus, "[-])")
+                               : Cat("+", f.passive));
+    SetText(Label_Price, Cat(f.have, " / ", f.price));
+    SetText(Label_MaxLv, Cat("MAX LV : ", f.cap));
     SetAlpha(BTN_UPGRADE, f.have < f.price ? kUnaffordable : 1.0f);
     SetAlpha(BTN_BREAK, f.have <= 0 ? kUnaffordable : 1.0f);
     SetAlpha(BTN_BREAK_ALL, f.have <= 0 ? kUnaffordable : 1.0f);

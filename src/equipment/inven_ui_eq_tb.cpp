@@ -113,23 +113,21 @@ void INVEN_UI_EQ_TB::SetUI() {
     for (Panel* p : Sprite_Flame) {
         if (p != nullptr) p->color = grade;
     }
-    SetText(Label_Plus, f.owned ? "+" + std::to_string(f.level) : "");
+    SetText(Label_Plus, f.owned ? Cat("+", f.level) : "");
     SetText(Label_Have, f.have > 0 ? std::to_string(f.have) : "");
     if (Sprite_EQ != nullptr) {
         Sprite_EQ->SetSprite(r.Get_Sprite_Name_Equipment(EQ_TYPE, i));
         Sprite_EQ->color = f.owned ? UiColor{} : kGreyPicture;
     }
-    if (Sprite_Merge_From != nullptr) Sprite_Merge_From->SetSprite("tb_" + std::to_string(i));
-    if (Sprite_Merge_To != nullptr) Sprite_Merge_To->SetSprite("tb_" + std::to_string(i + 1));
-    SetText(Label_Dam, "+" + std::to_string(f.damage_percent) + "%");
-    SetText(Label_Hp, f.attack_bonus > 0 ? "+" + std::to_string(f.attack) + "([99FF66]+" +
-                                               std::to_string(f.attack_bonus) + "[-])"
-                                         : "+" + std::to_string(f.attack));
+    if (Sprite_Merge_From != nullptr) Sprite_Merge_From->SetSprite(Cat("tb_", i));
+    if (Sprite_Merge_To != nullptr) Sprite_Merge_To->SetSprite(Cat("tb_", i + 1));
+    SetText(Label_Dam, Cat("+", f.damage_percent, "%"));
+    SetText(Label_Hp, f.attack_bonus > 0 ? Cat("+", f.attack, "([99FF66]+", f.attack_bonus, "[-])")
+                                         : Cat("+", f.attack));
     SetText(Label_Price, r.Get_String_Number_Gold(f.price));
-    SetText(Label_MaxLv, "MAX LV : " + std::to_string(f.cap));
+    SetText(Label_MaxLv, Cat("MAX LV : ", f.cap));
     const bool few = f.have < f.merge;
-    SetText(Label_Merge, std::string(few ? "[FF4D4D]" : "[99FF66]") + std::to_string(f.have) +
-                             " / " + std::to_string(f.merge) + "[-]");
+    SetText(Label_Merge, Cat(few ? "[FF4D4D]" : "[99FF66]", f.have, " / ", f.merge, "[-]"));
     SetAlpha(BTN_UPGRADE, f.price > record().gold ? kUnaffordable : 1.0f);
     SetAlpha(BTN_MERGE, few ? kUnaffordable : 1.0f);
     SetAlpha(BTN_BREAK, f.have <= 0 ? kUnaffordable : 1.0f);

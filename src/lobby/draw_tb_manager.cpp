@@ -50,6 +50,19 @@ SocialManager* Social(Engine& engine) {
     return Singleton<SocialManager>::Instance(engine);
 }
 
+// Built by appending: the release compiler misreads a sum that starts with a literal.
+std::string Cat(const char* a, int32_t n) {
+    std::string s = a;
+    s += std::to_string(n);
+    return s;
+}
+std::string Cat(int32_t a, const char* b, int32_t c) {
+    std::string s = std::to_string(a);
+    s += b;
+    s += std::to_string(c);
+    return s;
+}
+
 // "40%", or "2.5%" for a chance with a fraction.
 std::string Percent(float p) {
     char buf[32];
@@ -126,15 +139,15 @@ void UI_TB_VIEW::SetUI() {
                              ? std::clamp(static_cast<float>(E) / static_cast<float>(N), 0.0f, 1.0f)
                              : 0.0f;
     }
-    SetText(Label_Draw_Lv, top ? "Level MAX" : "Level " + std::to_string(L));
-    SetText(Label_Draw_Exp, top ? "" : std::to_string(E) + " / " + std::to_string(N));
+    SetText(Label_Draw_Lv, top ? "Level MAX" : Cat("Level ", L));
+    SetText(Label_Draw_Exp, top ? "" : Cat(E, " / ", N));
     for (int s = 1; s <= 6; ++s) {
         Row& row = Rows[static_cast<size_t>(s - 1)];
         const int32_t index = r.Get_TB_INDEX_By_Rare(s, std::clamp(L, 0, r.Max_Draw_Lv_Tb()));
         const ColorRgba c = r.Get_Color_Star(r.Get_Rare_Equipments(18, index));
         const UiColor grade{c.r, c.g, c.b, 1.0f};
         SetText(row.Label_Persent, Percent(r.Get_Draw_Tb_Persent(s)));
-        SetText(row.Label_No, "no." + std::to_string(index));
+        SetText(row.Label_No, Cat("no.", index));
         if (row.Picture != nullptr) row.Picture->SetSprite(r.Get_Sprite_Name_Equipment(18, index));
         // A faint wash of the grade behind the ring, so the light texts stay readable.
         if (row.Background != nullptr) row.Background->color = grade.WithAlpha(0.16f);
