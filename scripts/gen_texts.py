@@ -431,9 +431,9 @@ TEXTS = r"""
 3110|Nothing is given back.|돌려받는 것은 없습니다.|見返りはありません。|不会返还任何东西。|不會返還任何東西。|Rien n'est rendu.|No devuelve nada.|Es gibt nichts zurück.|Nada é devolvido.|Ничего не возвращается.
 3111|New totem!|새 토템!|新しいトーテム！|新图腾！|新圖騰！|Nouveau totem !|¡Nuevo tótem!|Neues Totem!|Novo totem!|Новый тотем!
 3112|Totem draw|토템 뽑기|トーテムガチャ|图腾抽取|圖騰抽取|Tirage de totems|Sorteo de tótems|Totem-Ziehung|Sorteio de totens|Призыв тотемов
-3113|Free draw|무료 뽑기|無料ガチャ|免费抽取|免費抽取|Tirage gratuit|Sorteo gratis|Gratis ziehen|Sorteio grátis|Бесплатный призыв
-3114|Free draw x10|무료 10회 뽑기|無料10連|免费十连抽|免費十連抽|Tirage gratuit x10|Sorteo gratis x10|Gratis ziehen x10|Sorteio grátis x10|Бесплатный призыв x10
-3115|Draw x1|1회 뽑기|1回引く|单抽|單抽|Tirage x1|Sorteo x1|Ziehen x1|Sortear x1|Призыв x1
+3113|Free draw|무료 뽑기|無料ガチャ|免费抽取|免費抽取|Tirage gratuit|Invocar gratis|Gratis ziehen|Sorteio grátis|Бесплатный призыв
+3114|Free draw x10|무료 10회 뽑기|無料10連|免费十连抽|免費十連抽|Tirage gratuit x10|Invocar gratis x10|10x gratis ziehen|Sorteio grátis x10|Бесплатный призыв x10
+3115|Draw x1|1회 뽑기|1回ガチャ|单抽|單抽|Tirage x1|Invocar x1|1x ziehen|Sorteio x1|Призыв x1
 3020|Mushroom Lord|버섯 군주|キノコの王|蘑菇领主|蘑菇領主|Seigneur champignon|Señor de los hongos|Pilzfürst|Senhor dos Cogumelos|Грибной владыка
 3021|Dire Wolf|다이어 울프|ダイアウルフ|恐狼|恐狼|Loup terrible|Lobo terrible|Schreckenswolf|Lobo Terrível|Лютый волк
 3022|Lich|리치|リッチ|巫妖|巫妖|Liche|Liche|Lich|Lich|Лич
