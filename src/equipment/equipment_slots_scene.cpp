@@ -295,16 +295,26 @@ void SlotsBuilder::Charms(GameObject* area, float top) {
         Panel& page = AddPanel(e, area, "INVEN_TAPS_" + std::to_string(n), Panel::Style::kNone,
                                Anchor::kStretch, {}, {});
         p.INVEN_TAPS.push_back(&page.object());
-        for (int k = 0; k < INVEN_UI_EQ_13::kPerPage; ++k) {
-            const int index = n * INVEN_UI_EQ_13::kPerPage + k + 1;
-            auto& b = Slot<BTN_13>(&page.object(), area, "toselect_eq", index, k, tabs_top + 72.0f);
-            // The button keeps its place on the page; the page adds its offset.
-            b.Index_This = k + 1;
-            b.Plus_Index = n * INVEN_UI_EQ_13::kPerPage;
-            p.DIV_INVENS.push_back(&b);
-        }
         if (n > 0) page.object().SetActive(false);
     }
+    // Three hundred slots would make this the heaviest screen of the game; a page's slots
+    // are built the first time it is shown.
+    Engine* engine = &e;
+    INVEN_UI_EQ_13* panel = &p;
+    const float slots_top = tabs_top + 72.0f;
+    p.MakePage = [engine, panel, area, slots_top](int n) {
+        static const TextLookup kNoTexts;
+        SlotsBuilder b{*engine, kNoTexts};
+        GameObject* page = panel->INVEN_TAPS[static_cast<size_t>(n)];
+        for (int k = 0; k < INVEN_UI_EQ_13::kPerPage; ++k) {
+            const int index = n * INVEN_UI_EQ_13::kPerPage + k + 1;
+            auto& slot = b.Slot<BTN_13>(page, area, "toselect_eq", index, k, slots_top);
+            // The button keeps its place on the page; the page adds its offset.
+            slot.Index_This = k + 1;
+            slot.Plus_Index = n * INVEN_UI_EQ_13::kPerPage;
+            panel->DIV_INVENS.push_back(&slot);
+        }
+    };
 }
 
 void SlotsBuilder::Skins(GameObject* area, float top, UIEF_W_Script& fx) {

@@ -56,6 +56,12 @@ void INVEN_UI_EQ_13::totap(int n) {
 }
 
 void INVEN_UI_EQ_13::SetTaps() {
+    built_.resize(INVEN_TAPS.size(), false);
+    if (State_Tap >= 0 && static_cast<size_t>(State_Tap) < built_.size() && MakePage &&
+        !built_[static_cast<size_t>(State_Tap)]) {
+        built_[static_cast<size_t>(State_Tap)] = true;
+        MakePage(State_Tap);
+    }
     for (size_t p = 0; p < INVEN_TAPS.size(); ++p) {
         const bool on = static_cast<int>(p) == State_Tap;
         Show(INVEN_TAPS[p], on);

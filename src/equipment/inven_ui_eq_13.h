@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "equipment/eq_slot_panel.h"
@@ -34,6 +35,8 @@ class INVEN_UI_EQ_13 : public EqPanelBase, public ScreenSingleton<INVEN_UI_EQ_13
     std::vector<GameObject*> INVEN_TAPS;  // the pages of the list
     std::vector<Sprite*> Sprite_Taps;     // their tabs
     std::vector<EqSlotButton*> DIV_INVENS;
+    // Builds the slots of page n; each page is built once, the first time it is shown.
+    std::function<void(int)> MakePage;
 
     INVEN_UI_EQ_13();
     void Awake() override;
@@ -48,6 +51,7 @@ class INVEN_UI_EQ_13 : public EqPanelBase, public ScreenSingleton<INVEN_UI_EQ_13
 
   private:
     void RedrawButtons();
+    std::vector<bool> built_;
 };
 
 // A charm slot: its index is the page offset plus its place on the page.
