@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -7,6 +8,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "app/commands.h"
 #include "app/game_data_access.h"
@@ -61,7 +63,20 @@ constexpr const char* kSystems[] = {
     "hero_choose",
     "pet_buy",
     "pet_choose",
+    "charm_won",
+    "gear_equip",
+    "tb_draw",
+    "tb_equip",
+    "tb_upgrade",
+    "tb_merge",
+    "skin_equip",
+    "skin_upgrade",
+    "skin_break",
 };
+
+// Systems a new record cannot reach: nothing in the game grants a skin, so the skin panel
+// only ever works on a record edited elsewhere. Listed apart, not as unused.
+constexpr const char* kWithoutSource[] = {"skin_equip", "skin_upgrade", "skin_break"};
 
 std::string Fixed(double v, int digits) {
     char buffer[64];
@@ -123,12 +138,22 @@ std::string Summary(const ProgressArgs& args, const ProgressReport& report) {
         out << "used_" << system << ": " << times;
         if (times > 0) out << " (first at " << Minutes(report.first_use.at(system)) << " min)";
         out << '\n';
-        if (times == 0) {
+        const bool sourceless =
+            std::find_if(std::begin(kWithoutSource), std::end(kWithoutSource), [&](const char* s) {
+                return std::string_view(s) == system;
+            }) != std::end(kWithoutSource);
+        if (times == 0 && !sourceless) {
             if (!unused.empty()) unused += ' ';
             unused += system;
         }
     }
     out << "unused: " << (unused.empty() ? "none" : unused) << '\n';
+    std::string sourceless;
+    for (const char* system : kWithoutSource) {
+        if (!sourceless.empty()) sourceless += ' ';
+        sourceless += system;
+    }
+    out << "without_source: " << sourceless << '\n';
     return out.str();
 }
 

@@ -15,16 +15,23 @@
 #include "battle/game_script.h"
 #include "battle/player_move_script.h"
 #include "battle/stage_results.h"
+#include "content/data_table_manager.h"
 #include "equipment/artifact_bag.h"
 #include "equipment/artifact_script.h"
 #include "equipment/artipact_shop.h"
 #include "equipment/character_roster.h"
 #include "equipment/character_script.h"
 #include "equipment/draw_weapon.h"
+#include "equipment/inven_ui_eq_19.h"
+#include "equipment/inven_ui_eq_skin.h"
+#include "equipment/inven_ui_eq_tb.h"
+#include "equipment/skin_bag.h"
+#include "equipment/tb_bag.h"
 #include "equipment/weapon_inventory.h"
 #include "equipment/weapon_script.h"
 #include "equipment/weapon_shop.h"
 #include "lobby/check_7.h"
+#include "lobby/draw_tb_manager.h"
 #include "lobby/item_shop_script.h"
 #include "lobby/lobby_script.h"
 #include "lobby/mine_script.h"
@@ -37,6 +44,7 @@
 #include "platform/engine/engine.h"
 #include "platform/prefs/preference_store.h"
 #include "rules/data_base_script.h"
+#include "rules/record_read.h"
 #include "services/clock/data_stream_tkrv.h"
 #include "services/clock/local_date_time.h"
 #include "services/effects/effect_manager.h"
@@ -55,6 +63,13 @@ constexpr double kFrame = 1.0 / 60.0;
 // Battle time is played out on the lobby's clock in frames this long: the mine makes at
 // most one unit a frame and its fastest interval is far longer.
 constexpr double kIdleFrame = 1.0;
+// A hero or pet up to this price is saved for: small purchases wait while it is.
+constexpr int64_t kHeroSavings = 1000;
+// The weapon screen's equipment tab and its panels.
+constexpr int kEquipmentTab = 1;
+constexpr int kSkinPanel = 0, kTbPanel = 1, kGearPanel = 3;
+// The item shop's page of the shop and the totem draw's tab on it.
+constexpr int kItemShopPage = 1, kTbDrawPage = 3;
 // The upgrade buttons lock for a moment after each press.
 constexpr double kPressGap = 0.3;
 // Runs between two visits of the spending screens (a lost run always leads to one).
@@ -71,6 +86,7 @@ struct Policy {
     int gem_draws_from = 900;  // gems held before a ten-draw is bought
     bool gold_draws = true;    // draws for gold when the weapon is at its cap
     bool buy_tickets = true;
+    int tb_gems_from = 150;     // gems held before one totem draw a visit is bought with them
     double retry_power = 1.05;  // power growth before a lost stage is tried again
     int session_minutes_min = 40, session_minutes_max = 80;
 };
@@ -84,6 +100,7 @@ Policy PolicyNamed(const std::string& name) {
         p.gem_draws_from = 2700;
         p.gold_draws = false;
         p.buy_tickets = false;
+        p.tb_gems_from = 900;
         p.retry_power = 1.15;
         p.session_minutes_min = 30;
         p.session_minutes_max = 60;
@@ -147,11 +164,21 @@ class Bot {
     void CloseDrawResults();
     GameData& G() { return data_->gameData; }
     const DataBaseScript& R() const { return *DataBaseScript::instance; }
+    // Gems beyond the savings for the next hero or pet, when that one is within reach.
+    int64_t SpareGems() {
+        const int64_t saving = cheapest_hero_ <= kHeroSavings ? cheapest_hero_ : 0;
+        return std::max<int64_t>(0, G().gem - saving);
+    }
     double PlayTime() const { return played_before_ + game_->engine().unscaledTime(); }
 
     // --- spending, one screen each; each returns false when the game has failed
     bool SpendRound();
+    uint64_t WeaponsHeld();
+    uint64_t ArtifactsHeld();
     bool Weapons();
+    bool Equipment();
+    bool ShowEquipment(int sub);
+    bool TbDraws();
     bool Shop();
     bool Artifacts();
     bool Mine();
@@ -178,6 +205,9 @@ class Bot {
     std::string failure_;
     int runs_ = 0;
     double last_mine_visit_ = -1e9;
+    // The cheapest hero or pet not owned at the last visit of their screen (0: not visited).
+    int64_t cheapest_hero_ = 1;
+    uint64_t artifacts_seen_ = 0;  // ArtifactsHeld() when the artifact screen was left
     std::vector<Track> tracks_{
         {"normal", 0, 0}, {"hard", 0, 1}, {"hell", 0, 2}, {"boss", 1, 0}, {"adventure", 2, 0}};
 };
@@ -319,17 +349,62 @@ bool Bot::SpendRound() {
         if (!OpenScene("10_Mine") || !Mine()) return false;
         last_mine_visit_ = PlayTime();
     }
-    if (!OpenScene("5_Weapon") || !Weapons()) return false;
-    // Heroes and pets before the gem draws, which would take every gem there is.
-    if (game_->engine().HasScene("6_Character") && (!OpenScene("6_Character") || !Heroes())) {
+    // Heroes and pets before the gem tracks and draws, which would take every gem there is;
+    // a screen with nothing affordable on it is not worth the visit.
+    if (game_->engine().HasScene("6_Character") &&
+        Affords(cheapest_hero_, G().gem, policy_.gem_share) &&
+        (!OpenScene("6_Character") || !Heroes())) {
         return false;
     }
-    if (!OpenScene("4_Shop") || !Shop()) return false;
-    // Draws may have brought a better weapon or artifacts.
     if (!OpenScene("5_Weapon") || !Weapons()) return false;
-    if (!OpenScene("12_Artifact") || !Artifacts()) return false;
+    const uint64_t weapons = WeaponsHeld();
+    if (!OpenScene("4_Shop") || !Shop()) return false;
+    // Draws may have brought a better weapon, a totem or artifacts.
+    if (WeaponsHeld() != weapons && (!OpenScene("5_Weapon") || !Weapons())) return false;
+    if (ArtifactsHeld() != artifacts_seen_ && (!OpenScene("12_Artifact") || !Artifacts())) {
+        return false;
+    }
     if (!OpenScene("3_Lobby") || !LobbyClaims()) return false;
     return true;
+}
+
+// What the weapon screen works on, as one number: the weapons, the totems, the gold and
+// the gem and boss-coin balances. Unchanged, a second look finds nothing new to do.
+uint64_t Bot::WeaponsHeld() {
+    uint64_t h = 1469598103934665603ULL;
+    auto mix = [&h](int64_t v) { h = (h ^ static_cast<uint64_t>(v)) * 1099511628211ULL; };
+    for (int s = 0; s < inv::kSlots; ++s) {
+        const inv::Slot w = inv::Read(G(), s);
+        mix(w.index);
+        mix(w.plus);
+    }
+    for (int i = 1; i <= R().MAX_INDEX_TB; ++i) {
+        mix(record_read::At(G().Eq_13_Tb_Bool, i));
+        mix(record_read::At(G().Eq_13_Tb_Have, i));
+    }
+    mix(G().gold);
+    mix(G().gem);
+    mix(G().coin_boss);
+    return h;
+}
+
+// The same for the artifact screen: the bag, the worn ones and the keys.
+uint64_t Bot::ArtifactsHeld() {
+    uint64_t h = 1469598103934665603ULL;
+    auto mix = [&h](int64_t v) { h = (h ^ static_cast<uint64_t>(v)) * 1099511628211ULL; };
+    for (int k = 0; k < 60; ++k) {
+        const bag::Slot a = bag::Bag(G(), k);
+        mix(a.index);
+        mix(a.level);
+    }
+    for (int j = 0; j < 3; ++j) {
+        const bag::Slot a = bag::Worn(G(), j);
+        mix(a.index);
+        mix(a.level);
+    }
+    mix(G().s_key);
+    mix(G().g_key);
+    return h;
 }
 
 bool Bot::Weapons() {
@@ -402,9 +477,10 @@ bool Bot::Weapons() {
         if (ws->WS_S_SELL_STATE == 1) ws->tox();
     }
     Used("weapon_break", broken);
+    if (!Equipment()) return false;
 
-    // Gold: the cheapest of the weapon's next level and the armor pieces' first.
-    int weapon_ups = 0;
+    // Gold: the cheapest of the weapon's next level, the armor pieces' and the worn totem's.
+    int weapon_ups = 0, tb_ups = 0;
     std::array<int, inv::kArmorPieces> armor_ups{};
     for (int guard = 0; guard < 2000; ++guard) {
         const inv::Slot w = inv::Read(G(), 0);
@@ -424,9 +500,22 @@ bool Bot::Weapons() {
                 choice = n;
             }
         }
+        INVEN_UI_EQ_TB* tb = INVEN_UI_EQ_TB::instance;
+        if (tb != nullptr && G().Equiped_13_Tb > 0) {
+            const tb_bag::Figures t = tb_bag::Read(G(), r, G().Equiped_13_Tb);
+            if (t.owned && t.level < t.cap && t.price > 0 && t.price < best_price) {
+                best_price = t.price;
+                choice = -3;
+            }
+        }
         if (choice == -2 || !Affords(best_price, G().gold, policy_.gold_share)) break;
         const int64_t gold_before = G().gold;
-        if (choice == -1) {
+        if (choice == -3) {
+            tb->toselect_18(G().Equiped_13_Tb);
+            tb->toupgrade_18();
+            if (G().gold >= gold_before) break;
+            ++tb_ups;
+        } else if (choice == -1) {
             ws->toupgrade_sword();
             if (!Wait(kPressGap, kPressGap)) return false;
             if (G().gold >= gold_before) break;
@@ -442,6 +531,7 @@ bool Bot::Weapons() {
     int armor = 0;
     for (int a : armor_ups) armor += a;
     Used("armor_upgrade", armor);
+    Used("tb_upgrade", tb_ups);
 
     // Gems and boss coins: the permanent upgrade tracks, cheapest first.
     for (const bool gems : {true, false}) {
@@ -462,8 +552,9 @@ bool Bot::Weapons() {
             }
             // Gems also buy draws: the tracks take a share of them.
             const int64_t have = gems ? G().gem : G().coin_boss;
-            const double share = gems ? policy_.gem_share * 0.5 : 1.0;
-            if (choice < 0 || !Affords(best_price, have, share)) break;
+            // Half the boss coins: the rest buys totem draws.
+            const double share = gems ? policy_.gem_share * 0.5 : 0.5;
+            if (choice < 0 || !Affords(best_price, gems ? SpareGems() : have, share)) break;
             if (gems) {
                 ws->Upgrade_Gem_Charm(choice);
             } else {
@@ -474,6 +565,156 @@ bool Bot::Weapons() {
         }
         Used(gems ? "gem_upgrade" : "boss_coin_upgrade", bought);
     }
+    return true;
+}
+
+// A panel of the weapon screen's equipment tab wakes the first time it is shown.
+bool Bot::ShowEquipment(int sub) {
+    Weapon_Script* ws = Weapon_Script::instance;
+    ws->SelectTap(kEquipmentTab);
+    ws->SelectTap_Equipment(sub);
+    return Step(kFrame);
+}
+
+// The equipment panels of the weapon screen. Charms need nothing here: every one owned counts.
+bool Bot::Equipment() {
+    const DataBaseScript& r = R();
+    using record_read::At;
+    // Adventurer gear: the owned kit with the largest bonuses.
+    if (!ShowEquipment(kGearPanel)) return false;
+    if (INVEN_UI_EQ_19* gear = INVEN_UI_EQ_19::instance) {
+        auto worth = [&](int i) {
+            const Ref19Adv& a = record_read::Row(r.Tables().ref19Adv, i);
+            return a.EQ_DAM_UP + a.EQ_SPD_UP + a.EQ_TP_UP;
+        };
+        int best = 0, best_worth = -1;
+        for (int i = 1; i <= gear->MAX_INDEX; ++i) {
+            if (At(G().Bool_Advanturer, i) && worth(i) > best_worth)
+                best = i, best_worth = worth(i);
+        }
+        if (best > 0 && G().Now_Advanturer != best) {
+            gear->toselect_eq(best);
+            gear->toequip_eq();
+            if (G().Now_Advanturer == best) Used("gear_equip");
+        }
+    }
+    // Skins: wear the rarest owned, level it with its own spare copies; the spare copies of
+    // the others are worth nothing.
+    if (!ShowEquipment(kSkinPanel)) return false;
+    if (INVEN_UI_EQ_SKIN* skins = INVEN_UI_EQ_SKIN::instance) {
+        int best = 0;
+        skin_bag::Figures best_f;
+        for (int i = 1; i <= r.MAX_INDEX_SKIN; ++i) {
+            const skin_bag::Figures f = skin_bag::Read(G(), r, i);
+            if (!f.owned) continue;
+            if (best == 0 || f.rare > best_f.rare ||
+                (f.rare == best_f.rare && f.level > best_f.level)) {
+                best = i;
+                best_f = f;
+            }
+        }
+        if (best > 0) {
+            skins->toselect_eq(best);
+            if (G().Equiped_Skin != best) {
+                skins->toequip_eq();
+                if (G().Equiped_Skin == best) Used("skin_equip");
+            }
+            int ups = 0;
+            for (int guard = 0; guard < 50; ++guard) {
+                const skin_bag::Figures f = skin_bag::Read(G(), r, best);
+                if (f.level >= f.cap || f.have < f.price) break;
+                skins->toupgrade_eq();
+                if (skin_bag::Read(G(), r, best).level <= f.level) break;
+                ++ups;
+            }
+            Used("skin_upgrade", ups);
+            int broken = 0;
+            for (int i = 1; i <= r.MAX_INDEX_SKIN; ++i) {
+                const skin_bag::Figures f = skin_bag::Read(G(), r, i);
+                if (i == best || !f.owned || f.have <= 0) continue;
+                skins->toselect_eq(i);
+                skins->tobreak_eq_all();
+                broken += f.have - skin_bag::Read(G(), r, i).have;
+            }
+            Used("skin_break", broken);
+        }
+    }
+    // Totems: five spare copies become one of the next, from the bottom up so the merges
+    // climb; then the highest owned is worn (its level is bought with the gold).
+    if (!ShowEquipment(kTbPanel)) return false;
+    if (INVEN_UI_EQ_TB* tb = INVEN_UI_EQ_TB::instance) {
+        int merges = 0;
+        for (int i = 1; i < r.MAX_INDEX_TB; ++i) {
+            const tb_bag::Figures f = tb_bag::Read(G(), r, i);
+            if (!f.owned || !f.mergeable || f.merge <= 0 || f.have < f.merge) continue;
+            tb->toselect_18(i);
+            tb->tomerge_18();
+            const int made = (f.have - tb_bag::Read(G(), r, i).have) / f.merge;
+            merges += made;
+        }
+        Used("tb_merge", merges);
+        int best = 0;
+        for (int i = r.MAX_INDEX_TB; i >= 1 && best == 0; --i) {
+            if (tb_bag::Read(G(), r, i).owned) best = i;
+        }
+        if (best > 0 && G().Equiped_13_Tb != best) {
+            tb->toselect_18(best);
+            tb->toequip_18();
+            if (G().Equiped_13_Tb == best) Used("tb_equip");
+        }
+    }
+    // Back on the weapon tab, where the upgrades are pressed.
+    Weapon_Script::instance->SelectTap(0);
+    return Step(kFrame);
+}
+
+// Totem draws in the item shop: boss coins beyond what their upgrade tracks want, and gems
+// once the weapon draws have had theirs.
+bool Bot::TbDraws() {
+    // The draw sits on the item shop's last page, which wakes when first shown.
+    if (Shop_Script* shop = Shop_Script::instance) {
+        shop->SelectTopBtn(kItemShopPage);
+        shop->totap_1_itemshop(kTbDrawPage);
+        if (!Step(kFrame)) return false;
+    }
+    Draw_Tb_Manager* draws = Draw_Tb_Manager::instance;
+    if (draws == nullptr) return true;
+    int n = 0;
+    auto totems = [&] {
+        int64_t c = 0;
+        for (int i = 1; i <= R().MAX_INDEX_TB; ++i) {
+            const tb_bag::Figures f = tb_bag::Read(G(), R(), i);
+            c += f.owned ? 1 + f.have : 0;
+        }
+        return c;
+    };
+    bool gem_draw_left = true;
+    for (int guard = 0; guard < 20; ++guard) {
+        const bool coins_ten = G().coin_boss >= draws->Price_buy_tb_pupple_gem[2];
+        const bool coins_one = G().coin_boss >= 2 * draws->Price_buy_tb_pupple_gem[1];
+        const bool gems_one = gem_draw_left && SpareGems() >= policy_.tb_gems_from &&
+                              G().gem >= draws->Price_buy_tb_gem[1];
+        if (!coins_ten && !coins_one) gem_draw_left = false;
+        if (!coins_ten && !coins_one && !gems_one) break;
+        const int64_t before = totems();
+        // The draw asks for the games service first; signing in takes a frame.
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            if (coins_ten) {
+                draws->tobuy_tb_mat(2);
+            } else if (coins_one) {
+                draws->tobuy_tb_mat(1);
+            } else {
+                draws->tobuy_tb_gem(1);
+            }
+            if (!Step(kFrame)) return false;
+            CloseDrawResults();
+            if (totems() != before) break;
+        }
+        const int64_t got = totems() - before;
+        if (got <= 0) break;
+        n += static_cast<int>(got);
+    }
+    Used("tb_draw", n);
     return true;
 }
 
@@ -495,7 +736,7 @@ bool Bot::Shop() {
             if (G().TOTAL_VIEW_ADS > views) Used("shop_offer");
         }
         if (policy_.buy_tickets && G().Ticket_BossRaid == 0 && G().ClearStage > 9 &&
-            G().gem >= 1000) {
+            SpareGems() >= 2 * ItemShop_Script::kTicketGems) {
             const int before = G().Ticket_BossRaid;
             items->BUY_TICKET_GEM();
             if (G().Ticket_BossRaid > before) Used("ticket_buy");
@@ -554,7 +795,7 @@ bool Bot::Shop() {
         }
         Used("weapon_draw_scroll", n);
         n = 0;
-        for (int guard = 0; guard < 5 && G().gem >= policy_.gem_draws_from; ++guard) {
+        for (int guard = 0; guard < 5 && SpareGems() >= policy_.gem_draws_from; ++guard) {
             const int before = count();
             draws->BUY_WEAPON_GEM_10X();
             if (!Step(kFrame)) return false;
@@ -567,7 +808,7 @@ bool Bot::Shop() {
         const bool maxed =
             !worn.empty() && worn.plus >= inv::Figures(R(), worn.index, worn.plus).cap;
         // A maxed weapon is worth a single gem draw from what the ten-draw leaves.
-        if (n == 0 && maxed && G().gem >= policy_.gem_draws_from / 3) {
+        if (n == 0 && maxed && SpareGems() >= policy_.gem_draws_from / 3) {
             const int before = count();
             draws->BUY_WEAPON_GEM();
             if (!Step(kFrame)) return false;
@@ -589,6 +830,7 @@ bool Bot::Shop() {
         }
         Used("weapon_draw_gold", n);
     }
+    if (!TbDraws()) return false;
     if (Artipact_Shop* arts = Artipact_Shop::instance) {
         int worn = 0;
         for (int j = 0; j < 3; ++j) worn += bag::Worn(G(), j).empty() ? 0 : 1;
@@ -691,6 +933,7 @@ bool Bot::Artifacts() {
         if (as->Artifact_State == 1) as->tox();
     }
     Used("artifact_break", broken);
+    artifacts_seen_ = ArtifactsHeld();
     return true;
 }
 
@@ -738,6 +981,19 @@ bool Bot::Heroes() {
     }
     Used("hero_buy", hero_buys);
     Used("pet_buy", pet_buys);
+    cheapest_hero_ = std::numeric_limits<int64_t>::max();
+    for (int h = 0; h < roster::kHeroes; ++h) {
+        const int price = cs->Char_Price[static_cast<size_t>(h)];
+        if (roster::IsHero(h) && !roster::OwnsHero(G(), h) && price > 0) {
+            cheapest_hero_ = std::min<int64_t>(cheapest_hero_, price);
+        }
+    }
+    for (int p = 1; p < roster::kPets; ++p) {
+        const int price = R().Get_Data_Pet(p)[0];
+        if (roster::IsPet(p) && !roster::OwnsPet(G(), p) && price > 0) {
+            cheapest_hero_ = std::min<int64_t>(cheapest_hero_, price);
+        }
+    }
     int hero = -1, pet = -1, hero_price = -1, pet_price = -1;
     for (int h = 0; h < roster::kHeroes; ++h) {
         const int price = cs->Char_Price[static_cast<size_t>(h)];
@@ -914,6 +1170,10 @@ bool Bot::Fight(Track& track, int stage) {
     loot.GET_GOLD = setup.hero.GET_GOLD;
     loot.event_on = game_->store().GetInt("EVENT1") == 1;
     ++runs_;
+    const auto charms = [&] {
+        return std::count(G().EQ_Charm_Bool.begin(), G().EQ_Charm_Bool.end(), true);
+    };
+    const auto charms_before = charms();
     // The screens save after every change, so the record in memory is the stored one the
     // settlement expects.
     if (!SettleSimulatedRun(*data_, loot, r.cleared, r.POTION, rules.MAX_HAVE_GOLD)) {
@@ -928,6 +1188,8 @@ bool Bot::Fight(Track& track, int stage) {
         ++track.losses;
     }
     Used(std::string(track.name) + (r.cleared ? "_clear" : "_loss"));
+    // A charm won counts at once: nothing to wear.
+    Used("charm_won", static_cast<int>(charms() - charms_before));
     // The time of the battle and of the loading screens around it passes on the game's
     // clock: tickets come back and the mine digs.
     if (!Wait(r.game_seconds + 4.0, kIdleFrame)) return false;
