@@ -18,6 +18,19 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent
 LANGS = ["EN", "KO", "JP", "CN", "CN2", "FR", "SP", "GE", "PO", "RU"]
 
 NORMAL_STAGES = 300
+
+
+def normal_level(s):
+    """The monster level of normal stage s: the stage number plus a square term, because
+    a spending player's strength multiplies while monster stats only grow in step with the
+    level. With the stage number alone the bot cleared all 300 stages in four and a half hours
+    and never lost one; this puts stage 100 at level 766 and about an hour and a half in, and
+    the walls after stage 150 (content/README.md, the bot's curve)."""
+    return s + s * s // LEVEL_CURVE
+
+
+# The smaller, the steeper; 15 keeps every wait for a new clear before stage 100 short.
+LEVEL_CURVE = 15
 BOSS_STAGES = 30
 ADVENTURE_STAGES = 33
 
@@ -443,7 +456,7 @@ def main():
     stages = []
     for s in range(1, NORMAL_STAGES + 1):
         chapter = (s - 1) // 10
-        level = s
+        level = normal_level(s)
         size = min(90, 30 + s // 5)
         charm = s // 3 if s % 3 == 0 else 0
         chance = fmt(min(30.0, 10.0 + 2.0 * (s // 30))) if charm else "0"
@@ -596,7 +609,7 @@ def write_lineups(content):
            "# [normal N], [bossraid N], [adventure N]: level band and the monster templates",
            "# from content/monsters.ini in the order they stand, left to right.", ""]
     for s in range(1, NORMAL_STAGES + 1):
-        out += [f"[normal {s}]", f"name = Stage {s}", f"level = {s}",
+        out += [f"[normal {s}]", f"name = Stage {s}", f"level = {normal_level(s)}",
                 "monsters = " + " ".join(normal_lineup(s)), ""]
     for s in range(1, BOSS_STAGES + 1):
         fam = FAMILIES[(s - 1) % 5]

@@ -64,7 +64,7 @@ constexpr double kFrame = 1.0 / 60.0;
 // most one unit a frame and its fastest interval is far longer.
 constexpr double kIdleFrame = 1.0;
 // A hero or pet up to this price is saved for: small purchases wait while it is.
-constexpr int64_t kHeroSavings = 1000;
+constexpr int64_t kHeroSavings = 500;
 // The weapon screen's equipment tab and its panels.
 constexpr int kEquipmentTab = 1;
 constexpr int kSkinPanel = 0, kTbPanel = 1, kGearPanel = 3;
@@ -86,6 +86,7 @@ struct Policy {
     int gem_draws_from = 900;  // gems held before a ten-draw is bought
     bool gold_draws = true;    // draws for gold when the weapon is at its cap
     bool buy_tickets = true;
+    int gem_single_from = 200;  // gems held before a single draw for a maxed weapon
     int tb_gems_from = 150;     // gems held before one totem draw a visit is bought with them
     double retry_power = 1.05;  // power growth before a lost stage is tried again
     int session_minutes_min = 40, session_minutes_max = 80;
@@ -100,6 +101,7 @@ Policy PolicyNamed(const std::string& name) {
         p.gem_draws_from = 2700;
         p.gold_draws = false;
         p.buy_tickets = false;
+        p.gem_single_from = 900;
         p.tb_gems_from = 900;
         p.retry_power = 1.15;
         p.session_minutes_min = 30;
@@ -168,6 +170,10 @@ class Bot {
     int64_t SpareGems() {
         const int64_t saving = cheapest_hero_ <= kHeroSavings ? cheapest_hero_ : 0;
         return std::max<int64_t>(0, G().gem - saving);
+    }
+    bool WornMaxed() {
+        const inv::Slot w = inv::Read(G(), 0);
+        return !w.empty() && w.plus >= inv::Figures(R(), w.index, w.plus).cap;
     }
     double PlayTime() const { return played_before_ + game_->engine().unscaledTime(); }
 
@@ -554,7 +560,10 @@ bool Bot::Weapons() {
             const int64_t have = gems ? G().gem : G().coin_boss;
             // Half the boss coins: the rest buys totem draws.
             const double share = gems ? policy_.gem_share * 0.5 : 0.5;
-            if (choice < 0 || !Affords(best_price, gems ? SpareGems() : have, share)) break;
+            // A maxed weapon grows only by a gem draw: the tracks leave the gems for one.
+            const int64_t spare =
+                SpareGems() - (WornMaxed() ? int64_t{policy_.gem_single_from} : int64_t{0});
+            if (choice < 0 || !Affords(best_price, gems ? spare : have, share)) break;
             if (gems) {
                 ws->Upgrade_Gem_Charm(choice);
             } else {
@@ -778,13 +787,21 @@ bool Bot::Shop() {
             for (int s = 0; s < inv::kSlots; ++s) c += inv::Read(G(), s).empty() ? 0 : 1;
             return c;
         };
+        // Scrolls are drawn ten at a time; one by one only while the draw is sure to beat the
+        // worn weapon's grade or the worn weapon has nowhere left to grow.
+        const inv::Slot worn_now = inv::Read(G(), 0);
+        const inv::WeaponFigures worn_figures = inv::Figures(R(), worn_now.index, worn_now.plus);
+        const bool worn_maxed = worn_now.empty() || worn_now.plus >= worn_figures.cap;
         for (int grade = 4; grade >= 0; --grade) {
+            const bool singles = worn_maxed || grade + 1 > worn_figures.grade;
             for (int guard = 0; guard < 20 && ScrollOf(G(), grade) > 0; ++guard) {
                 const int before = count();
                 if (ScrollOf(G(), grade) >= 10) {
                     draws->BUY_WEAPON_SCROLL_10X(grade);
-                } else {
+                } else if (singles) {
                     draws->BUY_WEAPON_SCROLL(grade);
+                } else {
+                    break;
                 }
                 if (!Step(kFrame)) return false;
                 CloseDrawResults();
@@ -808,7 +825,7 @@ bool Bot::Shop() {
         const bool maxed =
             !worn.empty() && worn.plus >= inv::Figures(R(), worn.index, worn.plus).cap;
         // A maxed weapon is worth a single gem draw from what the ten-draw leaves.
-        if (n == 0 && maxed && SpareGems() >= policy_.gem_draws_from / 3) {
+        if (n == 0 && maxed && SpareGems() >= policy_.gem_single_from) {
             const int before = count();
             draws->BUY_WEAPON_GEM();
             if (!Step(kFrame)) return false;
@@ -1195,7 +1212,9 @@ bool Bot::Fight(Track& track, int stage) {
     if (!Wait(r.game_seconds + 4.0, kIdleFrame)) return false;
     Sample(std::string(track.name) + " " + std::to_string(stage) +
            (r.cleared ? " cleared" : " lost"));
-    return OpenScene("3_Lobby");
+    // The run was played beside the lobby, which stays: every screen the bot opens next
+    // reads the record afresh, the lobby's claims included.
+    return true;
 }
 
 bool Bot::Sweep(int stage) {

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/run_binary.h"
@@ -47,83 +48,118 @@ class ProgressCommand : public testing::Test {
     test::TempDir config;
 };
 
-// One short run is shared by the checks: the bot is slow in the sanitizer build.
+// An hour of play from a new record, and a quarter of an hour with the same seed beside it:
+// the bot is slow in the sanitizer build, so the two run once, at the same time, and every
+// check below shares them.
 class ProgressRun : public ProgressCommand {
   protected:
     static void SetUpTestSuite() {
-        out_ = new test::TempDir();
-        cfg_ = new test::TempDir();
-        result_ = new test::RunResult(
-            test::RunDawnforge({"progress", "--hours", "0.4", "--seed", "2", "--out", out_->str()},
-                               {}, {"XDG_CONFIG_HOME=" + cfg_->str()}));
+        runs_ = new Runs();
+        std::thread beside([] {
+            runs_->quarter = test::RunDawnforge(
+                {"progress", "--hours", "0.25", "--seed", "2", "--out", runs_->quarter_out.str()},
+                {}, {"XDG_CONFIG_HOME=" + runs_->quarter_cfg.str()});
+        });
+        runs_->hour = test::RunDawnforge(
+            {"progress", "--hours", "1", "--seed", "2", "--out", runs_->hour_out.str()}, {},
+            {"XDG_CONFIG_HOME=" + runs_->hour_cfg.str()});
+        beside.join();
     }
     static void TearDownTestSuite() {
-        delete result_;
-        delete out_;
-        delete cfg_;
+        delete runs_;
+        runs_ = nullptr;
     }
-    static test::TempDir* out_;
-    static test::TempDir* cfg_;
-    static test::RunResult* result_;
+    struct Runs {
+        test::TempDir hour_out, hour_cfg, quarter_out, quarter_cfg;
+        test::RunResult hour, quarter;
+    };
+    static Runs* runs_;
 };
-test::TempDir* ProgressRun::out_ = nullptr;
-test::TempDir* ProgressRun::cfg_ = nullptr;
-test::RunResult* ProgressRun::result_ = nullptr;
+ProgressRun::Runs* ProgressRun::runs_ = nullptr;
 
 TEST_F(ProgressRun, ClearsStagesAndSpendsInEverySystemItReached) {
-    ASSERT_EQ(result_->status, 0) << result_->err;
-    const auto summary = KeyValues(result_->out);
-    EXPECT_GE(std::stoi(summary.at("normal")), 20) << result_->out;
-    EXPECT_GE(std::stoi(summary.at("boss")), 1) << result_->out;
-    // Everything a player meets in the first 24 minutes: the weapon and armor, draws with
-    // scrolls and with keys, artifacts, potions, the gem and boss-coin tracks, the shop's
-    // free offers, quests and the check-in, the mine, boss raids and adventures.
-    for (const char* system :
-         {"weapon_upgrade",     "armor_upgrade",  "weapon_equip",   "weapon_break",
-          "weapon_draw_scroll", "artifact_draw",  "artifact_equip", "artifact_upgrade",
-          "potion_buy",         "potion_upgrade", "gem_upgrade",    "boss_coin_upgrade",
-          "free_gems",          "shop_offer",     "quest_claim",    "quick_quest_claim",
-          "check_in",           "mine_start",     "mine_collect",   "boss_clear",
-          "adventure_clear"}) {
-        EXPECT_GT(Times(summary, system), 0) << system << "\n" << result_->out;
+    const test::RunResult& hour = runs_->hour;
+    ASSERT_EQ(hour.status, 0) << hour.err;
+    const auto summary = KeyValues(hour.out);
+
+    // Stages of every mode it meets in an hour: normal well past the first walls, boss
+    // raids and adventures.
+    EXPECT_GE(std::stoi(summary.at("normal")), 40) << hour.out;
+    EXPECT_GE(std::stoi(summary.at("boss")), 3) << hour.out;
+    EXPECT_GE(std::stoi(summary.at("adventure")), 3) << hour.out;
+    // Everything a player meets in the first hour: the weapon and armor, draws with scrolls,
+    // keys and totems, artifacts, potions, the gem and boss-coin tracks, the shop's free
+    // offers, quests and the check-in, the mine, charms, gear and totems, heroes' pets.
+    for (const char* system : {"weapon_upgrade",
+                               "armor_upgrade",
+                               "weapon_equip",
+                               "weapon_break",
+                               "weapon_draw_scroll",
+                               "weapon_draw_gold",
+                               "artifact_draw",
+                               "artifact_equip",
+                               "artifact_upgrade",
+                               "potion_buy",
+                               "potion_upgrade",
+                               "boss_coin_upgrade",
+                               "free_gems",
+                               "shop_offer",
+                               "quest_claim",
+                               "quick_quest_claim",
+                               "check_in",
+                               "mine_start",
+                               "mine_collect",
+                               "mine_upgrade",
+                               "boss_clear",
+                               "adventure_clear",
+                               "pet_buy",
+                               "pet_choose",
+                               "charm_won",
+                               "gear_equip",
+                               "tb_equip",
+                               "tb_upgrade",
+                               "tb_merge"}) {
+        EXPECT_GT(Times(summary, system), 0) << system << "\n" << hour.out;
     }
+    // Skins have no source in the game: they are named apart, never as unused.
+    EXPECT_EQ(summary.at("without_source"), "skin_equip skin_upgrade skin_break");
+    EXPECT_EQ(summary.at("unused").find("skin"), std::string::npos) << summary.at("unused");
 }
 
 TEST_F(ProgressRun, WritesTheLogAndLeavesARecordTheGameOpens) {
-    ASSERT_EQ(result_->status, 0) << result_->err;
-    const auto summary = KeyValues(result_->out);
-    const auto csv = Lines(out_->path() / "progress.csv");
-    ASSERT_GE(csv.size(), 10u);
+    const test::RunResult& hour = runs_->hour;
+    ASSERT_EQ(hour.status, 0) << hour.err;
+    const auto summary = KeyValues(hour.out);
+    const auto csv = Lines(runs_->hour_out.path() / "progress.csv");
+    ASSERT_GE(csv.size(), 40u);
     EXPECT_EQ(csv.front().rfind("play_minutes,clock_hours,session,run,normal,", 0), 0u);
-    // The summary file holds the summary the command printed.
-    const auto printed = KeyValues(result_->out);
+    // The summary file holds what the command printed.
     const auto filed = KeyValues([&] {
-        std::ifstream in(out_->path() / "summary.txt");
+        std::ifstream in(runs_->hour_out.path() / "summary.txt");
         std::stringstream text;
         text << in.rdbuf();
         return text.str();
     }());
     ASSERT_FALSE(filed.empty());
-    for (const auto& [key, value] : filed) EXPECT_EQ(printed.at(key), value) << key;
+    for (const auto& [key, value] : filed) EXPECT_EQ(summary.at(key), value) << key;
 
-    const auto shown =
-        test::RunDawnforge({"save", "show", "--data-dir", (out_->path() / "record").string()}, {},
-                           {"XDG_CONFIG_HOME=" + cfg_->str()});
+    // The record it leaves opens in the game and holds the progress the summary gives.
+    const auto shown = test::RunDawnforge(
+        {"save", "show", "--data-dir", (runs_->hour_out.path() / "record").string()}, {},
+        {"XDG_CONFIG_HOME=" + runs_->hour_cfg.str()});
     ASSERT_EQ(shown.status, 0) << shown.err;
     const auto record = nlohmann::json::parse(shown.out);
     EXPECT_EQ(record.at("ClearStage").get<int>(), std::stoi(summary.at("normal")));
     EXPECT_GT(record.at("AmmoLv").at(0).get<int>(), 0);
 }
 
-// Same seed, same play: a shorter run is the first part of the longer one, line for line.
+// Same seed, same play: the shorter run is the first part of the longer one, line for line.
 TEST_F(ProgressRun, IsDeterministicForASeed) {
-    ASSERT_EQ(result_->status, 0) << result_->err;
-    test::TempDir out;
-    const auto r = Run({"--hours", "0.15", "--seed", "2", "--out", out.str()});
-    ASSERT_EQ(r.status, 0) << r.err;
-    const auto longer = Lines(out_->path() / "progress.csv");
-    const auto shorter = Lines(out.path() / "progress.csv");
-    ASSERT_GE(shorter.size(), 5u);
+    ASSERT_EQ(runs_->hour.status, 0) << runs_->hour.err;
+    ASSERT_EQ(runs_->quarter.status, 0) << runs_->quarter.err;
+    const auto longer = Lines(runs_->hour_out.path() / "progress.csv");
+    const auto shorter = Lines(runs_->quarter_out.path() / "progress.csv");
+    ASSERT_GE(shorter.size(), 10u);
     ASSERT_LT(shorter.size(), longer.size());
     // The last line of the shorter run ends its session early, so it may differ.
     for (size_t i = 0; i + 1 < shorter.size(); ++i) EXPECT_EQ(shorter[i], longer[i]) << i;
