@@ -84,11 +84,8 @@ SimulationResult SimulateStage(const GameContent& content, const SimulationSetup
     return result;
 }
 
-bool SettleSimulatedRun(DataManager& data, const StageRunLoot& loot, bool cleared, int potion,
+void SettleSimulatedRun(DataManager& data, const StageRunLoot& loot, bool cleared, int potion,
                         int max_gold) {
-    // The battle reloads the stored record before each step and saves after it; the record
-    // in memory is that stored one (the caller keeps it so), so the steps run on it in turn
-    // and one save at the end writes what the battle's last save writes.
     if (!cleared) {
         settlement::Defeat(data, loot);
     } else {
@@ -99,7 +96,6 @@ bool SettleSimulatedRun(DataManager& data, const StageRunLoot& loot, bool cleare
         settlement::Triple_Reward(data, loot, max_gold);
     }
     data.gameData.player_potion = potion;
-    return data.SaveData();
 }
 
 }  // namespace dawnforge
