@@ -315,7 +315,7 @@ def main():
             names.append((NAME_WEAPON + index, weapon_name(material, shape)))
             weapons.append([index, f"{material[2]} {shape[0]}", NAME_WEAPON + index, grade,
                             skill, damage, fmt(round(interval, 2)), fmt(round(reach, 2)),
-                            grade * 10, ""])
+                            grade * 10, shape[0].lower()])
     write(content, "csv_Weapon.csv",
           ["ID", "ITEM_NAME", "ITEM_NAME_int", "ITEM_RARITY", "ITME_TYPE", "ITEM_DAMAGE",
            "ITEM_ATSPEED", "ITEM_ATTACK_RANGE", "ITEM_PRICE", "ITEM_ETC"], weapons)
@@ -507,6 +507,11 @@ ROLE_STATS = {
 }
 
 
+# The language text of each boss's name, shown on its banner.
+BOSS_NAME_TEXTS = {"mushroom_lord": 3020, "dire_wolf": 3021, "lich": 3022, "fire_dragon": 3023,
+                   "ice_queen": 3024}
+
+
 def write_monsters(content):
     out = ["# Monster templates, written by scripts/gen_content.py: do not edit by hand.",
            "# Values are at level 0; the spawner scales HP, DAMAGE and Gold_Num by the stage",
@@ -539,7 +544,10 @@ def write_monsters(content):
                     f"PotionPersent = {potion}", f"attack = {attack}",
                     f"look = {look}   # {shape}",
                     f"color = {colour}",
-                    f"scale = {1.8 if boss else (1.4 if role == 'mid' else 1.0)}", ""]
+                    f"scale = {1.8 if boss else (1.4 if role == 'mid' else 1.0)}"]
+            if name in BOSS_NAME_TEXTS:
+                out.append(f"name_text = {BOSS_NAME_TEXTS[name]}")
+            out.append("")
     path = content / "monsters.ini"
     path.write_text("\n".join(out), encoding="utf-8", newline="\n")
     print(f"wrote {shown(path)}")

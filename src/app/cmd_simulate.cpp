@@ -133,6 +133,7 @@ int Simulate(const CommonOptions& common, const SimulateArgs& args) {
         loot.GET_SCROLL = r.GET_SCROLL;
         loot.KILL_ENEMY_NORMAL = r.KILL_ENEMY_NORMAL;
         loot.KILL_ENEMY_BOSS = r.KILL_ENEMY_BOSS;
+        loot.WEAPON_SKILL = r.WEAPON_SKILL;
         loot.GET_GOLD = setup.hero.GET_GOLD;
         loot.event_on = event_on;
         SettleSimulatedRun(data, loot, r.cleared, r.POTION, rules.MAX_HAVE_GOLD);

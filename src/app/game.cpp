@@ -9,6 +9,7 @@
 #include "content/content_paths.h"
 #include "equipment/artifact_scene.h"
 #include "equipment/book_scene.h"
+#include "equipment/character_scene.h"
 #include "equipment/draw_pages.h"
 #include "equipment/weapon_scene.h"
 #include "lobby/lobby_scene.h"
@@ -53,6 +54,7 @@ constexpr SceneEntry kScenes[] = {
          BuildItemShopScene(e, {BuildWeaponDraws, BuildArtifactDraws});
      }},
     {"5_Weapon", BuildWeaponScene},
+    {"6_Character", BuildCharacterScene},
     {"12_Artifact", BuildArtifactScene},
     {"13_Book", BuildBookScene},
     {"10_Mine", BuildMineScene},

@@ -42,6 +42,8 @@ class BattleContext {
     virtual void Add_GETGEM(int amount) = 0;
     virtual void Add_GETPUPPLE(int amount) = 0;
     virtual void Add_GET_SCROLL(int kind) = 0;
+    // The weapon's own skill went off (a level quest counts them).
+    virtual void Add_WEAPON_SKILL() = 0;
 
     // The hero's values that the enemies' rolls use.
     virtual int HeroCritical() const = 0;
@@ -56,6 +58,7 @@ class RunCounters : public BattleContext {
     int GETGOLD = 0, GETGEM = 0, GETPUPPLE = 0;
     std::array<int, 5> GET_SCROLL{};
     int KILL_ENEMY_NORMAL = 0, KILL_ENEMY_BOSS = 0;
+    int WEAPON_SKILL = 0;
     std::array<int, 3> shakes{};
     int last_monster_deaths = 0;
     Vec3 last_monster_position;
@@ -78,6 +81,7 @@ class RunCounters : public BattleContext {
     void Add_GET_SCROLL(int kind) override {
         if (kind >= 0 && kind < 5) ++GET_SCROLL[static_cast<size_t>(kind)];
     }
+    void Add_WEAPON_SKILL() override { ++WEAPON_SKILL; }
     int HeroCritical() const override { return CRITICAL; }
     int HeroCriticalDamage() const override { return CRITICAL_DAMAGE; }
     int HeroMagicFind() const override { return MAGICFIND; }

@@ -108,6 +108,7 @@ struct HudBuilder : ScreenBuilderBase<GameScript> {
     Option_InGame& options;
     Map_Generate& map;
     ComponentRef<PlayerMoveScript> hero_ref;
+    const GameContent* tables;
 
     HudBuilder(Engine& engine, const GameContent* content, const BattleHudParts& p)
         : ScreenBuilderBase<GameScript>{engine, &p.controller.object(), p.controller,
@@ -117,7 +118,8 @@ struct HudBuilder : ScreenBuilderBase<GameScript> {
           world(p.world),
           options(p.options),
           map(p.map),
-          hero_ref(p.hero.object().ref(), &p.hero) {}
+          hero_ref(p.hero.object().ref(), &p.hero),
+          tables(content) {}
 
     Label& Text(GameObject* parent, std::string name, std::string caption, Anchor a, Vec2 off,
                 Vec2 size, int font = Label::kBody, bool outline = true) {
@@ -223,6 +225,13 @@ struct HudBuilder : ScreenBuilderBase<GameScript> {
         banner.name = RefOf(name);
         banner.bar = RefOf(bar);
         banner.hp = RefOf(hp);
+        if (tables != nullptr) {
+            for (const auto& [key, m] : tables->monsters.monsters) {
+                if (m.BOSS_THIS && m.name_text > 0) {
+                    banner.names[m.name] = T(m.name_text, BossBanner::DisplayName(m.name).c_str());
+                }
+            }
+        }
     }
 
     void HealthBar(GameObject* Tp) {

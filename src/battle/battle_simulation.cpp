@@ -125,6 +125,7 @@ SimulationResult SimulateStage(const GameContent& content, const SimulationSetup
     result.GET_SCROLL = controller.GET_SCROLL;
     result.KILL_ENEMY_NORMAL = controller.KILL_ENEMY_NORMAL;
     result.KILL_ENEMY_BOSS = controller.KILL_ENEMY_BOSS;
+    result.WEAPON_SKILL = controller.WEAPON_SKILL;
     if (PlayerMoveScript* p = player.get()) result.POTION = p->POTION;
     result.game_seconds = engine.time();
     return result;

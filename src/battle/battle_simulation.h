@@ -26,6 +26,7 @@ struct SimulationResult {
     int GETGOLD = 0, GETGEM = 0, GETPUPPLE = 0;
     std::array<int, 5> GET_SCROLL{};
     int KILL_ENEMY_NORMAL = 0, KILL_ENEMY_BOSS = 0;
+    int WEAPON_SKILL = 0;
     int POTION = 0;  // potions the hero carries at the end
     double game_seconds = 0.0;
     uint64_t frames = 0;

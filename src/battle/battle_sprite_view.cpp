@@ -54,6 +54,10 @@ LookStyle StyleOfLook(const std::string& look, float scale) {
     } else if (look == "potion" || StartsWith(look, "cs_") || StartsWith(look, "eq_")) {
         s.size = {0.1f, 0.1f};
         s.order = 8;
+    } else if (StartsWith(look, "pet_")) {
+        // A pet floats at the hero's shoulder, a little smaller than he is, in front of him.
+        s.size = {0.18f, 0.18f};
+        s.order = 7;
     } else if (look == "hp_bar_enemy") {
         s.kind = LookStyle::Kind::kBar;
         s.size = {0.2f, 0.022f};

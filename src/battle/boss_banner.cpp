@@ -43,7 +43,10 @@ void BossBanner::OnDestroy() {
 
 void BossBanner::Appears(Enemy_Normal& boss) {
     boss_ = ComponentRef<Enemy_Normal>(boss.object().ref(), &boss);
-    if (Label* l = name.get()) l->SetText(DisplayName(boss.object().name()));
+    if (Label* l = name.get()) {
+        const auto it = names.find(boss.object().name());
+        l->SetText(it != names.end() ? it->second : DisplayName(boss.object().name()));
+    }
     if (GameObject* p = panel.get()) p->SetActive(true);
     Update();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "platform/engine/component.h"
@@ -21,6 +22,9 @@ class BossBanner : public Component {
     ComponentRef<Label> name;
     ComponentRef<ProgressBar> bar;
     ComponentRef<Label> hp;
+    // Shown names by template name, in the player's language; others are made from the
+    // template name.
+    std::map<std::string, std::string> names;
 
     void Awake() override;
     void OnDestroy() override;

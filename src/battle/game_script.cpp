@@ -241,7 +241,7 @@ void GameScript::Start() {
     Game_State_ = 0;
     GETGOLD = GETGEM = GETPUPPLE = 0;
     GET_SCROLL.fill(0);
-    KILL_ENEMY_NORMAL = KILL_ENEMY_BOSS = 0;
+    KILL_ENEMY_NORMAL = KILL_ENEMY_BOSS = WEAPON_SKILL = 0;
     CheckUI_Once_Auto();
     CheckUI_Once_Portion_Bar();
     RegisterRewardHandlers();

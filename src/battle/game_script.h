@@ -103,6 +103,7 @@ class GameScript : public Component, public ScreenSingleton<GameScript>, public 
     int GETGOLD = 0, GETGEM = 0, GETPUPPLE = 0;
     std::array<int, 5> GET_SCROLL{};
     int KILL_ENEMY_NORMAL = 0, KILL_ENEMY_BOSS = 0;
+    int WEAPON_SKILL = 0;  // weapon-skill triggers this run
     bool Bool_Drop_Charm = false;
     int GET_Charm_Index = 0;
     float Get_Charm_Persent = 0.0f;
@@ -166,6 +167,7 @@ class GameScript : public Component, public ScreenSingleton<GameScript>, public 
     void Death_Last_Monster_Pos(Vec3 position) override;
     void Add_KILL_ENEMY_NORMAL() override { ++KILL_ENEMY_NORMAL; }
     void Add_KILL_ENEMY_BOSS() override { ++KILL_ENEMY_BOSS; }
+    void Add_WEAPON_SKILL() override { ++WEAPON_SKILL; }
     void Add_GETGOLD(int amount) override { GETGOLD += amount; }
     void Add_GETGEM(int amount) override { GETGEM += amount; }
     void Add_GETPUPPLE(int amount) override { GETPUPPLE += amount; }

@@ -24,6 +24,7 @@
 #include "platform/ui/ui_builder.h"
 #include "rules/data_base_script.h"
 #include "services/effects/effect_manager.h"
+#include "services/effects/lobby_cha.h"
 #include "services/session/game_services.h"
 #include "services/session/state_manager.h"
 
@@ -98,14 +99,14 @@ void BuildEffects(Engine& e, BattleWorld& world, EffectManager& messages) {
     world.effects = &fx;
 }
 
-// The hero as the record has him: his combat values, skin and weapon.
+// The hero as the record has him: his combat values, the chosen hero's look and his weapon.
 void LoadHero(Engine& e, HeroStats& stats, FigureSpec& figure) {
     figure.kind = FigureKind::kHero;
     DataBaseScript* rules = DataBaseScript::instance;
     DataManager* data = Singleton<DataManager>::Instance(e);
     if (!rules || !data) return;
     stats = LoadHeroStats(*rules, data->gameData);
-    figure.index = data->gameData.Equiped_Skin;
+    figure.index = HeroAnimationSet(data->gameData.Equiped_Char);
     const auto& swords = data->gameData.Sword_Index;
     figure.weapon = swords.empty() ? 0 : swords[0];
 }

@@ -1,12 +1,15 @@
 #include "battle/hero_builder.h"
 
+#include "battle/battle_sprite.h"
 #include "battle/battle_templates.h"
 #include "battle/battle_world.h"
 #include "battle/gold_mag.h"
+#include "battle/item_pot.h"
 #include "content/game_content.h"
 #include "platform/engine/engine.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"
+#include "platform/ui/ui_system.h"
 
 namespace dawnforge {
 
@@ -22,6 +25,35 @@ PlayerMoveScript& CreateHero(Engine& engine, BattleWorld& world, const HeroStats
     p.stats = stats;
     return p;
 }
+
+namespace {
+
+// One figure per pet behind the hero's shoulder; Set_Petob shows the chosen one. Pet 0 is no
+// pet and has no figure; the pot pet breaks the pots it passes.
+constexpr int kPetFigures = 6;
+constexpr int kPotBreakingPet = 4;
+
+void AttachPets(GameObject& hero, int selected) {
+    GameObject& holder = hero.CreateChild("Set_Petob");
+    // Known to the widget tree as well, so tests and scripts find the pet by its path.
+    hero.engine().GetSystem<UiSystem>().Register(holder);
+    auto& set = holder.AddComponent<Set_Petob>();
+    set.Selected_Pet = selected;
+    for (int n = 0; n < kPetFigures; ++n) {
+        GameObject& pet = holder.CreateChild("Pet_" + std::to_string(n));
+        pet.transform().SetLocalPosition({-0.2f, 0.14f, 0.0f});
+        if (n > 0) pet.AddComponent<BattleSprite>().look = "pet_" + std::to_string(n);
+        if (n == kPotBreakingPet) {
+            auto& sensor = pet.AddComponent<CircleCollider2D>();
+            sensor.SetRadius(0.1f);
+            sensor.SetTrigger(true);
+            pet.AddComponent<Pet_PotBreaker>();
+        }
+        set.ob_pet.push_back(pet.ref());
+    }
+}
+
+}  // namespace
 
 void AttachHeroParts(PlayerMoveScript& p, BattleWorld& world, const BattleTemplates& templates) {
     GameObject& hero = p.object();
@@ -62,6 +94,8 @@ void AttachHeroParts(PlayerMoveScript& p, BattleWorld& world, const BattleTempla
     box_collider.SetSize({0.12f, 0.12f});
     box_collider.SetTrigger(true);
     item_box.AddComponent<Item_Box>().world = &world;
+
+    AttachPets(hero, p.stats.Selected_Pet);
 
     p.Bimob = templates.Bimob(world.content->attacks.hero_swing);
     for (size_t n = 0; n < p.Skillob.size(); ++n)

@@ -170,6 +170,7 @@ void PlayerMoveScript::AttackEnd() {
         engine().random().Range(0.0f, 100.0f) <= Weapon_Skill_Persent) {
         const size_t index = static_cast<size_t>(Weapon_Skill_Index);
         world->effects->Make_Skill_Ping(0, PingAt());
+        if (world->context) world->context->Add_WEAPON_SKILL();
         if (index < S_Skillob.size() && S_Skillob[index]) {
             GameObject* at = Bimpos.get();
             engine()

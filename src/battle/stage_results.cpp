@@ -84,6 +84,27 @@ void Draw_Skin(GameData& r) {
 void Upgrade(GameData& r) {
     Add(r.Quest_Daily_Value, 5, 1);
 }
+void Level_Quests(GameData& r, const StageRunLoot& loot, bool cleared) {
+    auto add = [&](size_t index, int64_t amount) {
+        if (index < r.stageClear.size() && amount > 0) {
+            r.stageClear[index] = Clamped(int64_t{r.stageClear[index]} + amount);
+        }
+    };
+    if (cleared) {
+        if (loot.Mode == 0 && loot.Difficlut >= 0 && loot.Difficlut <= 2) {
+            add(static_cast<size_t>(loot.Difficlut), 1);
+        }
+        if (loot.Mode == 1) add(7, 1);
+        if (loot.Mode == 2) add(9, 1);
+    }
+    add(3, loot.GETGOLD);
+    add(4, loot.KILL_ENEMY_BOSS);
+    add(5, loot.KILL_ENEMY_NORMAL);
+    int64_t treasures = loot.GETGEM;
+    for (int n : loot.GET_SCROLL) treasures += n;
+    add(6, treasures);
+    add(8, loot.WEAPON_SKILL);
+}
 }  // namespace tracking
 
 GameData* TrackingManager::Record() const {
@@ -146,6 +167,7 @@ void Defeat(DataManager& data, const StageRunLoot& loot) {
     data.Plus_Gem(loot.GETGEM);
     tracking::Kill_Enemy(data.gameData, loot.KILL_ENEMY_NORMAL);
     tracking::Kill_Enemy_Boss(data.gameData, loot.KILL_ENEMY_BOSS);
+    tracking::Level_Quests(data.gameData, loot, false);
 }
 
 void Clear(DataManager& data, const StageRunLoot& loot, int max_gold) {
@@ -168,6 +190,7 @@ void Clear(DataManager& data, const StageRunLoot& loot, int max_gold) {
         record.EQ_Charm_Bool[static_cast<size_t>(loot.GET_Charm_Index)] = true;
     }
     tracking::Clear_Mode(record, loot.Mode);
+    tracking::Level_Quests(record, loot, true);
 
     if (int32_t* best = Clear_Record_Of(record, loot.Mode, loot.Difficlut)) {
         if (loot.NowStage >= *best) *best = loot.NowStage;
@@ -204,6 +227,7 @@ StageRunLoot GameScript::RunLoot() const {
     loot.GET_SCROLL = GET_SCROLL;
     loot.KILL_ENEMY_NORMAL = KILL_ENEMY_NORMAL;
     loot.KILL_ENEMY_BOSS = KILL_ENEMY_BOSS;
+    loot.WEAPON_SKILL = WEAPON_SKILL;
     loot.Bool_Drop_Charm = Bool_Drop_Charm;
     loot.GET_Charm_Index = GET_Charm_Index;
     PlayerMoveScript* hero = Hero();

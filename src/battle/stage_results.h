@@ -22,6 +22,9 @@ void Clear_Mode(GameData& record, int mode);
 void Draw_Equipment(GameData& record, int plus_numb);
 void Draw_Skin(GameData& record);
 void Upgrade(GameData& record);
+// The level quests' counters (`stageClear`): a run's clears by track, gold found, bosses
+// and monsters defeated, treasures found and weapon-skill triggers.
+void Level_Quests(GameData& record, const StageRunLoot& loot, bool cleared);
 }  // namespace tracking
 
 // Counts kills, clears, draws, upgrades and reward videos for the quests, on the data
@@ -108,6 +111,7 @@ struct StageRunLoot {
     int GETGOLD = 0, GETGEM = 0, GETPUPPLE = 0;
     std::array<int, 5> GET_SCROLL{};
     int KILL_ENEMY_NORMAL = 0, KILL_ENEMY_BOSS = 0;
+    int WEAPON_SKILL = 0;
     bool Bool_Drop_Charm = false;
     int GET_Charm_Index = 0;
     int GET_GOLD = 0;       // the hero's gold bonus, in percent

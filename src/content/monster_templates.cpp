@@ -36,6 +36,7 @@ void LoadMonsterTemplates(const IniDocument& doc, MonsterCatalogue& into,
         m.PotionPersent = r.Int("PotionPersent", 0, 99);
         m.attack = r.Text("attack");
         m.look = r.Text("look");
+        if (r.Has("name_text")) m.name_text = r.Int("name_text", 1, 99999);
         const std::string color = r.Text("color");
         bool hex = color.size() == 6;
         for (char ch : color) hex = hex && std::isxdigit(static_cast<unsigned char>(ch));

@@ -33,6 +33,7 @@ struct MonsterTemplate {
     std::string look;    // figure the sprite factory draws
     uint32_t color = 0xFFFFFF;
     float scale = 1;
+    int name_text = 0;  // language text of the shown name; 0: made from `name`
     int line = 0;
 };
 

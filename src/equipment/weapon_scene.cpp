@@ -158,7 +158,7 @@ struct Builder : ScreenBuilderBase<Weapon_Script> {
         Panel& bar = AddPanel(e, root, "UI_TOPFORM", Panel::Style::kSolid, Anchor::kTop, {},
                               {kCanvasWidth, 96.0f});
         bar.color = UiColor::Hex(0x10132b, 0.92f);
-        bar.depth = 20;
+        bar.depth = 9;  // over the screen, under every pop-up (10 and up)
         auto& form = bar.object().AddComponent<Currency_Bar>();
         auto counter = [&](const char* name, const char* icon, float x, float w, UiColor c) {
             Panel& slot = AddPanel(e, &bar.object(), std::string(name) + "_Slot",

@@ -21,6 +21,7 @@
 #include "platform/ui/ui_builder.h"
 #include "rules/stage_progress.h"
 #include "services/effects/effect_manager.h"
+#include "services/effects/lobby_cha.h"
 #include "services/localization/localization.h"
 #include "services/mine/mine_manager.h"
 #include "services/notices/red_dots.h"
@@ -60,7 +61,7 @@ struct Builder : ScreenBuilderBase<Lobby_Script> {
           record(g),
           content(tables) {}
 
-    int Skin() const { return record != nullptr ? record->Equiped_Skin : 1; }
+    int Hero() const { return record != nullptr ? record->Equiped_Char : 0; }
 
     // A full-screen panel of one lobby state: a shade and a centred box with a title.
     GameObject* Overlay(const char* name, const std::string& title, float h, GameObject** panel) {
@@ -209,8 +210,10 @@ void Builder::HeroStage(GameObject* home) {
     Button& hero = AddButton(
         e, &stage.object(), ButtonName("toinforactive"), "", Anchor::kTop, {0.0f, 0.0f},
         {380.0f, 400.0f}, [l] { l->tobtn_inven(1); }, Panel::Style::kNone);
-    AddSprite(e, &hero.object(), "Hero", "hero_" + std::to_string(Skin()), Anchor::kStretch, {},
-              {});
+    // The chosen hero, in his own look.
+    Sprite& figure =
+        AddSprite(e, &hero.object(), "Hero", HeroFigureName(Hero()), Anchor::kStretch, {}, {});
+    figure.object().AddComponent<Lobby_Cha>().Figure = &figure;
     Label& id = AddLabel(e, &stage.object(), "Label_ID", "", Anchor::kBottom, {0.0f, -24.0f},
                          {400.0f, 40.0f}, Label::kSmall);
     id.color = ui_palette::kTextSecondary;
@@ -354,7 +357,7 @@ void Builder::HeroTab(GameObject* normal) {
     infor.Label_Power = power_value;
     Panel& info_box = AddPanel(e, &info.object(), "Box", Panel::Style::kPanel, Anchor::kTop,
                                {0.0f, 120.0f}, {672.0f, 880.0f});
-    AddSprite(e, &info_box.object(), "Hero", "hero_" + std::to_string(Skin()), Anchor::kTopLeft,
+    AddSprite(e, &info_box.object(), "Hero", HeroFigureName(Hero()), Anchor::kTopLeft,
               {16.0f, 16.0f}, {160.0f, 160.0f});
     Label& info_title = AddLabel(e, &info_box.object(), "Title", T(211, "Hero"), Anchor::kTopLeft,
                                  {196.0f, 24.0f}, {440.0f, 56.0f}, Label::kTitle);

@@ -145,28 +145,28 @@ LevelQuest Quest_Data(const GameData& g, int n, int lv, const QuestText& T) {
             q = {L + 1, stage(1), 3, 100, true, conq(303)};
             break;
         case 2:
-            q = {L + 1, stage(2), 3, 100, true, conq(288)};
+            q = {L + 1, stage(2), 3, 100, true, conq(47)};
             break;
         case 3:
             q = {1800 * L * L + 1200, stage(3), 3, 100000, true, T(60)};
             break;
         case 4:
-            q = {100 * L * L + 50, stage(3), 3, 100000, true, conq(113)};
+            q = {100 * L * L + 50, stage(4), 3, 100000, true, conq(113)};
             break;
         case 5:
-            q = {150 * L * L + 100, stage(3), 3, 100000, true, T(492)};
+            q = {150 * L * L + 100, stage(5), 3, 100000, true, T(492)};
             break;
         case 6:
-            q = {150 * L * L + 100, stage(3), 3, 100000, true, T(116)};
+            q = {150 * L * L + 100, stage(6), 3, 100000, true, T(116)};
             break;
         case 7:
-            q = {L + 1, stage(3), 3, 10, true, T(232)};
+            q = {L + 1, stage(7), 3, 10, true, T(232)};
             break;
         case 8:
-            q = {30 * L * L + 20, stage(3), 3, 100000, true, T(23)};
+            q = {30 * L * L + 20, stage(8), 3, 100000, true, T(23)};
             break;
         case 9:
-            q = {L + 1, stage(3), 3, 100, true, conq(1019)};
+            q = {L + 1, stage(9), 3, 100, true, conq(1019)};
             break;
         default:
             q = {0, 0, 0, 20, true, ""};

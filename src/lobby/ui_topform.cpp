@@ -70,7 +70,7 @@ UI_TOPFORM& BuildTopForm(Engine& e, GameObject* parent, bool potion, bool boss_c
     Panel& bar = ui::AddPanel(e, parent, "UI_TOPFORM", Panel::Style::kSolid, Anchor::kTop, {},
                               {kCanvasWidth, 96.0f});
     bar.color = UiColor::Hex(0x10132b, 0.92f);
-    bar.depth = 20;
+    bar.depth = 9;  // over the screen, under every pop-up (10 and up)
     GameObject* b = &bar.object();
     auto& form = b->AddComponent<UI_TOPFORM>();
     // The shop is a later screen: its shortcuts only show once it exists.

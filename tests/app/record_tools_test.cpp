@@ -61,6 +61,46 @@ TEST_F(RecordTools, NewGameChangedSavedReloadedAndShown) {
     EXPECT_EQ(j["UpgradeLv"].size(), 10u);
 }
 
+// The chosen pet's bonus reaches the combat values: the fire pet adds 20 to the damage
+// percent, the forest pet 30 to the hit-point percent, the others nothing.
+TEST_F(RecordTools, TheChosenPetAddsItsBonusToTheCombatValues) {
+    auto value = [](const std::string& out, const std::string& key) {
+        const auto at = out.find("\n" + key + ": ");
+        if (at == std::string::npos) return -1L;
+        return std::stol(out.substr(at + key.size() + 3));
+    };
+    struct Case {
+        int pet;
+        long damage_percent_gain, hp_percent_gain;
+    };
+    const Case cases[] = {{0, 0, 0}, {1, 20, 0}, {2, 0, 30}, {3, 0, 0}, {4, 0, 0}};
+    long damage_base = -1, hp_base = -1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE("pet " + std::to_string(c.pet));
+        {
+            std::string error;
+            auto store = PreferenceStore::Open(data.path(), error);
+            DataManagerContext ctx;
+            ctx.store = store.get();
+            ctx.passphrase = "KOVRADUNET";
+            DataManager m(ctx);
+            m.Awake();
+            m.StartUp("0_Logo");
+            m.gameData.Selected_Pet = c.pet;
+            ASSERT_TRUE(m.SaveData());
+        }
+        auto r = Run({"stats"});
+        ASSERT_EQ(r.status, 0) << r.err;
+        const long damage = value(r.out, "damage_percent"), hp = value(r.out, "hp_percent");
+        if (c.pet == 0) {
+            damage_base = damage;
+            hp_base = hp;
+        }
+        EXPECT_EQ(damage - damage_base, c.damage_percent_gain) << r.out;
+        EXPECT_EQ(hp - hp_base, c.hp_percent_gain) << r.out;
+    }
+}
+
 TEST_F(RecordTools, EncodeDecodeImportRoundTrip) {
     const std::string json = R"({"gold":77,"playerName":"모험가"})";
     auto encoded = Run({"save", "encode"}, json);

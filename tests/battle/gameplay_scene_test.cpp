@@ -418,9 +418,7 @@ TEST_F(GamePlaySceneTest, TheBossPanelComesWithTheBossFollowsItsHealthAndGoesWit
     Frames(2);
     ASSERT_TRUE(Shown("UI_NORMAL/UI_BOSS"));
     const std::string name = Text("UI_NORMAL/UI_BOSS/Label_Boss_Name");
-    EXPECT_EQ(name, BossBanner::DisplayName(boss->object().name()));
-    EXPECT_FALSE(name.empty());
-    EXPECT_EQ(name.find('_'), std::string::npos) << name;
+    EXPECT_EQ(name, "Mushroom Lord");  // stage 10's boss, by its language text
 
     const auto* bar = One("UI_NORMAL/UI_BOSS/Bar_Boss_Hp")->GetComponent<ProgressBar>();
     ASSERT_NE(bar, nullptr);

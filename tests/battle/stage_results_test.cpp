@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "game_script_fixture.h"
 
 namespace dawnforge::battle_test {
@@ -286,6 +288,54 @@ TEST(TrackingCounters, EachOperationMovesItsCounters) {
     tracking::Clear_Mode(small, 0);
     tracking::Kill_Enemy(small, 3);
     EXPECT_EQ(small.Quest_Daily_Value, (std::vector<int32_t>{0, 3}));
+}
+
+TEST(TrackingCounters, LevelQuestCountersFollowTheRun) {
+    StageRunLoot run;
+    run.GETGOLD = 500;
+    run.GETGEM = 2;
+    run.GET_SCROLL = {1, 0, 2, 0, 0};
+    run.KILL_ENEMY_NORMAL = 40;
+    run.KILL_ENEMY_BOSS = 1;
+    run.WEAPON_SKILL = 6;
+    const struct {
+        const char* name;
+        int mode, difficult;
+        bool cleared;
+        int clear_counter;  // the counter a clear raises, -1 for none
+    } cases[] = {
+        {"normal", 0, 0, true, 0},
+        {"hard", 0, 1, true, 1},
+        {"hell", 0, 2, true, 2},
+        {"raid", 1, 0, true, 7},
+        {"adventure", 2, 0, true, 9},
+        {"lost", 0, 1, false, -1},
+        {"bad difficulty", 0, 5, true, -1},
+    };
+    for (const auto& c : cases) {
+        StageRunLoot loot = run;
+        loot.Mode = c.mode;
+        loot.Difficlut = c.difficult;
+        GameData r;
+        tracking::Level_Quests(r, loot, c.cleared);
+        std::vector<int32_t> expect(r.stageClear.size());
+        expect[3] = 500;  // gold found
+        expect[4] = 1;    // bosses
+        expect[5] = 40;   // monsters
+        expect[6] = 5;    // gems and scrolls found
+        expect[8] = 6;    // weapon-skill triggers
+        if (c.clear_counter >= 0) expect[static_cast<size_t>(c.clear_counter)] = 1;
+        EXPECT_EQ(r.stageClear, expect) << c.name;
+    }
+    // Counters stop at the top of their range, and a short old record is not overrun.
+    GameData full;
+    full.stageClear[3] = std::numeric_limits<int32_t>::max() - 10;
+    tracking::Level_Quests(full, run, true);
+    EXPECT_EQ(full.stageClear[3], std::numeric_limits<int32_t>::max());
+    GameData small;
+    small.stageClear.resize(4);
+    tracking::Level_Quests(small, run, true);
+    EXPECT_EQ(small.stageClear, (std::vector<int32_t>{1, 0, 0, 500}));
 }
 
 TEST(RewardLog, NewestFirstTenKeptInThePreferences) {

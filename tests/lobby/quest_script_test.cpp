@@ -111,7 +111,7 @@ TEST(QuestTables, DailyGoalsAndTheirPay) {
 TEST(QuestTables, LevelGoalsGrowWithTheLevel) {
     GameData g;
     g.stageClear[0] = 30;
-    g.stageClear[3] = 1250;
+    for (size_t i = 3; i <= 9; ++i) g.stageClear[i] = 1250;
     struct Case {
         int n, lv;
         int64_t need;
@@ -145,7 +145,20 @@ TEST(QuestTables, LevelGoalsGrowWithTheLevel) {
         EXPECT_EQ(q.gems, c.n < 10 ? 3 : 0);
     }
     EXPECT_EQ(Quest_Data(g, 0, 0, Id).name, Id(493) + "(" + Id(212) + ")");
+    EXPECT_EQ(Quest_Data(g, 2, 0, Id).name, Id(493) + "(" + Id(47) + ")");  // "Hell"
     EXPECT_EQ(Quest_Data(g, 10, 0, Id).name, "");
+}
+
+// Each level quest follows a counter of its own: raising one moves only its quest.
+TEST(QuestTables, EachLevelQuestReadsItsOwnCounter) {
+    for (int counter = 0; counter <= 9; ++counter) {
+        GameData g;
+        g.stageClear[static_cast<size_t>(counter)] = 77;
+        for (int n = 0; n <= 9; ++n) {
+            EXPECT_EQ(Quest_Data(g, n, 0, Id).now, n == counter ? 77 : 0)
+                << "quest " << n << ", counter " << counter;
+        }
+    }
 }
 
 TEST(QuestTables, GiftsAndQuickQuestKinds) {
@@ -324,7 +337,7 @@ TEST(QuestTab, DoubledClaimsPayTwiceThroughTheVideo) {
     EXPECT_EQ(w.record().gem, gems + 200);
 
     // Level quest 9 at level 0 needs one, and its video pays 6.
-    w.record().stageClear[3] = 1;
+    w.record().stageClear[9] = 1;  // one adventure cleared
     w.ClosePopups();
     w.OpenQuests(2);
     ASSERT_TRUE(w.Click("Btn_Quest_9/QuestEnd_Video:9"));

@@ -7,6 +7,7 @@
 #include "app/play_options.h"
 #include "app/scenario_recorder.h"
 #include "app/scenario_runner.h"
+#include "app/sprite_catalogue.h"
 #include "lobby/promotion/gdriver.h"
 #include "platform/art/png_writer.h"
 #include "platform/config/paths.h"
@@ -50,6 +51,7 @@ int RunDesktop(const CommonOptions& common, const PlayOptions& play) {
             window.sprites().SetPicture(name, std::move(*picture));
             return true;
         };
+    window.sprites().SetCatalogue(GameSpriteCatalogue(game->engine()));
     game->Begin();
     Engine& engine = game->engine();
     if (play.scenario) {

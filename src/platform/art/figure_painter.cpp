@@ -322,3 +322,67 @@ void DrawMonsterFigure(Pen& pen, int type, int rank, const FigurePose& pose, int
 }
 
 }  // namespace dawnforge::art
+
+namespace dawnforge::art {
+
+// Pets: small round creatures that float beside the hero. 0 is "no pet", an empty ring.
+void DrawPet(Pen& pen, int number) {
+    Canvas& c = pen.canvas();
+    if (number <= 0) {
+        const Shape ring = Shape::Circle({64, 64}, 40).Minus(Shape::Circle({64, 64}, 32));
+        c.Fill(ring, palette::kInk.WithAlpha(0.45f));
+        c.Fill(Shape::Line({40, 88}, {88, 40}, 7), palette::kInk.WithAlpha(0.45f));
+        return;
+    }
+    struct PetScheme {
+        std::uint32_t body, belly;
+        int feature;  // 1 horns and a flame tail, 2 a leaf, 3 a pointed hat, 4 a snout and ears
+    };
+    const PetScheme kPets[] = {{0xe0503a, 0xffb070, 1},
+                               {0x4ab85a, 0xc8f0a0, 2},
+                               {0x4a7ae0, 0xc0d8ff, 3},
+                               {0xf29ab0, 0xffd8e0, 4}};
+    PetScheme s{0xb07ae0, 0xe8d0ff, 0};
+    if (number <= 4) s = kPets[number - 1];
+    const Color body = Color::Hex(s.body), belly = Color::Hex(s.belly);
+    c.Fill(Shape::Ellipse({64, 116}, 26, 5), palette::kInk.WithAlpha(0.25f));
+    if (s.feature == 1) {
+        pen.Body(Shape::Polygon({{88, 84}, {114, 70}, {108, 92}}), Color::Hex(0xffb000));
+    }
+    const Shape round = Shape::Circle({64, 70}, 34);
+    pen.Body(round, Paint::Vertical(36, body.Shade(0.12f), 104, body.Shade(-0.18f)));
+    c.Fill(Shape::Ellipse({64, 84}, 20, 14).Intersect(round), belly);
+    pen.Shine(round, {52, 54}, 10, 6);
+    // Eyes, looking ahead.
+    pen.Ink(Shape::Circle({54, 66}, 5));
+    pen.Ink(Shape::Circle({76, 66}, 5));
+    c.Fill(Shape::Circle({56, 64}, 2), Color::Hex(0xffffff));
+    c.Fill(Shape::Circle({78, 64}, 2), Color::Hex(0xffffff));
+    switch (s.feature) {
+        case 1:  // horns
+            pen.Body(Shape::Polygon({{42, 44}, {40, 22}, {54, 38}}), Color::Hex(0xf3e6cc));
+            pen.Body(Shape::Polygon({{86, 44}, {88, 22}, {74, 38}}), Color::Hex(0xf3e6cc));
+            break;
+        case 2:  // leaf
+            pen.Body(Shape::Ellipse({70, 30}, 14, 7).Transformed(-0.5f, {70, 30}),
+                     Color::Hex(0x6ad05a));
+            c.Fill(Shape::Line({64, 38}, {68, 30}, 3), palette::kInk);
+            break;
+        case 3:  // pointed hat with a star
+            pen.Body(Shape::Polygon({{38, 44}, {90, 44}, {70, 2}}), Color::Hex(0x2a3a8a));
+            pen.Body(Shape::RoundRect(34, 40, 60, 8, 4), Color::Hex(0xffd24a));
+            c.Fill(Shape::Star({66, 24}, 7, 3, 5), Color::Hex(0xffd24a));
+            break;
+        case 4:  // ears and snout
+            pen.Body(Shape::Polygon({{40, 46}, {38, 26}, {56, 38}}), body.Shade(-0.1f));
+            pen.Body(Shape::Polygon({{88, 46}, {90, 26}, {72, 38}}), body.Shade(-0.1f));
+            pen.Body(Shape::Ellipse({65, 80}, 11, 8), body.Shade(0.2f));
+            pen.Ink(Shape::Circle({61, 80}, 2));
+            pen.Ink(Shape::Circle({69, 80}, 2));
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace dawnforge::art

@@ -50,7 +50,9 @@ class Dice {
 };
 
 // Families. Each draws on a kUnits-wide canvas.
-void DrawWeapon(Pen& pen, int index, int grade);
+// `shape`: 0 sword, 1 axe, 2 spear, 3 dagger, 4 hammer, 5 mace, 6 scythe, 7 katana,
+// 8 greatsword, 9 staff.
+void DrawWeapon(Pen& pen, int index, int grade, int shape);
 void DrawArtifact(Pen& pen, int index, int grade, int effect);
 void DrawArmor(Pen& pen, int piece, int level);
 void DrawCharm(Pen& pen, int rarity);
@@ -76,6 +78,8 @@ void DrawSlotFrame(Canvas& c, int grade);
 
 // Figures: a kUnits-wide canvas, feet on the baseline near the bottom.
 void DrawHeroFigure(Pen& pen, int number, int weapon, const FigurePose& pose);
+// A pet as a round creature; 0 is the empty "no pet" ring.
+void DrawPet(Pen& pen, int number);
 // `variant` dresses the same kind for another place (another chapter): its own colours and
 // one piece of gear; 0 is the plain look.
 void DrawMonsterFigure(Pen& pen, int type, int rank, const FigurePose& pose, int variant = 0);

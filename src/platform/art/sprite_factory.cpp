@@ -53,6 +53,7 @@ enum class Family {
     kHeroFigure,
     kMonsterFigure,
     kBossFigure,
+    kPet,
 };
 
 struct Parsed {
@@ -160,6 +161,7 @@ std::optional<Parsed> Parse(std::string_view n) {
     if (auto v = After(n, "tile_")) return Parsed{Family::kTile, *v};
     if (auto v = After(n, "bg_")) return Parsed{Family::kBackdrop, *v};
     if (auto v = After(n, "hero_")) return Parsed{Family::kHeroFigure, *v};
+    if (auto v = After(n, "pet_")) return Parsed{Family::kPet, *v};
     if (auto v = After(n, "monster_")) return Parsed{Family::kMonsterFigure, *v};
     if (auto v = After(n, "boss_")) return Parsed{Family::kBossFigure, *v};
     if (auto v = After(n, "ui_slot_")) return Parsed{Family::kSlotFrame, *v};
@@ -187,6 +189,21 @@ int Ask(const std::function<int(int)>& f, int index, int fallback, int lo, int h
 }  // namespace
 
 SpriteFactory::SpriteFactory(SpriteCatalogue catalogue) : catalogue_(std::move(catalogue)) {}
+
+void SpriteFactory::SetCatalogue(SpriteCatalogue catalogue) {
+    catalogue_ = std::move(catalogue);
+    cache_.clear();
+}
+
+int WeaponShapeNumber(std::string_view name) {
+    static constexpr std::string_view kNames[] = {"sword",      "axe",  "spear",  "dagger",
+                                                  "hammer",     "mace", "scythe", "katana",
+                                                  "greatsword", "staff"};
+    for (size_t i = 0; i < std::size(kNames); ++i) {
+        if (kNames[i] == name) return static_cast<int>(i);
+    }
+    return -1;
+}
 
 bool SpriteFactory::Knows(std::string_view name) {
     return Parse(name).has_value();
@@ -266,8 +283,10 @@ Image SpriteFactory::Draw(std::string_view name, int size) {
     const int b = parsed->b;
     switch (parsed->family) {
         case Family::kWeapon:
+            // Without a catalogue the shapes go round in the table's order of ten.
             art::DrawWeapon(pen, a,
-                            Ask(catalogue_.weapon_grade, a, 1 + std::max(a - 1, 0) % 5, 1, 5));
+                            Ask(catalogue_.weapon_grade, a, 1 + std::max(a - 1, 0) % 5, 1, 5),
+                            Ask(catalogue_.weapon_shape, a, std::max(a - 1, 0) % 10, 0, 9));
             break;
         case Family::kArtifact:
             // Without a catalogue: AR1..AR8 show the eight effect shapes at grade 1, the next
@@ -281,6 +300,9 @@ Image SpriteFactory::Draw(std::string_view name, int size) {
             break;
         case Family::kSkill:
             art::DrawSkill(pen, a);
+            break;
+        case Family::kPet:
+            art::DrawPet(pen, a);
             break;
         case Family::kStarFull:
         case Family::kStarEmpty:
@@ -365,7 +387,7 @@ Image SpriteFactory::Draw(std::string_view name, int size) {
         case Family::kAppIcon:
             // The game's mark: a top-grade blade in its slot frame.
             art::DrawSlotFrame(c, 5);
-            art::DrawWeapon(pen, 5, 5);
+            art::DrawWeapon(pen, 5, 5, 0);
             break;
         case Family::kTile:
             return DrawTile(a, size);

@@ -17,10 +17,16 @@ namespace dawnforge {
 // tables are loaded (tools, tests). Values outside the documented ranges are clamped.
 struct SpriteCatalogue {
     std::function<int(int)> weapon_grade;     // weapon index -> star 1..5 (sets the glow)
+    std::function<int(int)> weapon_shape;     // weapon index -> shape 0..9 (WeaponShapeNumber)
     std::function<int(int)> artifact_grade;   // artifact index -> star 1..5 (gem colour)
     std::function<int(int)> artifact_effect;  // artifact index -> effect type 1..8 (shape)
     std::function<int(int)> tb_rarity;        // TB item index -> rarity 1..6
 };
+
+// The weapon shapes by name, as the weapon table's free column names them: "sword" 0, "axe",
+// "spear", "dagger", "hammer", "mace", "scythe", "katana", "greatsword", "staff" 9; -1 for
+// any other word.
+int WeaponShapeNumber(std::string_view name);
 
 // How a battle figure stands in one frame. Every field is 0 at rest.
 struct FigurePose {
@@ -58,11 +64,15 @@ enum class BackdropLayer { kSky, kFarHills, kNearHills };
 //   "flag", "pickup_coin", "pickup_gem", "pickup_bosscoin", "fx_hit", "fx_hit_player",
 //   "fx_dust", "fx_heal", "fx_ping", "fx_clear", "red_dot", "ui_panel", "ui_inset", "ui_button",
 //   "ui_button_secondary", "ui_slot_G" (slot frame of grade G), "tile_N" (floor block of
-//   tile set N), "bg_N" (backdrop preview), "hero_N" and "monster_N" (standing figures),
-//   "boss_N" (a boss figure with its aura), "app_icon" (the window's and the desktop's icon).
+//   tile set N), "bg_N" (backdrop preview), "hero_N" and "monster_N" (standing figures), "pet_N"
+//   (pets, "pet_0" none), "boss_N" (a boss figure with its aura), "app_icon" (the window's and the
+//   desktop's icon).
 class SpriteFactory {
   public:
     explicit SpriteFactory(SpriteCatalogue catalogue = {});
+    // A new catalogue (once the tables are loaded); pictures drawn from the old one are
+    // drawn again.
+    void SetCatalogue(SpriteCatalogue catalogue);
 
     // The picture of `name` at `size` x `size` pixels (size clamped to 1..1024). An unknown
     // name gives a magenta-and-black checker and is remembered for UnknownNames().

@@ -86,7 +86,64 @@ std::vector<Vec2> BladeOutline(int type, float base, float length, float hw) {
 
 }  // namespace
 
-void DrawWeapon(Pen& pen, int index, int grade) {
+namespace {
+
+// The head of a hafted weapon (axe, spear, hammer, mace, scythe, staff) on a shaft standing
+// upright, its top at `top`, before the picture is turned to the diagonal.
+Shape HaftedHead(int shape, float top, Dice& d) {
+    switch (shape) {
+        case 1: {  // axe: a crescent blade on one side, a short spike on the other
+            const float reach = d.Real(28, 34);
+            return Shape::Polygon({{66, top + 8},
+                                   {64 + reach * 0.75f, top - 2},
+                                   {64 + reach, top + 18},
+                                   {64 + reach * 0.75f, top + 40},
+                                   {66, top + 30}})
+                .Union(Shape::Polygon({{62, top + 12}, {50, top + 19}, {62, top + 26}}));
+        }
+        case 2:  // spear: a leaf point over a collar
+            return Shape::Polygon({{64, top - 8},
+                                   {64 + 9, top + 14},
+                                   {64 + 4, top + 26},
+                                   {64 - 4, top + 26},
+                                   {64 - 9, top + 14}})
+                .Union(Shape::RoundRect(64 - 7, top + 25, 14, 6, 2));
+        case 4: {  // hammer: a heavy block
+            const float w = d.Real(40, 50);
+            return Shape::RoundRect(64 - w / 2, top, w, 26, 4)
+                .Union(Shape::RoundRect(64 - w / 2 - 4, top + 3, 6, 20, 2))
+                .Union(Shape::RoundRect(64 + w / 2 - 2, top + 3, 6, 20, 2));
+        }
+        case 5: {  // mace: a spiked ball
+            const float r = d.Real(13, 16);
+            return Shape::Circle({64, top + r}, r)
+                .Union(Shape::Star({64, top + r}, r + 8, r - 1, 8, d.Real(0, kPi / 8)));
+        }
+        case 6: {  // scythe: a long curved blade sweeping back from the top
+            std::vector<Vec2> outer, inner;
+            const int n = 10;
+            for (int i = 0; i <= n; ++i) {
+                const float t = static_cast<float>(i) / n;
+                const float a = kPi * (0.05f + 0.55f * t);
+                outer.push_back({64 - 44 * std::sin(a) * t, top + 4 - 10 * std::sin(kPi * t)});
+                inner.push_back({64 - 40 * std::sin(a) * t, top + 14 - 4 * std::sin(kPi * t)});
+            }
+            std::vector<Vec2> v = outer;
+            for (auto it = inner.rbegin(); it != inner.rend(); ++it) v.push_back(*it);
+            return Shape::Polygon(v).Union(Shape::RoundRect(64 - 6, top, 12, 16, 3));
+        }
+        default: {  // staff: an orb held by two prongs
+            const float r = d.Real(10, 12);
+            return Shape::Circle({64, top + r}, r)
+                .Union(Shape::Line({64 - r, top + r}, {64 - 3, top + r * 2 + 8}, 4))
+                .Union(Shape::Line({64 + r, top + r}, {64 + 3, top + r * 2 + 8}, 4));
+        }
+    }
+}
+
+}  // namespace
+
+void DrawWeapon(Pen& pen, int index, int grade, int shape) {
     Canvas& c = pen.canvas();
     if (index <= 0) {
         // The empty slot: a faint shadow of a sword.
@@ -98,20 +155,68 @@ void DrawWeapon(Pen& pen, int index, int grade) {
         return;
     }
     Dice d(ArtHash(0x5753u, static_cast<std::uint32_t>(index)));
-    const int type = d.Int(0, 6);
-    const float length = type == 3 ? d.Real(86, 98) : d.Real(70, 94);
-    const float hw = type == 1 ? d.Real(10, 13) : (type == 3 ? d.Real(6, 8) : d.Real(6.5f, 9.5f));
-    const float grip = d.Real(20, 28);
-    const float pommel_r = d.Real(5.5f, 8.0f);
-    const int guard_type = d.Int(0, 3);
-    const float guard_w = d.Real(15, 24);
     const Color blade = kBladeColours[d.Int(0, 8)];
     const Color guard_col = kGuardColours[d.Int(0, 4)];
     const Color grip_col = kGripColours[d.Int(0, 3)];
+    auto T = [&](const Shape& s) { return s.Transformed(kPi / 4, {64, 64}); };
+    // The grade shows as the halo around the whole weapon: stronger and wider as it rises.
+    const int g = std::clamp(grade, 1, 5);
+    auto halo = [&](const Shape& all) {
+        c.Glow(all.Grown(pen.ow()), 5.0f + 2.0f * static_cast<float>(g),
+               GradeColor(g).WithAlpha(0.30f + 0.1f * static_cast<float>(g)));
+    };
+
+    const bool hafted =
+        shape == 1 || shape == 2 || shape == 4 || shape == 5 || shape == 6 || shape == 9;
+    if (hafted) {
+        const float top = d.Real(14, 20);
+        const Shape head = T(HaftedHead(shape, top, d));
+        const Shape shaft = T(Shape::RoundRect(64 - 4, top + 10, 8, 112 - top - 10, 3));
+        const Shape cap = T(Shape::Circle({64, 114}, 5.5f));
+        halo(head.Union(shaft).Union(cap));
+        const Color wood = Color::Hex(0x8a5a34).Mix(grip_col, 0.35f);
+        pen.Body(shaft, Paint::Linear({40, 88}, wood.Shade(-0.15f), {88, 40}, wood.Shade(0.1f)));
+        for (int i = 0; i < 3; ++i) {  // the binding under the head
+            const float y = 46.0f + 6.0f * static_cast<float>(i);
+            c.Fill(T(Shape::Line({60, y - 1.5f}, {68, y + 1.5f}, 1.6f)), wood.Shade(-0.45f));
+        }
+        pen.Body(cap, guard_col);
+        const Color metal = shape == 9 ? GradeColor(g).Mix(blade, 0.5f) : blade;
+        pen.Body(head, Paint::Linear({40, 88}, metal.Shade(-0.15f), {88, 40}, metal.Shade(0.15f)));
+        c.FillClipped(T(Shape::RoundRect(40, 0, 20, 60, 0)), head.Grown(-pen.ow() * 0.5f),
+                      Paint::Solid({1, 1, 1, 0.35f}));
+        return;
+    }
+
+    // Bladed: swords in several cuts, the dagger, the katana and the greatsword.
+    static constexpr int kSwordCuts[] = {0, 3, 4, 6};
+    int type = kSwordCuts[d.Int(0, 3)];
+    float length = type == 3 ? d.Real(86, 98) : d.Real(74, 92);
+    float hw = type == 3 ? d.Real(6, 8) : d.Real(6.5f, 9.5f);
+    float grip = d.Real(20, 26);
+    int guard_type = d.Int(0, 3);
+    if (shape == 3) {  // dagger
+        type = d.Int(0, 1) == 0 ? 0 : 6;
+        length = d.Real(42, 50);
+        grip = d.Real(16, 19);
+    } else if (shape == 7) {  // katana: a long thin curve and a round guard
+        type = 2;
+        hw = d.Real(5, 6);
+        length = d.Real(80, 88);
+        grip = d.Real(26, 30);
+        guard_type = 2;
+    } else if (shape == 8) {  // greatsword: long and broad
+        type = d.Int(0, 1) == 0 ? 1 : 5;
+        hw = d.Real(11, 13);
+        length = d.Real(84, 92);
+        grip = d.Real(20, 24);
+        guard_type = 3;
+    }
+    const float pommel_r = d.Real(5.5f, 8.0f);
+    const float guard_w = shape == 8 ? d.Real(24, 28) : d.Real(15, 24);
 
     const float total = length + 8 + grip + pommel_r * 2;
     const float base = 64 - total / 2 + length;
-    auto T = [&](const Shape& s) { return s.Transformed(kPi / 4, {64, 64}); };
 
     const Shape blade_s = T(Shape::Polygon(BladeOutline(type, base + 1, length, hw)));
     Shape guard_s = T(Shape::RoundRect(64 - guard_w, base, guard_w * 2, 8, 3.5f));
@@ -143,12 +248,7 @@ void DrawWeapon(Pen& pen, int index, int grade) {
     const Shape grip_s = T(Shape::RoundRect(64 - 4.5f, base + 8, 9, grip, 3));
     const Shape pommel_s = T(Shape::Circle({64, base + 8 + grip + pommel_r - 1}, pommel_r));
 
-    // The grade shows as the halo around the whole weapon: stronger and wider as it rises.
-    const int g = std::clamp(grade, 1, 5);
-    const Color glow = GradeColor(g);
-    const Shape all = blade_s.Union(guard_s).Union(grip_s).Union(pommel_s);
-    c.Glow(all.Grown(pen.ow()), 5.0f + 2.0f * static_cast<float>(g),
-           glow.WithAlpha(0.30f + 0.1f * static_cast<float>(g)));
+    halo(blade_s.Union(guard_s).Union(grip_s).Union(pommel_s));
 
     pen.Body(blade_s, Paint::Linear({40, 88}, blade.Shade(-0.12f), {88, 40}, blade.Shade(0.12f)));
     if (type != 3 && type != 5) {

@@ -242,6 +242,7 @@ EffectManager::EffectManager() {
     UI_Message_KeyGet = {KeyGetTemplate("UI_Message_KeyGet", "Key_Sliver", "Key_Gold", true),
                          KeyGetTemplate("UI_Message_KeyGet", "Key_Sliver", "Key_Gold", true)};
     MSG_NOTICE = NoticeTemplate();
+    for (int hero = 0; hero < 9; ++hero) Hero_Ani.push_back(hero);
     SYSMSG_TIMEBACK = MessageTemplate(ui_palette::kWarning, ui_palette::kWarning, -100.0f);
     Ob_SystemMsg = MessageTemplate(ui_palette::kText, ui_palette::kPanelBorder, -120.0f);
     // Damage kinds: 0 normal, 1 critical, 2 skill, 3 critical skill, 9 a hit on the hero.

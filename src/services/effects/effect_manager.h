@@ -53,6 +53,9 @@ class EffectManager : public Component, public ScreenSingleton<EffectManager> {
     std::vector<Template> OB_DAMAGETEXT, OB_DAMAGETEXT_LASTHIT;
     Template OB_HEAL_TEXT;
     float rotation = 0.0f;  // the numbers are made with the manager's rotation
+    // The hero's animation set per hero number: the figure "hero_" + entry. The lobby, the
+    // hero screen and the battle pick theirs by the chosen hero.
+    std::vector<int> Hero_Ani;
 
     // The message last shown in each slot.
     ObjectRef OB_INS_TXT, OB_INS_GET_ITEMS, OB_INS_BREAK, Ob_Ins_Msg, OB_INS_GET_ITEMS_POP,

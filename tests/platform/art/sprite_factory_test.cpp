@@ -176,6 +176,30 @@ TEST(SpriteFactory, TheGradeColourDrivesTheGlow) {
     EXPECT_GT(halo(5), halo(2));
 }
 
+// Each weapon shape is its own picture, and a new catalogue redraws what the old one drew.
+TEST(SpriteFactory, WeaponShapesComeFromTheCatalogue) {
+    const struct {
+        const char* word;
+        int number;
+    } kWords[] = {{"sword", 0},  {"axe", 1},    {"spear", 2},  {"dagger", 3},     {"hammer", 4},
+                  {"mace", 5},   {"scythe", 6}, {"katana", 7}, {"greatsword", 8}, {"staff", 9},
+                  {"Sword", -1}, {"", -1},      {"bow", -1}};
+    for (const auto& w : kWords) EXPECT_EQ(WeaponShapeNumber(w.word), w.number) << w.word;
+
+    std::vector<std::vector<uint8_t>> seen;
+    SpriteFactory f;
+    for (int shape = 0; shape <= 9; ++shape) {
+        SpriteCatalogue cat;
+        cat.weapon_shape = [shape](int) { return shape; };
+        f.SetCatalogue(cat);
+        const Image& img = f.Get("WS011", 64);
+        EXPECT_FALSE(LooksMissing(img)) << shape;
+        const std::vector<uint8_t> bytes(img.bytes(), img.bytes() + img.pixels().size() * 4);
+        for (const auto& before : seen) EXPECT_NE(bytes, before) << "shape " << shape;
+        seen.push_back(bytes);
+    }
+}
+
 TEST(SpriteFactory, CatalogueValuesOutsideTheirRangeAreClamped) {
     SpriteCatalogue cat;
     cat.weapon_grade = [](int) { return 99; };
