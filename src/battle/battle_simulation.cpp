@@ -39,16 +39,19 @@ bool CanStrike(const Attack& attack) {
 }
 
 // After the hero has fallen only these can still change a run's figures: his swings and
-// skills (a kill, its drops), coins and gems on their way to the box, scrolls and potions
-// to pick up. His own timers make no more of them once his last skill is out: he attacks
-// only alive (an attack in progress keeps `Attacking` until its end) and casts only while
-// the stage is played.
+// skills (a kill, its drops), his weapon's skill at an attack's end, coins and gems on their
+// way to the box, scrolls and potions to pick up, the pot pet breaking pots (their drops).
+// His own timers make no more of them once his last skill is out: he attacks only alive
+// (an attack in progress keeps `Attacking` until its end) and casts only while the stage
+// is played. The pets not chosen are hidden at the start for good.
 bool FieldIsQuiet(const Engine& engine, const PlayerMoveScript& hero) {
     auto any = [](const auto&) { return true; };
     return !hero.Attacking && !engine.AnyLiveComponent<Bimob>(CanStrike<Bimob>) &&
            !engine.AnyLiveComponent<SkillOb>(CanStrike<SkillOb>) &&
            !engine.AnyLiveComponent<Gold_mag>(any) && !engine.AnyLiveComponent<Item_Scroll>(any) &&
-           !engine.AnyLiveComponent<Item_Potion>(any);
+           !engine.AnyLiveComponent<Item_Potion>(any) &&
+           !engine.AnyLiveComponent<Pet_PotBreaker>(
+               [](const Pet_PotBreaker& pet) { return pet.object().activeInHierarchy(); });
 }
 
 // The counters plus the hero's values, read live from the hero.
