@@ -418,6 +418,22 @@ TEXTS = r"""
 3014|Come back tomorrow|내일 다시 오세요|また明日|明天再来|明天再來|Revenez demain|Vuelve mañana|Komm morgen wieder|Volte amanhã|Возвращайтесь завтра
 3015|Not available yet|아직 받을 수 없습니다|まだ受け取れません|暂不可领取|暫不可領取|Pas encore disponible|Aún no disponible|Noch nicht verfügbar|Ainda não disponível|Пока недоступно
 3016|Day {0}|{0}일차|{0}日目|第{0}天|第{0}天|Jour {0}|Día {0}|Tag {0}|Dia {0}|День {0}
+3100|You do not own this item yet.|아직 보유하지 않은 아이템입니다.|まだ持っていないアイテムです。|你还没有这件物品。|你還沒有這件物品。|Vous ne possédez pas encore cet objet.|Todavía no tienes este objeto.|Diesen Gegenstand besitzt du noch nicht.|Você ainda não tem este item.|У вас ещё нет этого предмета.
+3101|Not enough spare copies.|여분이 부족합니다.|予備が足りません。|备用数量不足。|備用數量不足。|Pas assez d'exemplaires en réserve.|No tienes suficientes copias de sobra.|Nicht genug Ersatzexemplare.|Cópias extras insuficientes.|Недостаточно запасных копий.
+3102|No spare copy to break.|분해할 여분이 없습니다.|分解できる予備がありません。|没有可分解的备用件。|沒有可分解的備用件。|Aucun exemplaire en réserve à briser.|No hay copias de sobra para romper.|Kein Ersatzexemplar zum Zerlegen.|Nenhuma cópia extra para quebrar.|Нет запасной копии для разбора.
+3103|Five spare copies are needed to merge.|합성하려면 여분 5개가 필요합니다.|合成には予備が5個必要です。|合成需要5个备用件。|合成需要5個備用件。|Il faut cinq exemplaires en réserve pour fusionner.|Se necesitan cinco copias de sobra para fusionar.|Zum Verschmelzen braucht es fünf Ersatzexemplare.|São necessárias cinco cópias extras para fundir.|Для слияния нужно пять запасных копий.
+3104|This is the last totem: there is nothing to merge it into.|마지막 토템입니다. 더 합성할 수 없습니다.|最後のトーテムです。これ以上合成できません。|这是最后一个图腾 无法再合成。|這是最後一個圖騰 無法再合成。|C'est le dernier totem : il ne peut plus être fusionné.|Es el último tótem: no se puede fusionar en nada.|Das ist das letzte Totem: es lässt sich nicht weiter verschmelzen.|Este é o último totem: não há em que fundi-lo.|Это последний тотем: сливать его больше не во что.
+3105|Merge|합성|合成|合成|合成|Fusionner|Fusionar|Verschmelzen|Fundir|Слить
+3106|Bonus damage|추가 공격력|追加攻撃力|额外伤害|額外傷害|Dégâts bonus|Daño adicional|Bonusschaden|Dano bônus|Доп. урон
+3107|Spare copies|여분|予備|备用件|備用件|Exemplaires en réserve|Copias de sobra|Ersatzexemplare|Cópias extras|Запасные копии
+3108|Breaking removes spare copies. Nothing is given back.|분해하면 여분이 사라집니다. 돌려받는 것은 없습니다.|分解すると予備がなくなります。見返りはありません。|分解会移除备用件 不会返还任何东西。|分解會移除備用件 不會返還任何東西。|Briser retire des exemplaires en réserve sans rien rendre.|Romper elimina copias de sobra. No devuelve nada.|Zerlegen entfernt Ersatzexemplare. Es gibt nichts zurück.|Quebrar remove cópias extras. Nada é devolvido.|Разбор убирает запасные копии. Ничего не возвращается.
+3109|Active|적용 중|発動中|生效中|生效中|Actif|Activo|Aktiv|Ativo|Действует
+3110|Nothing is given back.|돌려받는 것은 없습니다.|見返りはありません。|不会返还任何东西。|不會返還任何東西。|Rien n'est rendu.|No devuelve nada.|Es gibt nichts zurück.|Nada é devolvido.|Ничего не возвращается.
+3111|New totem!|새 토템!|新しいトーテム！|新图腾！|新圖騰！|Nouveau totem !|¡Nuevo tótem!|Neues Totem!|Novo totem!|Новый тотем!
+3112|Totem draw|토템 뽑기|トーテムガチャ|图腾抽取|圖騰抽取|Tirage de totems|Sorteo de tótems|Totem-Ziehung|Sorteio de totens|Призыв тотемов
+3113|Free draw|무료 뽑기|無料ガチャ|免费抽取|免費抽取|Tirage gratuit|Invocar gratis|Gratis ziehen|Sorteio grátis|Бесплатный призыв
+3114|Free draw x10|무료 10회 뽑기|無料10連|免费十连抽|免費十連抽|Tirage gratuit x10|Invocar gratis x10|10x gratis ziehen|Sorteio grátis x10|Бесплатный призыв x10
+3115|Draw x1|1회 뽑기|1回ガチャ|单抽|單抽|Tirage x1|Invocar x1|1x ziehen|Sorteio x1|Призыв x1
 3020|Mushroom Lord|버섯 군주|キノコの王|蘑菇领主|蘑菇領主|Seigneur champignon|Señor de los hongos|Pilzfürst|Senhor dos Cogumelos|Грибной владыка
 3021|Dire Wolf|다이어 울프|ダイアウルフ|恐狼|恐狼|Loup terrible|Lobo terrible|Schreckenswolf|Lobo Terrível|Лютый волк
 3022|Lich|리치|リッチ|巫妖|巫妖|Liche|Liche|Lich|Lich|Лич

@@ -111,15 +111,38 @@ ui::Modal ResultFrame(GameObject& root, const char* name, const std::string& tit
     return ui::MakeModal(root, o);
 }
 
-Template OneResult(bool artifact) {
-    return [artifact](GameObject& root) {
+enum class Kind { kWeapon, kArtifact, kTb };
+
+const char* ResultName(Kind k, bool ten) {
+    switch (k) {
+        case Kind::kArtifact:
+            return ten ? "UI_GET_ARTIFACT_11X" : "UI_GET_ARTIFACT_1X";
+        case Kind::kTb:
+            return ten ? "UI_GET_TB_11X" : "UI_GET_TB_1X";
+        default:
+            return ten ? "UI_GET_WP_11X" : "UI_GET_WP_1X";
+    }
+}
+
+std::string ResultTitle(Engine& e, Kind k) {
+    switch (k) {
+        case Kind::kArtifact:
+            return Text(e, 2706, "New artifact!");
+        case Kind::kTb:
+            return Text(e, 3111, "New totem!");
+        default:
+            return Text(e, 2705, "New weapon!");
+    }
+}
+
+Template OneResult(Kind kind) {
+    return [kind](GameObject& root) {
         Engine& e = root.engine();
+        const bool artifact = kind == Kind::kArtifact;
         // The pop-up's root answers "SetWeapon"; its widgets sit in the box below.
         Draw_Weapon& d = root.AddComponent<Draw_Weapon>();
-        ui::Modal m =
-            ResultFrame(root, artifact ? "UI_GET_ARTIFACT_1X" : "UI_GET_WP_1X",
-                        artifact ? Text(e, 2706, "New artifact!") : Text(e, 2705, "New weapon!"),
-                        {600.0f, 700.0f}, [&d] { d.DesThis(); });
+        ui::Modal m = ResultFrame(root, ResultName(kind, false), ResultTitle(e, kind),
+                                  {600.0f, 700.0f}, [&d] { d.DesThis(); });
         d.Flash = AddFlash(e, m.box, {560.0f, 560.0f});
         GameObject& cell = e.CreateObject("Result", m.box);
         cell.AddComponent<Widget>().Place(Anchor::kTop, {0.0f, 110.0f}, {300.0f, 320.0f});
@@ -134,14 +157,13 @@ Template OneResult(bool artifact) {
     };
 }
 
-Template TenResults(bool artifact) {
-    return [artifact](GameObject& root) {
+Template TenResults(Kind kind) {
+    return [kind](GameObject& root) {
         Engine& e = root.engine();
+        const bool artifact = kind == Kind::kArtifact;
         Draw_Weapon_10X& ten = root.AddComponent<Draw_Weapon_10X>();
-        ui::Modal m =
-            ResultFrame(root, artifact ? "UI_GET_ARTIFACT_11X" : "UI_GET_WP_11X",
-                        artifact ? Text(e, 2706, "New artifact!") : Text(e, 2705, "New weapon!"),
-                        {680.0f, 760.0f}, [&ten] { ten.DesThis(); });
+        ui::Modal m = ResultFrame(root, ResultName(kind, true), ResultTitle(e, kind),
+                                  {680.0f, 760.0f}, [&ten] { ten.DesThis(); });
         ten.Flash = AddFlash(e, m.box, {660.0f, 560.0f});
         for (int k = 0; k < 10; ++k) {
             GameObject& cell = e.CreateObject("Cell_" + std::to_string(k), m.box);
@@ -246,6 +268,8 @@ void Draw_Weapon::SetArtifact(int i) {
 }
 
 void Draw_Weapon::SetTb(int i) {
+    // Drawn totems are looked at on the weapon screen's equipment tab, not its weapon list.
+    inven_scene_ = "";
     const DataBaseScript* rules = DataBaseScript::instance;
     if (rules == nullptr) return;
     Show(rules->Get_Rare_Equipments(18, i), rules->Get_Sprite_Name_Equipment(18, i),
@@ -316,10 +340,12 @@ void Draw_Weapon_10X::toinven() {
 }
 
 void InstallDrawResultTemplates(EffectManager& fx) {
-    fx.UI_GET_WP_1X = OneResult(false);
-    fx.UI_GET_WP_11X = TenResults(false);
-    fx.UI_GET_ARTIFACT_1X = OneResult(true);
-    fx.UI_GET_ARTIFACT_11X = TenResults(true);
+    fx.UI_GET_WP_1X = OneResult(Kind::kWeapon);
+    fx.UI_GET_WP_11X = TenResults(Kind::kWeapon);
+    fx.UI_GET_ARTIFACT_1X = OneResult(Kind::kArtifact);
+    fx.UI_GET_ARTIFACT_11X = TenResults(Kind::kArtifact);
+    fx.UI_GET_TB_1X = OneResult(Kind::kTb);
+    fx.UI_GET_TB_11X = TenResults(Kind::kTb);
 }
 
 }  // namespace dawnforge

@@ -4,6 +4,7 @@
 
 #include "content/game_content.h"
 #include "equipment/btn_weapon.h"
+#include "equipment/equipment_slots_scene.h"
 #include "equipment/uief_w_script.h"
 #include "equipment/upgrade_tracks.h"
 #include "equipment/weapon_inventory.h"
@@ -641,7 +642,9 @@ void BuildWeaponScene(Engine& e) {
               {b.T(2060, "Skins"), b.T(2061, "Totems"), b.T(2612, "Armor"),
                b.T(2062, "Adventurer Gear"), b.T(2063, "Charms")},
               ws.Inven_4_Eq, ws.Sprite_4_Eq, &eq_tabs);
-    for (int i : {0, 1, 3, 4}) b.Placeholder(ws.Inven_4_Eq[static_cast<size_t>(i)], kSubPanelTop);
+    BuildEquipmentSlotPanels(
+        e, {ws.Inven_4_Eq[0], ws.Inven_4_Eq[1], ws.Inven_4_Eq[3], ws.Inven_4_Eq[4]}, kSubPanelTop,
+        b.text, fx);
     b.ArmorPanel(ws.Inven_4_Eq[2], red);
     red_eq.REDON_TAP_EQUIPMENT_TB = &RedDot(e, eq_tabs[1]).object();
     red_eq.REDON_TAP_EQUIPMENT_ADV = &RedDot(e, eq_tabs[3]).object();

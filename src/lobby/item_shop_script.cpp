@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "lobby/draw_tb_manager.h"
 #include "persistence/data_manager.h"
 #include "persistence/game_data.h"
 #include "platform/engine/engine.h"
@@ -40,8 +41,8 @@ ItemShop_Script::ItemShop_Script() {
 }
 
 bool ItemShop_Script::Offered(int slot) {
-    // The TB videos (6, 7) wait for the TB draw; the other slots are other screens' offers.
-    return slot == kWeaponVideo || slot == kTicketVideo;
+    // The other slots are other screens' offers.
+    return slot == kWeaponVideo || slot == kTicketVideo || slot == kTbVideo || slot == kTbVideo10;
 }
 
 void ItemShop_Script::Awake() {
@@ -52,8 +53,9 @@ void ItemShop_Script::Awake() {
         for (int type : {1, 10}) {
             ads->Set_Reward_Handler(type, object().ref(), [this](int) { ViewViedeo_wp_end(); });
         }
-        ads->Set_Reward_Handler(kTicketVideo, object().ref(),
-                                [this](int) { toend_videw(kTicketVideo); });
+        for (int type : {kTicketVideo, kTbVideo, kTbVideo10}) {
+            ads->Set_Reward_Handler(type, object().ref(), [this, type](int) { toend_videw(type); });
+        }
     }
     // The clock tells the shop when an offer's wait is over.
     if (DataStream_TKRV* clock = DataStream_TKRV::instance) {
@@ -187,6 +189,10 @@ void ItemShop_Script::toend_videw(int numb_) {
     if (numb_ == kTicketVideo && clock != nullptr) {
         SetTicket();
         if (!TicketsFull()) clock->Plus_Ticket(1);
+    }
+    if (numb_ == kTbVideo || numb_ == kTbVideo10) {
+        if (Draw_Tb_Manager* tb = Draw_Tb_Manager::instance)
+            tb->toGet_Tb(numb_ == kTbVideo ? 1 : 2);
     }
     if (clock != nullptr) {
         clock->Stream_Time[static_cast<size_t>(numb_)] = numb_ == 7 ? kLongWait : kWait;

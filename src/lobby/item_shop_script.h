@@ -20,6 +20,8 @@ class ItemShop_Script : public Component, public ScreenSingleton<ItemShop_Script
     static constexpr int kWeaponVideo = 1;  // reward type and clock slot
     static constexpr int kTicketVideo = 3;
     static constexpr int kTicketGems = 100;
+    static constexpr int kTbVideo = 6;    // a free TB draw
+    static constexpr int kTbVideo10 = 7;  // ten free TB draws
     static constexpr float kWait = 600.0f;
     static constexpr float kLongWait = 3600.0f;  // the second TB video
 

@@ -15,6 +15,7 @@
 #include "platform/ui/tween.h"
 #include "platform/ui/ui_builder.h"
 #include "services/effects/effect_manager.h"
+#include "services/effects/lobby_cha.h"
 #include "services/session/game_services.h"
 
 namespace dawnforge {
@@ -63,14 +64,14 @@ Label& Caption(Engine& e, GameObject* parent, const char* name, const std::strin
 struct MineBuilder : ScreenBuilderBase<Mine_Script> {
     Mine_Script& mine;
     Mine_Shop& shop;
-    int skin;
+    int hero;  // the chosen hero: a worn skin adds to the combat values, not to the look
 
     MineBuilder(Engine& engine, GameObject* object, Mine_Script& c, Mine_Shop& s,
-                const GameContent* content, int hero_skin)
+                const GameContent* content, int chosen_hero)
         : ScreenBuilderBase<Mine_Script>{engine, object, c, InterfaceTexts(content)},
           mine(c),
           shop(s),
-          skin(hero_skin) {}
+          hero(chosen_hero) {}
 
     // A primary button with a caption over a price or an icon row.
     Button& Primary(GameObject* parent, const char* handler, const std::string& caption, Anchor a,
@@ -124,8 +125,8 @@ void MineBuilder::MinePanel(GameObject* panel) {
     Sprite& stone = AddSprite(e, V, "Sprite_Stone", "Icon_Blackgem", Anchor::kCenter,
                               {110.0f, 10.0f}, {220.0f, 220.0f});
     stone.preserveAspect = true;
-    Sprite& miner = AddSprite(e, V, "Miner", "hero_" + std::to_string(skin), Anchor::kCenter,
-                              {-110.0f, 0.0f}, {200.0f, 280.0f});
+    Sprite& miner = AddSprite(e, V, "Miner", HeroFigureName(hero), Anchor::kCenter, {-110.0f, 0.0f},
+                              {200.0f, 280.0f});
     miner.preserveAspect = true;
     mine.MinerAni = &miner.object().AddComponent<UiAnimation>();
     mine.Miner_Work = MinerSwing();
@@ -314,7 +315,7 @@ void BuildMineScene(Engine& e) {
     auto& shop = upgrade_panel.object().AddComponent<Mine_Shop>();
     if (content != nullptr) shop.MineUpgradeMaxLv = content->settings.MineUpgradeMaxLv;
 
-    MineBuilder b{e, &root, mine, shop, content, data != nullptr ? data->gameData.Equiped_Skin : 1};
+    MineBuilder b{e, &root, mine, shop, content, data != nullptr ? data->gameData.Equiped_Char : 0};
     Panel& mine_panel =
         AddPanel(e, &root, "UI_MINE", Panel::Style::kNone, Anchor::kStretch, {}, {});
     b.TopRow(&root);

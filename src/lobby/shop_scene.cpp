@@ -7,6 +7,7 @@
 #include "lobby/button_to_scene.h"
 #include "lobby/coupon_dawnforge.h"
 #include "lobby/coupon_manager.h"
+#include "lobby/draw_tb_manager.h"
 #include "lobby/item_shop_script.h"
 #include "lobby/potion_shop.h"
 #include "lobby/shop_indicators.h"
@@ -18,6 +19,7 @@
 #include "platform/engine/singleton.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/ui/screen_builder.h"
+#include "platform/ui/slider.h"
 #include "platform/ui/sound_player.h"
 #include "platform/ui/ui_builder.h"
 #include "platform/ui/ui_system.h"
@@ -86,6 +88,9 @@ struct Builder : ScreenBuilderBase<Shop_Script> {
     void TicketPage(GameObject* page);
     void WeaponPage(GameObject* page);
     void ArtifactPage(GameObject* page);
+    void TbPage(GameObject* page);
+    void TbVideo(GameObject* page, int slot, Vec2 at, const std::string& caption);
+    void TbOdds(GameObject* page, Draw_Tb_Manager& tb, float top);
     void OddsRow(GameObject* p, const std::string& name, float y, const char* icon, int type,
                  std::array<float, 5> values);
     void BoxGroup(GameObject* normal);
@@ -98,11 +103,12 @@ struct Builder : ScreenBuilderBase<Shop_Script> {
 void Builder::TabRow(GameObject* p, const char* handler, float y, const std::vector<int>& numbers,
                      const std::vector<std::string>& captions, std::vector<Sprite*>& marks) {
     const int n = static_cast<int>(numbers.size());
-    const float w = (kPage.x - 12.0f * static_cast<float>(n - 1)) / static_cast<float>(n);
+    // A full row of five item-shop tabs closes up to leave its longest captions room.
+    const float gap = n >= 5 ? 6.0f : 12.0f;
+    const float w = (kPage.x - gap * static_cast<float>(n - 1)) / static_cast<float>(n);
     for (int i = 0; i < n; ++i) {
-        auto& t =
-            Int(p, handler, numbers[static_cast<size_t>(i)], captions[static_cast<size_t>(i)],
-                Anchor::kTopLeft, {24.0f + (w + 12.0f) * static_cast<float>(i), y}, {w, 76.0f});
+        auto& t = Int(p, handler, numbers[static_cast<size_t>(i)], captions[static_cast<size_t>(i)],
+                      Anchor::kTopLeft, {24.0f + (w + gap) * static_cast<float>(i), y}, {w, 76.0f});
         if (Label* cap = ui::CaptionOf(t.object())) {
             cap->fontSize = Label::kBody - 2;
             cap->wrap = false;
@@ -227,6 +233,8 @@ void Builder::ItemGroup(GameObject* normal) {
         tabs.push_back(2);
         names.push_back(T(2014, "Weapons"));
     }
+    tabs.push_back(3);
+    names.push_back(T(2061, "Totems"));
     if (draws.artifacts) {
         tabs.push_back(4);
         names.push_back(T(2015, "Artifacts"));
@@ -235,8 +243,8 @@ void Builder::ItemGroup(GameObject* normal) {
     PotionPage(Page(g, shop.UI_1_ITEMSHOP, 0, "Page_Potion"));
     TicketPage(Page(g, shop.UI_1_ITEMSHOP, 1, "Page_Ticket"));
     if (draws.weapons) WeaponPage(Page(g, shop.UI_1_ITEMSHOP, 2, "Page_Weapon"));
+    TbPage(Page(g, shop.UI_1_ITEMSHOP, 3, "Page_Tb"));
     if (draws.artifacts) ArtifactPage(Page(g, shop.UI_1_ITEMSHOP, 4, "Page_Artifact"));
-    // 3: the TB draws' page, which comes with the TB screen.
 }
 
 // One potion action row: what it does on the left, the level and the button on the right.
@@ -491,6 +499,129 @@ void Builder::ArtifactPage(GameObject* page) {
     }
     OddsRow(page, "Odds_Silver", 724.0f, "Key_Sliver", 2, {70.0f, 25.0f, 5.0f, 0.0f, 0.0f});
     OddsRow(page, "Odds_GoldKey", 792.0f, "Key_Gold", 3, {0.0f, 0.0f, 72.0f, 25.0f, 3.0f});
+}
+
+// A free TB draw for a video, or the time left until the next one.
+void Builder::TbVideo(GameObject* page, int slot, Vec2 at, const std::string& caption) {
+    const Vec2 size{328.0f, 96.0f};
+    auto& on =
+        Int(page, "toview_ads", slot, "", Anchor::kTopLeft, at, size, Panel::Style::kPrimary);
+    AddSprite(e, &on.object(), "Icon", "tb_1", Anchor::kLeft, {12.0f, 0.0f}, {60.0f, 60.0f});
+    Label& c = Text(&on.object(), "Caption", caption, Anchor::kLeft, {80.0f, -16.0f},
+                    {236.0f, 40.0f}, Label::kBody);
+    c.bold = true;
+    c.wrap = false;
+    c.color = ui_palette::kPrimaryText;
+    Label& w = Text(&on.object(), "Label_Watch", T(2044, "Watch a video"), Anchor::kLeft,
+                    {80.0f, 20.0f}, {236.0f, 32.0f}, Label::kSmall);
+    w.wrap = false;
+    w.color = ui_palette::kPrimaryText;
+    Label* time = nullptr;
+    GameObject& off = Locked(page, "Btn_Ads_Locked_" + std::to_string(slot), Anchor::kTopLeft, at,
+                             size, T(2057, "Time left"), &time);
+    items.Btn_Ads_On[static_cast<size_t>(slot)] = &on.object();
+    items.Btn_Ads_Locked[static_cast<size_t>(slot)] = &off;
+    items.Label_Ads_Time[static_cast<size_t>(slot)] = time;
+}
+
+// The TB draws: the two video draws, one and ten for gems or boss coins, then the odds of this
+// draw level with its experience.
+void Builder::TbPage(GameObject* page) {
+    // On the shop's root, awake from the start: the video rewards reach it even when the
+    // page was never opened.
+    auto& tb = root->AddComponent<Draw_Tb_Manager>();
+    Text(page, "Title", T(3112, "Totem draw"), Anchor::kTop, {0.0f, 0.0f}, {640.0f, 48.0f},
+         Label::kHeader, TextAlign::kCenter);
+    TbVideo(page, ItemShop_Script::kTbVideo, {0.0f, 56.0f}, T(3113, "Free draw"));
+    TbVideo(page, ItemShop_Script::kTbVideo10, {344.0f, 56.0f}, T(3114, "Free draw x10"));
+    struct Buy {
+        const char* handler;
+        int t;
+        bool gems;
+    };
+    const Buy buys[] = {{"tobuy_tb_gem", 1, true},
+                        {"tobuy_tb_gem", 2, true},
+                        {"tobuy_tb_mat", 1, false},
+                        {"tobuy_tb_mat", 2, false}};
+    for (int k = 0; k < 4; ++k) {
+        const Buy& b = buys[k];
+        const Vec2 at{(k % 2) * 344.0f, 168.0f + (k / 2) * 108.0f};
+        auto& btn = ui::AddIntButton(e, page, root, b.handler, b.t, "", Anchor::kTopLeft, at,
+                                     {328.0f, 96.0f},
+                                     b.gems ? Panel::Style::kPrimary : Panel::Style::kSecondary);
+        GameObject* B = &btn.object();
+        Label& cap =
+            Text(B, "Caption", b.t == 1 ? T(3115, "Draw x1") : T(2050, "Draw x10"), Anchor::kTop,
+                 {0.0f, 6.0f}, {310.0f, 40.0f}, Label::kBody, TextAlign::kCenter);
+        cap.bold = true;
+        cap.wrap = false;
+        if (b.gems) cap.color = ui_palette::kPrimaryText;
+        AddSprite(e, B, "Icon", b.gems ? "Icon_Gem" : "Icon_Bosscoin", Anchor::kBottom,
+                  {-44.0f, -8.0f}, {36.0f, 36.0f});
+        Label& price = Text(B, "Label_Price", "", Anchor::kBottom, {30.0f, -8.0f}, {110.0f, 36.0f},
+                            Label::kBody);
+        price.bold = true;
+        price.wrap = false;
+        price.color = b.gems ? ui_palette::kPrimaryText : ui_palette::kBossCoin;
+        (b.gems ? tb.Label_Price_Gem : tb.Label_Price_Mat)[static_cast<size_t>(b.t)] = &price;
+        (b.gems ? tb.Btn_Gem : tb.Btn_Mat)[static_cast<size_t>(b.t)] = B;
+    }
+    Panel& coins = AddPanel(e, page, "BossCoins", Panel::Style::kInset, Anchor::kTopRight,
+                            {0.0f, 388.0f}, {240.0f, 48.0f});
+    coins.radius = 24.0f;
+    AddSprite(e, &coins.object(), "Icon", "Icon_Bosscoin", Anchor::kLeft, {6.0f, 0.0f},
+              {40.0f, 40.0f});
+    tb.Label_BCoin = &Text(&coins.object(), "Label_BCoin", "0", Anchor::kRight, {-14.0f, 0.0f},
+                           {170.0f, 44.0f}, Label::kBody, TextAlign::kRight);
+    tb.Label_BCoin->bold = true;
+    tb.Label_BCoin->color = ui_palette::kBossCoin;
+    TbOdds(page, tb, 448.0f);
+}
+
+void Builder::TbOdds(GameObject* page, Draw_Tb_Manager& tb, float top) {
+    Panel& box = AddPanel(e, page, "UI_TB_VIEW", Panel::Style::kPanel, Anchor::kTop, {0.0f, top},
+                          {672.0f, 404.0f});
+    GameObject* V = &box.object();
+    auto& view = V->AddComponent<UI_TB_VIEW>();
+    tb.TBVIEW_SCRIPT = &view;
+    Text(V, "Caption", T(2704, "Odds"), Anchor::kTopLeft, {20.0f, 12.0f}, {200.0f, 40.0f},
+         Label::kBody)
+        .bold = true;
+    view.Label_Draw_Lv = &Text(V, "Label_Draw_Lv", "", Anchor::kTopLeft, {230.0f, 12.0f},
+                               {200.0f, 40.0f}, Label::kBody, TextAlign::kCenter);
+    view.Label_Draw_Lv->bold = true;
+    view.Label_Draw_Lv->color = ui_palette::kWarning;
+    view.Label_Draw_Exp = &Text(V, "Label_Draw_Exp", "", Anchor::kTopRight, {-20.0f, 12.0f},
+                                {200.0f, 40.0f}, Label::kSmall + 2, TextAlign::kRight);
+    auto& bar = ui::Add<ProgressBar>(e, V, "Bar_Exp", Anchor::kTop, {0.0f, 58.0f}, {632.0f, 18.0f});
+    view.Bar_Exp = &bar;
+    for (int s = 0; s < 6; ++s) {
+        const Vec2 at{20.0f + 216.0f * static_cast<float>(s % 3),
+                      92.0f + 154.0f * static_cast<float>(s / 3)};
+        Panel& cell = AddPanel(e, V, "Row_" + std::to_string(s), Panel::Style::kSolid,
+                               Anchor::kTopLeft, at, {200.0f, 142.0f});
+        cell.radius = 14.0f;
+        Panel& ring = AddPanel(e, &cell.object(), "Ring", Panel::Style::kSolid, Anchor::kLeft,
+                               {10.0f, 0.0f}, {84.0f, 84.0f});
+        ring.radius = 42.0f;
+        Panel& hole = AddPanel(e, &ring.object(), "Inner", Panel::Style::kInset, Anchor::kStretch,
+                               {5.0f, 5.0f}, {});
+        hole.radius = 37.0f;
+        UI_TB_VIEW::Row& row = view.Rows[static_cast<size_t>(s)];
+        row.Background = &cell;
+        row.Ring = &ring;
+        row.Picture =
+            &AddSprite(e, &ring.object(), "Sprite_Tb", "", Anchor::kCenter, {}, {60.0f, 60.0f});
+        row.Label_No = &Text(&cell.object(), "Label_No", "", Anchor::kTopRight, {-10.0f, 22.0f},
+                             {96.0f, 40.0f}, Label::kBody, TextAlign::kRight);
+        row.Label_No->bold = true;
+        row.Label_No->wrap = false;
+        row.Label_Persent =
+            &Text(&cell.object(), "Label_Persent", "", Anchor::kBottomRight, {-10.0f, -22.0f},
+                  {96.0f, 40.0f}, Label::kHeader, TextAlign::kRight);
+        row.Label_Persent->bold = true;
+        row.Label_Persent->wrap = false;
+    }
 }
 
 void Builder::BoxGroup(GameObject* normal) {

@@ -18,6 +18,7 @@ namespace dawnforge {
 class DataManager;
 class DataTableManager;
 struct GameData;
+struct RefSkin;
 struct SceneSettings;
 
 // What the rules read. The record and the tables are required; a missing generator is
@@ -137,6 +138,12 @@ class DataBaseScript : public Component, public ScreenSingleton<DataBaseScript> 
     int32_t Get_Total_Advanturer_Dam_Per_up() const;
     int32_t Get_Total_Advanturer_Hp_up() const;
     int32_t Get_Total_Advanturer_CriDam_up() const;
+    // The worn skin (while owned): damage %, attack speed %, critical damage and flat damage
+    // that grows with its level.
+    int32_t Get_Skin_Dam_Per_up() const;
+    int32_t Get_Skin_Speed_Per_up() const;
+    int32_t Get_Skin_CriDam_up() const;
+    int32_t Get_Skin_Passive_Dam_up() const;
     float GetData_Artipact_By_Sp(int32_t sp_index) const;
     int32_t Get_Data_Equipments_ab_by_sp_index(int32_t sp_index_numb) const;
 
@@ -269,6 +276,7 @@ class DataBaseScript : public Component, public ScreenSingleton<DataBaseScript> 
     // (defined with the stat formulas). Each total gathers afresh: nothing is kept.
     struct StatInputs;
     StatInputs GatherStats() const;
+    const RefSkin* WornSkin() const;
 
     GameData& record() const { return *context_.record; }
     const DataTableManager& tables() const { return *context_.tables; }

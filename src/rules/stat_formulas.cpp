@@ -28,6 +28,7 @@ struct DataBaseScript::StatInputs {
     int32_t charm_upgrade_damage = 0, charm_upgrade_hp = 0, charm_upgrade_defence = 0;
     int32_t tb_damage_percent = 0, tb_hp = 0;
     int32_t adv_damage = 0, adv_hp = 0, adv_critical_damage = 0;
+    int32_t skin_damage_percent = 0, skin_damage = 0, skin_critical_damage = 0;
     int32_t potion_level = 0;
     bool drop2x = false, gold2x = false;
 
@@ -41,11 +42,12 @@ struct DataBaseScript::StatInputs {
         p = Add(p, charm_upgrade_damage);
         p = Add(p, tb_damage_percent);
         p = Add(p, adv_damage);
+        p = Add(p, skin_damage_percent);
         return Add(p, C(2));
     }
     int32_t DamageEnd() const {
         const int32_t d0 = DamageDefault();
-        return Add(Add(d0, C(1)), Div(Mul(d0, DamagePercent()), 100));
+        return Add(Add(Add(d0, C(1)), skin_damage), Div(Mul(d0, DamagePercent()), 100));
     }
     int32_t HpDefault() const { return Trunc(base[2]); }
     int32_t HpPercent() const {
@@ -67,7 +69,9 @@ struct DataBaseScript::StatInputs {
     }
     int32_t CriticalPercent() const { return Add(C(18), TA(4)); }
     float CriticalPercentEnd() const { return static_cast<float>(CriticalPercent()) + 5.0f; }
-    int32_t CriticalDamage() const { return Add(Add(adv_critical_damage, TA(5)), C(19)); }
+    int32_t CriticalDamage() const {
+        return Add(Add(Add(adv_critical_damage, skin_critical_damage), TA(5)), C(19));
+    }
     float CriticalDamageEnd() const { return static_cast<float>(CriticalDamage()) + 50.0f; }
 };
 
@@ -99,6 +103,9 @@ DataBaseScript::StatInputs DataBaseScript::GatherStats() const {
     in.adv_damage = Get_Total_Advanturer_Dam_Per_up();
     in.adv_hp = Get_Total_Advanturer_Hp_up();
     in.adv_critical_damage = Get_Total_Advanturer_CriDam_up();
+    in.skin_damage_percent = Get_Skin_Dam_Per_up();
+    in.skin_damage = Get_Skin_Passive_Dam_up();
+    in.skin_critical_damage = Get_Skin_CriDam_up();
     in.potion_level = At(d.UpgradeLv, 1);
     if (context_.events) {
         in.drop2x = context_.events->ON_Event_Drop2x;
@@ -121,7 +128,9 @@ std::array<float, 7> DataBaseScript::PlayerAbilityGet() const {
     }
     const auto weapon = tables().GetWeaponData(At(d.Sword_Plus, 0), At(d.Sword_Index, 0));
     a[3] = weapon[0];
-    a[5] = weapon[1];
+    // The worn skin's attack speed shortens the weapon's interval: +100 % attacks twice as often.
+    const int32_t speed = Get_Skin_Speed_Per_up();
+    a[5] = speed > 0 ? weapon[1] * 100.0f / (100.0f + static_cast<float>(speed)) : weapon[1];
     return a;
 }
 
@@ -132,7 +141,7 @@ int32_t DataBaseScript::Get_Total_Damage_Persent() const {
     return GatherStats().DamagePercent();
 }
 int32_t DataBaseScript::Get_Total_Damage_Plus() const {
-    return Get_Data_Charm_ab_by_index(1);
+    return Add(Get_Data_Charm_ab_by_index(1), Get_Skin_Passive_Dam_up());
 }
 int32_t DataBaseScript::Get_Total_Damage_End() const {
     return GatherStats().DamageEnd();
@@ -346,6 +355,31 @@ int32_t DataBaseScript::Get_Total_Advanturer_Hp_up() const {
 int32_t DataBaseScript::Get_Total_Advanturer_CriDam_up() const {
     const int32_t g = record().Now_Advanturer;
     return g <= 0 ? 0 : Row(tables().ref19Adv, g).EQ_TP_UP;
+}
+
+// The worn skin counts only while it is owned: a new game wears skin 1 without owning it.
+const RefSkin* DataBaseScript::WornSkin() const {
+    const GameData& d = record();
+    const int32_t s = d.Equiped_Skin;
+    if (s < 1 || s > MAX_INDEX_SKIN || !At(d.Skin_Bool, s)) return nullptr;
+    return &Row(tables().refSkin, s);
+}
+int32_t DataBaseScript::Get_Skin_Dam_Per_up() const {
+    const RefSkin* s = WornSkin();
+    return s == nullptr ? 0 : s->S_DAMUP;
+}
+int32_t DataBaseScript::Get_Skin_Speed_Per_up() const {
+    const RefSkin* s = WornSkin();
+    return s == nullptr ? 0 : s->S_ATTACK_SPEED;
+}
+int32_t DataBaseScript::Get_Skin_CriDam_up() const {
+    const RefSkin* s = WornSkin();
+    return s == nullptr ? 0 : s->S_TP_UP;
+}
+int32_t DataBaseScript::Get_Skin_Passive_Dam_up() const {
+    const RefSkin* s = WornSkin();
+    if (s == nullptr) return 0;
+    return Mul(s->S_PASSIVE_DAMUP, Add(At(record().Skin_Lv, record().Equiped_Skin), 1));
 }
 
 float DataBaseScript::GetData_Artipact_By_Sp(int32_t sp_index) const {

@@ -387,7 +387,7 @@ TEST(WeaponScreen, TabsShowOnePanelAndIgnoreNumbersOutsideTheirRow) {
     EXPECT_TRUE(w.Shown("SelectTap_Equipment_Panel_2/UI_ARMOR"));
     ASSERT_TRUE(w.Click("SelectTap_Equipment:0"));
     EXPECT_FALSE(w.Shown("UI_ARMOR"));
-    EXPECT_TRUE(w.Shown("SelectTap_Equipment_Panel_0/Placeholder"));
+    EXPECT_TRUE(w.Shown("SelectTap_Equipment_Panel_0/UI_DETAIL_SKIN"));
 }
 
 TEST(WeaponScreen, ArmorUpgradePaysAndRaisesTheHerosDefence) {

@@ -154,8 +154,11 @@ TEST(ShopTabs, PreferencesPickThePagesAndTheItemShopHintWinsOnce) {
     EXPECT_TRUE(w.Shown("Page_Potion"));
     w.Enter("4_Shop");
     EXPECT_TRUE(w.Shown("Page_Artifact"));  // the hint was used up
-    // A page number without a page opens the group's first page.
     w.store->SetInt("SHOP_1", 3);
+    w.Enter("4_Shop");
+    EXPECT_TRUE(w.Shown("Page_Tb"));
+    // A page number without a page opens the group's first page.
+    w.store->SetInt("SHOP_1", 5);
     w.Enter("4_Shop");
     EXPECT_TRUE(w.Shown("Page_Potion"));
     EXPECT_EQ(BTN_Persent::PercentText(60.39f), "60.39%");

@@ -81,6 +81,22 @@ TEST(StatFormulas, TotalsFollowTheFormulas) {
              d.Now_Advanturer = 2;
          },
          {10, 10, 0, 11, 123, 7, 20, 151, 50, 0, 0, 50, 5.0f, 60.0f}},
+        // The worn skin 2 at level 3: +5 % damage, 2 x (3 + 1) = 8 flat damage, +3 critical
+        // damage; 10 + 8 + 50 / 100 = 18.
+        {"an owned skin worn",
+         [](GameData& d) {
+             d.Skin_Bool[2] = true;
+             d.Skin_Lv[2] = 3;
+             d.Equiped_Skin = 2;
+         },
+         {10, 5, 8, 18, 123, 0, 0, 123, 50, 0, 0, 50, 5.0f, 53.0f}},
+        // A new game wears skin 1 without owning it: it adds nothing.
+        {"a skin worn but not owned",
+         [](GameData& d) {
+             d.Skin_Lv[1] = 5;
+             d.Equiped_Skin = 1;
+         },
+         {10, 0, 0, 10, 123, 0, 0, 123, 50, 0, 0, 50, 5.0f, 50.0f}},
         // Armor levels 1, 2, 0, 3, 1, 0, 0, 0: hit points 100 + 0 + 9 + 0 + 4 + 20 + 4 + 3 +
         // 2, defence 24 + 24 + 20 + 10 + 8 + 8.
         {"armor levels",
@@ -131,6 +147,19 @@ TEST(StatFormulas, TotalsFollowTheFormulas) {
         EXPECT_EQ(got.cri_end, w.cri_end);
         EXPECT_EQ(got.cri_damage_end, w.cri_damage_end);
     }
+}
+
+// The worn skin's attack speed shortens the interval: the stick's 1 s at +2 % attacks 102
+// times where it attacked 100.
+TEST(StatFormulas, SkinAttackSpeedShortensTheInterval) {
+    RulesFixture f;
+    EXPECT_FLOAT_EQ(f.rules.Get_Default_Attack_Speed(), 1.0f);
+    f.record.Skin_Bool[2] = true;
+    f.record.Equiped_Skin = 2;
+    EXPECT_FLOAT_EQ(f.rules.Get_Default_Attack_Speed(), 100.0f / 102.0f);
+    EXPECT_EQ(f.rules.Get_As_Change(f.rules.Get_Default_Attack_Speed()), 61);
+    f.record.Equiped_Skin = 11;  // beyond the catalogue's limit: no skin
+    EXPECT_FLOAT_EQ(f.rules.Get_Default_Attack_Speed(), 1.0f);
 }
 
 TEST(StatFormulas, OnlyIndicesUpToTheLimitsCount) {

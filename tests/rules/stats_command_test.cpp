@@ -58,6 +58,21 @@ TEST_F(StatsCommand, NewHeroOnTheShippedContent) {
     EXPECT_TRUE(r.err.empty()) << r.err;
 }
 
+// Skin 3 of the shipped table (+10 % damage, +4 % attack speed, +6 critical damage, 4 flat
+// damage a level) owned, worn and at level 2: damage 10 + 4 x 3 + 10 x 10 / 100 = 23; the
+// interval 1 x 100 / 104, 62 attacks a minute; power 12 + trunc(23 x 1.04) + 5 + 0 = 40.
+TEST_F(StatsCommand, TheWornSkinCounts) {
+    Import(R"({"Sword_Index":[1,0,0],"UpgradeLv":[0,0,0,0,0,0,0,0,0,0],"Equiped_Skin":3,)"
+           R"("Skin_Bool":[false,false,false,true],"Skin_Lv":[0,0,0,2]})");
+    const auto r = Run({"stats"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    for (const char* line :
+         {"power: 40\n", "damage: 23\n", "damage_percent: 10\n", "damage_plus: 12\n",
+          "attacks_per_minute: 62\n", "critical_damage: 56\n", "hp: 123\n"}) {
+        EXPECT_NE(r.out.find(line), std::string::npos) << line << r.out;
+    }
+}
+
 TEST_F(StatsCommand, EquippedHeroOnTheShippedContent) {
     // The figures are worked out from the shipped tables:
     // - wooden axe (weapon 2: damage 13, grade 1, interval 1.3) at +5: 65 x 0.1 x 1 + 13 = 19.5;
