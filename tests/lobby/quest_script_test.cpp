@@ -635,6 +635,30 @@ TEST(CheckIn, RefusalsShowTheirLooks) {
         EXPECT_EQ(out.record().DAY7_GET_NUM, 1);
     }
 
+    {
+        // The time server does not answer: the device clock, which the player can move,
+        // does not stand in for it; once it answers the reward is there.
+        QuestLobby silent;
+        Time_Manager_Main* net = Time_Manager_Main::instance;
+        net->OFFLINE_REWARD = false;
+        bool answers = false;
+        net->query = [&](const std::string&, uint16_t, int) {
+            if (!answers) return SntpResult{std::nullopt, "no reply within the time-out"};
+            // 2024-05-01 12:00 UTC as an NTP stamp.
+            return SntpResult{NtpTimestamp{3923553600u, 0}, ""};
+        };
+        silent.Lobby();
+        EXPECT_FALSE(silent.check().Connected_Internet);
+        EXPECT_TRUE(silent.check().BTN_NOTCONNECT->activeSelf());
+        silent.check().GetReward();
+        EXPECT_EQ(silent.record().DAY7_GET_NUM, 0);
+        answers = true;
+        silent.Lobby();
+        EXPECT_TRUE(silent.check().Connected_Internet);
+        EXPECT_TRUE(silent.check().BTN_GET->activeSelf());
+        net->query = nullptr;
+    }
+
     // No network time: no button, no pay, and the panel stays so.
     QuestLobby off;
     Time_Manager_Main::instance->device_clock = [] { return LocalInstant{0, 0}; };

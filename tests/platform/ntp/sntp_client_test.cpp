@@ -47,6 +47,13 @@ Packet GoodReply(const Packet& request) {
     return p;
 }
 
+TEST(SntpStampTest, UnixMillisecondsMakeAStampThatReadsBackTheSame) {
+    EXPECT_EQ(NtpFromUnixMilliseconds(1704067200500LL), (NtpTimestamp{kSeconds2024, kHalf}));
+    for (const int64_t ms : {0LL, 1LL, 999LL, 1704067200001LL, 1704067200999LL, 2051222400123LL}) {
+        EXPECT_EQ(NtpToUnixMilliseconds(NtpFromUnixMilliseconds(ms)), ms) << ms;
+    }
+}
+
 TEST(SntpReplyTest, ReadsTheTransmitStampAndRejectsWhatIsNoAnswer) {
     const uint64_t nonce = 0x0102030405060708ULL;
     const auto request_bytes = MakeSntpRequest(nonce);
