@@ -122,12 +122,11 @@ void BM_IdleCost(benchmark::State& state) {
         // Start-up and the fades into the lobby, then the lobby standing still.
         std::this_thread::sleep_for(8s);
         state.counters["lobby_cpu_percent"] = CpuPercent(s.game, 10s);
-        // Back along the lobby's bottom row to the play button, into stage selection, the
-        // first chapter (after the currency bar's two buttons and the header's two), stage 1.
-        Keys(s.display,
-             {"shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab", "Return"});
+        // The keyboard loop scenario's way (tests/scenarios/keyboard_loop.txt): the ring to
+        // the play button, the first chapter after the currency bar and the header, stage 1.
+        Keys(s.display, {"Tab", "shift+Tab", "Up", "Left", "shift+Tab", "Up", "Left", "Return"});
         std::this_thread::sleep_for(2s);
-        Keys(s.display, {"Tab", "Tab", "Tab", "Tab", "Return"});
+        Keys(s.display, {"Tab", "Down", "Right", "Tab", "space"});
         std::this_thread::sleep_for(1s);
         Keys(s.display, {"Return"});
         std::this_thread::sleep_for(4s);

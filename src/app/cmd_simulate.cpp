@@ -1,7 +1,9 @@
+#include <chrono>
 #include <cstdio>
 #include <iostream>
 #include <limits>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "app/commands.h"
@@ -78,11 +80,33 @@ int Simulate(const CommonOptions& common, const SimulateArgs& args) {
     setup.settings.potion_float = threshold > 0.0f ? threshold : 0.3f;
     const bool event_on = access->store->GetInt("EVENT1") == 1;
 
-    int played = 0, cleared = 0;
+    // Runs settle on the record in memory and are saved together, a second apart and at
+    // the end; each run's line is printed only once the save that holds it has returned,
+    // so a series cut short, even killed, keeps every run it printed.
+    using Clock = std::chrono::steady_clock;
+    constexpr auto kSaveEvery = std::chrono::seconds(1);
+    auto last_save = Clock::now();
+    std::string unsaved_lines;
+    int played = 0, cleared = 0, unsaved = 0, unsaved_cleared = 0;
+    auto save = [&] {
+        if (unsaved == 0) return true;
+        if (!data.SaveData()) return false;
+        last_save = Clock::now();
+        std::cout << unsaved_lines << std::flush;
+        unsaved_lines.clear();
+        played += unsaved;
+        cleared += unsaved_cleared;
+        unsaved = unsaved_cleared = 0;
+        return true;
+    };
     for (int run = 1; run <= runs; ++run) {
         if (mode == 1 && data.gameData.Ticket_BossRaid <= 0) {
-            if (played == 0)
+            if (run == 1)
                 return Fail("simulate: a boss raid needs a ticket and the record has none");
+            if (!save()) {
+                return Fail("simulate: the record could not be saved after run " +
+                            std::to_string(run - 1));
+            }
             std::cerr << "simulate: no boss-raid ticket left after run " << played << '\n';
             break;
         }
@@ -112,17 +136,18 @@ int Simulate(const CommonOptions& common, const SimulateArgs& args) {
         loot.WEAPON_SKILL = r.WEAPON_SKILL;
         loot.GET_GOLD = setup.hero.GET_GOLD;
         loot.event_on = event_on;
-        if (!SettleSimulatedRun(data, loot, r.cleared, r.POTION, rules.MAX_HAVE_GOLD)) {
-            std::cout.flush();
+        SettleSimulatedRun(data, loot, r.cleared, r.POTION, rules.MAX_HAVE_GOLD);
+        ++unsaved;
+        unsaved_cleared += r.cleared;
+        std::ostringstream line;
+        line << "run: " << run << " result: " << (r.cleared ? "cleared" : "lost")
+             << " time: " << Seconds2(r.Time_Clear) << " gold: " << r.GETGOLD
+             << " gems: " << r.GETGEM << " bcoin: " << r.GETPUPPLE
+             << " kills: " << r.KILL_ENEMY_NORMAL << " bosses: " << r.KILL_ENEMY_BOSS << '\n';
+        unsaved_lines += line.str();
+        if ((run == runs || Clock::now() - last_save >= kSaveEvery) && !save()) {
             return Fail("simulate: the record could not be saved after run " + std::to_string(run));
         }
-        // Only once the run is stored: a series cut short keeps every run it printed.
-        ++played;
-        cleared += r.cleared;
-        std::cout << "run: " << run << " result: " << (r.cleared ? "cleared" : "lost")
-                  << " time: " << Seconds2(r.Time_Clear) << " gold: " << r.GETGOLD
-                  << " gems: " << r.GETGEM << " bcoin: " << r.GETPUPPLE
-                  << " kills: " << r.KILL_ENEMY_NORMAL << " bosses: " << r.KILL_ENEMY_BOSS << '\n';
     }
     std::cout << "total: runs: " << played << " cleared: " << cleared
               << " lost: " << played - cleared << '\n';

@@ -148,7 +148,12 @@ void Game::Begin() {
     if (auto* network = engine_->FindObjectOfType<Time_Manager_Main>()) {
         network->device_clock = [this] { return Now(); };
         network->query = [this](const std::string& host, uint16_t port, int timeout_ms) {
-            if (clockFixed()) return SntpResult{std::nullopt, "the clock is fixed"};
+            // A fixed clock is the whole world's time in a scripted run: the time server
+            // answers with it.
+            if (clockFixed()) {
+                const int64_t unix_ms = (Now().UtcTicks() - kUnixEpochTicks) / kTicksPerMillisecond;
+                return SntpResult{NtpFromUnixMilliseconds(unix_ms), ""};
+            }
             return QuerySntp(host, port, timeout_ms);
         };
     }

@@ -2,12 +2,17 @@
 
 #include "battle/battle_templates.h"
 #include "battle/battle_world.h"
+#include "battle/bimob.h"
 #include "battle/effect_sink.h"
+#include "battle/gold_mag.h"
+#include "battle/item_pot.h"
+#include "battle/skill_ob.h"
 #include "battle/stage_builder.h"
 #include "battle/stage_results.h"
 #include "content/game_content.h"
 #include "persistence/data_manager.h"
 #include "platform/engine/engine.h"
+#include "platform/physics/collider_2d.h"
 #include "services/reward_video/full_ad_in_game_tkrv.h"
 
 namespace dawnforge {
@@ -18,6 +23,36 @@ constexpr double kFrame = 1.0 / 60.0;
 // Coins that are still flying when the stage ends still reach the box in the game (the
 // result panel shows for a while); give them that moment.
 constexpr double kSettleSeconds = 1.5;
+// A skill cast just before the hero fell still comes out this long after (its 0.3 s delay).
+constexpr double kLastSkillSeconds = 0.5;
+// How often a fallen hero's field is looked over for anything still under way.
+constexpr double kQuietCheckSeconds = 0.25;
+
+// An attack that can still hurt a monster: the hero's kinds (a monster's own only ever hit
+// the hero), with its collider still on (a swing that has hit, a skill past its first
+// moment, have theirs switched off for good).
+template <class Attack>
+bool CanStrike(const Attack& attack) {
+    if (attack.BC != BulletCase::NORMAL && attack.BC != BulletCase::KNOCKBACK) return false;
+    const Collider2D* collider = attack.object().template GetComponent<Collider2D>();
+    return collider != nullptr && collider->enabled();
+}
+
+// After the hero has fallen only these can still change a run's figures: his swings and
+// skills (a kill, its drops), his weapon's skill at an attack's end, coins and gems on their
+// way to the box, scrolls and potions to pick up, the pot pet breaking pots (their drops).
+// His own timers make no more of them once his last skill is out: he attacks only alive
+// (an attack in progress keeps `Attacking` until its end) and casts only while the stage
+// is played. The pets not chosen are hidden at the start for good.
+bool FieldIsQuiet(const Engine& engine, const PlayerMoveScript& hero) {
+    auto any = [](const auto&) { return true; };
+    return !hero.Attacking && !engine.AnyLiveComponent<Bimob>(CanStrike<Bimob>) &&
+           !engine.AnyLiveComponent<SkillOb>(CanStrike<SkillOb>) &&
+           !engine.AnyLiveComponent<Gold_mag>(any) && !engine.AnyLiveComponent<Item_Scroll>(any) &&
+           !engine.AnyLiveComponent<Item_Potion>(any) &&
+           !engine.AnyLiveComponent<Pet_PotBreaker>(
+               [](const Pet_PotBreaker& pet) { return pet.object().activeInHierarchy(); });
+}
 
 // The counters plus the hero's values, read live from the hero.
 class SimulatedController : public RunCounters {
@@ -56,8 +91,17 @@ SimulationResult SimulateStage(const GameContent& content, const SimulationSetup
     SimulationResult result;
     const ComponentRef<PlayerMoveScript> player(hero->object().ref(), hero);
     double settle = -1.0;
+    double fell_at = -1.0, next_check = 0.0;
     while (engine.time() < setup.max_game_seconds) {
         const int state = controller.Game_State();
+        // A fall while playing always ends the run lost (the fall's own timer sets the
+        // defeat 3 s later; the flag is reached only while playing). Once the field is
+        // quiet the rest of it, and the result panel's moment, could change nothing.
+        if (fell_at >= 0.0 && engine.time() >= next_check) {
+            const PlayerMoveScript* p = player.get();
+            if (p && FieldIsQuiet(engine, *p)) break;
+            next_check = engine.time() + kQuietCheckSeconds;
+        }
         if (state == 9 || state == 10) {
             if (settle < 0.0) settle = engine.time();
             if (engine.time() - settle >= kSettleSeconds) break;
@@ -69,6 +113,11 @@ SimulationResult SimulateStage(const GameContent& content, const SimulationSetup
         }
         engine.Step(kFrame);
         if (state == 0 && controller.Game_State() == 0) controller.Time_Clear += engine.deltaTime();
+        if (PlayerMoveScript* p = player.get();
+            p && fell_at < 0.0 && state == 0 && controller.Game_State() == 8 && !p->ALIVE) {
+            fell_at = engine.time();
+            next_check = fell_at + kLastSkillSeconds;
+        }
         ++result.frames;
     }
     result.cleared = controller.Game_State() == 10;
@@ -85,11 +134,8 @@ SimulationResult SimulateStage(const GameContent& content, const SimulationSetup
     return result;
 }
 
-bool SettleSimulatedRun(DataManager& data, const StageRunLoot& loot, bool cleared, int potion,
+void SettleSimulatedRun(DataManager& data, const StageRunLoot& loot, bool cleared, int potion,
                         int max_gold) {
-    // The battle reloads the stored record before each step and saves after it; the record
-    // in memory is that stored one (the caller keeps it so), so the steps run on it in turn
-    // and one save at the end writes what the battle's last save writes.
     if (!cleared) {
         settlement::Defeat(data, loot);
     } else {
@@ -100,7 +146,6 @@ bool SettleSimulatedRun(DataManager& data, const StageRunLoot& loot, bool cleare
         settlement::Triple_Reward(data, loot, max_gold);
     }
     data.gameData.player_potion = potion;
-    return data.SaveData();
 }
 
 }  // namespace dawnforge

@@ -34,13 +34,14 @@ struct SimulationResult {
 
 SimulationResult SimulateStage(const GameContent& content, const SimulationSetup& setup);
 
-// Settles a simulated run into the record the way the battle does when it ends: the defeat
-// or clear settlement, on a clear the reward video's view count and the triple reward it
-// pays at once, then the potions carried written back as the battle's exits do. The record
-// in `data` must be the stored one (as loaded, or as this left it): the battle reloads before
-// each step, this settles in memory and saves once. False when the store could not keep the
-// save; the record in memory is then ahead of the stored one.
-bool SettleSimulatedRun(DataManager& data, const StageRunLoot& loot, bool cleared, int potion,
+// Settles a simulated run into the record in memory the way the battle does when it ends:
+// the defeat or clear settlement, on a clear the reward video's view count and the triple
+// reward it pays at once, then the potions carried written back as the battle's exits do.
+// The record in `data` must be the stored one as loaded, or as earlier settlements left it:
+// the battle reloads before each step and saves after it, and a save changes nothing in
+// memory, so the steps run on it in turn and a save afterwards (DataManager::SaveData)
+// stores what the battle's last save stores.
+void SettleSimulatedRun(DataManager& data, const StageRunLoot& loot, bool cleared, int potion,
                         int max_gold);
 
 }  // namespace dawnforge

@@ -23,6 +23,7 @@ void Gold_mag::Awake() {
         }
     }
     if (Collider2D* c = Collider_2D.get()) KeepApartFromPickups(*c);
+    body_ = object().GetComponent<Rigidbody2D>();
 }
 
 void Gold_mag::Start() {
@@ -45,7 +46,7 @@ void Gold_mag::Update() {
         // pile of a kill would otherwise keep the step busy.
         constexpr float kRestSpeed = 0.01f;
         constexpr int kRestFrames = 3;
-        auto* body = object().GetComponent<Rigidbody2D>();
+        Rigidbody2D* body = body_;
         if (!body || !body->isAwake()) return;
         const Vec2 v = body->velocity();
         still_frames_ = v.x * v.x + v.y * v.y < kRestSpeed * kRestSpeed ? still_frames_ + 1 : 0;

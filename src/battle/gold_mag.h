@@ -9,6 +9,7 @@ namespace dawnforge {
 
 struct BattleWorld;
 class Collider2D;
+class Rigidbody2D;
 
 // Pickups (coins, gems, potions, scrolls) meet the floor, the characters and every sensor
 // but not each other: a kill drops dozens of coins on one spot, and a pile of bodies
@@ -42,6 +43,8 @@ class Gold_mag : public Component {
 
   private:
     int still_frames_ = 0;
+    // The coin's own body, looked up once: the resting check runs every frame.
+    Rigidbody2D* body_ = nullptr;
 };
 
 // The collection box: arriving coins add to the run's counters.

@@ -96,7 +96,10 @@ void Check_7::Load() {
 void Check_7::CheckTime() {
     if (firstConnect) return;
     Time_Manager_Main* net = Time_Manager_Main::instance;
-    const DateTime t = net != nullptr ? net->GetNetworkTime() : DateTime{};
+    // Only the time server's answer counts: the device clock is the player's to move, and
+    // with it the next reward would open at will.
+    const DateTime t =
+        net != nullptr ? net->GetNetworkTime_Answered().value_or(DateTime{}) : DateTime{};
     if (t.Year() < kFirstTrustedYear) {
         Connected_Internet = false;
         return;
@@ -153,7 +156,7 @@ void Check_7::GetReward() {
     // midnight does not make the next day's reward due a second time that day.
     int64_t reference = Nowed_Time_Long;
     if (Time_Manager_Main* net = Time_Manager_Main::instance) {
-        const DateTime t = net->GetNetworkTime();
+        const DateTime t = net->GetNetworkTime_Answered().value_or(DateTime{});
         if (t.Year() >= kFirstTrustedYear && t.Ticks > reference) reference = t.Ticks;
     }
     GetString_Time_Long = reference;

@@ -80,6 +80,7 @@ std::string DecodeUtf8Lossy(std::string_view bytes) {
 
 void PlayerPrefsPro2::Init(std::string_view secretKey) {
     secret = crypto::Md5(secretKey);
+    cipher_ = std::make_unique<crypto::TripleDesEcb>(secret);
 }
 
 std::string PlayerPrefsPro2::EntryName(std::string_view key) {
@@ -89,13 +90,15 @@ std::string PlayerPrefsPro2::EntryName(std::string_view key) {
 }
 
 std::string PlayerPrefsPro2::Encrypt(std::string_view json_text) const {
-    return crypto::Base64Encode(crypto::TripleDesEncrypt(secret, json_text));
+    if (!cipher_) cipher_ = std::make_unique<crypto::TripleDesEcb>(secret);
+    return crypto::Base64Encode(cipher_->Encrypt(json_text));
 }
 
 std::optional<std::string> PlayerPrefsPro2::Decrypt(std::string_view stored_text) const {
     auto cipher = crypto::Base64Decode(stored_text);
     if (!cipher) return std::nullopt;
-    auto plain = crypto::TripleDesDecrypt(secret, *cipher);
+    if (!cipher_) cipher_ = std::make_unique<crypto::TripleDesEcb>(secret);
+    auto plain = cipher_->Decrypt(*cipher);
     if (!plain) return std::nullopt;
     return DecodeUtf8Lossy(*plain);
 }

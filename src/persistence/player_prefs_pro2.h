@@ -2,10 +2,12 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/crypto/crypto.h"
 #include "platform/prefs/preference_store.h"
 
 namespace dawnforge {
@@ -72,6 +74,8 @@ class PlayerPrefsPro2 {
   private:
     PreferenceStore& store_;
     std::array<uint8_t, 16> secret{};
+    // The cipher under `secret`, remembering its blocks across the saves of a session.
+    mutable std::unique_ptr<crypto::TripleDesEcb> cipher_;
 };
 
 // Decodes bytes as UTF-8, putting U+FFFD in place of each maximal invalid subsequence

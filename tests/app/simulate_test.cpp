@@ -1,4 +1,9 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -10,6 +15,8 @@
 
 #include "support/run_binary.h"
 #include "support/temp_dir.h"
+
+extern char** environ;
 
 namespace dawnforge {
 namespace {
@@ -152,6 +159,52 @@ TEST_F(SimulateCommand, BossRaidNeedsATicketAndAClearSpendsIt) {
     const auto record = Record(strong);
     EXPECT_EQ(record["Ticket_BossRaid"], 0);
     EXPECT_EQ(record["eventClear"][3], 1);
+}
+
+// A run's line is printed only once the save that holds it has returned, so a series killed
+// outright, mid-run, keeps at least every run it printed.
+TEST_F(SimulateCommand, AKilledSeriesKeepsEveryRunItPrinted) {
+    std::vector<std::string> args = {DAWNFORGE_BIN,  "simulate", "--data-dir", data.str(),
+                                     "--mode",       "0",        "--stage",    "1",
+                                     "--difficulty", "0",        "--runs",     "1000"};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::string config_entry = "XDG_CONFIG_HOME=" + config.str();
+    std::vector<char*> envp = {config_entry.data()};  // the first of a name is the one seen
+    for (char** e = environ; *e; ++e) envp.push_back(*e);
+    envp.push_back(nullptr);
+    int out[2];
+    ASSERT_EQ(pipe(out), 0);
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_adddup2(&fa, out[1], 1);
+    posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid;
+    ASSERT_EQ(posix_spawn(&pid, DAWNFORGE_BIN, &fa, nullptr, argv.data(), envp.data()), 0);
+    posix_spawn_file_actions_destroy(&fa);
+    close(out[1]);
+
+    // Two lines or more (they come a save at a time), then the kill, in the middle of a run.
+    std::string printed;
+    char buf[4096];
+    while (std::count(printed.begin(), printed.end(), '\n') < 2) {
+        const ssize_t n = read(out[0], buf, sizeof buf);
+        if (n <= 0) break;
+        printed.append(buf, static_cast<size_t>(n));
+    }
+    kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    close(out[0]);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the series ended before the kill:\n" << printed;
+
+    // Only whole lines count as printed; every run clears the first stage from a new game
+    // and each clear counts one reward video.
+    printed.erase(printed.rfind('\n') + 1);
+    const auto lines = RunLines(printed);
+    ASSERT_GE(lines.size(), 2u) << printed;
+    EXPECT_GE(Record(data)["TOTAL_VIEW_ADS"].get<int>(), static_cast<int>(lines.size()));
 }
 
 TEST_F(SimulateCommand, BadArgumentsAreRefusedWithOneLine) {

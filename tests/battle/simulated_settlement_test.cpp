@@ -73,8 +73,9 @@ TEST(SimulatedSettlement, WritesWhatTheBattleWrites) {
         GameData battle = f.Stored();
         battle.player_potion = g.HeroPotion();
 
-        ASSERT_TRUE(SettleSimulatedRun(other, g.RunLoot(), c.state == 10, g.HeroPotion(),
-                                       f.rules->MAX_HAVE_GOLD));
+        SettleSimulatedRun(other, g.RunLoot(), c.state == 10, g.HeroPotion(),
+                           f.rules->MAX_HAVE_GOLD);
+        ASSERT_TRUE(other.SaveData());
         DataManagerContext read_ctx;
         read_ctx.store = other_store.get();
         read_ctx.passphrase = "KOVRADUNET";

@@ -14,6 +14,7 @@
 #include "services/clock/time_manager_main.h"
 #include "services/effects/effect_manager.h"
 #include "services/session/state_manager.h"
+#include "support/chrony_server.h"
 #include "support/fake_games.h"
 
 namespace dawnforge {
@@ -545,6 +546,37 @@ TEST(CheckIn, FirstEntryCollectsDayOneWithoutTheDailyReset) {
     EXPECT_EQ(w.record().DAY7_GET_NUM, 1);
 }
 
+TEST(CheckIn, DayOneIsCollectedOnTheTimeOfARealTimeServer) {
+    if (!test::ChronyServer::Installed()) {
+        GTEST_SKIP() << "chronyd is not installed (scripts/install-deps.sh installs it)";
+    }
+    test::ChronyServer chrony;
+    ASSERT_TRUE(chrony.running());
+    ASSERT_TRUE(chrony.WaitUntilAnswering()) << "chronyd said:\n" << chrony.Log();
+    QuestLobby w;
+    // The device clock sits in 2024; the server's answer, today's date, is what counts.
+    Time_Manager_Main* net = Time_Manager_Main::instance;
+    net->OFFLINE_REWARD = false;
+    net->query = nullptr;
+    net->ntp_server = "127.0.0.1";
+    net->ntp_port = chrony.port();
+    net->timeout_ms = 1000;
+    w.Lobby();
+    ASSERT_TRUE(w.check().Connected_Internet);
+    ASSERT_TRUE(w.Click("Tab_Home/toopen_check_in"));
+    ASSERT_TRUE(w.Click("UI_CHECK_7/GetReward"));
+    const GameData stored = w.Stored();
+    EXPECT_EQ(stored.DAY7_GET_NUM, 1);
+    EXPECT_TRUE(stored.Get_Reward_7_Day[0]);
+    const int64_t today = LocalNow().ticks;
+    EXPECT_NEAR(static_cast<double>(stored.Saved_7_Day_Time_long - today), 0.0,
+                60.0 * static_cast<double>(kTicksPerSecond));
+    EXPECT_TRUE(w.Shown("UI_CHECK_7/BTN_LOCK"));
+    net->ntp_server = "pool.ntp.org";
+    net->ntp_port = 123;
+    net->timeout_ms = 3000;
+}
+
 TEST(CheckIn, NextDayAcrossMidnightResetsTheDailyQuests) {
     QuestLobby w;
     w.now = At(2024, 5, 1, 23, 59);
@@ -633,6 +665,30 @@ TEST(CheckIn, RefusalsShowTheirLooks) {
         out.ClosePopups();
         out.check().GetReward();
         EXPECT_EQ(out.record().DAY7_GET_NUM, 1);
+    }
+
+    {
+        // The time server does not answer: the device clock, which the player can move,
+        // does not stand in for it; once it answers the reward is there.
+        QuestLobby silent;
+        Time_Manager_Main* net = Time_Manager_Main::instance;
+        net->OFFLINE_REWARD = false;
+        bool answers = false;
+        net->query = [&](const std::string&, uint16_t, int) {
+            if (!answers) return SntpResult{std::nullopt, "no reply within the time-out"};
+            // 2024-05-01 12:00 UTC as an NTP stamp.
+            return SntpResult{NtpTimestamp{3923553600u, 0}, ""};
+        };
+        silent.Lobby();
+        EXPECT_FALSE(silent.check().Connected_Internet);
+        EXPECT_TRUE(silent.check().BTN_NOTCONNECT->activeSelf());
+        silent.check().GetReward();
+        EXPECT_EQ(silent.record().DAY7_GET_NUM, 0);
+        answers = true;
+        silent.Lobby();
+        EXPECT_TRUE(silent.check().Connected_Internet);
+        EXPECT_TRUE(silent.check().BTN_GET->activeSelf());
+        net->query = nullptr;
     }
 
     // No network time: no button, no pay, and the panel stays so.

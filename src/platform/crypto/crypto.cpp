@@ -3,6 +3,8 @@
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 
@@ -109,6 +111,91 @@ std::optional<std::string> TripleDesDecrypt(const std::array<uint8_t, 16>& key,
     Bytes out;
     if (!Crypt(false, key, cipher.data(), cipher.size(), out)) return std::nullopt;
     return std::string(out.begin(), out.end());
+}
+
+struct TripleDesEcb::Contexts {
+    std::unique_ptr<EVP_CIPHER_CTX, CipherCtxFree> encrypt, decrypt;
+};
+
+namespace {
+
+std::unique_ptr<EVP_CIPHER_CTX, CipherCtxFree> BlockContext(const std::array<uint8_t, 16>& key,
+                                                            bool encrypt) {
+    std::unique_ptr<EVP_CIPHER_CTX, CipherCtxFree> ctx(EVP_CIPHER_CTX_new());
+    if (!ctx) Fatal("no cipher context");
+    const auto k = ExpandKey(key);
+    if (EVP_CipherInit_ex(ctx.get(), EVP_des_ede3_ecb(), nullptr, k.data(), nullptr,
+                          encrypt ? 1 : 0) != 1) {
+        Fatal("Triple DES is not available");
+    }
+    // Whole blocks only, padded here: the context then keeps nothing between calls.
+    EVP_CIPHER_CTX_set_padding(ctx.get(), 0);
+    return ctx;
+}
+
+// Past this many remembered blocks (a few records' worth) the memory starts over.
+constexpr size_t kMaxKnownBlocks = size_t{1} << 16;
+
+}  // namespace
+
+TripleDesEcb::TripleDesEcb(const std::array<uint8_t, 16>& key)
+    : contexts_(new Contexts{BlockContext(key, true), BlockContext(key, false)}) {}
+
+TripleDesEcb::~TripleDesEcb() = default;
+
+void TripleDesEcb::Map(bool encrypt, const uint8_t* in, size_t n, uint8_t* out) {
+    auto& known = encrypt ? to_cipher_ : to_plain_;
+    auto& back = encrypt ? to_plain_ : to_cipher_;
+    if (known.size() + n / 8 > kMaxKnownBlocks) {
+        to_cipher_.clear();
+        to_plain_.clear();
+    }
+    missing_.clear();
+    for (size_t i = 0; i < n; i += 8) {
+        uint64_t block;
+        std::memcpy(&block, in + i, 8);
+        if (known.try_emplace(block, 0).second) missing_.push_back(block);
+    }
+    if (!missing_.empty()) {
+        worked_.resize(missing_.size());
+        EVP_CIPHER_CTX* ctx = encrypt ? contexts_->encrypt.get() : contexts_->decrypt.get();
+        int len = 0;
+        if (EVP_CipherUpdate(ctx, reinterpret_cast<uint8_t*>(worked_.data()), &len,
+                             reinterpret_cast<const uint8_t*>(missing_.data()),
+                             static_cast<int>(missing_.size() * 8)) != 1 ||
+            static_cast<size_t>(len) != missing_.size() * 8) {
+            Fatal("Triple DES failed");
+        }
+        for (size_t k = 0; k < missing_.size(); ++k) {
+            known[missing_[k]] = worked_[k];
+            back[worked_[k]] = missing_[k];
+        }
+    }
+    for (size_t i = 0; i < n; i += 8) {
+        uint64_t block;
+        std::memcpy(&block, in + i, 8);
+        std::memcpy(out + i, &known.find(block)->second, 8);
+    }
+}
+
+Bytes TripleDesEcb::Encrypt(std::string_view plain) {
+    const size_t pad = 8 - plain.size() % 8;
+    Bytes padded(plain.size() + pad, static_cast<uint8_t>(pad));
+    std::copy(plain.begin(), plain.end(), padded.begin());
+    Bytes out(padded.size());
+    Map(true, padded.data(), padded.size(), out.data());
+    return out;
+}
+
+std::optional<std::string> TripleDesEcb::Decrypt(const Bytes& cipher) {
+    if (cipher.empty() || cipher.size() % 8 != 0) return std::nullopt;
+    Bytes plain(cipher.size());
+    Map(false, cipher.data(), cipher.size(), plain.data());
+    const uint8_t pad = plain.back();
+    if (pad < 1 || pad > 8) return std::nullopt;
+    const auto end = plain.end() - pad;
+    if (!std::all_of(end, plain.end(), [pad](uint8_t b) { return b == pad; })) return std::nullopt;
+    return std::string(plain.begin(), end);
 }
 
 std::string Base64Encode(const Bytes& data) {

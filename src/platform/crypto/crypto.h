@@ -2,9 +2,11 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace dawnforge::crypto {
@@ -23,6 +25,32 @@ std::string HmacSha256Hex(std::string_view key, std::string_view data);
 Bytes TripleDesEncrypt(const std::array<uint8_t, 16>& key, std::string_view plain);
 std::optional<std::string> TripleDesDecrypt(const std::array<uint8_t, 16>& key,
                                             const Bytes& cipher);
+
+// The same cipher under one key, for a text that is enciphered again and again (the save
+// record). ECB enciphers each 8-byte block on its own, so the blocks worked out once are
+// remembered, both ways: a record saved again, mostly the same text and much of it the
+// same few blocks ("0,0,0,0,"), costs only its new blocks, and reading back a text this
+// wrote costs almost nothing.
+class TripleDesEcb {
+  public:
+    explicit TripleDesEcb(const std::array<uint8_t, 16>& key);
+    ~TripleDesEcb();
+    TripleDesEcb(const TripleDesEcb&) = delete;
+    TripleDesEcb& operator=(const TripleDesEcb&) = delete;
+
+    Bytes Encrypt(std::string_view plain);
+    std::optional<std::string> Decrypt(const Bytes& cipher);
+
+  private:
+    struct Contexts;
+    // Maps every block of `in` (whole blocks) through `known`, working out the unknown
+    // ones with `encrypt`'s context and remembering them in both maps.
+    void Map(bool encrypt, const uint8_t* in, size_t n, uint8_t* out);
+
+    std::unique_ptr<Contexts> contexts_;
+    std::unordered_map<uint64_t, uint64_t> to_cipher_, to_plain_;
+    std::vector<uint64_t> missing_, worked_;
+};
 
 // Base64, standard alphabet, padded. Decoding is strict: anything but the alphabet, '='
 // padding in the right place, or a wrong length gives nothing. Line breaks and spaces

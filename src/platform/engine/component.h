@@ -51,8 +51,10 @@ class Component {
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // A component that does not override these is left out of the frame's calls once the
+    // base versions have run (they mark it): most of a scene never updates.
+    virtual void Update() { updates_ = false; }
+    virtual void LateUpdate() { late_updates_ = false; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     // A contact began with `other` (a trigger overlap or two solid bodies touching).
@@ -91,6 +93,8 @@ class Component {
     bool started_ = false;
     bool start_queued_ = false;
     bool destroyed_ = false;
+    bool updates_ = true;
+    bool late_updates_ = true;
     uint32_t live_timers_ = 0;
     std::vector<MessageHandler> handlers_;
 };

@@ -60,13 +60,15 @@ bool Engine::Step(double dt) {
     const size_t count = components_.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = components_[i];
-        if (c->started_ && c->enabled_ && !c->destroyed_ && c->object_->active_in_hierarchy_) {
+        if (c->updates_ && c->started_ && c->enabled_ && !c->destroyed_ &&
+            c->object_->active_in_hierarchy_) {
             c->Update();
         }
     }
     for (size_t i = 0; i < count; ++i) {
         Component* c = components_[i];
-        if (c->started_ && c->enabled_ && !c->destroyed_ && c->object_->active_in_hierarchy_) {
+        if (c->late_updates_ && c->started_ && c->enabled_ && !c->destroyed_ &&
+            c->object_->active_in_hierarchy_) {
             c->LateUpdate();
         }
     }

@@ -129,6 +129,15 @@ class Engine {
         }
         for (T* t : found) fn(*t);
     }
+    // Whether a component of type T that `matches` is alive, on a shown object or a hidden one.
+    template <class T, class F>
+    bool AnyLiveComponent(F&& matches) const {
+        for (Component* c : components_) {
+            if (c->destroyed_) continue;
+            if (auto* t = dynamic_cast<const T*>(c); t && matches(*t)) return true;
+        }
+        return false;
+    }
     size_t objectCount() const { return live_objects_; }
 
     // --- application ---

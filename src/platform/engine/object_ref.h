@@ -18,6 +18,8 @@ class ObjectRef {
     GameObject* operator->() const { return get(); }
     explicit operator bool() const { return get() != nullptr; }
     friend bool operator==(const ObjectRef&, const ObjectRef&) = default;
+    // One number per object of an engine, never reused: for sets and maps of references.
+    uint64_t key() const { return (uint64_t{slot_} << 32) | generation_; }
 
   private:
     friend class Engine;

@@ -5,9 +5,16 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
+#include <memory>
+#include <mutex>
 #include <random>
+#include <system_error>
+#include <thread>
 
 namespace dawnforge {
 
@@ -32,6 +39,62 @@ void Say(std::string* why, const char* text) {
     if (why) *why = text;
 }
 
+// getaddrinfo has no time-out of its own (the resolver's is 5 s a try and more with
+// retries), and the query blocks the frame, so the lookup runs on a thread of its own and
+// is given up after the query's time-out; a lookup given up frees its answer when it ends.
+struct Lookup {
+    std::mutex mutex;
+    std::condition_variable done_cv;
+    bool done = false;
+    bool abandoned = false;
+    int rc = 0;
+    addrinfo* found = nullptr;
+};
+
+// A resolved address list, freed on every way out.
+struct Addresses {
+    addrinfo* list = nullptr;
+    ~Addresses() {
+        if (list) freeaddrinfo(list);
+    }
+};
+
+// Empty on success (`out` holds the list), else why the name did not resolve.
+std::string ResolveWithin(const std::string& host, const std::string& service, int timeout_ms,
+                          Addresses& out) {
+    auto lookup = std::make_shared<Lookup>();
+    try {
+        std::thread([lookup, host, service] {
+            addrinfo hints{};
+            hints.ai_family = AF_UNSPEC;
+            hints.ai_socktype = SOCK_DGRAM;
+            hints.ai_protocol = IPPROTO_UDP;
+            addrinfo* found = nullptr;
+            const int rc = getaddrinfo(host.c_str(), service.c_str(), &hints, &found);
+            std::lock_guard lock(lookup->mutex);
+            if (lookup->abandoned) {
+                if (found) freeaddrinfo(found);
+                return;
+            }
+            lookup->rc = rc;
+            lookup->found = rc == 0 ? found : nullptr;
+            lookup->done = true;
+            lookup->done_cv.notify_one();
+        }).detach();
+    } catch (const std::system_error& e) {
+        return "cannot resolve " + host + ": " + e.what();
+    }
+    std::unique_lock lock(lookup->mutex);
+    if (!lookup->done_cv.wait_for(lock, std::chrono::milliseconds(timeout_ms),
+                                  [&] { return lookup->done; })) {
+        lookup->abandoned = true;
+        return "cannot resolve " + host + ": no answer within the time-out";
+    }
+    if (lookup->rc != 0) return "cannot resolve " + host + ": " + gai_strerror(lookup->rc);
+    out.list = lookup->found;
+    return {};
+}
+
 // Closes the socket on every way out.
 struct Socket {
     int fd = -1;
@@ -49,6 +112,14 @@ uint64_t NtpMilliseconds(NtpTimestamp stamp) {
 
 int64_t NtpToUnixMilliseconds(NtpTimestamp stamp) {
     return static_cast<int64_t>(NtpMilliseconds(stamp)) - kNtpToUnixSeconds * 1000;
+}
+
+NtpTimestamp NtpFromUnixMilliseconds(int64_t unix_ms) {
+    const int64_t ms = unix_ms + kNtpToUnixSeconds * 1000;
+    const int64_t seconds = ms / 1000;
+    const int64_t rest = ms % 1000;
+    // Rounded up, so reading the stamp back gives the same millisecond.
+    return {static_cast<uint32_t>(seconds), static_cast<uint32_t>(((rest << 32) + 999) / 1000)};
 }
 
 std::array<uint8_t, kSntpPacketSize> MakeSntpRequest(uint64_t nonce) {
@@ -89,31 +160,32 @@ std::optional<NtpTimestamp> ParseSntpReply(std::span<const uint8_t> reply, uint6
 
 SntpResult QuerySntp(const std::string& host, uint16_t port, int timeout_ms) {
     SntpResult result;
-    addrinfo hints{};
-    hints.ai_family = AF_UNSPEC;
-    hints.ai_socktype = SOCK_DGRAM;
-    hints.ai_protocol = IPPROTO_UDP;
-    addrinfo* found = nullptr;
-    const std::string service = std::to_string(port);
-    if (const int rc = getaddrinfo(host.c_str(), service.c_str(), &hints, &found); rc != 0) {
-        result.error = "cannot resolve " + host + ": " + gai_strerror(rc);
+    if (timeout_ms < 1) timeout_ms = 1;  // zero would mean waiting for ever
+    const auto started = std::chrono::steady_clock::now();
+    Addresses addresses;
+    if (std::string why = ResolveWithin(host, std::to_string(port), timeout_ms, addresses);
+        !why.empty()) {
+        result.error = std::move(why);
         return result;
     }
+    // The lookup's time counts against the one time-out of the whole query.
+    const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(
+                           std::chrono::steady_clock::now() - started)
+                           .count();
+    timeout_ms = std::max(1, timeout_ms - static_cast<int>(spent));
+    const addrinfo* found = addresses.list;
     Socket sock;
     sock.fd = socket(found->ai_family, found->ai_socktype, found->ai_protocol);
     if (sock.fd < 0) {
-        freeaddrinfo(found);
         result.error = std::string("cannot open a UDP socket: ") + std::strerror(errno);
         return result;
     }
-    if (timeout_ms < 1) timeout_ms = 1;  // zero would mean waiting for ever
     timeval tv{};
     tv.tv_sec = timeout_ms / 1000;
     tv.tv_usec = static_cast<suseconds_t>((timeout_ms % 1000) * 1000);
     setsockopt(sock.fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
     // Connected: the kernel drops datagrams from anyone but the server.
     const int connected = connect(sock.fd, found->ai_addr, found->ai_addrlen);
-    freeaddrinfo(found);
     if (connected != 0) {
         result.error = std::string("cannot reach ") + host + ": " + std::strerror(errno);
         return result;

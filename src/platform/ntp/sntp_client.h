@@ -19,6 +19,8 @@ struct NtpTimestamp {
 uint64_t NtpMilliseconds(NtpTimestamp stamp);
 // The same instant as milliseconds since 1970-01-01 00:00 UTC.
 int64_t NtpToUnixMilliseconds(NtpTimestamp stamp);
+// And back: the stamp of an instant given as milliseconds since 1970-01-01 00:00 UTC.
+NtpTimestamp NtpFromUnixMilliseconds(int64_t unix_ms);
 
 constexpr size_t kSntpPacketSize = 48;
 
@@ -39,7 +41,8 @@ struct SntpResult {
 };
 
 // One SNTP query over UDP: resolves `host` (first address), sends the request and waits
-// for the reply at most `timeout_ms` (the game uses 3000). Blocking; never throws.
+// for the reply, all within `timeout_ms` (the game uses 3000), the name lookup included.
+// Blocking; never throws.
 SntpResult QuerySntp(const std::string& host, uint16_t port, int timeout_ms = 3000);
 
 }  // namespace dawnforge

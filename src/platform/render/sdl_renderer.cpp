@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace dawnforge {
 
@@ -74,10 +75,19 @@ SdlRenderer::Entry* SdlRenderer::Cached(const std::string& key) {
 
 SdlRenderer::Entry* SdlRenderer::Store(std::string key, const Image& image) {
     if (image.empty()) return nullptr;
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                       image.width(), image.height());
+    // In the window's own channel order: the software renderer blends a texture of another
+    // order pixel by pixel through a generic converter, several times slower.
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                       SDL_TEXTUREACCESS_STATIC, image.width(), image.height());
     if (!t) return nullptr;
-    SDL_UpdateTexture(t, nullptr, image.bytes(), image.width() * 4);
+    const size_t n = static_cast<size_t>(image.width()) * static_cast<size_t>(image.height());
+    std::vector<uint32_t> argb(n);
+    const uint8_t* rgba = image.bytes();
+    for (size_t i = 0; i < n; ++i, rgba += 4) {
+        argb[i] = (uint32_t{rgba[3]} << 24) | (uint32_t{rgba[0]} << 16) | (uint32_t{rgba[1]} << 8) |
+                  uint32_t{rgba[2]};
+    }
+    SDL_UpdateTexture(t, nullptr, argb.data(), image.width() * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     Entry e{t, image.width(), image.height(), frame_};
     return &textures_.insert_or_assign(std::move(key), e).first->second;

@@ -74,18 +74,27 @@ std::vector<GameObject*> DrawOrder(const GameObject& o) {
 
 void UiSystem::Register(GameObject& object) {
     const ObjectRef ref = object.ref();
-    for (const ObjectRef& r : registered_) {
-        if (r == ref) return;
-    }
+    // A screen registers every widget it builds: a scan of the list each time made building
+    // a screen of a thousand widgets cost more than a frame.
+    if (registered_keys_.count(ref.key()) != 0) return;
     // Drop the dead now and then so the list follows the scene.
-    if (registered_.size() > 64 && registered_.size() % 64 == 0) {
-        std::erase_if(registered_, [](const ObjectRef& r) { return !r; });
-    }
+    if (registered_.size() > 64 && registered_.size() % 64 == 0) DropDead(false);
     registered_.push_back(ref);
+    registered_keys_.insert(ref.key());
+}
+
+void UiSystem::DropDead(bool destroying_too) {
+    const size_t before = registered_.size();
+    std::erase_if(registered_, [destroying_too](const ObjectRef& r) {
+        return !r || (destroying_too && r->isDestroying());
+    });
+    if (registered_.size() == before) return;
+    registered_keys_.clear();
+    for (const ObjectRef& r : registered_) registered_keys_.insert(r.key());
 }
 
 std::vector<GameObject*> UiSystem::Roots() {
-    std::erase_if(registered_, [](const ObjectRef& r) { return !r || r->isDestroying(); });
+    DropDead(true);
     std::vector<GameObject*> roots;
     std::set<GameObject*> seen;
     for (const ObjectRef& r : registered_) {

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/engine/engine.h"
@@ -83,7 +84,9 @@ class UiSystem : public EngineSystem {
     void Hover(GameObject* now);
 
     Engine& engine_;
-    std::vector<ObjectRef> registered_;
+    std::vector<ObjectRef> registered_;  // in the order they came (ties of depth keep it)
+    std::unordered_set<uint64_t> registered_keys_;  // the same, to find one at once
+    void DropDead(bool destroying_too);
     Vec2 pointer_;
     Vec2 press_point_;
     Vec2 last_drag_point_;

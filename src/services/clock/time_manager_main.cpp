@@ -21,15 +21,20 @@ DateTime Time_Manager_Main::GetNetworkTime_Offline() const {
     return DateTime{(device_clock ? device_clock() : LocalNow()).ticks};
 }
 
-DateTime Time_Manager_Main::GetNetworkTime() {
+std::optional<DateTime> Time_Manager_Main::GetNetworkTime_Answered() {
     if (OFFLINE_REWARD) return GetNetworkTime_Offline();
     const SntpResult result = query ? query(ntp_server, ntp_port, timeout_ms)
                                     : QuerySntp(ntp_server, ntp_port, timeout_ms);
     if (result.time) {
         return DateTime{LocalFromUnixMilliseconds(NtpToUnixMilliseconds(*result.time)).ticks};
     }
-    const DateTime offline = GetNetworkTime_Offline();
     LogDebug("Error? - offline time get (" + result.error + ")");
+    return std::nullopt;
+}
+
+DateTime Time_Manager_Main::GetNetworkTime() {
+    if (const std::optional<DateTime> answered = GetNetworkTime_Answered()) return *answered;
+    const DateTime offline = GetNetworkTime_Offline();
     LogDebug("offline time : " + FormatDisplayTime(offline.Ticks));
     return offline;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/engine/component.h"
@@ -41,6 +42,9 @@ class Time_Manager_Main : public Component, public ScreenSingleton<Time_Manager_
     void Start() override;  // takes OFFLINE_REWARD from the content settings
 
     DateTime GetNetworkTime();
+    // The time server's answer only (the device clock when OFFLINE_REWARD is on): nothing
+    // when it did not answer, for what must not follow a device clock the player can move.
+    std::optional<DateTime> GetNetworkTime_Answered();
     int64_t Check_Now_Time();
     void Save_Time_Data();
     void Save_Time_Data_NoSave();

@@ -46,6 +46,42 @@ TEST(Crypto, TripleDesRejectsWrongKeyAndDamage) {
     EXPECT_FALSE(TripleDesDecrypt(key, Bytes{}).has_value());
 }
 
+// The remembering cipher must give exactly the one-shot cipher's bytes, whatever it has
+// seen before: the stored record's format depends on it.
+TEST(Crypto, RememberingTripleDesMatchesTheOneShotCipher) {
+    const auto key = Md5("KOVRADUNET");
+    TripleDesEcb cipher(key);
+    const std::string repeated =
+        R"({"v":[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0],"g":12})";
+    // Twice each, in an order where later texts share blocks, shifted, with earlier ones.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (std::string_view plain :
+             {std::string_view(""), std::string_view("1234567"), std::string_view("12345678"),
+              std::string_view(repeated), std::string_view(repeated).substr(3)}) {
+            const Bytes expected = TripleDesEncrypt(key, plain);
+            EXPECT_EQ(cipher.Encrypt(plain), expected) << plain;
+            EXPECT_EQ(cipher.Decrypt(expected), std::string(plain)) << plain;
+            // A fresh cipher reads what another one wrote.
+            EXPECT_EQ(TripleDesEcb(key).Decrypt(expected), std::string(plain)) << plain;
+        }
+    }
+}
+
+TEST(Crypto, RememberingTripleDesRejectsWrongKeyAndDamage) {
+    const auto key = Md5("KOVRADUNET");
+    TripleDesEcb cipher(key);
+    const Bytes good = cipher.Encrypt("some record text that spans blocks");
+    EXPECT_FALSE(TripleDesEcb(Md5("OTHERWORDS")).Decrypt(good).has_value());
+    EXPECT_FALSE(cipher.Decrypt(Bytes(good.begin(), good.end() - 3)).has_value());
+    EXPECT_FALSE(cipher.Decrypt(Bytes{}).has_value());
+    // Whole blocks whose last one does not end in valid padding: the last block swapped
+    // for a middle one.
+    Bytes bad_pad = good;
+    std::copy(good.begin(), good.begin() + 8, bad_pad.end() - 8);
+    EXPECT_FALSE(cipher.Decrypt(bad_pad).has_value());
+    EXPECT_EQ(cipher.Decrypt(good), "some record text that spans blocks");
+}
+
 TEST(Crypto, Base64) {
     struct Case {
         std::string plain, encoded;

@@ -20,6 +20,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/chrony_server.h"
+
 extern char** environ;
 
 namespace dawnforge {
@@ -45,6 +47,13 @@ Packet GoodReply(const Packet& request) {
     PutBig32(p, 40, kSeconds2024);
     PutBig32(p, 44, kHalf);
     return p;
+}
+
+TEST(SntpStampTest, UnixMillisecondsMakeAStampThatReadsBackTheSame) {
+    EXPECT_EQ(NtpFromUnixMilliseconds(1704067200500LL), (NtpTimestamp{kSeconds2024, kHalf}));
+    for (const int64_t ms : {0LL, 1LL, 999LL, 1704067200001LL, 1704067200999LL, 2051222400123LL}) {
+        EXPECT_EQ(NtpToUnixMilliseconds(NtpFromUnixMilliseconds(ms)), ms) << ms;
+    }
 }
 
 TEST(SntpReplyTest, ReadsTheTransmitStampAndRejectsWhatIsNoAnswer) {
@@ -188,84 +197,16 @@ TEST(SntpQueryTest, UnresolvableHostIsNoAnswer) {
     EXPECT_FALSE(r.error.empty());
 }
 
-// --- a real NTP server: chronyd serving its local clock on a free loopback port ---
-
-uint16_t FreeUdpPort() {
-    const int fd = socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    socklen_t len = sizeof addr;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-    close(fd);
-    return ntohs(addr.sin_port);
-}
-
-class Chrony {
-  public:
-    static constexpr const char* kBinary = "/usr/sbin/chronyd";
-
-    Chrony() {
-        char pattern[] = "/tmp/dawnforge-chrony-XXXXXX";
-        dir_ = mkdtemp(pattern);
-        port_ = FreeUdpPort();
-        const std::string conf = dir_ + "/chrony.conf";
-        std::ofstream(conf) << "port " << port_ << "\n"
-                            << "bindaddress 127.0.0.1\n"
-                            << "local stratum 8\n"
-                            << "allow 127.0.0.1\n"
-                            << "cmdport 0\n"
-                            << "pidfile " << dir_ << "/chronyd.pid\n"
-                            << "driftfile " << dir_ << "/drift\n";
-        // -d: stay in the foreground; -x: never touch the system clock; as another user
-        // than root, -U lets it start without dropping privileges.
-        std::vector<std::string> args = {kBinary, "-d", "-x", "-f", conf};
-        if (geteuid() != 0) args.emplace_back("-U");
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        const std::string log = dir_ + "/chronyd.log";
-        posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT, 0644);
-        posix_spawn_file_actions_adddup2(&actions, 1, 2);
-        if (posix_spawn(&pid_, kBinary, &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
-        posix_spawn_file_actions_destroy(&actions);
-    }
-    ~Chrony() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-        std::filesystem::remove_all(dir_);
-    }
-    bool running() const { return pid_ > 0; }
-    uint16_t port() const { return port_; }
-    std::string Log() const {
-        std::ifstream in(dir_ + "/chronyd.log");
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-
-  private:
-    std::string dir_;
-    uint16_t port_ = 0;
-    pid_t pid_ = -1;
-};
+// --- a real NTP server on loopback ---
 
 TEST(SntpChronyTest, RealServerOnLoopbackGivesTheCurrentTime) {
-    if (!std::filesystem::exists(Chrony::kBinary)) {
+    if (!test::ChronyServer::Installed()) {
         GTEST_SKIP() << "chronyd is not installed (scripts/install-deps.sh installs it)";
     }
-    Chrony chrony;
+    test::ChronyServer chrony;
     ASSERT_TRUE(chrony.running());
-    // The daemon needs a moment to open its port; ask until it answers.
-    SntpResult r;
-    const auto deadline = Clock::now() + std::chrono::seconds(10);
-    while (!r.time && Clock::now() < deadline) {
-        r = QuerySntp("127.0.0.1", chrony.port(), 300);
-        if (!r.time) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
+    ASSERT_TRUE(chrony.WaitUntilAnswering()) << "chronyd said:\n" << chrony.Log();
+    const SntpResult r = QuerySntp("127.0.0.1", chrony.port(), 1000);
     ASSERT_TRUE(r.time) << r.error << "\nchronyd said:\n" << chrony.Log();
     const int64_t now_ms = std::chrono::duration_cast<std::chrono::milliseconds>(
                                std::chrono::system_clock::now().time_since_epoch())
