@@ -301,6 +301,9 @@ bool Bot::OpenSession(std::string& error) {
     options.seed = plan_.seed * 7919u + static_cast<uint64_t>(report_.sessions);
     game_ = Game::Open(options, error);
     if (!game_) return false;
+    // The record is made again from the seed, so its saves need not wait for the disk: ten
+    // hours of play save some thousands of times.
+    game_->store().SetWaitForDisk(false);
     game_->FixClock(clock_);
     game_->Begin();
     Engine& e = game_->engine();
@@ -1184,6 +1187,7 @@ bool Bot::Fight(Track& track, int stage) {
     loot.GET_SCROLL = r.GET_SCROLL;
     loot.KILL_ENEMY_NORMAL = r.KILL_ENEMY_NORMAL;
     loot.KILL_ENEMY_BOSS = r.KILL_ENEMY_BOSS;
+    loot.WEAPON_SKILL = r.WEAPON_SKILL;
     loot.GET_GOLD = setup.hero.GET_GOLD;
     loot.event_on = game_->store().GetInt("EVENT1") == 1;
     ++runs_;
@@ -1193,7 +1197,8 @@ bool Bot::Fight(Track& track, int stage) {
     const auto charms_before = charms();
     // The screens save after every change, so the record in memory is the stored one the
     // settlement expects.
-    if (!SettleSimulatedRun(*data_, loot, r.cleared, r.POTION, rules.MAX_HAVE_GOLD)) {
+    SettleSimulatedRun(*data_, loot, r.cleared, r.POTION, rules.MAX_HAVE_GOLD);
+    if (!data_->SaveData()) {
         failure_ = "the record could not be saved after a run";
         return false;
     }

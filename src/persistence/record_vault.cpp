@@ -128,7 +128,7 @@ bool BackupFolder::Write(long long seq, std::string_view text, int& err) {
             err = ec.value();
             return false;
         }
-        if (!SyncDirectory(dir_.parent_path(), err)) return false;
+        if (wait_for_disk_ && !SyncDirectory(dir_.parent_path(), err)) return false;
     }
     const auto final_path = dir_ / FileName(seq);
     const auto temp_path = dir_ / ("." + FileName(seq) + ".tmp");
@@ -151,7 +151,7 @@ bool BackupFolder::Write(long long seq, std::string_view text, int& err) {
         p += n;
         left -= static_cast<size_t>(n);
     }
-    if (ok && ::fsync(fd) != 0) {
+    if (ok && wait_for_disk_ && ::fsync(fd) != 0) {
         err = errno;
         ok = false;
     }
@@ -167,7 +167,7 @@ bool BackupFolder::Write(long long seq, std::string_view text, int& err) {
         ::unlink(temp_path.c_str());
         return false;
     }
-    return SyncDirectory(dir_, err);
+    return !wait_for_disk_ || SyncDirectory(dir_, err);
 }
 
 void BackupFolder::Prune(size_t keep) {
@@ -199,7 +199,7 @@ bool BackupFolder::RemoveAll(int& err) {
 
 RecordVault::RecordVault(PlayerPrefsPro2& prefs) : prefs_(prefs) {
     const auto& dir = prefs_.Store().Directory();
-    if (!dir.empty()) folder_.emplace(dir / kFolderName);
+    if (!dir.empty()) folder_.emplace(dir / kFolderName, prefs_.Store().waitsForDisk());
 }
 
 std::string RecordVault::PlainWords(const SaveError& error) {

@@ -16,7 +16,10 @@ namespace dawnforge {
 // rename, fsync of the folder).
 class BackupFolder {
   public:
-    explicit BackupFolder(std::filesystem::path dir) : dir_(std::move(dir)) {}
+    // `wait_for_disk` false skips the fsyncs, for a throw-away store (PreferenceStore's
+    // SetWaitForDisk).
+    explicit BackupFolder(std::filesystem::path dir, bool wait_for_disk = true)
+        : dir_(std::move(dir)), wait_for_disk_(wait_for_disk) {}
 
     struct File {
         long long seq = 0;
@@ -35,6 +38,7 @@ class BackupFolder {
 
   private:
     std::filesystem::path dir_;
+    bool wait_for_disk_ = true;
 };
 
 // Keeps the save record safe. Every save writes the record into the store and, under a

@@ -48,38 +48,22 @@ class ProgressCommand : public testing::Test {
     test::TempDir config;
 };
 
-// An hour of play from a new record, and a quarter of an hour with the same seed beside it:
-// the bot is slow in the sanitizer build, so the two run once, at the same time, and every
-// check below shares them.
-class ProgressRun : public ProgressCommand {
-  protected:
-    static void SetUpTestSuite() {
-        runs_ = new Runs();
-        std::thread beside([] {
-            runs_->quarter = test::RunDawnforge(
-                {"progress", "--hours", "0.25", "--seed", "2", "--out", runs_->quarter_out.str()},
-                {}, {"XDG_CONFIG_HOME=" + runs_->quarter_cfg.str()});
-        });
-        runs_->hour = test::RunDawnforge(
-            {"progress", "--hours", "1", "--seed", "2", "--out", runs_->hour_out.str()}, {},
-            {"XDG_CONFIG_HOME=" + runs_->hour_cfg.str()});
-        beside.join();
-    }
-    static void TearDownTestSuite() {
-        delete runs_;
-        runs_ = nullptr;
-    }
-    struct Runs {
-        test::TempDir hour_out, hour_cfg, quarter_out, quarter_cfg;
-        test::RunResult hour, quarter;
-    };
-    static Runs* runs_;
-};
-ProgressRun::Runs* ProgressRun::runs_ = nullptr;
-
-TEST_F(ProgressRun, ClearsStagesAndSpendsInEverySystemItReached) {
-    const test::RunResult& hour = runs_->hour;
+// An hour of play from a new record, and a quarter of an hour with the same seed beside it.
+// The bot is slow in the sanitizer build and ctest runs every test in a process of its own,
+// so one test makes both runs, at the same time, and holds every check of them.
+TEST_F(ProgressCommand, AnHourClearsStagesSpendsInEverySystemItReachedAndIsDeterministic) {
+    test::TempDir hour_out, hour_cfg, quarter_out, quarter_cfg;
+    test::RunResult hour, quarter;
+    std::thread beside([&] {
+        quarter = test::RunDawnforge(
+            {"progress", "--hours", "0.25", "--seed", "2", "--out", quarter_out.str()}, {},
+            {"XDG_CONFIG_HOME=" + quarter_cfg.str()});
+    });
+    hour = test::RunDawnforge({"progress", "--hours", "1", "--seed", "2", "--out", hour_out.str()},
+                              {}, {"XDG_CONFIG_HOME=" + hour_cfg.str()});
+    beside.join();
     ASSERT_EQ(hour.status, 0) << hour.err;
+    ASSERT_EQ(quarter.status, 0) << quarter.err;
     const auto summary = KeyValues(hour.out);
 
     // Stages of every mode it meets in an hour: normal well past the first walls, boss
@@ -124,18 +108,14 @@ TEST_F(ProgressRun, ClearsStagesAndSpendsInEverySystemItReached) {
     // Skins have no source in the game: they are named apart, never as unused.
     EXPECT_EQ(summary.at("without_source"), "skin_equip skin_upgrade skin_break");
     EXPECT_EQ(summary.at("unused").find("skin"), std::string::npos) << summary.at("unused");
-}
 
-TEST_F(ProgressRun, WritesTheLogAndLeavesARecordTheGameOpens) {
-    const test::RunResult& hour = runs_->hour;
-    ASSERT_EQ(hour.status, 0) << hour.err;
-    const auto summary = KeyValues(hour.out);
-    const auto csv = Lines(runs_->hour_out.path() / "progress.csv");
+    // The log and the summary file.
+    const auto csv = Lines(hour_out.path() / "progress.csv");
     ASSERT_GE(csv.size(), 40u);
     EXPECT_EQ(csv.front().rfind("play_minutes,clock_hours,session,run,normal,", 0), 0u);
     // The summary file holds what the command printed.
     const auto filed = KeyValues([&] {
-        std::ifstream in(runs_->hour_out.path() / "summary.txt");
+        std::ifstream in(hour_out.path() / "summary.txt");
         std::stringstream text;
         text << in.rdbuf();
         return text.str();
@@ -144,25 +124,20 @@ TEST_F(ProgressRun, WritesTheLogAndLeavesARecordTheGameOpens) {
     for (const auto& [key, value] : filed) EXPECT_EQ(summary.at(key), value) << key;
 
     // The record it leaves opens in the game and holds the progress the summary gives.
-    const auto shown = test::RunDawnforge(
-        {"save", "show", "--data-dir", (runs_->hour_out.path() / "record").string()}, {},
-        {"XDG_CONFIG_HOME=" + runs_->hour_cfg.str()});
+    const auto shown =
+        test::RunDawnforge({"save", "show", "--data-dir", (hour_out.path() / "record").string()},
+                           {}, {"XDG_CONFIG_HOME=" + hour_cfg.str()});
     ASSERT_EQ(shown.status, 0) << shown.err;
     const auto record = nlohmann::json::parse(shown.out);
     EXPECT_EQ(record.at("ClearStage").get<int>(), std::stoi(summary.at("normal")));
     EXPECT_GT(record.at("AmmoLv").at(0).get<int>(), 0);
-}
 
-// Same seed, same play: the shorter run is the first part of the longer one, line for line.
-TEST_F(ProgressRun, IsDeterministicForASeed) {
-    ASSERT_EQ(runs_->hour.status, 0) << runs_->hour.err;
-    ASSERT_EQ(runs_->quarter.status, 0) << runs_->quarter.err;
-    const auto longer = Lines(runs_->hour_out.path() / "progress.csv");
-    const auto shorter = Lines(runs_->quarter_out.path() / "progress.csv");
+    // Same seed, same play: the shorter run is the first part of the longer one, line for line.
+    const auto shorter = Lines(quarter_out.path() / "progress.csv");
     ASSERT_GE(shorter.size(), 10u);
-    ASSERT_LT(shorter.size(), longer.size());
+    ASSERT_LT(shorter.size(), csv.size());
     // The last line of the shorter run ends its session early, so it may differ.
-    for (size_t i = 0; i + 1 < shorter.size(); ++i) EXPECT_EQ(shorter[i], longer[i]) << i;
+    for (size_t i = 0; i + 1 < shorter.size(); ++i) EXPECT_EQ(shorter[i], csv[i]) << i;
 }
 
 TEST_F(ProgressCommand, RefusesBadArgumentsInOneLine) {

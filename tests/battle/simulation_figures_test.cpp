@@ -12,8 +12,9 @@ namespace dawnforge::battle_test {
 namespace {
 
 // Fixed-seed runs of normal stages, against figures recorded from the physics as it was
-// before its speed-ups: the coins, the floor and the overlap search may get faster, but
-// never change what a run brings back or how long it takes.
+// before its speed-ups (and again, with the same physics, when the stage levels were
+// retuned): the coins, the floor and the overlap search may get faster, but never change
+// what a run brings back or how long it takes.
 struct Figures {
     bool cleared;
     float time;
@@ -34,7 +35,8 @@ GameData HeroRecord(bool strong) {
     d.player_potion = 10;
     if (!d.Selected_Skill.empty()) d.Selected_Skill[0] = 1;
     if (strong) {
-        // The best weapon at +25 and every armour piece at 100 clear every normal stage.
+        // The best weapon at +25 and every armour piece at 100: stages 1 to 150 cleared,
+        // stage 300 lost to its first monsters.
         d.Sword_Index[0] = 110;
         d.Sword_Plus[0] = 25;
         for (size_t i = 0; i < 8; ++i) d.AmmoLv[i] = 100;
@@ -90,11 +92,11 @@ const StageFigures kRecorded[] = {
     {"new",
      50,
      {
-         {false, 5.20001268f, 0, 0, 0},
-         {false, 5.20001268f, 0, 0, 0},
-         {false, 5.98335648f, 0, 0, 0},
-         {false, 5.20001268f, 0, 0, 0},
-         {false, 5.20001268f, 0, 0, 0},
+         {false, 3.41666412f, 0, 0, 0},
+         {false, 3.41666412f, 0, 0, 0},
+         {false, 3.41666412f, 0, 0, 0},
+         {false, 3.41666412f, 0, 0, 0},
+         {false, 3.41666412f, 0, 0, 0},
      }},
     {"new",
      150,
@@ -126,29 +128,29 @@ const StageFigures kRecorded[] = {
     {"strong",
      50,
      {
-         {true, 15.6166f, 3396, 8, 1},
-         {true, 15.5999336f, 3304, 8, 1},
-         {true, 15.6166f, 3374, 8, 1},
-         {true, 15.5999336f, 3370, 8, 1},
-         {true, 16.5165863f, 3264, 8, 1},
+         {true, 20.9665184f, 6952, 8, 1},
+         {true, 20.949852f, 6908, 8, 1},
+         {true, 19.2165451f, 6832, 8, 1},
+         {true, 18.2998924f, 6866, 8, 1},
+         {true, 18.2998924f, 6896, 8, 1},
      }},
     {"strong",
      150,
      {
-         {true, 26.9997597f, 10724, 13, 1},
-         {true, 25.3331184f, 10856, 13, 1},
-         {true, 27.0997581f, 10712, 13, 1},
-         {true, 25.3664513f, 10734, 13, 1},
-         {true, 26.1997719f, 10802, 13, 1},
+         {true, 81.4029083f, 10646, 13, 1},
+         {true, 66.3163528f, 10592, 13, 1},
+         {true, 75.7350311f, 10730, 13, 1},
+         {true, 81.969696f, 10672, 13, 1},
+         {true, 78.8690338f, 10622, 13, 1},
      }},
     {"strong",
      300,
      {
-         {true, 43.3161774f, 10754, 13, 1},
-         {true, 40.5828857f, 10630, 13, 1},
-         {true, 40.5662193f, 10608, 13, 1},
-         {true, 40.6495514f, 10802, 13, 1},
-         {true, 39.8162308f, 10560, 13, 1},
+         {false, 32.3163452f, 1584, 2, 0},
+         {false, 33.4496613f, 1572, 2, 0},
+         {false, 33.399662f, 1500, 2, 0},
+         {false, 34.1829834f, 1566, 2, 0},
+         {false, 33.3829956f, 1480, 2, 0},
      }},
 };
 

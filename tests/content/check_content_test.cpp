@@ -136,7 +136,7 @@ TEST(CheckContent, BrokenContentIsReportedAtFileLineAndColumn) {
          "pickups.ini:46:11: pot 'urn': NextPot 'urn_broken' is not defined"},
         {"charm of a difficulty missing", nullptr, "tables/csv_13_charm.csv", "\n203,Charm 203,",
          "\n403,Charm 403,",
-         "tables/csv_Stage_0.csv:10:22: charm 203 (difficulty 2) is not in csv_13_charm.csv"},
+         "tables/csv_Stage_0.csv:10:23: charm 203 (difficulty 2) is not in csv_13_charm.csv"},
         {"weapon skill without a text", nullptr, "tables/csv_Weapon_Skill.csv",
          "Frost Nova,2,12,180,1102", "Frost Nova,2,12,180,1199",
          "tables/csv_Weapon_Skill.csv:3:23: text 1199 is not in csv_Language.csv"},

@@ -249,6 +249,32 @@ TEST(StoreFaults, DamagedFilesAreSetAsideAndTheNewestSavedRecordComesBack) {
     }
 }
 
+// A throw-away store (the progress bot's) skips the fsyncs but writes the same files: the
+// next run loads its newest save, and the backup folder keeps the last ones.
+TEST(StoreFaults, AStoreThatDoesNotWaitForTheDiskKeepsTheSameFiles) {
+    test::TempDir dir;
+    {
+        std::string error;
+        auto store = PreferenceStore::Open(dir.path(), error);
+        ASSERT_TRUE(store) << error;
+        ASSERT_TRUE(store->SetWaitForDisk(false));
+        EXPECT_FALSE(store->waitsForDisk());
+        DataManagerContext ctx;
+        ctx.store = store.get();
+        ctx.passphrase = "KOVRADUNET";
+        DataManager manager(std::move(ctx));
+        manager.Awake();
+        manager.StartUp("0_Logo");
+        for (int gold = 1; gold <= 5; ++gold) {
+            manager.gameData.gold = gold;
+            ASSERT_TRUE(manager.SaveData());
+        }
+        ASSERT_NE(manager.Vault().Folder(), nullptr);
+        EXPECT_EQ(manager.Vault().Folder()->List().size(), size_t{RecordVault::kBackups + 1});
+    }
+    EXPECT_EQ(LoadedGold(dir.path()), 5);
+}
+
 TEST(StoreFaults, AStoreThatCannotBeReadIsSetAsideAndTheRecordComesFromTheFolder) {
     test::TempDir dir;
     MakeStore(dir.path(), false);

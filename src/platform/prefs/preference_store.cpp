@@ -287,6 +287,12 @@ struct PreferenceStore::Salvage {
 
 PreferenceStore::PreferenceStore(sqlite3* db, int lock_fd) : db_(db), lock_fd_(lock_fd) {}
 
+bool PreferenceStore::SetWaitForDisk(bool wait) {
+    if (!Exec(wait ? "PRAGMA synchronous=FULL;" : "PRAGMA synchronous=OFF;")) return false;
+    wait_for_disk_ = wait;
+    return true;
+}
+
 PreferenceStore::~PreferenceStore() {
     sqlite3_close_v2(db_);
     if (lock_fd_ >= 0) close(lock_fd_);  // closing releases the lock

@@ -133,6 +133,12 @@ class PreferenceStore {
     // The data directory ("" for a store in memory).
     const std::filesystem::path& Directory() const { return dir_; }
     bool IsReadOnly() const { return read_only_; }
+    // Whether every commit waits until the disk has it (the default: a write that returned
+    // survives a power cut). Off only for a throw-away store that a tool makes again from a
+    // seed, such as the progress bot's; the record's backup files then skip their fsyncs too.
+    // Returns false when the store would not change.
+    bool SetWaitForDisk(bool wait);
+    bool waitsForDisk() const { return wait_for_disk_; }
     // Set when Open() found the file damaged and rebuilt the store.
     const std::optional<RebuildReport>& Rebuilt() const { return rebuilt_; }
 
@@ -162,6 +168,7 @@ class PreferenceStore {
     int tx_depth_ = 0;
     std::filesystem::path dir_;
     bool read_only_ = false;
+    bool wait_for_disk_ = true;
     std::optional<RebuildReport> rebuilt_;
     mutable std::string last_error_;
     mutable int last_code_ = 0;
