@@ -5,11 +5,13 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/singleton.h"
+#include "platform/prefs/preference_store.h"
 #include "platform/ui/label.h"
 #include "rules/number_format.h"
 #include "services/clock/local_date_time.h"
 #include "services/clock/time_manager_main.h"
 #include "services/effects/effect_manager.h"
+#include "services/session/game_services.h"
 #include "services/session/state_manager.h"
 #include "services/social/social_manager.h"
 
@@ -71,6 +73,23 @@ Day7Time Day7_Check(int64_t reference, int64_t now) {
 void Check_7::Awake() {
     RegisterInstance(this);
     if (Data == nullptr) Data = Singleton<DataManager>::Instance(engine());
+    if (Prefs == nullptr) Prefs = engine().GetSystem<GameServices>().store;
+}
+
+bool Check_7::ResetDailyOnNewDate(int64_t now_ticks) {
+    if (Prefs == nullptr) return false;
+    const int32_t today = static_cast<int32_t>(now_ticks / kTicksPerDay);
+    const int32_t last = Prefs->GetInt(kDailyResetKey);
+    if (today <= last) return false;
+    // The first date known (a new record, or one from before the date was kept) starts the
+    // count: its quests are the day's already. Otherwise the reset is saved before the date
+    // is marked, so a crash between the two resets again rather than not at all.
+    if (last != 0) {
+        Data->Reset_All_Daily_Quest();
+        Data->SaveData();
+    }
+    Prefs->SetInt(kDailyResetKey, today);
+    return last != 0;
 }
 
 void Check_7::Start() {
@@ -106,6 +125,7 @@ void Check_7::CheckTime() {
     }
     Connected_Internet = true;
     Nowed_Time_Long = t.Ticks;
+    ResetDailyOnNewDate(t.Ticks);
     if (GetString_Time_Long != 0) {
         const Day7Time d = Day7_Check(GetString_Time_Long, t.Ticks);
         Time_Left = d.time_left;
@@ -160,11 +180,11 @@ void Check_7::GetReward() {
         if (t.Year() >= kFirstTrustedYear && t.Ticks > reference) reference = t.Ticks;
     }
     GetString_Time_Long = reference;
-    if (g.First_7Day) {
-        Data->Reset_All_Daily_Quest();
-    } else {
-        g.First_7Day = true;
-    }
+    // The day's reset runs once, on the first answer of the date: collecting later that day
+    // never wipes its progress or reopens its claimed quests. Only a date that began while
+    // the lobby stayed open is reset here.
+    ResetDailyOnNewDate(reference);
+    g.First_7Day = true;
     g.DAY7_GET_NUM += 1;
     g.Get_Reward_7_Day.resize(7);
     for (size_t i = 0; i < 7; ++i) g.Get_Reward_7_Day[i] = GetReward_7[i];

@@ -10,6 +10,7 @@
 namespace dawnforge {
 
 class DataManager;
+class PreferenceStore;
 class GameObject;
 class Label;
 class UI_Items;
@@ -56,8 +57,13 @@ class Check_7 : public Component, public ScreenSingleton<Check_7> {
     GameObject* RedIcon_Event = nullptr;
     GameObject* UI_CHECK_7 = nullptr;  // the panel itself, opened from the home tab
 
-    // --- wiring (empty: Singleton<DataManager>)
+    // --- wiring (empty: Singleton<DataManager>, the session's store)
     DataManager* Data = nullptr;
+    PreferenceStore* Prefs = nullptr;
+
+    // The preference holding the network date (days of ticks) the daily quests were last
+    // reset on.
+    static constexpr const char* kDailyResetKey = "DAILY_RESET_DAY";
 
     void Awake() override;
     void Start() override;
@@ -73,6 +79,9 @@ class Check_7 : public Component, public ScreenSingleton<Check_7> {
 
   private:
     void Load();
+    // Resets the daily quests once per network date, whether or not the reward is
+    // collected, and saves; false when nothing was reset.
+    bool ResetDailyOnNewDate(int64_t now_ticks);
 };
 
 }  // namespace dawnforge

@@ -608,6 +608,48 @@ TEST(CheckIn, NextDayAcrossMidnightResetsTheDailyQuests) {
     EXPECT_EQ(stored.Now_Day, 2);
 }
 
+TEST(CheckIn, DailyQuestsResetOncePerDateWhetherOrNotTheRewardIsCollected) {
+    QuestLobby w;
+    DataManager* data = Singleton<DataManager>::Instance(*w.engine);
+    w.Lobby();  // the first date known: its quests are the day's already
+    w.check().GetReward();
+    w.ClosePopups();
+    w.record().Quest_Daily_Value[1] = 250;
+    w.record().Quest_Daily_End[3] = true;
+    w.record().Delay_Stream_7Day = 60.0f;
+    ASSERT_TRUE(data->SaveData());
+    // The next date with the reward left alone: the day's quests start again all the same.
+    w.now = At(2024, 5, 2, 9);
+    w.Lobby();
+    EXPECT_EQ(w.Stored().Quest_Daily_Value[1], 0);
+    EXPECT_FALSE(w.Stored().Quest_Daily_End[3]);
+    // Progress and a claim of that day survive entering the lobby again and collecting the
+    // reward later that day.
+    w.record().Quest_Daily_Value[1] = 120;
+    w.record().Quest_Daily_End[3] = true;
+    ASSERT_TRUE(data->SaveData());
+    w.now = At(2024, 5, 2, 18);
+    w.Lobby();
+    w.record().Delay_Stream_7Day = 60.0f;
+    w.check().SetUI_CheckIn();
+    ASSERT_TRUE(w.check().BTN_GET->activeSelf());
+    w.check().GetReward();
+    GameData stored = w.Stored();
+    EXPECT_EQ(stored.DAY7_GET_NUM, 2);
+    EXPECT_EQ(stored.Quest_Daily_Value[1], 120);
+    EXPECT_TRUE(stored.Quest_Daily_End[3]);
+    // A clock set back resets nothing; days skipped reset once.
+    w.ClosePopups();
+    w.now = At(2024, 4, 28);
+    w.Lobby();
+    EXPECT_EQ(w.Stored().Quest_Daily_Value[1], 120);
+    w.now = At(2024, 5, 9);
+    w.Lobby();
+    stored = w.Stored();
+    EXPECT_EQ(stored.Quest_Daily_Value[1], 0);
+    EXPECT_FALSE(stored.Quest_Daily_End[3]);
+}
+
 TEST(CheckIn, EachDayOfTheCyclePaysItsRewardAndTheCycleRestarts) {
     QuestLobby w;
     w.record().First_7Day = true;
