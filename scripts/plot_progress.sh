@@ -1,5 +1,5 @@
 #!/bin/sh
-# Plots a progress log (dawnforge progress): the best normal stage and the power over play
+# Plots a progress log (dawnforge progress): the best stage of each mode and the power over play
 # time, on two axes. Usage: plot_progress.sh CSV PNG [TITLE]
 set -eu
 csv=$1
@@ -16,12 +16,14 @@ set datafile separator ","
 set key autotitle columnhead left top
 set title "$title"
 set xlabel "play time (hours)"
-set ylabel "best normal stage"
+set ylabel "best stage"
 set y2label "power"
 set ytics nomirror
 set y2tics
 set grid
 plot "$csv" using (\$1/60):5 with steps lw 2 lc rgb "#2a6fdb" title "normal stage", \
+     "" using (\$1/60):6 with steps lw 2 lc rgb "#7a3fb0" title "hard stage", \
+     "" using (\$1/60):7 with steps lw 2 lc rgb "#202020" title "hell stage", \
      "" using (\$1/60):8 with steps lw 1 lc rgb "#d08020" title "boss raid", \
      "" using (\$1/60):9 with steps lw 1 lc rgb "#30a050" title "adventure", \
      "" using (\$1/60):10 axes x1y2 with lines lw 1 lc rgb "#b03030" title "power"
