@@ -14,8 +14,8 @@ Uint8 Byte(float v) {
 
 // A rounded rectangle with an optional vertical gradient and border, anti-aliased at the
 // edge by coverage of the corner circles.
-Image BakeRect(int w, int h, float radius, float border, UiColor top, UiColor bottom,
-               UiColor edge) {
+Image BakeRect(int w, int h, float radius, float border, UiColor top, UiColor bottom, UiColor edge,
+               float alpha) {
     Image img(w, h);
     radius = std::min(radius, std::min(w, h) * 0.5f);
     for (int y = 0; y < h; ++y) {
@@ -41,7 +41,7 @@ Image BakeRect(int w, int h, float radius, float border, UiColor top, UiColor bo
             const UiColor c{fill.r + (edge.r - fill.r) * edge_mix,
                             fill.g + (edge.g - fill.g) * edge_mix,
                             fill.b + (edge.b - fill.b) * edge_mix, 1.0f};
-            img.Set(x, y, {Byte(c.r), Byte(c.g), Byte(c.b), Byte(cover)});
+            img.Set(x, y, {Byte(c.r), Byte(c.g), Byte(c.b), Byte(cover * alpha)});
         }
     }
     return img;
@@ -83,19 +83,23 @@ SdlRenderer::Entry* SdlRenderer::Store(std::string key, const Image& image) {
     const size_t n = static_cast<size_t>(image.width()) * static_cast<size_t>(image.height());
     std::vector<uint32_t> argb(n);
     const uint8_t* rgba = image.bytes();
+    bool opaque = true;
     for (size_t i = 0; i < n; ++i, rgba += 4) {
         argb[i] = (uint32_t{rgba[3]} << 24) | (uint32_t{rgba[0]} << 16) | (uint32_t{rgba[1]} << 8) |
                   uint32_t{rgba[2]};
+        opaque = opaque && rgba[3] == 255;
     }
     SDL_UpdateTexture(t, nullptr, argb.data(), image.width() * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    Entry e{t, image.width(), image.height(), frame_};
+    Entry e{t, image.width(), image.height(), frame_, opaque};
     return &textures_.insert_or_assign(std::move(key), e).first->second;
 }
 
 void SdlRenderer::Blit(Entry& e, const DrawCommand& cmd) {
     SDL_SetTextureColorMod(e.texture, Byte(cmd.color.r), Byte(cmd.color.g), Byte(cmd.color.b));
     SDL_SetTextureAlphaMod(e.texture, Byte(cmd.color.a));
+    SDL_SetTextureBlendMode(
+        e.texture, e.opaque && Byte(cmd.color.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_FRect dst{cmd.rect.x, cmd.rect.y, cmd.rect.w, cmd.rect.h};
     if (cmd.kind == DrawKind::kSprite && cmd.preserve_aspect && e.w > 0 && e.h > 0) {
         const float s =
@@ -137,7 +141,9 @@ void SdlRenderer::DrawRect(const DrawCommand& cmd) {
     const int w = std::max(1, static_cast<int>(std::lround(cmd.rect.w * ps)));
     const int h = std::max(1, static_cast<int>(std::lround(cmd.rect.h * ps)));
     if (cmd.radius <= 0.5f && cmd.border_width <= 0.0f && !cmd.gradient) {
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        // A solid colour is filled, not blended.
+        SDL_SetRenderDrawBlendMode(
+            renderer_, Byte(cmd.color.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, Byte(cmd.color.r), Byte(cmd.color.g), Byte(cmd.color.b),
                                Byte(cmd.color.a));
         const SDL_FRect r{cmd.rect.x, cmd.rect.y, cmd.rect.w, cmd.rect.h};
@@ -150,15 +156,16 @@ void SdlRenderer::DrawRect(const DrawCommand& cmd) {
     std::string key = "rect:" + std::to_string(w) + "x" + std::to_string(h) + ":" +
                       std::to_string(static_cast<int>(cmd.radius * ps)) + ":" +
                       std::to_string(static_cast<int>(cmd.border_width * ps)) + ":" +
-                      ColorToHex(top) + ColorToHex(bottom) + ColorToHex(cmd.border);
+                      ColorToHex(top) + ColorToHex(bottom) + ColorToHex(cmd.border) + ":" +
+                      std::to_string(Byte(cmd.color.a));
     Entry* e = Cached(key);
     if (!e) {
-        e = Store(key,
-                  BakeRect(w, h, cmd.radius * ps, cmd.border_width * ps, top, bottom, cmd.border));
+        e = Store(key, BakeRect(w, h, cmd.radius * ps, cmd.border_width * ps, top, bottom,
+                                cmd.border, cmd.color.a));
     }
     if (!e) return;
     DrawCommand plain = cmd;
-    plain.color = {1, 1, 1, cmd.color.a};
+    plain.color = {1, 1, 1, 1};
     plain.kind = DrawKind::kRect;
     Blit(*e, plain);
 }

@@ -39,6 +39,9 @@ class SdlRenderer {
         int w = 0;
         int h = 0;
         uint64_t last_used = 0;
+        // Every pixel fully covered: drawn at full alpha it is copied, not blended, which the
+        // software renderer does several times faster (the battle's sky fills the window).
+        bool opaque = false;
     };
     Entry* Cached(const std::string& key);
     Entry* Store(std::string key, const Image& image);
