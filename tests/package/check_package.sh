@@ -29,7 +29,8 @@ for field in "Package: dawnforge" "Section: games" "Depends:.*libsdl2-2.0-0" \
   echo "$info" | grep -q "$field" || fail "control has no '$field'"
 done
 contents=$(dpkg-deb --contents "$deb")
-for path in usr/games/dawnforge usr/share/dawnforge/content/tables/csv_Weapon.csv \
+for path in usr/games/dawnforge usr/lib/dawnforge/dawnforge-desktop.so \
+  usr/share/dawnforge/content/tables/csv_Weapon.csv \
   usr/share/applications/org.dawnforge.Dawnforge.desktop \
   usr/share/metainfo/org.dawnforge.Dawnforge.metainfo.xml \
   usr/share/icons/hicolor/48x48/apps/org.dawnforge.Dawnforge.png \
@@ -71,6 +72,24 @@ game=$root/usr/games/dawnforge
 "$game" check-content || fail "check-content on the installed content"
 "$game" --data-dir "$work/data" --headless --seconds 3 >"$work/run.log" 2>&1 ||
   { cat "$work/run.log"; fail "the installed game did not run"; }
+# And in a window, when there is an X server to be had: the window's module is loaded from
+# beside the installed binary, and the lobby is drawn and saved as a picture.
+if command -v Xvfb >/dev/null 2>&1; then
+  n=$((200 + $$ % 500))
+  while [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
+  display=:$n
+  Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb=$!
+  i=0
+  while [ ! -e "/tmp/.X11-unix/X${display#:}" ] && [ $i -lt 100 ]; do sleep 0.05; i=$((i + 1)); done
+  DISPLAY=$display SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy "$game" \
+    --data-dir "$work/data-window" --screenshot "$work/window.png" --screenshot-at 6 \
+    >"$work/window.log" 2>&1 ||
+    { kill $xvfb; cat "$work/window.log"; fail "the installed game did not open a window"; }
+  kill $xvfb
+  [ -s "$work/window.png" ] ||
+    { cat "$work/window.log"; fail "the installed game's window drew nothing"; }
+fi
 # A flaw put into the installed copy is found there, not in the source tree.
 printf 'x,y\n' >>"$root/usr/share/dawnforge/content/tables/csv_Weapon.csv"
 if "$game" check-content >"$work/broken.log" 2>&1; then fail "a broken installed table passed"; fi
