@@ -101,6 +101,34 @@ TEST_F(RecordTools, TheChosenPetAddsItsBonusToTheCombatValues) {
     }
 }
 
+// An upgrade bought in the weapon screen, played headless, is in the combat values the
+// stats command reads from the stored record: the wooden sword at +0 gives power 27.
+TEST_F(RecordTools, StatsShowThePowerOfAnUpgradeMadeInTheWeaponScreen) {
+    const auto script = data.path().parent_path() / (data.path().filename().string() + ".txt");
+    std::ofstream(script) << "until scene 3_Lobby 30\n"
+                             "set record gold 100\n"
+                             "wait 0.2\n"
+                             "expect text PowerLine/Label_Power 27\n"
+                             "click toweapon\n"
+                             "until scene 5_Weapon 2\n"
+                             "wait 0.1\n"
+                             "click toupgrade_sword\n"
+                             "expect record Sword_Plus[0] 1\n"
+                             "click toback\n"
+                             "until scene 3_Lobby 2\n";
+    const auto played = Run({"--headless", "--scenario", script.string()});
+    std::filesystem::remove(script);
+    ASSERT_EQ(played.status, 0) << played.out << played.err;
+    const auto r = Run({"stats"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto value = [&](const std::string& key) {
+        const size_t at = r.out.find(key + ": ");
+        return at == std::string::npos ? -1 : std::stol(r.out.substr(at + key.size() + 2));
+    };
+    EXPECT_GT(value("damage"), 10) << r.out;
+    EXPECT_GT(value("power"), 27) << r.out;
+}
+
 TEST_F(RecordTools, EncodeDecodeImportRoundTrip) {
     const std::string json = R"({"gold":77,"playerName":"모험가"})";
     auto encoded = Run({"save", "encode"}, json);
