@@ -36,7 +36,6 @@
 #include "lobby/lobby_script.h"
 #include "lobby/mine_script.h"
 #include "lobby/mine_shop.h"
-#include "lobby/potion_shop.h"
 #include "lobby/quest_script.h"
 #include "lobby/select_map_new.h"
 #include "lobby/shop_script.h"
@@ -50,6 +49,7 @@
 #include "services/effects/effect_manager.h"
 #include "services/mine/mine_manager.h"
 #include "services/session/state_manager.h"
+#include "services/shop/potion_shop.h"
 #include "services/social/social_manager.h"
 
 namespace dawnforge {

@@ -9,6 +9,7 @@
 #include "equipment/upgrade_tracks.h"
 #include "equipment/weapon_inventory.h"
 #include "equipment/weapon_script.h"
+#include "equipment/worn_artifacts_panel.h"
 #include "persistence/data_manager.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/singleton.h"
@@ -23,6 +24,8 @@
 #include "services/localization/localization.h"
 #include "services/notices/red_dots.h"
 #include "services/session/game_services.h"
+#include "services/shop/potion_panel.h"
+#include "services/shop/potion_shop.h"
 
 namespace dawnforge {
 
@@ -246,13 +249,33 @@ struct Builder : ScreenBuilderBase<Weapon_Script> {
         }
     }
 
-    void Placeholder(GameObject* panel, float top) {
-        Panel& box = AddPanel(e, panel, "Placeholder", Panel::Style::kPanel, Anchor::kTop,
-                              {0.0f, top}, {672.0f, 300.0f});
-        Label& l =
-            AddLabel(e, &box.object(), "Label", T(2613, "This part of the workshop opens soon."),
-                     Anchor::kStretch, {40.0f, 40.0f}, {}, Label::kBody);
-        l.color = ui_palette::kTextSecondary;
+    // The worn artifacts, their bonuses, and the way to the artifact screen.
+    void ArtifactTab(GameObject* tab) {
+        Panel& box = AddPanel(e, tab, "UI_WORN_ARTIFACTS", Panel::Style::kPanel, Anchor::kTop,
+                              {0.0f, kPanelTop + 24.0f}, {672.0f, 560.0f});
+        GameObject* B = &box.object();
+        auto& panel = B->AddComponent<WornArtifactsPanel>();
+        WornArtifactsPanel* p = &panel;
+        for (int i = 0; i < 3; ++i) {
+            Button& slot = ui::AddButton(
+                e, B, ui::ButtonName("toarti", i), "", Anchor::kTopLeft,
+                {76.0f + 196.0f * static_cast<float>(i), 32.0f}, {128.0f, 128.0f},
+                [p] { p->toarti(); }, Panel::Style::kInset);
+            const auto k = static_cast<size_t>(i);
+            panel.Sprite_Artifact[k] =
+                &AddSprite(e, &slot.object(), "Icon", "AR0", Anchor::kCenter, {}, {96.0f, 96.0f});
+            panel.Label_Artifact[k] = &AddLabel(e, &slot.object(), "Level", "", Anchor::kBottom,
+                                                {0.0f, 36.0f}, {128.0f, 32.0f}, Label::kSmall);
+        }
+        for (int i = 0; i < 3; ++i) {
+            Label& l = AddLabel(e, B, "Label_Etc_" + std::to_string(i), "", Anchor::kTopLeft,
+                                {40.0f, 220.0f + 64.0f * static_cast<float>(i)}, {592.0f, 56.0f});
+            l.alignment = TextAlign::kLeft;
+            panel.Label_Etc[static_cast<size_t>(i)] = &l;
+        }
+        ui::AddButton(
+            e, B, ui::ButtonName("toartifacts"), T(2015, "Artifacts"), Anchor::kBottom,
+            {0.0f, -32.0f}, {360.0f, 96.0f}, [p] { p->toarti(); }, Panel::Style::kPrimary);
     }
 
     void DetailPanel(GameObject* weapon);
@@ -650,8 +673,12 @@ void BuildWeaponScene(Engine& e) {
     red_eq.REDON_TAP_EQUIPMENT_ADV = &RedDot(e, eq_tabs[3]).object();
     red_eq.REDON_TAP_EQUIPMENT_CHARM = &RedDot(e, eq_tabs[4]).object();
 
-    b.Placeholder(b.TabPanel(&all.object(), "UI_POTION", &ws.UI_POTION), kPanelTop);
-    b.Placeholder(b.TabPanel(&all.object(), "UI_ARTIFACT", &ws.UI_ARTIFACT), kPanelTop);
+    // The potion tab is the shop's potion panel, with a controller of its own.
+    Panel& potion_page =
+        AddPanel(e, b.TabPanel(&all.object(), "UI_POTION", &ws.UI_POTION), "Page_Potion",
+                 Panel::Style::kNone, Anchor::kTop, {0.0f, kPanelTop + 24.0f}, {672.0f, 750.0f});
+    BuildPotionPanel(e, &potion_page.object(), root.AddComponent<Potion_Shop>(), content, b.text);
+    b.ArtifactTab(b.TabPanel(&all.object(), "UI_ARTIFACT", &ws.UI_ARTIFACT));
     b.Tracks(b.TabPanel(&all.object(), "UI_ETC", &ws.UI_ETC), fx);
 
     b.SellPopup(&root);

@@ -4,13 +4,13 @@
 #include "lobby/button_to_scene.h"
 #include "lobby/item_shop_script.h"
 #include "lobby/lobby_test_world.h"
-#include "lobby/potion_shop.h"
 #include "lobby/shop_indicators.h"
 #include "lobby/shop_scene.h"
 #include "lobby/shop_script.h"
 #include "lobby/shop_scroll_trans.h"
 #include "services/clock/data_stream_tkrv.h"
 #include "services/session/state_manager.h"
+#include "services/shop/potion_shop.h"
 
 namespace dawnforge {
 namespace {

@@ -1,4 +1,4 @@
-#include "lobby/potion_shop.h"
+#include "services/shop/potion_shop.h"
 
 #include <string>
 
