@@ -101,32 +101,63 @@ TEST_F(RecordTools, TheChosenPetAddsItsBonusToTheCombatValues) {
     }
 }
 
-// An upgrade bought in the weapon screen, played headless, is in the combat values the
-// stats command reads from the stored record: the wooden sword at +0 gives power 27.
-TEST_F(RecordTools, StatsShowThePowerOfAnUpgradeMadeInTheWeaponScreen) {
-    const auto script = data.path().parent_path() / (data.path().filename().string() + ".txt");
-    std::ofstream(script) << "until scene 3_Lobby 30\n"
-                             "set record gold 100\n"
-                             "wait 0.2\n"
-                             "expect text PowerLine/Label_Power 27\n"
-                             "click toweapon\n"
-                             "until scene 5_Weapon 2\n"
-                             "wait 0.1\n"
-                             "click toupgrade_sword\n"
-                             "expect record Sword_Plus[0] 1\n"
-                             "click toback\n"
-                             "until scene 3_Lobby 2\n";
-    const auto played = Run({"--headless", "--scenario", script.string()});
-    std::filesystem::remove(script);
-    ASSERT_EQ(played.status, 0) << played.out << played.err;
-    const auto r = Run({"stats"});
-    ASSERT_EQ(r.status, 0) << r.err;
-    const auto value = [&](const std::string& key) {
-        const size_t at = r.out.find(key + ": ");
-        return at == std::string::npos ? -1 : std::stol(r.out.substr(at + key.size() + 2));
+// What a player buys or wears in a screen, played headless, is in the combat values the
+// stats command reads from the stored record. A new hero's: power 27, damage 10, 123 HP.
+TEST_F(RecordTools, StatsShowWhatWasBoughtOrWornInTheScreens) {
+    struct Grows {
+        const char* key;
+        long above;
     };
-    EXPECT_GT(value("damage"), 10) << r.out;
-    EXPECT_GT(value("power"), 27) << r.out;
+    struct Case {
+        const char* what;
+        const char* script;
+        std::vector<Grows> grows;
+    };
+    const Case cases[] = {
+        {"a weapon upgrade bought in the weapon screen",
+         "set record gold 100\n"
+         "wait 0.2\n"
+         "expect text PowerLine/Label_Power 27\n"
+         "click toweapon\n"
+         "until scene 5_Weapon 2\n"
+         "wait 0.1\n"
+         "click toupgrade_sword\n"
+         "expect record Sword_Plus[0] 1\n",
+         {{"damage", 10}, {"power", 27}}},
+        {"an artifact worn in the artifact screen (the Amulet of the Sage, +20 % HP)",
+         "set record Artifact_Index[0] 17\n"
+         "set record Artifact_Lv[0] 7\n"
+         "wait 0.2\n"
+         "click toarti\n"
+         "until scene 12_Artifact 2\n"
+         "wait 0.1\n"
+         "click SelectArti:0\n"
+         "click toequip\n"
+         "expect record Artifact_Inven[0] 17\n",
+         {{"hp_percent", 0}, {"hp", 123}, {"power", 27}}},
+    };
+    for (const Case& c : cases) {
+        test::TempDir play_data;
+        const auto script = play_data.path() / "script.txt";
+        std::ofstream(script) << "until scene 3_Lobby 30\n"
+                              << c.script << "click toback\nuntil scene 3_Lobby 2\n";
+        const auto played = RunDawnforge({"--headless", "--scenario", script.string(), "--data-dir",
+                                          (play_data.path() / "data").string()},
+                                         {}, {"XDG_CONFIG_HOME=" + config.str()});
+        ASSERT_EQ(played.status, 0) << c.what << "\n" << played.out << played.err;
+        const auto r = RunDawnforge({"stats", "--data-dir", (play_data.path() / "data").string()},
+                                    {}, {"XDG_CONFIG_HOME=" + config.str()});
+        ASSERT_EQ(r.status, 0) << r.err;
+        const std::string lines = "\n" + r.out;
+        for (const Grows& g : c.grows) {
+            const std::string key = std::string(g.key) + ": ";
+            const size_t at = lines.find("\n" + key);
+            ASSERT_NE(at, std::string::npos) << key << r.out;
+            EXPECT_GT(std::stol(lines.substr(at + 1 + key.size())), g.above)
+                << c.what << ": " << g.key << "\n"
+                << r.out;
+        }
+    }
 }
 
 TEST_F(RecordTools, EncodeDecodeImportRoundTrip) {
