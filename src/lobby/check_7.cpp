@@ -1,6 +1,7 @@
 #include "lobby/check_7.h"
 
 #include "lobby/lobby_script.h"
+#include "lobby/quest_script.h"
 #include "persistence/data_manager.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
@@ -87,6 +88,8 @@ bool Check_7::ResetDailyOnNewDate(int64_t now_ticks) {
     if (last != 0) {
         Data->Reset_All_Daily_Quest();
         Data->SaveData();
+        // The quest tab's dots may have been worked out from yesterday's quests.
+        if (Quest_Script* quests = Quest_Script::instance) quests->Check_Red_Icon();
     }
     Prefs->SetInt(kDailyResetKey, today);
     return last != 0;

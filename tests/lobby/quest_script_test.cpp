@@ -618,11 +618,17 @@ TEST(CheckIn, DailyQuestsResetOncePerDateWhetherOrNotTheRewardIsCollected) {
     w.record().Quest_Daily_End[3] = true;
     w.record().Delay_Stream_7Day = 60.0f;
     ASSERT_TRUE(data->SaveData());
+    w.Lobby();
+    w.OpenQuests(0);
+    EXPECT_EQ(w.Text("Btn_Quest_Daily_1/Label_Value"), "[99ff00]250[-] / 250");
     // The next date with the reward left alone: the day's quests start again all the same.
     w.now = At(2024, 5, 2, 9);
     w.Lobby();
     EXPECT_EQ(w.Stored().Quest_Daily_Value[1], 0);
     EXPECT_FALSE(w.Stored().Quest_Daily_End[3]);
+    // The quest tab shows the fresh day, not yesterday's progress.
+    w.OpenQuests(0);
+    EXPECT_EQ(w.Text("Btn_Quest_Daily_1/Label_Value"), "[FF0000]0[-] / 250");
     // Progress and a claim of that day survive entering the lobby again and collecting the
     // reward later that day.
     w.record().Quest_Daily_Value[1] = 120;
