@@ -1,10 +1,13 @@
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <limits>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <type_traits>
 
 #include "app/commands.h"
 #include "app/game_data_access.h"
@@ -14,6 +17,7 @@
 #include "battle/stage_results.h"
 #include "content/content_paths.h"
 #include "content/game_content.h"
+#include "platform/process/worker_pool.h"
 #include "rules/data_base_script.h"
 #include "rules/number_format.h"
 
@@ -29,7 +33,105 @@ std::string Seconds2(float seconds) {
 
 struct SimulateArgs {
     int mode = 0, stage = 1, difficulty = 0, runs = 1;
+    int jobs = 0;  // 0: one per processor
     uint64_t seed = 1;
+};
+
+static_assert(std::is_trivially_copyable_v<SimulationSetup>);
+static_assert(std::is_trivially_copyable_v<SimulationResult>);
+
+template <class T>
+std::string Bytes(const T& value) {
+    return std::string(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+template <class T>
+T FromBytes(std::string_view bytes) {
+    T value{};
+    std::memcpy(&value, bytes.data(), std::min(bytes.size(), sizeof value));
+    return value;
+}
+
+// Plays the runs of a series: a run's result depends only on the content and its setup,
+// and each run's hero comes from the record the run before it left. With workers, the
+// next runs are played ahead with the hero the record gives now; a run whose hero turns
+// out different when its turn comes (a potion drunk, a stronger charm) is played again
+// with the right one, so the series prints what one run after another prints.
+class RunPlayer {
+  public:
+    RunPlayer(const GameContent& content, const SimulationSetup& base, int runs, int workers)
+        : content_(content), base_(base), runs_(runs) {
+        if (workers < 2) return;
+        std::cout.flush();  // a worker is a copy of this process, buffers and all
+        pool_ = std::make_unique<WorkerPool>(workers, [&content](std::string_view job) {
+            return Bytes(SimulateStage(content, FromBytes<SimulationSetup>(job)));
+        });
+        // Enough ahead that a worker finishing a run finds the next one waiting.
+        ahead_limit_ = 2 * workers;
+    }
+
+    // Run `run`'s result with `hero`; false (with `error`) when a worker failed.
+    bool Play(int run, const HeroStats& hero, SimulationResult& out, std::string& error) {
+        if (!pool_) {
+            out = SimulateStage(content_, SetupFor(run, hero));
+            return true;
+        }
+        // Byte equality: a difference in padding alone only costs playing a run again.
+        if (std::memcmp(&hero, &guess_, sizeof hero) != 0) {
+            guess_ = hero;
+            std::erase_if(ahead_, [&](const auto& entry) {
+                return std::memcmp(&entry.second.hero, &hero, sizeof hero) != 0;
+            });
+        }
+        for (int r = run; r <= runs_ && r < run + ahead_limit_; ++r) {
+            if (!ahead_.contains(r)) {
+                ahead_[r] = Ahead{pool_->Submit(Bytes(SetupFor(r, guess_))), guess_, false, {}};
+            }
+        }
+        Ahead& wanted = ahead_[run];
+        while (!wanted.done) {
+            WorkerPool::Answer answer;
+            if (!pool_->Next(answer, error)) {
+                if (pool_->workers() > 0) return false;
+                // No process could be started at all: the runs are played here instead.
+                pool_.reset();
+                ahead_.clear();
+                return Play(run, hero, out, error);
+            }
+            for (auto& [r, a] : ahead_) {
+                if (a.ticket != answer.ticket) continue;
+                a.result = FromBytes<SimulationResult>(answer.text);
+                a.done = true;
+            }
+            // An answer no entry waits for was played with a hero since replaced.
+        }
+        out = wanted.result;
+        ahead_.erase(run);
+        return true;
+    }
+
+  private:
+    struct Ahead {
+        uint64_t ticket = 0;
+        HeroStats hero;
+        bool done = false;
+        SimulationResult result;
+    };
+
+    SimulationSetup SetupFor(int run, const HeroStats& hero) const {
+        SimulationSetup setup = base_;
+        setup.seed = base_.seed + static_cast<uint64_t>(run - 1);
+        setup.hero = hero;
+        return setup;
+    }
+
+    const GameContent& content_;
+    const SimulationSetup base_;
+    const int runs_;
+    std::unique_ptr<WorkerPool> pool_;
+    int ahead_limit_ = 1;
+    HeroStats guess_{};
+    std::map<int, Ahead> ahead_;
 };
 
 // Plays runs of one stage headless with automatic play and potions, from the stored record
@@ -78,7 +180,10 @@ int Simulate(const CommonOptions& common, const SimulateArgs& args) {
     // below 30 % instead.
     const float threshold = access->store->GetFloat("potion_float");
     setup.settings.potion_float = threshold > 0.0f ? threshold : 0.3f;
+    setup.seed = seed;
     const bool event_on = access->store->GetInt("EVENT1") == 1;
+    const int jobs = args.jobs > 0 ? args.jobs : WorkerPool::AvailableProcessors();
+    RunPlayer player(content, setup, runs, std::min(jobs, runs));
 
     // Runs settle on the record in memory and are saved together, a second apart and at
     // the end; each run's line is printed only once the save that holds it has returned,
@@ -110,20 +215,24 @@ int Simulate(const CommonOptions& common, const SimulateArgs& args) {
             std::cerr << "simulate: no boss-raid ticket left after run " << played << '\n';
             break;
         }
-        setup.seed = seed + static_cast<uint64_t>(run - 1);
+        const uint64_t run_seed = seed + static_cast<uint64_t>(run - 1);
         // Every run starts from the record the previous one left, as a replay does.
-        setup.hero = LoadHeroStats(rules, data.gameData);
+        const HeroStats hero = LoadHeroStats(rules, data.gameData);
         StageRunLoot loot;
         if (mode == 0) {
             // The battle rolls its charm as the stage is set up; a die of its own keeps the
             // stage's play the same whatever the roll.
-            Random charm_die(setup.seed ^ 0xC4A2'3D11'7E55'09B1ULL);
+            Random charm_die(run_seed ^ 0xC4A2'3D11'7E55'09B1ULL);
             const StageCharmRoll roll = Roll_Stage_Charm(rules, data.gameData, stage, difficulty,
                                                          charm_die.Range(0.0f, 100.0f));
             loot.Bool_Drop_Charm = roll.drop;
             loot.GET_Charm_Index = roll.index;
         }
-        const SimulationResult r = SimulateStage(content, setup);
+        SimulationResult r;
+        if (std::string why; !player.Play(run, hero, r, why)) {
+            save();
+            return Fail("simulate: run " + std::to_string(run) + " could not be played: " + why);
+        }
         loot.Mode = mode;
         loot.NowStage = stage;
         loot.Difficlut = difficulty;
@@ -134,7 +243,7 @@ int Simulate(const CommonOptions& common, const SimulateArgs& args) {
         loot.KILL_ENEMY_NORMAL = r.KILL_ENEMY_NORMAL;
         loot.KILL_ENEMY_BOSS = r.KILL_ENEMY_BOSS;
         loot.WEAPON_SKILL = r.WEAPON_SKILL;
-        loot.GET_GOLD = setup.hero.GET_GOLD;
+        loot.GET_GOLD = hero.GET_GOLD;
         loot.event_on = event_on;
         SettleSimulatedRun(data, loot, r.cleared, r.POTION, rules.MAX_HAVE_GOLD);
         ++unsaved;
@@ -168,6 +277,9 @@ Command AddSimulateCommand(CLI::App& root, CommonOptions& common) {
                    "the difficulty track, 2 the hardest")
         ->required();
     AddWholeOption(*app, "--runs", args->runs, 1, 100000, "how many runs, one after another")
+        ->capture_default_str();
+    AddWholeOption(*app, "--jobs", args->jobs, 0, 256,
+                   "runs played at once, each in a process of its own; 0: one per processor")
         ->capture_default_str();
     AddWholeOption(*app, "--seed", args->seed, uint64_t{0}, std::numeric_limits<uint64_t>::max(),
                    "the first run's seed; each next run adds 1")

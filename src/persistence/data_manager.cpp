@@ -89,6 +89,10 @@ bool DataManager::LoadStored() {
 }
 
 void DataManager::CreateNewGame() {
+    PreferenceStore& store = *context_.store;
+    // The new game's settings go to disk as one commit: each on its own waited for the
+    // disk, which took most of a first start.
+    PreferenceStore::Transaction settings(store);
     CheckLanguage();
     gameData.playerName = GetVelmora12UUID();
     gameData.EQUIPED.INDEX = 1;
@@ -117,19 +121,17 @@ void DataManager::CreateNewGame() {
     if (!gameData.Selected_Skill.empty()) gameData.Selected_Skill[0] = 1;
     if (gameData.Skill_Have.size() > 1) gameData.Skill_Have[0] = gameData.Skill_Have[1] = true;
 
-    PreferenceStore& store = *context_.store;
     store.SetInt("autoplay", 0);
     store.SetFloat("potion_float", 0.5f);
     for (const char* key : {"TIME_1", "TIME_2", "TIME_3", "TIME_4", "TIME_5"}) {
         store.SetFloat(key, 1.0f);
     }
+    const bool narrow = context_.device != nullptr && context_.device->ScreenAspect() < 0.5f;
+    store.SetInt("WideCam", narrow ? 2 : 1);
+    settings.Commit();
     Save_AutoPass();
     LogDebug("NotFound : gameData Key");
     LogDebug("Data Create : 데이터 생성");
-    store.SetInt("WideCam", 1);
-    if (context_.device != nullptr && context_.device->ScreenAspect() < 0.5f) {
-        store.SetInt("WideCam", 2);
-    }
 }
 
 void DataManager::AddPlayTime(float deltaTime) {

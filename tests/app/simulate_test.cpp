@@ -137,6 +137,32 @@ TEST_F(SimulateCommand, SameStartingRecordSameLines) {
     EXPECT_EQ(Record(data)["gold"], Record(copy)["gold"]);
 }
 
+// Runs played ahead in worker processes must come out as one after another: on the first
+// stage the hero picks up potions, so the next run's hero differs from the one played ahead
+// and that run is played again; on stage 150 he falls with nothing changed.
+TEST_F(SimulateCommand, RunsPlayedAtOnceGiveTheSeriesPlayedOneAfterAnother) {
+    for (const char* stage : {"1", "150"}) {
+        test::TempDir alone, together;
+        const std::vector<std::string> args = {"--mode",       "0", "--stage", stage,
+                                               "--difficulty", "0", "--runs",  "6"};
+        auto with_jobs = [&](const char* jobs) {
+            auto a = args;
+            a.insert(a.end(), {"--jobs", jobs});
+            return a;
+        };
+        const auto a = Sim(with_jobs("1"), alone);
+        const auto b = Sim(with_jobs("4"), together);
+        ASSERT_EQ(a.status, 0) << a.err;
+        ASSERT_EQ(b.status, 0) << b.err;
+        EXPECT_EQ(RunLines(a.out).size(), 6u) << a.out;
+        EXPECT_EQ(a.out, b.out) << "stage " << stage;
+        const auto ra = Record(alone), rb = Record(together);
+        for (const char* member : {"gold", "player_potion", "stageClear", "Quest_Daily_Value"}) {
+            EXPECT_EQ(ra[member], rb[member]) << "stage " << stage << ": " << member;
+        }
+    }
+}
+
 TEST_F(SimulateCommand, BossRaidNeedsATicketAndAClearSpendsIt) {
     const auto refused = Sim({"--mode", "1", "--stage", "1", "--difficulty", "0"}, data);
     EXPECT_EQ(refused.status, 1);
@@ -219,6 +245,8 @@ TEST_F(SimulateCommand, BadArgumentsAreRefusedWithOneLine) {
          {"--mode", "0", "--stage", "x1", "--difficulty", "0"}},
         {"--runs must be 1 to 100000",
          {"--mode", "0", "--stage", "1", "--difficulty", "0", "--runs", "0"}},
+        {"--jobs must be 0 to 256",
+         {"--mode", "0", "--stage", "1", "--difficulty", "0", "--jobs", "300"}},
         {"--seed must be 0 or more",
          {"--mode", "0", "--stage", "1", "--difficulty", "0", "--seed", "-3"}},
         {"--difficulty needs a value (0, 1 or 2)", {"--mode", "0", "--stage", "1", "--difficulty"}},

@@ -1,23 +1,17 @@
 #include "platform/http/games_server_client.h"
 
-#include <curl/curl.h>
-
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
 
 #include "platform/config/settings.h"
+#include "platform/http/curl_api.h"
 
 namespace dawnforge {
 
 namespace {
 
 using nlohmann::json;
-
-void GlobalInit() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 // Board and achievement names go into the address; the server accepts only these.
 bool IsPathName(const std::string& s) {
@@ -104,12 +98,11 @@ GamesServerOptions GamesServerOptions::FromSettings(const Settings& settings) {
 }
 
 GamesServerClient::GamesServerClient(GamesServerOptions options) : options_(std::move(options)) {
-    GlobalInit();
     while (!options_.url.empty() && options_.url.back() == '/') options_.url.pop_back();
 }
 
 GamesServerClient::~GamesServerClient() {
-    if (easy_) curl_easy_cleanup(static_cast<CURL*>(easy_));
+    if (easy_) LoadCurl()->easy_cleanup(static_cast<CURL*>(easy_));
 }
 
 GamesServerClient::Answer GamesServerClient::Call(const char* method, const std::string& path,
@@ -123,58 +116,65 @@ GamesServerClient::Answer GamesServerClient::Call(const char* method, const std:
         a.error = "the call was cancelled";
         return a;
     }
-    if (!easy_) easy_ = curl_easy_init();
+    std::string why;
+    const CurlApi* api = LoadCurl(&why);
+    if (!api) {
+        a.error = "no HTTP: " + why;
+        return a;
+    }
+    const CurlApi& curl = *api;
+    if (!easy_) easy_ = curl.easy_init();
     CURL* e = static_cast<CURL*>(easy_);
     if (!e) {
         a.error = "cannot start a transfer";
         return a;
     }
     // Reset keeps the open connection, so a session's calls share one TLS handshake.
-    curl_easy_reset(e);
+    curl.easy_reset(e);
     const std::string url = options_.url + path;
     Body received;
     received.limit = options_.max_body_bytes;
     char error[CURL_ERROR_SIZE] = {};
-    curl_slist* headers = curl_slist_append(nullptr, "Content-Type: application/json");
+    curl_slist* headers = curl.slist_append(nullptr, "Content-Type: application/json");
     std::string auth;
     if (!session_.token.empty()) {
         auth = "Authorization: Bearer " + session_.token;
-        headers = curl_slist_append(headers, auth.c_str());
+        headers = curl.slist_append(headers, auth.c_str());
     }
-    curl_easy_setopt(e, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "https");
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!options_.ca_file.empty()) curl_easy_setopt(e, CURLOPT_CAINFO, options_.ca_file.c_str());
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, options_.connect_timeout_ms);
-    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, options_.total_timeout_ms);
-    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, error);
-    curl_easy_setopt(e, CURLOPT_USERAGENT, "dawnforge");
-    curl_easy_setopt(e, CURLOPT_HTTPHEADER, headers);
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, Write);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, &received);
-    curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, method);
+    curl.easy_setopt(e, CURLOPT_URL, url.c_str());
+    curl.easy_setopt(e, CURLOPT_PROTOCOLS_STR, "https");
+    curl.easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl.easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!options_.ca_file.empty()) curl.easy_setopt(e, CURLOPT_CAINFO, options_.ca_file.c_str());
+    curl.easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl.easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, options_.connect_timeout_ms);
+    curl.easy_setopt(e, CURLOPT_TIMEOUT_MS, options_.total_timeout_ms);
+    curl.easy_setopt(e, CURLOPT_ERRORBUFFER, error);
+    curl.easy_setopt(e, CURLOPT_USERAGENT, "dawnforge");
+    curl.easy_setopt(e, CURLOPT_HTTPHEADER, headers);
+    curl.easy_setopt(e, CURLOPT_WRITEFUNCTION, Write);
+    curl.easy_setopt(e, CURLOPT_WRITEDATA, &received);
+    curl.easy_setopt(e, CURLOPT_CUSTOMREQUEST, method);
     if (options_.cancel != nullptr) {
-        curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, Progress);
-        curl_easy_setopt(e, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(options_.cancel));
+        curl.easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
+        curl.easy_setopt(e, CURLOPT_XFERINFOFUNCTION, Progress);
+        curl.easy_setopt(e, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(options_.cancel));
     }
     if (body != nullptr) {
-        curl_easy_setopt(e, CURLOPT_POSTFIELDS, body->c_str());
-        curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body->size()));
+        curl.easy_setopt(e, CURLOPT_POSTFIELDS, body->c_str());
+        curl.easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body->size()));
     } else {
-        curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
+        curl.easy_setopt(e, CURLOPT_HTTPGET, 1L);
     }
-    const CURLcode code = curl_easy_perform(e);
-    curl_slist_free_all(headers);
-    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, nullptr);  // `error` goes out of scope
+    const CURLcode code = curl.easy_perform(e);
+    curl.slist_free_all(headers);
+    curl.easy_setopt(e, CURLOPT_ERRORBUFFER, nullptr);  // `error` goes out of scope
     if (received.too_big) {
         a.error = "the answer is larger than " + std::to_string(received.limit) + " bytes";
     } else if (code != CURLE_OK) {
-        a.error = error[0] ? error : curl_easy_strerror(code);
+        a.error = error[0] ? error : curl.easy_strerror(code);
     } else {
-        curl_easy_getinfo(e, CURLINFO_RESPONSE_CODE, &a.status);
+        curl.easy_getinfo(e, CURLINFO_RESPONSE_CODE, &a.status);
         a.body = std::move(received.text);
     }
     return a;

@@ -1,19 +1,13 @@
 #include "platform/http/http_client.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cctype>
-#include <mutex>
+
+#include "platform/http/curl_api.h"
 
 namespace dawnforge {
 
 namespace {
-
-void GlobalInit() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 std::string Lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(),
@@ -37,44 +31,56 @@ struct HttpClient::Transfer {
     uint64_t id = 0;
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
+    const CurlApi* curl = nullptr;
     std::string body;
     std::string post;
     size_t limit = 0;
     bool too_big = false;
+    std::string failed;  // why the transfer could not even start
     char error[CURL_ERROR_SIZE] = {};
     Callback done;
     ~Transfer() {
-        if (easy) curl_easy_cleanup(easy);
-        if (headers) curl_slist_free_all(headers);
+        if (easy) curl->easy_cleanup(easy);
+        if (headers) curl->slist_free_all(headers);
     }
 };
 
 std::unique_ptr<HttpClient::Transfer> HttpClient::Prepare(const std::string& url,
                                                           const std::string* post_json) {
-    GlobalInit();
     auto t = std::make_unique<Transfer>();
     t->limit = options_.max_body_bytes;
-    t->easy = curl_easy_init();
+    std::string why;
+    t->curl = LoadCurl(&why);
+    if (!t->curl) {
+        t->failed = "no HTTP: " + why;
+        return t;
+    }
+    const CurlApi& curl = *t->curl;
+    t->easy = curl.easy_init();
+    if (!t->easy) {
+        t->failed = "cannot start a transfer";
+        return t;
+    }
     CURL* e = t->easy;
-    curl_easy_setopt(e, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!options_.ca_file.empty()) curl_easy_setopt(e, CURLOPT_CAINFO, options_.ca_file.c_str());
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, options_.connect_timeout_ms);
-    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, options_.total_timeout_ms);
-    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t->limit));
-    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->error);
-    curl_easy_setopt(e, CURLOPT_USERAGENT, "dawnforge");
-    curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");  // whatever libcurl can decode
+    curl.easy_setopt(e, CURLOPT_URL, url.c_str());
+    curl.easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl.easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl.easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+    curl.easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
+    curl.easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl.easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!options_.ca_file.empty()) curl.easy_setopt(e, CURLOPT_CAINFO, options_.ca_file.c_str());
+    curl.easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl.easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, options_.connect_timeout_ms);
+    curl.easy_setopt(e, CURLOPT_TIMEOUT_MS, options_.total_timeout_ms);
+    curl.easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t->limit));
+    curl.easy_setopt(e, CURLOPT_ERRORBUFFER, t->error);
+    curl.easy_setopt(e, CURLOPT_USERAGENT, "dawnforge");
+    curl.easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");  // whatever libcurl can decode
     // The size cap must also hold for bodies sent without a length (chunked): stop
     // writing, and fail, the moment the body passes it.
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
-    curl_easy_setopt(
+    curl.easy_setopt(e, CURLOPT_WRITEDATA, t.get());
+    curl.easy_setopt(
         e, CURLOPT_WRITEFUNCTION, +[](char* data, size_t size, size_t count, void* user) -> size_t {
             auto* tr = static_cast<Transfer*>(user);
             const size_t n = size * count;
@@ -87,21 +93,25 @@ std::unique_ptr<HttpClient::Transfer> HttpClient::Prepare(const std::string& url
         });
     if (post_json != nullptr) {
         t->post = *post_json;
-        t->headers = curl_slist_append(t->headers, "Content-Type: application/json");
-        curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
-        curl_easy_setopt(e, CURLOPT_POSTFIELDS, t->post.c_str());
-        curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t->post.size()));
+        t->headers = curl.slist_append(t->headers, "Content-Type: application/json");
+        curl.easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
+        curl.easy_setopt(e, CURLOPT_POSTFIELDS, t->post.c_str());
+        curl.easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t->post.size()));
     }
     return t;
 }
 
 HttpResponse HttpClient::Finish(Transfer& t, int code) {
     HttpResponse r;
-    curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &r.status);
+    if (!t.failed.empty()) {
+        r.error = t.failed;
+        return r;
+    }
+    t.curl->easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &r.status);
     if (t.too_big || code == CURLE_FILESIZE_EXCEEDED) {
         r.error = "the answer is larger than " + std::to_string(t.limit) + " bytes";
     } else if (code != CURLE_OK) {
-        r.error = t.error[0] ? t.error : curl_easy_strerror(static_cast<CURLcode>(code));
+        r.error = t.error[0] ? t.error : t.curl->easy_strerror(static_cast<CURLcode>(code));
     } else if (r.status < 200 || r.status > 299) {
         r.error = "HTTP status " + std::to_string(r.status);
     } else {
@@ -116,20 +126,28 @@ HttpClient::HttpClient(HttpOptions options) : options_(std::move(options)) {}
 
 HttpClient::~HttpClient() {
     if (multi_) {
-        for (auto& t : active_) curl_multi_remove_handle(static_cast<CURLM*>(multi_), t->easy);
+        const CurlApi& curl = *LoadCurl();
+        for (auto& t : active_) {
+            if (t->easy) curl.multi_remove_handle(static_cast<CURLM*>(multi_), t->easy);
+        }
         active_.clear();
-        curl_multi_cleanup(static_cast<CURLM*>(multi_));
+        curl.multi_cleanup(static_cast<CURLM*>(multi_));
     }
+}
+
+// A transfer that could not start has its answer, the error, at once.
+int HttpClient::Perform(Transfer& t) {
+    return t.easy ? t.curl->easy_perform(t.easy) : CURLE_FAILED_INIT;
 }
 
 HttpResponse HttpClient::Get(const std::string& url) {
     auto t = Prepare(url, nullptr);
-    return Finish(*t, curl_easy_perform(t->easy));
+    return Finish(*t, Perform(*t));
 }
 
 HttpResponse HttpClient::PostJson(const std::string& url, const std::string& json) {
     auto t = Prepare(url, &json);
-    return Finish(*t, curl_easy_perform(t->easy));
+    return Finish(*t, Perform(*t));
 }
 
 uint64_t HttpClient::GetAsync(const std::string& url, Callback done) {
@@ -143,27 +161,44 @@ uint64_t HttpClient::PostJsonAsync(const std::string& url, const std::string& js
 }
 
 uint64_t HttpClient::Start(std::unique_ptr<Transfer> t, Callback done) {
-    if (!multi_) multi_ = curl_multi_init();
     t->id = next_id_++;
     t->done = std::move(done);
-    curl_easy_setopt(t->easy, CURLOPT_PRIVATE, t.get());
-    curl_multi_add_handle(static_cast<CURLM*>(multi_), t->easy);
+    if (t->easy) {
+        const CurlApi& curl = *t->curl;
+        if (!multi_) multi_ = curl.multi_init();
+        curl.easy_setopt(t->easy, CURLOPT_PRIVATE, t.get());
+        curl.multi_add_handle(static_cast<CURLM*>(multi_), t->easy);
+    }
     active_.push_back(std::move(t));
     return active_.back()->id;
 }
 
 void HttpClient::Poll() {
-    if (!multi_ || active_.empty()) return;
+    if (active_.empty()) return;
+    // Transfers that never started are answered first, as a finished one would be.
+    for (auto it = active_.begin(); it != active_.end();) {
+        if ((*it)->easy) {
+            ++it;
+            continue;
+        }
+        std::unique_ptr<Transfer> t = std::move(*it);
+        it = active_.erase(it);
+        const HttpResponse r = Finish(*t, CURLE_FAILED_INIT);
+        if (t->done) t->done(r);
+        return;  // the callback may have changed the list
+    }
+    if (!multi_) return;
+    const CurlApi& curl = *LoadCurl();
     auto* m = static_cast<CURLM*>(multi_);
     int running = 0;
-    curl_multi_perform(m, &running);
+    curl.multi_perform(m, &running);
     int left = 0;
-    while (CURLMsg* msg = curl_multi_info_read(m, &left)) {
+    while (CURLMsg* msg = curl.multi_info_read(m, &left)) {
         if (msg->msg != CURLMSG_DONE) continue;
         Transfer* raw = nullptr;
-        curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &raw);
+        curl.easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &raw);
         const int code = msg->data.result;
-        curl_multi_remove_handle(m, msg->easy_handle);
+        curl.multi_remove_handle(m, msg->easy_handle);
         auto it = std::find_if(active_.begin(), active_.end(),
                                [raw](const auto& t) { return t.get() == raw; });
         if (it == active_.end()) continue;
@@ -179,7 +214,7 @@ void HttpClient::Cancel(uint64_t id) {
     auto it =
         std::find_if(active_.begin(), active_.end(), [id](const auto& t) { return t->id == id; });
     if (it == active_.end()) return;
-    curl_multi_remove_handle(static_cast<CURLM*>(multi_), (*it)->easy);
+    if ((*it)->easy) LoadCurl()->multi_remove_handle(static_cast<CURLM*>(multi_), (*it)->easy);
     active_.erase(it);
 }
 

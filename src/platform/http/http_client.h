@@ -26,9 +26,9 @@ struct HttpResponse {
     std::string error;  // one line when !ok
 };
 
-// HTTP GET and POST over libcurl: TLS certificates and host names are verified, only http
-// and https are spoken (also after redirects), every transfer has a connect and a total
-// time-out and a body size cap.
+// HTTP GET and POST over libcurl (opened on the first transfer): TLS certificates and host names
+// are verified, only http and https are spoken (also after redirects), every transfer has a connect
+// and a total time-out and a body size cap.
 //
 // The blocking calls are for tools and tests. The game uses the asynchronous ones: they
 // never block a frame, and Poll() (once a frame, from the engine's thread) runs the
@@ -58,6 +58,7 @@ class HttpClient {
     struct Transfer;
     std::unique_ptr<Transfer> Prepare(const std::string& url, const std::string* post_json);
     uint64_t Start(std::unique_ptr<Transfer> t, Callback done);
+    static int Perform(Transfer& t);
     static HttpResponse Finish(Transfer& t, int curl_code);
 
     HttpOptions options_;

@@ -310,8 +310,7 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Setup(sqlite3* db, int lock_fd
     if (!store->Exec("PRAGMA locking_mode=EXCLUSIVE;") ||
         !store->Exec("PRAGMA journal_mode=WAL;") || !store->Exec("PRAGMA synchronous=FULL;") ||
         !store->Exec("PRAGMA wal_autocheckpoint=64;") ||
-        !store->Exec("PRAGMA journal_size_limit=262144;") || !store->Exec(kPrefsTable) ||
-        !store->Exec(kCopiesTable) || !store->CreateMetaTable()) {
+        !store->Exec("PRAGMA journal_size_limit=262144;") || !store->CreateTables()) {
         error = "cannot set up the preference store: " + store->last_error_;
         store->db_ = nullptr;  // the caller still owns the handle
         store->lock_fd_ = -1;
@@ -787,6 +786,18 @@ bool PreferenceStore::CopyEntryTo(std::string_view key, std::string_view name) {
 
 // A store made by an older version gets the table at its first open; on a disk too full
 // for even that, a table in memory stands in for this run rather than refusing to start.
+bool PreferenceStore::CreateTables() {
+    // A new store's tables in one commit (an existing one has them and writes nothing);
+    // should that fail, one at a time, as the meta table may have to live in memory.
+    if (Exec("BEGIN IMMEDIATE")) {
+        if (Exec(kPrefsTable) && Exec(kCopiesTable) && Exec(kMetaTable) && Exec("COMMIT")) {
+            return true;
+        }
+        ExecQuietly("ROLLBACK");
+    }
+    return Exec(kPrefsTable) && Exec(kCopiesTable) && CreateMetaTable();
+}
+
 bool PreferenceStore::CreateMetaTable() {
     if (Exec(kMetaTable)) return true;
     LogWarn("preference store: cannot add the save number table (" + last_error_ +

@@ -158,6 +158,7 @@ class PreferenceStore {
     bool Run(const char* sql, Bind&& bind) const;
     bool Report(int rc) const;
     bool Restore(const Salvage& salvage);
+    bool CreateTables();
     bool CreateMetaTable();
     void AddMissingTablesInMemory();
     static std::unique_ptr<PreferenceStore> OpenSnapshot(const std::filesystem::path& db_path,
