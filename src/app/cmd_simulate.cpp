@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 
@@ -59,15 +60,13 @@ T FromBytes(std::string_view bytes) {
 // with the right one, so the series prints what one run after another prints.
 class RunPlayer {
   public:
-    RunPlayer(const GameContent& content, const SimulationSetup& base, int runs, int workers)
-        : content_(content), base_(base), runs_(runs) {
-        if (workers < 2) return;
-        std::cout.flush();  // a worker is a copy of this process, buffers and all
-        pool_ = std::make_unique<WorkerPool>(workers, [&content](std::string_view job) {
-            return Bytes(SimulateStage(content, FromBytes<SimulationSetup>(job)));
-        });
+    // Without a pool, or one that could start no worker, the runs are played here.
+    RunPlayer(const GameContent& content, const SimulationSetup& base, int runs,
+              std::unique_ptr<WorkerPool> pool)
+        : content_(content), base_(base), runs_(runs), pool_(std::move(pool)) {
+        if (pool_ && pool_->workers() == 0) pool_.reset();
         // Enough ahead that a worker finishing a run finds the next one waiting.
-        ahead_limit_ = 2 * workers;
+        if (pool_) ahead_limit_ = 2 * pool_->workers();
     }
 
     // Run `run`'s result with `hero`; false (with `error`) when a worker failed.
@@ -91,13 +90,7 @@ class RunPlayer {
         Ahead& wanted = ahead_[run];
         while (!wanted.done) {
             WorkerPool::Answer answer;
-            if (!pool_->Next(answer, error)) {
-                if (pool_->workers() > 0) return false;
-                // No process could be started at all: the runs are played here instead.
-                pool_.reset();
-                ahead_.clear();
-                return Play(run, hero, out, error);
-            }
+            if (!pool_->Next(answer, error)) return false;
             for (auto& [r, a] : ahead_) {
                 if (a.ticket != answer.ticket) continue;
                 a.result = FromBytes<SimulationResult>(answer.text);
@@ -145,6 +138,22 @@ int Simulate(const CommonOptions& common, const SimulateArgs& args) {
     std::string error;
     auto access = OpenGameData(common, error);
     if (!access) return Fail(error);
+    // The workers load the content themselves while this process loads its own and starts
+    // the game. Their texts are in the language stored now: they must not read the store.
+    const int jobs = args.jobs > 0 ? args.jobs : WorkerPool::AvailableProcessors();
+    std::unique_ptr<WorkerPool> pool;
+    if (std::min(jobs, runs) > 1) {
+        const int32_t language = access->store->GetInt("Language");
+        std::cout.flush();  // a worker is a copy of this process, buffers and all
+        pool = std::make_unique<WorkerPool>(std::min(jobs, runs), [dir, language] {
+            auto own = std::make_shared<GameContent>([language] { return language; });
+            // The reason is this process's to tell: it loads the same files.
+            if (!LoadGameContent(dir, *own).empty()) throw std::runtime_error("content");
+            return WorkerPool::Work([own](std::string_view job) {
+                return Bytes(SimulateStage(*own, FromBytes<SimulationSetup>(job)));
+            });
+        });
+    }
     GameContent content(LanguageFromPreferences(*access->store));
     const auto errors = LoadGameContent(dir, content);
     if (!errors.empty()) {
@@ -182,8 +191,7 @@ int Simulate(const CommonOptions& common, const SimulateArgs& args) {
     setup.settings.potion_float = threshold > 0.0f ? threshold : 0.3f;
     setup.seed = seed;
     const bool event_on = access->store->GetInt("EVENT1") == 1;
-    const int jobs = args.jobs > 0 ? args.jobs : WorkerPool::AvailableProcessors();
-    RunPlayer player(content, setup, runs, std::min(jobs, runs));
+    RunPlayer player(content, setup, runs, std::move(pool));
 
     // Runs settle on the record in memory and are saved together, a second apart and at
     // the end; each run's line is printed only once the save that holds it has returned,

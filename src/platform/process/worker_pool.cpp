@@ -1,5 +1,6 @@
 #include "platform/process/worker_pool.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sched.h>
 #include <signal.h>
@@ -10,16 +11,23 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <exception>
 
 namespace dawnforge {
 
 namespace {
 
+// What a worker sends: its process id once, then an answer or an error per job. A worker
+// that could not even be started is named by the one that tried, on the channel the new
+// worker would have had.
+enum Kind : char { kHello = 'H', kAnswer = 'A', kError = 'E', kNotStarted = 'S' };
+
 bool WriteAll(int fd, const void* data, size_t size) {
     const auto* p = static_cast<const char*>(data);
     while (size > 0) {
-        // A worker that died must not kill this process with SIGPIPE.
+        // A reader that is gone must not kill the writer with SIGPIPE.
         const ssize_t n = send(fd, p, size, MSG_NOSIGNAL);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return false;
@@ -58,70 +66,173 @@ bool ReceiveFrame(int fd, std::string& text) {
     return ReadAll(fd, text.data(), text.size());
 }
 
-[[noreturn]] void Serve(int fd, const WorkerPool::Work& work) {
+bool SendTagged(int fd, Kind kind, std::string_view text) {
+    std::string frame(1, kind);
+    frame += text;
+    return SendFrame(fd, frame);
+}
+
+void CloseAll(std::vector<int>& fds) {
+    for (int& fd : fds) {
+        if (fd >= 0) close(fd);
+        fd = -1;
+    }
+}
+
+// The channel a crashing worker reports on.
+volatile sig_atomic_t g_report_fd = -1;
+
+// Says which signal ends the worker, then lets it end so. Only async-signal-safe calls.
+void OnFatalSignal(int signal_number) {
+    char frame[160];
+    const char prefix[] = "Ea worker process was killed by signal ";
+    size_t n = sizeof(uint64_t);
+    std::memcpy(frame + n, prefix, sizeof prefix - 1);
+    n += sizeof prefix - 1;
+    char digits[8];
+    int d = 0;
+    for (int v = signal_number; v > 0 && d < 8; v /= 10)
+        digits[d++] = static_cast<char>('0' + v % 10);
+    while (d > 0) frame[n++] = digits[--d];
+    if (const char* name = sigdescr_np(signal_number)) {
+        frame[n++] = ' ';
+        frame[n++] = '(';
+        for (const char* c = name; *c && n < sizeof frame - 2; ++c) frame[n++] = *c;
+        frame[n++] = ')';
+    }
+    const uint64_t size = n - sizeof(uint64_t);
+    std::memcpy(frame, &size, sizeof size);
+    if (g_report_fd >= 0) send(g_report_fd, frame, n, MSG_NOSIGNAL);
+    // SA_RESETHAND has put the default action back.
+    raise(signal_number);
+}
+
+void ReportFatalSignals(int fd) {
+    g_report_fd = fd;
+    struct sigaction action {};
+    action.sa_handler = OnFatalSignal;
+    action.sa_flags = SA_RESETHAND;
+    sigemptyset(&action.sa_mask);
+    for (int s : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) sigaction(s, &action, nullptr);
+}
+
+// Worker k of a chain: each worker forks the next before its own setup, so the owner of
+// the pool pays for one fork however many workers there are. `mine` holds the worker
+// ends of every channel, `theirs` the owner's ends; both are this process's copies.
+[[noreturn]] void RunWorker(size_t k, std::vector<int> mine, std::vector<int> theirs,
+                            const WorkerPool::Setup& setup) {
+    CloseAll(theirs);
+    for (size_t j = 0; j < k; ++j) {
+        if (mine[j] >= 0) close(mine[j]);
+        mine[j] = -1;
+    }
+    const int fd = mine[k];
+    SendTagged(fd, kHello, std::to_string(getpid()));
+    if (k + 1 < mine.size()) {
+        const pid_t next = fork();
+        if (next == 0) RunWorker(k + 1, std::move(mine), std::move(theirs), setup);
+        if (next < 0) {
+            const std::string why =
+                std::string("cannot start a worker process: ") + std::strerror(errno);
+            for (size_t j = k + 1; j < mine.size(); ++j) SendTagged(mine[j], kNotStarted, why);
+        }
+    }
+    // Nothing of the owner's stays open here but the standard error: a lock held through
+    // an inherited descriptor would outlive an owner killed outright, and a reader of the
+    // owner's output would wait for the workers too.
+    if (const int null = open("/dev/null", O_RDWR); null >= 0) {
+        dup2(null, STDIN_FILENO);
+        dup2(null, STDOUT_FILENO);
+        if (null > STDERR_FILENO) close(null);
+    }
+    close_range(STDERR_FILENO + 1, static_cast<unsigned>(fd) - 1, 0);
+    close_range(static_cast<unsigned>(fd) + 1, ~0U, 0);
+    WorkerPool::Work work;
+    try {
+        work = setup();
+    } catch (const std::exception& e) {
+        SendTagged(fd, kError, std::string("a worker could not be set up: ") + e.what());
+        _exit(4);
+    } catch (...) {
+        SendTagged(fd, kError, "a worker could not be set up");
+        _exit(4);
+    }
+    ReportFatalSignals(fd);
     std::string job;
     while (ReceiveFrame(fd, job)) {
-        std::string answer;
+        std::string answer(1, kAnswer);
         try {
-            answer = work(job);
-        } catch (...) {
-            _exit(3);
+            answer += work(job);
+        } catch (const std::exception& e) {
+            answer = std::string(1, kError) + "a job failed in a worker: " + e.what();
         }
         if (!SendFrame(fd, answer)) break;
     }
-    // No destructors, no atexit handlers, no flushing of buffers copied from the parent:
-    // what this process holds belongs to the parent.
+    // The owner closed the channel, or is gone. No destructors, no atexit handlers, no
+    // flushing of buffers copied from the owner: what this process holds belongs to it.
     _exit(0);
-}
-
-std::string Describe(int status) {
-    if (WIFSIGNALED(status)) {
-        return std::string("killed by signal ") + std::to_string(WTERMSIG(status)) + " (" +
-               strsignal(WTERMSIG(status)) + ")";
-    }
-    if (WIFEXITED(status)) return "exited with status " + std::to_string(WEXITSTATUS(status));
-    return "stopped";
 }
 
 }  // namespace
 
-WorkerPool::WorkerPool(int max_workers, Work work)
-    : work_(std::move(work)), max_workers_(std::max(max_workers, 0)) {
-    workers_.reserve(static_cast<size_t>(max_workers_));
+WorkerPool::WorkerPool(int workers, Setup setup) : setup_(std::move(setup)) {
+    std::vector<int> mine, theirs;
+    for (int i = 0; i < workers; ++i) {
+        int fds[2];
+        if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds) != 0) {
+            start_error_ = std::string("cannot make a worker's channel: ") + std::strerror(errno);
+            break;
+        }
+        theirs.push_back(fds[0]);
+        mine.push_back(fds[1]);
+    }
+    if (mine.empty()) return;
+    const pid_t owner = getpid();
+    first_ = fork();
+    if (first_ == 0) {
+        // The first worker ends with the owner, even one killed outright; each later one is
+        // left without work once the owner's ends close, and ends after its job.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != owner) _exit(0);  // the owner ended before the signal was set
+        RunWorker(0, std::move(mine), std::move(theirs), setup_);
+    }
+    CloseAll(mine);
+    if (first_ < 0) {
+        start_error_ = std::string("cannot start a worker process: ") + std::strerror(errno);
+        CloseAll(theirs);
+        return;
+    }
+    for (int fd : theirs) workers_.push_back(Worker{fd});
 }
 
 WorkerPool::~WorkerPool() {
-    StopAll();
+    for (Worker& w : workers_) {
+        if (w.fd < 0) continue;
+        // An idle worker ends when its channel closes; a busy one would finish its job
+        // first, which nobody waits for any more. Its hello came before anything else.
+        if (w.busy && (w.pid > 0 || ReadHello(w))) kill(w.pid, SIGKILL);
+        close(w.fd);
+        w.fd = -1;
+    }
+    // The first worker is this process's child; the others are each their forerunner's,
+    // and the system takes them over as those end.
+    if (first_ > 0) {
+        while (waitpid(first_, nullptr, 0) < 0 && errno == EINTR) {
+        }
+    }
 }
 
-bool WorkerPool::Start(Worker& w) {
-    int fds[2];
-    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds) != 0) {
-        start_error_ = std::string("cannot make a worker's channel: ") + std::strerror(errno);
-        return false;
-    }
-    const pid_t parent = getpid();
-    const pid_t pid = fork();
-    if (pid < 0) {
-        start_error_ = std::string("cannot start a worker process: ") + std::strerror(errno);
-        close(fds[0]);
-        close(fds[1]);
-        return false;
-    }
-    if (pid == 0) {
-        // A worker outlives no parent, even one killed outright.
-        prctl(PR_SET_PDEATHSIG, SIGKILL);
-        if (getppid() != parent) _exit(0);
-        close(fds[0]);
-        // The other workers' ends: held here they would keep those workers from seeing
-        // the pool close.
-        for (const Worker& other : workers_) close(other.to);
-        Serve(fds[1], work_);
-    }
-    close(fds[1]);
-    w.pid = pid;
-    w.to = w.from = fds[0];
-    return true;
+// A worker never started sends no hello, only the notice of it.
+bool WorkerPool::ReadHello(Worker& w) {
+    std::string frame;
+    if (!ReceiveFrame(w.fd, frame) || frame.empty() || frame[0] != kHello) return false;
+    w.pid = static_cast<pid_t>(std::atol(frame.c_str() + 1));
+    return w.pid > 0;
+}
+
+int WorkerPool::workers() const {
+    return static_cast<int>(
+        std::count_if(workers_.begin(), workers_.end(), [](const Worker& w) { return w.fd >= 0; }));
 }
 
 uint64_t WorkerPool::Submit(std::string job) {
@@ -132,93 +243,81 @@ uint64_t WorkerPool::Submit(std::string job) {
 }
 
 void WorkerPool::Feed() {
-    while (!queued_.empty()) {
-        Worker* idle = nullptr;
-        for (Worker& w : workers_) {
-            if (!w.busy && w.pid >= 0) {
-                idle = &w;
-                break;
-            }
-        }
-        if (idle == nullptr && static_cast<int>(workers_.size()) < max_workers_) {
-            Worker w;
-            if (Start(w)) {
-                workers_.push_back(w);
-                idle = &workers_.back();
-            } else {
-                max_workers_ = static_cast<int>(workers_.size());  // the system says no more
-            }
-        }
-        if (idle == nullptr) return;
+    for (Worker& w : workers_) {
+        if (queued_.empty()) return;
+        if (w.busy || w.fd < 0) continue;
         auto [ticket, job] = std::move(queued_.front());
         queued_.pop_front();
-        idle->busy = true;
-        idle->ticket = ticket;
+        w.busy = true;
+        w.ticket = ticket;
+        w.job = job;
         // A worker that cannot take the job has stopped: Next reports it.
-        SendFrame(idle->to, job);
+        SendFrame(w.fd, job);
     }
+}
+
+void WorkerPool::Drop(Worker& w) {
+    close(w.fd);
+    w.fd = -1;
+    w.busy = false;
 }
 
 bool WorkerPool::Next(Answer& out, std::string& error) {
-    std::vector<pollfd> polls;
-    std::vector<Worker*> polled;
-    for (Worker& w : workers_) {
-        if (!w.busy) continue;
-        polls.push_back({w.from, POLLIN, 0});
-        polled.push_back(&w);
-    }
-    if (polls.empty()) {
-        if (!queued_.empty())
-            error = start_error_.empty() ? "no worker to run the jobs" : start_error_;
-        return false;
-    }
     for (;;) {
-        const int n = poll(polls.data(), polls.size(), -1);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
+        std::vector<pollfd> polls;
+        std::vector<Worker*> polled;
+        for (Worker& w : workers_) {
+            if (!w.busy) continue;
+            polls.push_back({w.fd, POLLIN, 0});
+            polled.push_back(&w);
+        }
+        if (polls.empty()) {
+            if (!queued_.empty()) {
+                error = start_error_.empty() ? "no worker process is left to play" : start_error_;
+            }
+            return false;
+        }
+        if (poll(polls.data(), polls.size(), -1) < 0) {
+            if (errno == EINTR) continue;
             error = std::string("waiting for the workers failed: ") + std::strerror(errno);
             return false;
         }
-        break;
-    }
-    for (size_t i = 0; i < polls.size(); ++i) {
-        if (polls[i].revents == 0) continue;
-        Worker& w = *polled[i];
-        w.busy = false;
-        if (!ReceiveFrame(w.from, out.text)) {
-            close(w.to);
-            int status = 0;
-            waitpid(w.pid, &status, 0);
-            w.pid = -1;
-            w.to = w.from = -1;
-            error = "a worker process " + Describe(status) + " before it answered";
-            return false;
+        for (size_t i = 0; i < polls.size(); ++i) {
+            if (polls[i].revents == 0) continue;
+            Worker& w = *polled[i];
+            std::string frame;
+            const bool got = ReceiveFrame(w.fd, frame);
+            if (got && !frame.empty() && frame[0] == kHello) {
+                w.pid = static_cast<pid_t>(std::atol(frame.c_str() + 1));
+                break;  // the answer follows; poll again
+            }
+            if (!got || frame.empty()) {
+                Drop(w);
+                error = "a worker process";
+                if (w.pid > 0) error += " (" + std::to_string(w.pid) + ")";
+                error += " stopped before it answered";
+                return false;
+            }
+            if (frame[0] == kNotStarted) {
+                // Fewer workers than asked: its job goes to another one.
+                start_error_ = frame.substr(1);
+                queued_.emplace_front(w.ticket, std::move(w.job));
+                Drop(w);
+                Feed();
+                break;
+            }
+            if (frame[0] == kError) {
+                Drop(w);
+                error = frame.substr(1);
+                return false;
+            }
+            w.busy = false;
+            out.ticket = w.ticket;
+            out.text = frame.substr(1);
+            Feed();
+            return true;
         }
-        out.ticket = w.ticket;
-        Feed();
-        return true;
     }
-    error = "no worker answered";
-    return false;
-}
-
-void WorkerPool::StopAll() {
-    for (Worker& w : workers_) {
-        if (w.pid < 0) continue;
-        // An idle worker ends when its stream closes; a busy one would finish its job
-        // first, which nobody waits for any more.
-        if (w.busy) kill(w.pid, SIGKILL);
-        close(w.to);
-    }
-    for (Worker& w : workers_) {
-        if (w.pid < 0) continue;
-        int status = 0;
-        while (waitpid(w.pid, &status, 0) < 0 && errno == EINTR) {
-        }
-        w.pid = -1;
-    }
-    workers_.clear();
-    queued_.clear();
 }
 
 int WorkerPool::AvailableProcessors() {

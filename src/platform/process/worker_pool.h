@@ -11,10 +11,13 @@
 
 namespace dawnforge {
 
-// Runs one function on many jobs at once in worker processes, each a fork of this one made
-// when a job first finds no idle worker: a worker sees what this process had then (loaded
-// content, say) and shares nothing after, so work that keeps state in globals can run side by side
-// without locks. Jobs and answers are byte strings; answers come back in the order they finish.
+// Runs one function on many jobs at once in worker processes, forks of this one made when
+// the pool starts (each forks the next, so starting many costs this process one fork).
+// Each worker first runs the setup, which builds there what its jobs need
+// (loads content, say) while this process goes on with its own start; after the fork a
+// worker shares nothing with this process or the others, so work that keeps state in
+// globals can run side by side without locks. Jobs and answers are byte strings; answers
+// come back in the order they finish.
 //
 // Only for a process with no other threads (a fork copies the calling thread alone), and a
 // worker must not touch what this process holds open (a database, a lock): it gets only
@@ -22,17 +25,19 @@ namespace dawnforge {
 class WorkerPool {
   public:
     using Work = std::function<std::string(std::string_view job)>;
+    // Runs in each worker once, before its first job. A setup that throws ends the worker;
+    // Next then reports it.
+    using Setup = std::function<Work()>;
 
-    // Up to `max_workers` processes, started as jobs come (fewer when the system refuses
-    // more), so the first job runs while the next worker is still being made.
-    WorkerPool(int max_workers, Work work);
+    // Starts up to `workers` processes (fewer when the system refuses more).
+    WorkerPool(int workers, Setup setup);
     // Stops the workers, also one still busy, and waits for them.
     ~WorkerPool();
     WorkerPool(const WorkerPool&) = delete;
     WorkerPool& operator=(const WorkerPool&) = delete;
 
-    // Workers started so far.
-    int workers() const { return static_cast<int>(workers_.size()); }
+    // Workers that have not failed.
+    int workers() const;
 
     // Queues a job; its answer comes back from Next under the returned ticket.
     uint64_t Submit(std::string job);
@@ -51,19 +56,19 @@ class WorkerPool {
 
   private:
     struct Worker {
-        pid_t pid = -1;
-        int to = -1;    // jobs, written here
-        int from = -1;  // answers, read here
+        int fd = -1;     // the channel: jobs out, frames in
+        pid_t pid = -1;  // from its hello
         bool busy = false;
         uint64_t ticket = 0;
+        std::string job;  // kept to hand on should this worker turn out never started
     };
-    bool Start(Worker& w);
+    bool ReadHello(Worker& w);
     void Feed();
-    void StopAll();
+    void Drop(Worker& w);
 
-    Work work_;
-    int max_workers_;
+    Setup setup_;
     std::string start_error_;
+    pid_t first_ = -1;  // the one worker that is this process's child
     std::vector<Worker> workers_;
     std::deque<std::pair<uint64_t, std::string>> queued_;
     uint64_t next_ticket_ = 1;

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <stdexcept>
 #include <string>
 
 namespace dawnforge {
@@ -20,8 +21,12 @@ std::string Work(std::string_view job) {
     return std::string(job) + "/" + std::to_string(g_jobs_here);
 }
 
+WorkerPool::Setup Plain() {
+    return [] { return WorkerPool::Work(Work); };
+}
+
 TEST(WorkerPool, EveryJobIsAnsweredUnderItsTicketAndWorkersShareNoState) {
-    WorkerPool pool(3, Work);
+    WorkerPool pool(3, Plain());
     std::map<uint64_t, std::string> sent;
     for (int i = 0; i < 20; ++i) {
         const std::string job = "job" + std::to_string(i);
@@ -46,16 +51,27 @@ TEST(WorkerPool, EveryJobIsAnsweredUnderItsTicketAndWorkersShareNoState) {
 }
 
 TEST(WorkerPool, AWorkerThatDiesIsReportedAndABusyOneIsStoppedAtTheEnd) {
-    {
-        WorkerPool pool(2, Work);
-        pool.Submit("crash");
+    struct Case {
+        const char* what;
+        WorkerPool::Setup setup;
+        const char* job;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"a job that crashes", Plain(), "crash", "killed by signal 6 (Aborted)"},
+        {"a setup that fails", []() -> WorkerPool::Work { throw std::runtime_error("no content"); },
+         "job", "could not be set up: no content"},
+    };
+    for (const Case& c : cases) {
+        WorkerPool pool(2, c.setup);
+        pool.Submit(c.job);
         WorkerPool::Answer answer;
         std::string error;
-        EXPECT_FALSE(pool.Next(answer, error));
-        EXPECT_NE(error.find("signal 6"), std::string::npos) << error;
+        EXPECT_FALSE(pool.Next(answer, error)) << c.what;
+        EXPECT_NE(error.find(c.error), std::string::npos) << c.what << ": " << error;
     }
     // A worker stuck in its job must not keep the pool's owner from ending.
-    WorkerPool pool(1, Work);
+    WorkerPool pool(1, Plain());
     pool.Submit("hang");
     EXPECT_EQ(pool.workers(), 1);
 }
