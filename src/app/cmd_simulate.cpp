@@ -165,14 +165,12 @@ int Simulate(const CommonOptions& common, const SimulateArgs& args) {
                     std::to_string(stage));
     }
 
-    // As the game starts: the stored record, or a new game made and stored when there is
-    // none (an unreadable one is recovered or set aside by the store first). Only once the
-    // arguments are known good, so a refused command leaves the record as it was.
+    // As the game starts: the stored record (an unreadable one is recovered or set aside
+    // by the store first), or a new game when there is none, stored with the first save of
+    // the runs. Only once the arguments are known good, so a refused command leaves the
+    // record as it was. The runs settle on the record in memory, as the store gives it back.
     DataManager& data = *access->manager;
-    data.StartUp(data.ThisScene);
-    // The runs settle on the record in memory, which must be the stored one: a new game
-    // (nothing was loaded) is read back as stored, as the battle's first reload would.
-    if (data.LastLoad().source.empty()) data.LoadData();
+    data.StartUp(data.ThisScene, DataManager::NewGame::kStoreWithNextSave);
 
     Random random;
     const Event_Main events;

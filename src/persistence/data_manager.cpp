@@ -69,13 +69,13 @@ void DataManager::PressTestButton(std::string_view label) {
     if (label == "Save") SaveData();
 }
 
-void DataManager::StartUp(const std::string& current_scene) {
+void DataManager::StartUp(const std::string& current_scene, NewGame new_game) {
     if (started_) return;
     started_ = true;
     if (LoadStored()) {
         LogDebug("Data Load : 기존데이터");
     } else if (current_scene == ThisScene) {
-        CreateNewGame();
+        CreateNewGame(new_game);
     }
     if (context_.on_ready) context_.on_ready();
 }
@@ -88,7 +88,7 @@ bool DataManager::LoadStored() {
     return true;
 }
 
-void DataManager::CreateNewGame() {
+void DataManager::CreateNewGame(NewGame when) {
     PreferenceStore& store = *context_.store;
     // The new game's settings go to disk as one commit: each on its own waited for the
     // disk, which took most of a first start.
@@ -129,7 +129,13 @@ void DataManager::CreateNewGame() {
     const bool narrow = context_.device != nullptr && context_.device->ScreenAspect() < 0.5f;
     store.SetInt("WideCam", narrow ? 2 : 1);
     settings.Commit();
-    Save_AutoPass();
+    if (when == NewGame::kStoreNow) {
+        Save_AutoPass();
+    } else {
+        // What the stored text reads back as (a record just made loses nothing in it).
+        GameData stored;
+        if (FromJsonText(ToJsonText(gameData), stored)) gameData = std::move(stored);
+    }
     LogDebug("NotFound : gameData Key");
     LogDebug("Data Create : 데이터 생성");
 }

@@ -64,7 +64,12 @@ class DataManager : public Component {
     void Update() override;  // AddPlayTime with the frame's seconds
 
     // The same steps without an engine (tools and tests).
-    void StartUp(const std::string& current_scene);  // load, or create a new game
+    // Whether a new game made at start-up is stored at once (the game), or only by the
+    // caller's next save (a tool that saves soon anyway: a first start then writes the
+    // record once). Either way gameData is then what a reload of it would give.
+    enum class NewGame { kStoreNow, kStoreWithNextSave };
+    // Load, or create a new game.
+    void StartUp(const std::string& current_scene, NewGame new_game = NewGame::kStoreNow);
     void AddPlayTime(float deltaTime);
 
     // The test overlay's two buttons (x, y, width, height in screen pixels) while TestMode
@@ -123,7 +128,7 @@ class DataManager : public Component {
 
   private:
     void EnsureServices();
-    void CreateNewGame();
+    void CreateNewGame(NewGame when);
     // Loads the stored record into gameData; false when there is none readable.
     bool LoadStored();
 

@@ -1,29 +1,21 @@
+// The block-level DES, MD5 and SHA-256 calls: OpenSSL 3 keeps them (deprecated in favour
+// of EVP) and they need none of EVP's provider and configuration set-up, which took a tenth
+// of the start of a headless command.
+#define OPENSSL_SUPPRESS_DEPRECATED
+
 #include "platform/crypto/crypto.h"
 
-#include <openssl/evp.h>
-#include <openssl/hmac.h>
+#include <openssl/des.h>
+#include <openssl/md5.h>
+#include <openssl/sha.h>
 
 #include <algorithm>
 #include <cstring>
 #include <memory>
-#include <stdexcept>
 
 namespace dawnforge::crypto {
 
 namespace {
-
-struct CipherCtxFree {
-    void operator()(EVP_CIPHER_CTX* c) const { EVP_CIPHER_CTX_free(c); }
-};
-struct MdCtxFree {
-    void operator()(EVP_MD_CTX* c) const { EVP_MD_CTX_free(c); }
-};
-
-// A failure here means OpenSSL itself is broken (no memory, no provider): not a game
-// condition, so it is not reported as a value.
-[[noreturn]] void Fatal(const char* what) {
-    throw std::runtime_error(what);
-}
 
 std::string Hex(const uint8_t* p, size_t n) {
     static constexpr char kDigits[] = "0123456789abcdef";
@@ -35,38 +27,43 @@ std::string Hex(const uint8_t* p, size_t n) {
     return out;
 }
 
-void Digest(const EVP_MD* md, std::string_view data, uint8_t* out, unsigned* len) {
-    std::unique_ptr<EVP_MD_CTX, MdCtxFree> ctx(EVP_MD_CTX_new());
-    if (!ctx || EVP_DigestInit_ex(ctx.get(), md, nullptr) != 1 ||
-        EVP_DigestUpdate(ctx.get(), data.data(), data.size()) != 1 ||
-        EVP_DigestFinal_ex(ctx.get(), out, len) != 1) {
-        Fatal("digest failed");
+// Two-key Triple DES: K1, then K2, then K1 again.
+struct Schedule {
+    DES_key_schedule k1, k2;
+    explicit Schedule(const std::array<uint8_t, 16>& key) {
+        DES_cblock b1, b2;
+        std::memcpy(b1, key.data(), 8);
+        std::memcpy(b2, key.data() + 8, 8);
+        DES_set_key_unchecked(&b1, &k1);
+        DES_set_key_unchecked(&b2, &k2);
     }
+    void Block(bool encrypt, const uint8_t* in, uint8_t* out) const {
+        DES_cblock i, o;
+        std::memcpy(i, in, 8);
+        DES_ecb3_encrypt(&i, &o, const_cast<DES_key_schedule*>(&k1),
+                         const_cast<DES_key_schedule*>(&k2), const_cast<DES_key_schedule*>(&k1),
+                         encrypt ? DES_ENCRYPT : DES_DECRYPT);
+        std::memcpy(out, o, 8);
+    }
+    void Blocks(bool encrypt, const uint8_t* in, size_t n, uint8_t* out) const {
+        for (size_t i = 0; i + 8 <= n; i += 8) Block(encrypt, in + i, out + i);
+    }
+};
+
+Bytes Pad(const uint8_t* in, size_t n) {
+    const size_t pad = 8 - n % 8;
+    Bytes padded(n + pad, static_cast<uint8_t>(pad));
+    std::copy(in, in + n, padded.begin());
+    return padded;
 }
 
-// EVP wants the three 8-byte keys of DES-EDE3 laid out in one 24-byte key.
-std::array<uint8_t, 24> ExpandKey(const std::array<uint8_t, 16>& key) {
-    std::array<uint8_t, 24> k{};
-    std::copy(key.begin(), key.end(), k.begin());
-    std::copy(key.begin(), key.begin() + 8, k.begin() + 16);
-    return k;
-}
-
-bool Crypt(bool encrypt, const std::array<uint8_t, 16>& key, const uint8_t* in, size_t n,
-           Bytes& out) {
-    std::unique_ptr<EVP_CIPHER_CTX, CipherCtxFree> ctx(EVP_CIPHER_CTX_new());
-    if (!ctx) Fatal("no cipher context");
-    const auto k = ExpandKey(key);
-    if (EVP_CipherInit_ex(ctx.get(), EVP_des_ede3_ecb(), nullptr, k.data(), nullptr,
-                          encrypt ? 1 : 0) != 1) {
-        Fatal("Triple DES is not available");
-    }
-    out.resize(n + 8);
-    int len1 = 0, len2 = 0;
-    if (EVP_CipherUpdate(ctx.get(), out.data(), &len1, in, static_cast<int>(n)) != 1) return false;
-    if (EVP_CipherFinal_ex(ctx.get(), out.data() + len1, &len2) != 1) return false;
-    out.resize(static_cast<size_t>(len1 + len2));
-    return true;
+// The text without its PKCS#7 padding; nothing when the padding is wrong.
+std::optional<std::string> Unpad(const Bytes& plain) {
+    const uint8_t pad = plain.back();
+    if (pad < 1 || pad > 8) return std::nullopt;
+    const auto end = plain.end() - pad;
+    if (!std::all_of(end, plain.end(), [pad](uint8_t b) { return b == pad; })) return std::nullopt;
+    return std::string(plain.begin(), end);
 }
 
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -75,63 +72,59 @@ constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwx
 
 std::array<uint8_t, 16> Md5(std::string_view data) {
     std::array<uint8_t, 16> out{};
-    unsigned len = 0;
-    Digest(EVP_md5(), data, out.data(), &len);
+    MD5(reinterpret_cast<const uint8_t*>(data.data()), data.size(), out.data());
     return out;
 }
 
 std::string Sha256Hex(std::string_view data) {
-    uint8_t out[32];
-    unsigned len = 0;
-    Digest(EVP_sha256(), data, out, &len);
-    return Hex(out, len);
+    uint8_t out[SHA256_DIGEST_LENGTH];
+    SHA256(reinterpret_cast<const uint8_t*>(data.data()), data.size(), out);
+    return Hex(out, sizeof out);
 }
 
+// RFC 2104 over SHA-256 (64-byte blocks).
 std::string HmacSha256Hex(std::string_view key, std::string_view data) {
-    uint8_t out[EVP_MAX_MD_SIZE];
-    unsigned len = 0;
-    if (HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
-             reinterpret_cast<const uint8_t*>(data.data()), data.size(), out, &len) == nullptr) {
-        Fatal("HMAC failed");
+    uint8_t block[64] = {};
+    if (key.size() > sizeof block) {
+        SHA256(reinterpret_cast<const uint8_t*>(key.data()), key.size(), block);
+    } else {
+        std::memcpy(block, key.data(), key.size());
     }
-    return Hex(out, len);
+    uint8_t pad[64];
+    uint8_t inner[SHA256_DIGEST_LENGTH], out[SHA256_DIGEST_LENGTH];
+    SHA256_CTX ctx;
+    for (size_t i = 0; i < sizeof pad; ++i) pad[i] = block[i] ^ 0x36;
+    SHA256_Init(&ctx);
+    SHA256_Update(&ctx, pad, sizeof pad);
+    SHA256_Update(&ctx, data.data(), data.size());
+    SHA256_Final(inner, &ctx);
+    for (size_t i = 0; i < sizeof pad; ++i) pad[i] = block[i] ^ 0x5c;
+    SHA256_Init(&ctx);
+    SHA256_Update(&ctx, pad, sizeof pad);
+    SHA256_Update(&ctx, inner, sizeof inner);
+    SHA256_Final(out, &ctx);
+    return Hex(out, sizeof out);
 }
 
 Bytes TripleDesEncrypt(const std::array<uint8_t, 16>& key, std::string_view plain) {
-    Bytes out;
-    if (!Crypt(true, key, reinterpret_cast<const uint8_t*>(plain.data()), plain.size(), out)) {
-        Fatal("Triple DES encryption failed");
-    }
+    Bytes out = Pad(reinterpret_cast<const uint8_t*>(plain.data()), plain.size());
+    Schedule(key).Blocks(true, out.data(), out.size(), out.data());
     return out;
 }
 
 std::optional<std::string> TripleDesDecrypt(const std::array<uint8_t, 16>& key,
                                             const Bytes& cipher) {
     if (cipher.empty() || cipher.size() % 8 != 0) return std::nullopt;
-    Bytes out;
-    if (!Crypt(false, key, cipher.data(), cipher.size(), out)) return std::nullopt;
-    return std::string(out.begin(), out.end());
+    Bytes plain(cipher.size());
+    Schedule(key).Blocks(false, cipher.data(), cipher.size(), plain.data());
+    return Unpad(plain);
 }
 
 struct TripleDesEcb::Contexts {
-    std::unique_ptr<EVP_CIPHER_CTX, CipherCtxFree> encrypt, decrypt;
+    Schedule schedule;
 };
 
 namespace {
-
-std::unique_ptr<EVP_CIPHER_CTX, CipherCtxFree> BlockContext(const std::array<uint8_t, 16>& key,
-                                                            bool encrypt) {
-    std::unique_ptr<EVP_CIPHER_CTX, CipherCtxFree> ctx(EVP_CIPHER_CTX_new());
-    if (!ctx) Fatal("no cipher context");
-    const auto k = ExpandKey(key);
-    if (EVP_CipherInit_ex(ctx.get(), EVP_des_ede3_ecb(), nullptr, k.data(), nullptr,
-                          encrypt ? 1 : 0) != 1) {
-        Fatal("Triple DES is not available");
-    }
-    // Whole blocks only, padded here: the context then keeps nothing between calls.
-    EVP_CIPHER_CTX_set_padding(ctx.get(), 0);
-    return ctx;
-}
 
 // Past this many remembered blocks (a few records' worth) the memory starts over.
 constexpr size_t kMaxKnownBlocks = size_t{1} << 16;
@@ -139,7 +132,7 @@ constexpr size_t kMaxKnownBlocks = size_t{1} << 16;
 }  // namespace
 
 TripleDesEcb::TripleDesEcb(const std::array<uint8_t, 16>& key)
-    : contexts_(new Contexts{BlockContext(key, true), BlockContext(key, false)}) {}
+    : contexts_(new Contexts{Schedule(key)}) {}
 
 TripleDesEcb::~TripleDesEcb() = default;
 
@@ -158,14 +151,8 @@ void TripleDesEcb::Map(bool encrypt, const uint8_t* in, size_t n, uint8_t* out) 
     }
     if (!missing_.empty()) {
         worked_.resize(missing_.size());
-        EVP_CIPHER_CTX* ctx = encrypt ? contexts_->encrypt.get() : contexts_->decrypt.get();
-        int len = 0;
-        if (EVP_CipherUpdate(ctx, reinterpret_cast<uint8_t*>(worked_.data()), &len,
-                             reinterpret_cast<const uint8_t*>(missing_.data()),
-                             static_cast<int>(missing_.size() * 8)) != 1 ||
-            static_cast<size_t>(len) != missing_.size() * 8) {
-            Fatal("Triple DES failed");
-        }
+        contexts_->schedule.Blocks(encrypt, reinterpret_cast<const uint8_t*>(missing_.data()),
+                                   missing_.size() * 8, reinterpret_cast<uint8_t*>(worked_.data()));
         for (size_t k = 0; k < missing_.size(); ++k) {
             known[missing_[k]] = worked_[k];
             back[worked_[k]] = missing_[k];
@@ -179,9 +166,7 @@ void TripleDesEcb::Map(bool encrypt, const uint8_t* in, size_t n, uint8_t* out) 
 }
 
 Bytes TripleDesEcb::Encrypt(std::string_view plain) {
-    const size_t pad = 8 - plain.size() % 8;
-    Bytes padded(plain.size() + pad, static_cast<uint8_t>(pad));
-    std::copy(plain.begin(), plain.end(), padded.begin());
+    const Bytes padded = Pad(reinterpret_cast<const uint8_t*>(plain.data()), plain.size());
     Bytes out(padded.size());
     Map(true, padded.data(), padded.size(), out.data());
     return out;
@@ -191,11 +176,7 @@ std::optional<std::string> TripleDesEcb::Decrypt(const Bytes& cipher) {
     if (cipher.empty() || cipher.size() % 8 != 0) return std::nullopt;
     Bytes plain(cipher.size());
     Map(false, cipher.data(), cipher.size(), plain.data());
-    const uint8_t pad = plain.back();
-    if (pad < 1 || pad > 8) return std::nullopt;
-    const auto end = plain.end() - pad;
-    if (!std::all_of(end, plain.end(), [pad](uint8_t b) { return b == pad; })) return std::nullopt;
-    return std::string(plain.begin(), end);
+    return Unpad(plain);
 }
 
 std::string Base64Encode(const Bytes& data) {

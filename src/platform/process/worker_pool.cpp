@@ -116,25 +116,31 @@ void ReportFatalSignals(int fd) {
     for (int s : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) sigaction(s, &action, nullptr);
 }
 
-// Worker k of a chain: each worker forks the next before its own setup, so the owner of
-// the pool pays for one fork however many workers there are. `mine` holds the worker
-// ends of every channel, `theirs` the owner's ends; both are this process's copies.
+// Worker k of a tree: each worker forks the next two (2k + 1 and 2k + 2) before its own
+// setup, so the owner of the pool pays for one fork and the last worker starts a few forks
+// after the first however many there are. `mine` holds the worker ends of every channel,
+// `theirs` the owner's ends; both are this process's copies.
 [[noreturn]] void RunWorker(size_t k, std::vector<int> mine, std::vector<int> theirs,
                             const WorkerPool::Setup& setup) {
     CloseAll(theirs);
-    for (size_t j = 0; j < k; ++j) {
-        if (mine[j] >= 0) close(mine[j]);
-        mine[j] = -1;
-    }
     const int fd = mine[k];
     SendTagged(fd, kHello, std::to_string(getpid()));
-    if (k + 1 < mine.size()) {
-        const pid_t next = fork();
-        if (next == 0) RunWorker(k + 1, std::move(mine), std::move(theirs), setup);
-        if (next < 0) {
+    for (size_t child : {2 * k + 1, 2 * k + 2}) {
+        if (child >= mine.size()) break;
+        const pid_t pid = fork();
+        if (pid == 0) RunWorker(child, std::move(mine), std::move(theirs), setup);
+        if (pid < 0) {
+            // Neither it nor the workers it would have started will come.
             const std::string why =
                 std::string("cannot start a worker process: ") + std::strerror(errno);
-            for (size_t j = k + 1; j < mine.size(); ++j) SendTagged(mine[j], kNotStarted, why);
+            std::vector<size_t> missing = {child};
+            for (size_t i = 0; i < missing.size(); ++i) {
+                const size_t m = missing[i];
+                SendTagged(mine[m], kNotStarted, why);
+                for (size_t c : {2 * m + 1, 2 * m + 2}) {
+                    if (c < mine.size()) missing.push_back(c);
+                }
+            }
         }
     }
     // Nothing of the owner's stays open here but the standard error: a lock held through

@@ -12,7 +12,7 @@
 namespace dawnforge {
 
 // Runs one function on many jobs at once in worker processes, forks of this one made when
-// the pool starts (each forks the next, so starting many costs this process one fork).
+// the pool starts (each forks the next ones, so starting many costs this process one fork).
 // Each worker first runs the setup, which builds there what its jobs need
 // (loads content, say) while this process goes on with its own start; after the fork a
 // worker shares nothing with this process or the others, so work that keeps state in

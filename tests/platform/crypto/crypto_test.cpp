@@ -23,6 +23,14 @@ TEST(Crypto, KnownDigests) {
     EXPECT_EQ(Hex(Md5("KOVRADUNET")), "ee1fcfb4f22c2d14e396f8b25137e98b");
     EXPECT_EQ(Hex(Md5("")), "d41d8cd98f00b204e9800998ecf8427e");
     EXPECT_EQ(Sha256Hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    // RFC 4231 cases 1, 2 and 6: a short key, a text key, a key longer than a block.
+    EXPECT_EQ(HmacSha256Hex(std::string(20, '\x0b'), "Hi There"),
+              "b0344c61d8db38535ca8afceaf0bf12b881dc200c9833da726e9376c2e32cff7");
+    EXPECT_EQ(HmacSha256Hex("Jefe", "what do ya want for nothing?"),
+              "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
+    EXPECT_EQ(HmacSha256Hex(std::string(131, '\xaa'),
+                            "Test Using Larger Than Block-Size Key - Hash Key First"),
+              "60e431591ee0b67f0d8a26aacbf5b77f8e0bc6213728c5140546040f0ee37f54");
 }
 
 TEST(Crypto, TripleDesKnownValueAndRoundTrip) {
