@@ -4,12 +4,14 @@ stages 1, 150 and 300, from a new game and from a record strong enough to clear 
 stage. Prints simulated seconds (the runs' clear times) over wall seconds, the median of
 the repeats, and checks that every repeat printed the same lines.
 
-usage: bench/simulate_command.py build/bench/dawnforge [repeats]
+usage: bench/simulate_command.py build/bench/dawnforge [repeats] [simulate options...]
+  e.g. `... 5 --jobs 1` to time the runs played one after another in one process
 """
 import json, os, re, shutil, statistics, subprocess, sys, tempfile, time
 
 binary = os.path.abspath(sys.argv[1])
 repeats = int(sys.argv[2]) if len(sys.argv) > 2 else 5
+extra = sys.argv[3:]
 root = tempfile.mkdtemp(prefix="simulate-bench-")
 config = os.path.join(root, "config")
 os.makedirs(config)
@@ -44,7 +46,7 @@ try:
                     os.makedirs(data)
                 t0 = time.perf_counter()
                 r = run(["simulate", "--mode", "0", "--stage", str(stage), "--difficulty", "0",
-                         "--runs", "10"], data)
+                         "--runs", "10"] + extra, data)
                 wall = time.perf_counter() - t0
                 assert r.returncode == 0, r.stderr
                 simulated = sum(float(t) for t in re.findall(r"time: (\d+\.\d+)", r.stdout))

@@ -298,9 +298,34 @@ PreferenceStore::~PreferenceStore() {
     if (lock_fd_ >= 0) close(lock_fd_);  // closing releases the lock
 }
 
+namespace {
+
+// Waits until the disk has the file (or, for a folder, its entries); errno on failure.
+bool SyncPath(const std::filesystem::path& path, bool folder) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | (folder ? O_DIRECTORY : 0));
+    if (fd < 0) return false;
+    const bool ok = (folder ? ::fsync(fd) : ::fdatasync(fd)) == 0;
+    const int e = errno;
+    ::close(fd);
+    errno = e;
+    return ok;
+}
+
+}  // namespace
+
 std::unique_ptr<PreferenceStore> PreferenceStore::Setup(sqlite3* db, int lock_fd,
-                                                        std::string& error) {
+                                                        std::string& error, bool fresh) {
     std::unique_ptr<PreferenceStore> store(new PreferenceStore(db, lock_fd));
+    // A new, empty file is made without waiting for the disk at each step (switching it to
+    // WAL goes through a rollback journal and took seven syncs), then synced once, file,
+    // log and folder, before anything is stored in it. Lost to a power cut before that, it
+    // held nothing and is made again.
+    if (fresh && !store->Exec("PRAGMA synchronous=OFF;")) {
+        error = "cannot set up the preference store: " + store->last_error_;
+        store->db_ = nullptr;
+        store->lock_fd_ = -1;
+        return nullptr;
+    }
     // WAL with synchronous=FULL: every commit is fsynced to the log before it returns, so
     // a write that returned survives a power cut, and a crash mid-write leaves the last
     // committed state. The lock file already keeps other processes out, so the cheaper
@@ -308,13 +333,27 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Setup(sqlite3* db, int lock_fd
     // checkpointed early and cut back to a small size, so a nearly full disk still has room
     // for the next save.
     if (!store->Exec("PRAGMA locking_mode=EXCLUSIVE;") ||
-        !store->Exec("PRAGMA journal_mode=WAL;") || !store->Exec("PRAGMA synchronous=FULL;") ||
+        !store->Exec("PRAGMA journal_mode=WAL;") ||
+        !store->Exec(fresh ? "PRAGMA synchronous=OFF;" : "PRAGMA synchronous=FULL;") ||
         !store->Exec("PRAGMA wal_autocheckpoint=64;") ||
         !store->Exec("PRAGMA journal_size_limit=262144;") || !store->CreateTables()) {
         error = "cannot set up the preference store: " + store->last_error_;
         store->db_ = nullptr;  // the caller still owns the handle
         store->lock_fd_ = -1;
         return nullptr;
+    }
+    if (fresh) {
+        const std::filesystem::path file = sqlite3_db_filename(db, "main");
+        const std::filesystem::path wal = file.string() + "-wal";
+        std::error_code ec;
+        if (!SyncPath(file, false) || (std::filesystem::exists(wal, ec) && !SyncPath(wal, false)) ||
+            !SyncPath(file.parent_path(), true) || !store->Exec("PRAGMA synchronous=FULL;")) {
+            error = "cannot set up the preference store " + file.string() + ": " +
+                    (store->last_error_.empty() ? std::strerror(errno) : store->last_error_);
+            store->db_ = nullptr;
+            store->lock_fd_ = -1;
+            return nullptr;
+        }
     }
     store->last_error_.clear();
     store->last_code_ = 0;
@@ -330,6 +369,7 @@ std::unique_ptr<PreferenceStore> PreferenceStore::OpenFile(const std::filesystem
                                                            sqlite3*& damaged) {
     damaged = nullptr;
     sqlite3* db = nullptr;
+    bool fresh = false;  // no file yet: this open makes it
     int rc;
     if (mode == Mode::ReadOnly) {
         // A WAL database opens read-only only with its -wal and -shm files present, and a
@@ -339,6 +379,8 @@ std::unique_ptr<PreferenceStore> PreferenceStore::OpenFile(const std::filesystem
         rc = sqlite3_open_v2(("file:" + UriPath(db_path) + "?immutable=1").c_str(), &db,
                              SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
     } else {
+        std::error_code ec;
+        fresh = !std::filesystem::exists(db_path, ec) && !ec;
         rc = sqlite3_open_v2(db_path.c_str(), &db,
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                              nullptr);
@@ -373,7 +415,7 @@ std::unique_ptr<PreferenceStore> PreferenceStore::OpenFile(const std::filesystem
         store->AddMissingTablesInMemory();
         store->read_only_ = true;
     } else {
-        store = Setup(db, lock_fd, error);
+        store = Setup(db, lock_fd, error, fresh);
         if (!store) {
             error += " (" + db_path.string() + ")";
             sqlite3_close_v2(db);

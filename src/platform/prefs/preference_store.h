@@ -148,7 +148,8 @@ class PreferenceStore {
   private:
     struct Salvage;
     PreferenceStore(sqlite3* db, int lock_fd);
-    static std::unique_ptr<PreferenceStore> Setup(sqlite3* db, int lock_fd, std::string& error);
+    static std::unique_ptr<PreferenceStore> Setup(sqlite3* db, int lock_fd, std::string& error,
+                                                  bool fresh = false);
     static std::unique_ptr<PreferenceStore> OpenFile(const std::filesystem::path& db_path,
                                                      int lock_fd, Mode mode, std::string& error,
                                                      std::string& damage, sqlite3*& damaged);
