@@ -8,6 +8,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <type_traits>
 
 #include "app/commands.h"
@@ -135,18 +136,15 @@ int Simulate(const CommonOptions& common, const SimulateArgs& args) {
     const int runs = args.runs;
     const uint64_t seed = args.seed;
     const auto dir = ContentDirectory(common.content_dir);
-    std::string error;
-    auto access = OpenGameData(common, error);
-    if (!access) return Fail(error);
-    // The workers load the content themselves while this process loads its own and starts
-    // the game. Their texts are in the language stored now: they must not read the store.
+    // The workers start first, before anything is open here, and load the content
+    // themselves while this process opens its store and loads its own. They must not
+    // read the store, and show no text: theirs stay in the first language.
     const int jobs = args.jobs > 0 ? args.jobs : WorkerPool::AvailableProcessors();
     std::unique_ptr<WorkerPool> pool;
     if (std::min(jobs, runs) > 1) {
-        const int32_t language = access->store->GetInt("Language");
         std::cout.flush();  // a worker is a copy of this process, buffers and all
-        pool = std::make_unique<WorkerPool>(std::min(jobs, runs), [dir, language] {
-            auto own = std::make_shared<GameContent>([language] { return language; });
+        pool = std::make_unique<WorkerPool>(std::min(jobs, runs), [dir] {
+            auto own = std::make_shared<GameContent>();
             // The reason is this process's to tell: it loads the same files.
             if (!LoadGameContent(dir, *own).empty()) throw std::runtime_error("content");
             return WorkerPool::Work([own](std::string_view job) {
@@ -154,8 +152,17 @@ int Simulate(const CommonOptions& common, const SimulateArgs& args) {
             });
         });
     }
-    GameContent content(LanguageFromPreferences(*access->store));
-    const auto errors = LoadGameContent(dir, content);
+    // The content loads beside the opening of the store: files only, neither touches what
+    // the other makes. Its texts follow the stored language once the store is open.
+    const PreferenceStore* store = nullptr;
+    GameContent content([&store] { return store != nullptr ? store->GetInt("Language") : 0; });
+    std::vector<ContentError> errors;
+    std::thread loading([&] { errors = LoadGameContent(dir, content); });
+    std::string error;
+    auto access = OpenGameData(common, error);
+    loading.join();
+    if (!access) return Fail(error);
+    store = access->store.get();
     if (!errors.empty()) {
         return Fail("the content in " + dir.string() + " does not load (" +
                     errors.front().ToString() + "); run dawnforge check-content");
