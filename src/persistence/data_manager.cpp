@@ -129,13 +129,9 @@ void DataManager::CreateNewGame(NewGame when) {
     const bool narrow = context_.device != nullptr && context_.device->ScreenAspect() < 0.5f;
     store.SetInt("WideCam", narrow ? 2 : 1);
     settings.Commit();
-    if (when == NewGame::kStoreNow) {
-        Save_AutoPass();
-    } else {
-        // What the stored text reads back as (a record just made loses nothing in it).
-        GameData stored;
-        if (FromJsonText(ToJsonText(gameData), stored)) gameData = std::move(stored);
-    }
+    // A new game reads back from the store as it is made (a test holds this), so one left
+    // for the next save is already what the store will give.
+    if (when == NewGame::kStoreNow) Save_AutoPass();
     LogDebug("NotFound : gameData Key");
     LogDebug("Data Create : 데이터 생성");
 }

@@ -85,6 +85,25 @@ TEST_F(DataManagerTest, NewGameInTheStartUpScene) {
     EXPECT_EQ(again->gameData, d);
 }
 
+// A tool's start leaves the new game to its next save: nothing is stored before, and what
+// that save stores is the game made at once.
+TEST_F(DataManagerTest, ANewGameLeftForTheNextSaveIsTheOneStoredAtOnce) {
+    auto at_once = Make();
+    at_once->StartUp("0_Logo");
+    const GameData made = at_once->gameData;
+    store->DeleteAll();
+
+    auto later = Make();
+    later->StartUp("0_Logo", DataManager::NewGame::kStoreWithNextSave);
+    EXPECT_EQ(later->gameData, made);
+    EXPECT_FALSE(later->Vault().HasRecord());
+    EXPECT_EQ(store->GetInt("WideCam"), 1);  // the settings are stored at once
+    ASSERT_TRUE(later->Save_AutoPass());
+    auto next = Make();
+    next->StartUp("3_Lobby");
+    EXPECT_EQ(next->gameData, made);
+}
+
 TEST_F(DataManagerTest, NoRecordOutsideTheStartUpSceneCreatesNothing) {
     auto m = Make();
     m->StartUp("3_Lobby");

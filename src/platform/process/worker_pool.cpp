@@ -221,11 +221,10 @@ WorkerPool::~WorkerPool() {
         w.fd = -1;
     }
     // The first worker is this process's child; the others are each their forerunner's,
-    // and the system takes them over as those end.
-    if (first_ > 0) {
-        while (waitpid(first_, nullptr, 0) < 0 && errno == EINTR) {
-        }
-    }
+    // and the system takes them over as those end. One still ending is not waited for (its
+    // teardown took a millisecond of a command's end): this process's own exit lets the
+    // system reap it.
+    if (first_ > 0) waitpid(first_, nullptr, WNOHANG);
 }
 
 // A worker never started sends no hello, only the notice of it.

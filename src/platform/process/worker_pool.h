@@ -31,7 +31,7 @@ class WorkerPool {
 
     // Starts up to `workers` processes (fewer when the system refuses more).
     WorkerPool(int workers, Setup setup);
-    // Stops the workers, also one still busy, and waits for them.
+    // Stops the workers, also one still busy; they end on their own after.
     ~WorkerPool();
     WorkerPool(const WorkerPool&) = delete;
     WorkerPool& operator=(const WorkerPool&) = delete;
