@@ -11,6 +11,8 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <system_error>
+#include <thread>
 
 #include "platform/log/log.h"
 
@@ -285,27 +287,37 @@ bool RecordVault::WriteWithFolder(const std::string& stored_text) {
     const long long seq = NextSeq();
     const std::string entry = PlayerPrefsPro2::EntryName(kRecordKey);
 
+    // The file is written beside the store's commit: each waits for its own disk, and a
+    // save waited for both in turn. It goes even when the store fails: a store that can no
+    // longer take a write must not take the progress down with it. The next start reads the
+    // newest of both.
+    int err = 0;
+    bool filed = false;
+    auto write_file = [&] {
+        filed = folder_->Write(seq, stored_text, err);
+        if (filed) folder_->Prune(kBackups + 1);
+    };
+    std::thread file_writer;
+    try {
+        file_writer = std::thread(write_file);
+    } catch (const std::system_error&) {
+        write_file();  // no thread to be had: one after the other
+    }
+
     bool stored = false;
     {
         PreferenceStore::Transaction tx(store);
         stored = tx.ok() && store.SetString(entry, stored_text) && store.SetMeta(kSeqName, seq) &&
                  tx.Commit();
     }
+    if (stored) store.Checkpoint();
+    if (file_writer.joinable()) file_writer.join();
+
     if (!stored) save_error_ = FromStore(store);
     current_text_.reset();
     if (stored) current_text_ = stored_text;
-
-    // The file goes even when the store failed: a store that can no longer take a write
-    // must not take the progress down with it. The next start reads the newest of both.
-    int err = 0;
-    const bool filed = folder_->Write(seq, stored_text, err);
     file_is_current_ = filed;
-    if (filed) {
-        folder_->Prune(kBackups + 1);
-    } else if (stored) {
-        save_error_ = FromErrno(err);
-    }
-    if (stored) store.Checkpoint();
+    if (!filed && stored) save_error_ = FromErrno(err);
     return stored && filed;
 }
 
