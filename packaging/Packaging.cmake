@@ -107,8 +107,8 @@ if(NOT CPACK_DEBIAN_COMPRESSION_TYPE)
 endif()
 set(CPACK_DEBIAN_GAME_PACKAGE_NAME dawnforge)
 set(CPACK_DEBIAN_GAME_PACKAGE_SECTION games)
-# libcurl is opened at run time, so dpkg-shlibdeps cannot see it.
-set(CPACK_DEBIAN_GAME_PACKAGE_DEPENDS "fonts-noto-cjk, libcurl4")
+# libcurl and libpng are opened at run time, so dpkg-shlibdeps cannot see them.
+set(CPACK_DEBIAN_GAME_PACKAGE_DEPENDS "fonts-noto-cjk, libcurl4, libpng16-16")
 # CPack indents the lines after the first itself.
 set(CPACK_DEBIAN_GAME_DESCRIPTION "side-scrolling action RPG
 One hero fights through generated stages in three modes and spends the loot
