@@ -67,4 +67,19 @@ const CurlApi* LoadCurl(std::string* why) {
     return loaded.ok ? &loaded.api : nullptr;
 }
 
+void SetTransferBasics(const CurlApi& curl, CURL* e, const std::string& url, const char* protocols,
+                       const std::string& ca_file, long connect_timeout_ms, long total_timeout_ms,
+                       char* error) {
+    curl.easy_setopt(e, CURLOPT_URL, url.c_str());
+    curl.easy_setopt(e, CURLOPT_PROTOCOLS_STR, protocols);
+    curl.easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl.easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!ca_file.empty()) curl.easy_setopt(e, CURLOPT_CAINFO, ca_file.c_str());
+    curl.easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl.easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, connect_timeout_ms);
+    curl.easy_setopt(e, CURLOPT_TIMEOUT_MS, total_timeout_ms);
+    curl.easy_setopt(e, CURLOPT_ERRORBUFFER, error);
+    curl.easy_setopt(e, CURLOPT_USERAGENT, "dawnforge");
+}
+
 }  // namespace dawnforge

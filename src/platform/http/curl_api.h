@@ -32,4 +32,11 @@ struct CurlApi {
 // in `why` ("libcurl.so.4: cannot open shared object file ...").
 const CurlApi* LoadCurl(std::string* why = nullptr);
 
+// What every transfer of the game sets: only `protocols` spoken, certificates and host names
+// verified (`ca_file`, when set, trusted besides the system's), no signals, the time-outs,
+// errors written to `error` (CURL_ERROR_SIZE bytes), the game's user agent.
+void SetTransferBasics(const CurlApi& curl, CURL* e, const std::string& url, const char* protocols,
+                       const std::string& ca_file, long connect_timeout_ms, long total_timeout_ms,
+                       char* error);
+
 }  // namespace dawnforge

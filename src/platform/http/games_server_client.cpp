@@ -141,16 +141,8 @@ GamesServerClient::Answer GamesServerClient::Call(const char* method, const std:
         auth = "Authorization: Bearer " + session_.token;
         headers = curl.slist_append(headers, auth.c_str());
     }
-    curl.easy_setopt(e, CURLOPT_URL, url.c_str());
-    curl.easy_setopt(e, CURLOPT_PROTOCOLS_STR, "https");
-    curl.easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl.easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!options_.ca_file.empty()) curl.easy_setopt(e, CURLOPT_CAINFO, options_.ca_file.c_str());
-    curl.easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl.easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, options_.connect_timeout_ms);
-    curl.easy_setopt(e, CURLOPT_TIMEOUT_MS, options_.total_timeout_ms);
-    curl.easy_setopt(e, CURLOPT_ERRORBUFFER, error);
-    curl.easy_setopt(e, CURLOPT_USERAGENT, "dawnforge");
+    SetTransferBasics(curl, e, url, "https", options_.ca_file, options_.connect_timeout_ms,
+                      options_.total_timeout_ms, error);
     curl.easy_setopt(e, CURLOPT_HTTPHEADER, headers);
     curl.easy_setopt(e, CURLOPT_WRITEFUNCTION, Write);
     curl.easy_setopt(e, CURLOPT_WRITEDATA, &received);

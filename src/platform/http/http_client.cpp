@@ -62,20 +62,12 @@ std::unique_ptr<HttpClient::Transfer> HttpClient::Prepare(const std::string& url
         return t;
     }
     CURL* e = t->easy;
-    curl.easy_setopt(e, CURLOPT_URL, url.c_str());
-    curl.easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    SetTransferBasics(curl, e, url, "http,https", options_.ca_file, options_.connect_timeout_ms,
+                      options_.total_timeout_ms, t->error);
     curl.easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl.easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
     curl.easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
-    curl.easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl.easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!options_.ca_file.empty()) curl.easy_setopt(e, CURLOPT_CAINFO, options_.ca_file.c_str());
-    curl.easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl.easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, options_.connect_timeout_ms);
-    curl.easy_setopt(e, CURLOPT_TIMEOUT_MS, options_.total_timeout_ms);
     curl.easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t->limit));
-    curl.easy_setopt(e, CURLOPT_ERRORBUFFER, t->error);
-    curl.easy_setopt(e, CURLOPT_USERAGENT, "dawnforge");
     curl.easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");  // whatever libcurl can decode
     // The size cap must also hold for bodies sent without a length (chunked): stop
     // writing, and fail, the moment the body passes it.
