@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "battle/battle_simulation.h"
+#include "battle/simulation/battle_simulation.h"
 #include "content/game_content.h"
 #include "persistence/game_data.h"
-#include "rules/data_base_script.h"
+#include "rules/game_rules/game_rules.h"
 
 namespace dawnforge {
 namespace {
@@ -28,7 +28,7 @@ void BM_SimulateStage(benchmark::State& state) {
     record.Sword_Index[0] = 1;
     record.player_potion = 10;
     Random random(1);
-    DataBaseScript rules(record, Content().tables, random);
+    GameRules rules(record, Content().tables, random);
     rules.ApplySettings(Content().settings);
     SimulationSetup setup;
     setup.settings.Stage = stage;
@@ -46,7 +46,7 @@ void BM_SimulateStage(benchmark::State& state) {
     }
     state.counters["game_s_per_wall_s"] =
         benchmark::Counter(game_seconds, benchmark::Counter::kIsRate);
-    state.counters["map_tiles"] = Content().tables.refStage.at(stage).MAP_SIZE;
+    state.counters["map_tiles"] = Content().tables.stage_rows.at(stage).MAP_SIZE;
 }
 BENCHMARK(BM_SimulateStage)->Arg(1)->Arg(150)->Arg(300)->Unit(benchmark::kMillisecond);
 

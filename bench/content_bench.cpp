@@ -13,7 +13,7 @@ void BM_LoadTables(benchmark::State& state) {
         dawnforge::DataTableManager m;
         auto error = m.Initialize(kContent);
         if (error) state.SkipWithError(error->ToString().c_str());
-        benchmark::DoNotOptimize(m.refWeapon.size());
+        benchmark::DoNotOptimize(m.weapon_rows.size());
     }
 }
 BENCHMARK(BM_LoadTables)->Unit(benchmark::kMillisecond);

@@ -10,7 +10,7 @@
 #include "content/game_content.h"
 #include "persistence/game_data.h"
 #include "rules/ability_panels.h"
-#include "rules/data_base_script.h"
+#include "rules/game_rules/game_rules.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ struct FullHero {
     dawnforge::GameContent content;
     dawnforge::GameData record;
     dawnforge::Random random{7};
-    dawnforge::DataBaseScript rules{record, content.tables, random};
+    dawnforge::GameRules rules{record, content.tables, random};
 
     FullHero() {
         if (!dawnforge::LoadGameContent(kContent, content).empty()) {
@@ -28,8 +28,8 @@ struct FullHero {
             std::exit(1);
         }
         rules.ApplySettings(content.settings);
-        for (int i = 1; i <= rules.MAX_INDEX_CHARM; ++i) record.EQ_Charm_Bool[i] = true;
-        for (int i = 1; i <= rules.MAX_INDEX_TB; ++i) {
+        for (int i = 1; i <= rules.max_charm_index; ++i) record.EQ_Charm_Bool[i] = true;
+        for (int i = 1; i <= rules.max_totem_index; ++i) {
             record.Eq_13_Tb_Bool[i] = true;
             record.Eq_13_Tb_Plus[i] = 10;
         }
@@ -52,14 +52,14 @@ FullHero& Hero() {
 
 void BM_Get_Total_Power(benchmark::State& state) {
     const auto& rules = Hero().rules;
-    for (auto _ : state) benchmark::DoNotOptimize(rules.Get_Total_Power());
+    for (auto _ : state) benchmark::DoNotOptimize(rules.CombatPower());
 }
 BENCHMARK(BM_Get_Total_Power)->Unit(benchmark::kMicrosecond);
 
 // One charm total alone: the inner loop every total pays once.
 void BM_Get_Data_Charm_ab_by_index(benchmark::State& state) {
     const auto& rules = Hero().rules;
-    for (auto _ : state) benchmark::DoNotOptimize(rules.Get_Data_Charm_ab_by_index(18));
+    for (auto _ : state) benchmark::DoNotOptimize(rules.CharmAbilityTotal(18));
 }
 BENCHMARK(BM_Get_Data_Charm_ab_by_index)->Unit(benchmark::kMicrosecond);
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "persistence/data_manager.h"
+#include "persistence/record_service.h"
 #include "platform/crypto/crypto.h"
 
 namespace dawnforge {
@@ -14,10 +14,10 @@ namespace {
 
 GameData NewGameRecord() {
     auto store = PreferenceStore::OpenInMemory();
-    DataManagerContext ctx;
+    RecordServiceContext ctx;
     ctx.store = store.get();
     ctx.passphrase = "KOVRADUNET";
-    DataManager m(ctx);
+    RecordService m(ctx);
     m.Awake();
     m.StartUp("0_Logo");
     return m.gameData;
@@ -100,9 +100,9 @@ void BM_Base64(benchmark::State& state) {
 // every write really changes the page contents.
 void BM_StoreCommit(benchmark::State& state) {
     auto store = PreferenceStore::OpenInMemory();
-    PlayerPrefsPro2 prefs(*store);
+    EncryptedPreferences prefs(*store);
     prefs.Init("KOVRADUNET");
-    std::string a = prefs.GetStringData("gameData", Record(static_cast<int>(state.range(0))));
+    std::string a = prefs.StoredTextOf("gameData", Record(static_cast<int>(state.range(0))));
     std::string b = a;
     b[0] = b[0] == 'A' ? 'B' : 'A';
     DiskStore disk;
@@ -117,10 +117,10 @@ void BM_StoreCommit(benchmark::State& state) {
 // The whole SaveData: JSON, Triple DES, Base64, and the commit that also keeps the backup.
 void BM_SaveData(benchmark::State& state) {
     DiskStore disk;
-    DataManagerContext ctx;
+    RecordServiceContext ctx;
     ctx.store = disk.store.get();
     ctx.passphrase = "KOVRADUNET";
-    DataManager m(ctx);
+    RecordService m(ctx);
     m.Awake();
     m.gameData = Record(static_cast<int>(state.range(0)));
     for (auto _ : state) {
@@ -132,10 +132,10 @@ void BM_SaveData(benchmark::State& state) {
 
 void BM_LoadData(benchmark::State& state) {
     DiskStore disk;
-    DataManagerContext ctx;
+    RecordServiceContext ctx;
     ctx.store = disk.store.get();
     ctx.passphrase = "KOVRADUNET";
-    DataManager m(ctx);
+    RecordService m(ctx);
     m.Awake();
     m.gameData = Record(static_cast<int>(state.range(0)));
     m.SaveData();

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "app/game.h"
-#include "services/session/state_manager.h"
+#include "services/session/session_state.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/game.h"
-#include "services/session/state_manager.h"
+#include "services/session/session_state.h"
 
 extern char** environ;
 
@@ -35,9 +35,9 @@ bool StartOnce(const fs::path& data_dir) {
     if (!game) return false;
     game->Begin();
     game->engine().Step(1.0 / 60.0);
-    const auto* state = dawnforge::State_Manager::instance;
-    return game->failure().empty() && state != nullptr && state->ON_DataManager &&
-           state->ON_DataTableManager && state->ON_DataStreamManager;
+    const auto* state = dawnforge::SessionState::instance;
+    return game->failure().empty() && state != nullptr && state->record_ready &&
+           state->tables_ready && state->clock_ready;
 }
 
 // The usual case: a player coming back, with a stored record.

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "content/data_table_manager.h"
 #include "content/ini_document.h"
+#include "content/tables/data_table_manager.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
@@ -23,9 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     *tables[data[0] % 14] = text;
     std::vector<dawnforge::ContentError> errors;
     (void)m.Initialize(data[0] & 0x80 ? &errors : nullptr);
-    (void)m.GetLanguageData(1);
-    (void)m.GetCsv_Name(1);
-    (void)m.GetWeaponData(static_cast<int32_t>(size), 1);
+    (void)m.InterfaceText(1);
+    (void)m.ContentName(1);
+    (void)m.WeaponDamageAndInterval(static_cast<int32_t>(size), 1);
     for (const auto& e : errors) (void)e.ToString();
 
     std::vector<dawnforge::ContentError> ini_errors;

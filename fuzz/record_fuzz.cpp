@@ -4,18 +4,18 @@
 #include <cstdint>
 #include <string>
 
+#include "persistence/encrypted_preferences.h"
 #include "persistence/game_data.h"
-#include "persistence/player_prefs_pro2.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static auto store = dawnforge::PreferenceStore::OpenInMemory();
-    static dawnforge::PlayerPrefsPro2 prefs = [] {
-        dawnforge::PlayerPrefsPro2 p(*store);
+    static dawnforge::EncryptedPreferences prefs = [] {
+        dawnforge::EncryptedPreferences p(*store);
         p.Init("KOVRADUNET");
         return p;
     }();
     const std::string input(reinterpret_cast<const char*>(data), size);
-    (void)prefs.GetClass_String<dawnforge::GameData>("gameData", input);
+    (void)prefs.GetClassFromText<dawnforge::GameData>("gameData", input);
     dawnforge::GameData record;
     if (dawnforge::FromJsonText(input, record)) {
         dawnforge::GameData again;

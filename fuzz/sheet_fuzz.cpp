@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "lobby/promotion/go_sheets.h"
+#include "lobby/promotion/sheet_cell_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 2) return 0;

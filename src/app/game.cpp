@@ -3,30 +3,30 @@
 #include <cmath>
 
 #include "app/startup_screens.h"
-#include "battle/gameplay_scene.h"
+#include "battle/screen/gameplay_scene.h"
 #include "boot/boot_scenes.h"
-#include "boot/debug_manager.h"
+#include "boot/persistent_managers/cloud_debug_overlay.h"
 #include "content/content_paths.h"
-#include "equipment/artifact_scene.h"
-#include "equipment/book_scene.h"
-#include "equipment/character_scene.h"
-#include "equipment/draw_pages.h"
-#include "equipment/weapon_scene.h"
-#include "lobby/lobby_scene.h"
-#include "lobby/mine_scene.h"
-#include "lobby/promotion/gdriver.h"
-#include "lobby/select_scene.h"
-#include "lobby/shop_scene.h"
-#include "persistence/data_manager.h"
+#include "equipment/artifact_screen/artifact_scene.h"
+#include "equipment/book/book_scene.h"
+#include "equipment/character_screen/character_scene.h"
+#include "equipment/draws/draw_pages.h"
+#include "equipment/weapon_screen/weapon_scene.h"
+#include "lobby/hub/lobby_scene.h"
+#include "lobby/mine/mine_scene.h"
+#include "lobby/promotion/promotion_splash.h"
+#include "lobby/shop/shop_scene.h"
+#include "lobby/stage_select/stage_select_scene.h"
+#include "persistence/record_service.h"
 #include "platform/config/paths.h"
 #include "platform/engine/singleton.h"
 #include "platform/log/log.h"
-#include "services/clock/data_stream_tkrv.h"
-#include "services/clock/time_manager_main.h"
+#include "services/clock/network_clock.h"
+#include "services/clock/offer_clock.h"
 #include "services/consent/consent_services.h"
 #include "services/localization/localization.h"
 #include "services/session/game_services.h"
-#include "services/social/gpc_save_load.h"
+#include "services/social/cloud_save_service.h"
 #include "services/social/social_manager.h"
 
 namespace dawnforge {
@@ -116,7 +116,9 @@ std::unique_ptr<Game> Game::Open(const GameOptions& options, std::string& error)
     game->games_identity_.Set(&social.Games());
     persistence.social = &game->games_identity_;
     Engine* e = &engine;
-    persistence.cloud = [e]() -> CloudSaveHook* { return Singleton<GPC_SaveLoad>::Instance(*e); };
+    persistence.cloud = [e]() -> CloudSaveHook* {
+        return Singleton<CloudSaveService>::Instance(*e);
+    };
 
     if (options.on_scene_request) {
         engine.SetSceneRequestObserver(
@@ -142,10 +144,10 @@ void Game::Begin() {
     // its components start in the first real frame.
     engine_->Step(0.0);
     // The managers are awake now and survive every scene: they read the game's clock.
-    if (auto* clock = engine_->FindObjectOfType<DataStream_TKRV>()) {
+    if (auto* clock = engine_->FindObjectOfType<OfferClock>()) {
         clock->now = [this] { return Now(); };
     }
-    if (auto* network = engine_->FindObjectOfType<Time_Manager_Main>()) {
+    if (auto* network = engine_->FindObjectOfType<NetworkClock>()) {
         network->device_clock = [this] { return Now(); };
         network->query = [this](const std::string& host, uint16_t port, int timeout_ms) {
             // A fixed clock is the whole world's time in a scripted run: the time server
@@ -157,7 +159,7 @@ void Game::Begin() {
             return QuerySntp(host, port, timeout_ms);
         };
     }
-    if (auto* debug = engine_->FindObjectOfType<DebugManager>()) {
+    if (auto* debug = engine_->FindObjectOfType<CloudDebugOverlay>()) {
         debug->now_text = [this] { return FormatDisplayTime(Now().ticks); };
     }
 }

@@ -15,7 +15,7 @@
 #include "platform/device/url_opener.h"
 #include "platform/engine/engine.h"
 #include "platform/prefs/preference_store.h"
-#include "rules/event_main.h"
+#include "rules/event_switches.h"
 #include "rules/number_format.h"
 #include "services/clock/local_date_time.h"
 #include "services/social/games_setup.h"
@@ -81,7 +81,7 @@ class Game {
     Settings settings_;
     std::unique_ptr<DesktopDeviceInfo> device_;
     std::unique_ptr<GameContent> content_;
-    Event_Main events_;
+    EventSwitches events_;
     NumberCulture culture_;
     DesktopUrlOpener url_opener_;
     std::unique_ptr<GamesService> games_;  // none: the setting "off"

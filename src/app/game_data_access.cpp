@@ -17,21 +17,21 @@ std::unique_ptr<GameDataAccess> OpenGameData(const CommonOptions& common, std::s
     access->store = PreferenceStore::Open(data_dir, error, mode);
     if (!access->store) return nullptr;
     access->device = std::make_unique<DesktopDeviceInfo>(data_dir);
-    DataManagerContext ctx;
+    RecordServiceContext ctx;
     ctx.store = access->store.get();
     ctx.passphrase = access->settings.StorePassphrase();
     ctx.device = access->device.get();
-    access->manager = std::make_unique<DataManager>(std::move(ctx));
+    access->manager = std::make_unique<RecordService>(std::move(ctx));
     access->manager->Awake();
     return access;
 }
 
-std::unique_ptr<PlayerPrefsPro2> OpenDetachedPrefs(std::unique_ptr<PreferenceStore>& holder,
-                                                   std::string& error) {
+std::unique_ptr<EncryptedPreferences> OpenDetachedPrefs(std::unique_ptr<PreferenceStore>& holder,
+                                                        std::string& error) {
     Settings settings = Settings::Load(ConfigDirectory(), &error);
     if (!error.empty()) return nullptr;
     holder = PreferenceStore::OpenInMemory();
-    auto prefs = std::make_unique<PlayerPrefsPro2>(*holder);
+    auto prefs = std::make_unique<EncryptedPreferences>(*holder);
     prefs->Init(settings.StorePassphrase());
     return prefs;
 }

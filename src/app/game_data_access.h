@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/cli.h"
-#include "persistence/data_manager.h"
+#include "persistence/record_service.h"
 #include "platform/config/settings.h"
 #include "platform/device/device_info.h"
 #include "platform/prefs/preference_store.h"
@@ -16,7 +16,7 @@ struct GameDataAccess {
     std::unique_ptr<PreferenceStore> store;
     Settings settings;
     std::unique_ptr<DesktopDeviceInfo> device;
-    std::unique_ptr<DataManager> manager;  // awake (key derived), not started
+    std::unique_ptr<RecordService> manager;  // awake (key derived), not started
 };
 
 // Opens the data directory of `common`; on failure returns nullptr with `error` set. The
@@ -26,7 +26,7 @@ std::unique_ptr<GameDataAccess> OpenGameData(
     PreferenceStore::Mode mode = PreferenceStore::Mode::ReadWrite);
 
 // The encrypted layer alone, for the format tools that never touch a store.
-std::unique_ptr<PlayerPrefsPro2> OpenDetachedPrefs(std::unique_ptr<PreferenceStore>& holder,
-                                                   std::string& error);
+std::unique_ptr<EncryptedPreferences> OpenDetachedPrefs(std::unique_ptr<PreferenceStore>& holder,
+                                                        std::string& error);
 
 }  // namespace dawnforge

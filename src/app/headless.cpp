@@ -3,10 +3,10 @@
 #include <optional>
 #include <string>
 
-#include "app/commands.h"
+#include "app/commands/commands.h"
 #include "app/game.h"
 #include "app/play_options.h"
-#include "app/scenario_runner.h"
+#include "app/scenario/scenario_runner.h"
 
 namespace dawnforge {
 

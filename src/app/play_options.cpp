@@ -2,7 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "app/cli_options.h"
+#include "app/commands/cli_options.h"
 
 namespace dawnforge {
 

@@ -4,7 +4,7 @@
 
 #include "content/game_content.h"
 #include "platform/engine/engine.h"
-#include "rules/data_base_script.h"
+#include "rules/game_rules/game_rules.h"
 #include "services/session/game_services.h"
 
 namespace dawnforge {
@@ -26,16 +26,16 @@ SpriteCatalogue GameSpriteCatalogue(Engine& engine) {
     c.weapon_grade = [e](int index) {
         const DataTableManager* t = Tables(*e);
         if (t) {
-            const auto it = t->refWeapon.find(index);
-            if (it != t->refWeapon.end()) return int{it->second.ITEM_RARITY};
+            const auto it = t->weapon_rows.find(index);
+            if (it != t->weapon_rows.end()) return int{it->second.ITEM_RARITY};
         }
         return 1 + std::max(index - 1, 0) % 5;
     };
     c.weapon_shape = [e](int index) {
         const DataTableManager* t = Tables(*e);
         if (t) {
-            const auto it = t->refWeapon.find(index);
-            if (it != t->refWeapon.end()) {
+            const auto it = t->weapon_rows.find(index);
+            if (it != t->weapon_rows.end()) {
                 const int shape = WeaponShapeNumber(it->second.ITEM_ETC);
                 if (shape >= 0) return shape;
             }
@@ -45,22 +45,22 @@ SpriteCatalogue GameSpriteCatalogue(Engine& engine) {
     c.artifact_grade = [e](int index) {
         const DataTableManager* t = Tables(*e);
         if (t) {
-            const auto it = t->refArtifact.find(index);
-            if (it != t->refArtifact.end()) return int{it->second.ITEM_RARITY};
+            const auto it = t->artifact_rows.find(index);
+            if (it != t->artifact_rows.end()) return int{it->second.ITEM_RARITY};
         }
         return 1 + std::max(index - 1, 0) / 8 % 5;
     };
     c.artifact_effect = [e](int index) {
         const DataTableManager* t = Tables(*e);
         if (t) {
-            const auto it = t->refArtifact.find(index);
-            if (it != t->refArtifact.end()) return int{it->second.ITME_TYPE};
+            const auto it = t->artifact_rows.find(index);
+            if (it != t->artifact_rows.end()) return int{it->second.ITME_TYPE};
         }
         return 1 + std::max(index - 1, 0) % 8;
     };
     c.tb_rarity = [e](int index) {
-        if (const DataBaseScript* rules = DataBaseScript::instance) {
-            return rules->Get_Rare_Equipments(18, index);
+        if (const GameRules* rules = GameRules::instance) {
+            return rules->EquipmentGrade(18, index);
         }
         return 1 + std::max(index - 1, 0) / 5;
     };

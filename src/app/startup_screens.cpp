@@ -2,8 +2,8 @@
 
 #include <charconv>
 
-#include "content/data_table_manager.h"
-#include "lobby/promotion/gdriver.h"
+#include "content/tables/data_table_manager.h"
+#include "lobby/promotion/promotion_splash.h"
 #include "platform/config/settings.h"
 #include "platform/http/http_system.h"
 #include "services/consent/consent_services.h"
@@ -34,7 +34,7 @@ void WireStartUpScreens(Engine& engine, const Settings& settings, PreferenceStor
         static_cast<size_t>(NumberSetting(settings, "http_max_body_bytes", 8L << 20));
     engine.GetSystem<HttpSystem>().Configure(http);
 
-    auto text = [&tables](int id) { return tables.GetLanguageData(id); };
+    auto text = [&tables](int id) { return tables.InterfaceText(id); };
     const std::string app_id = settings.Get("app_id", "DAWNFORGE");
 
     auto& consent = engine.GetSystem<ConsentServices>();

@@ -3,33 +3,33 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "boot/debug_manager.h"
-#include "boot/loading.h"
-#include "boot/main_data_reset.h"
-#include "boot/main_dont_des.h"
-#include "boot/main_init_data.h"
-#include "boot/next_scene_alpha_main.h"
-#include "boot/scene_manager.h"
-#include "boot/table_manager_host.h"
+#include "boot/loading/loading_screen.h"
+#include "boot/logo/local_player_id.h"
+#include "boot/logo/settings_repair.h"
+#include "boot/persistent_managers/cloud_debug_overlay.h"
+#include "boot/persistent_managers/content_loader.h"
+#include "boot/persistent_managers/persistent_objects.h"
+#include "boot/persistent_managers/scene_switcher.h"
+#include "boot/scene_fade/startup_fade.h"
 #include "content/game_content.h"
-#include "persistence/data_manager.h"
+#include "persistence/record_service.h"
 #include "platform/config/settings.h"
 #include "platform/engine/singleton.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/ui_builder.h"
-#include "rules/data_base_script.h"
-#include "rules/event_main.h"
-#include "services/clock/data_stream_tkrv.h"
-#include "services/clock/time_manager_main.h"
-#include "services/consent/main_vip.h"
-#include "services/consent/policy_main.h"
+#include "rules/event_switches.h"
+#include "rules/game_rules/game_rules.h"
+#include "services/build_variant/build_variant_info.h"
+#include "services/clock/network_clock.h"
+#include "services/clock/offer_clock.h"
+#include "services/consent/consent_screen.h"
 #include "services/effects/effect_manager.h"
 #include "services/localization/localization.h"
 #include "services/mine/mine_manager.h"
-#include "services/reward_video/full_ad_in_game_tkrv.h"
-#include "services/session/frame_manager.h"
+#include "services/reward_video/reward_video_service.h"
 #include "services/session/game_services.h"
-#include "services/session/state_manager.h"
+#include "services/session/player_frame_rate.h"
+#include "services/session/session_state.h"
 
 namespace dawnforge {
 
@@ -80,14 +80,14 @@ std::string SaveFailedText(Engine& engine, const RecordVault::SaveError& cause) 
 void BuildPersistentManagers(Engine& engine) {
     auto& services = engine.GetSystem<GameServices>();
     GameObject& managers = engine.CreateObject("Managers");
-    managers.AddComponent<State_Manager>();
-    managers.AddComponent<Main_DontDes>();
+    managers.AddComponent<SessionState>();
+    managers.AddComponent<PersistentObjects>();
 
     auto& persistence = engine.GetSystem<PersistenceServices>().context;
     persistence.on_event_end = [events = services.events] {
         if (events == nullptr) return;
-        events->ON_Event_Drop2x = false;
-        events->ON_Event_Gold2x = false;
+        events->double_drops = false;
+        events->double_gold = false;
     };
     // A failed save is told once, in the scene's own message line; the game goes on.
     persistence.on_save_failed = [&engine](const RecordVault::SaveError& cause) {
@@ -95,36 +95,36 @@ void BuildPersistentManagers(Engine& engine) {
         EffectManager::instance->SystemMessage(SaveFailedText(engine, cause), 2);
     };
     persistence.on_ready = [] {
-        if (State_Manager::instance != nullptr) State_Manager::instance->ON_DataManager = true;
+        if (SessionState::instance != nullptr) SessionState::instance->record_ready = true;
     };
-    DataManager* data = Singleton<DataManager>::Instance(engine);
+    RecordService* data = Singleton<RecordService>::Instance(engine);
 
-    auto& tables = managers.AddComponent<TableManagerHost>();
+    auto& tables = managers.AddComponent<ContentLoader>();
 
     auto& rules_context = engine.GetSystem<RulesServices>().context;
     if (services.content != nullptr) rules_context.tables = &services.content->tables;
     rules_context.events = services.events;
     rules_context.culture = services.culture;
     rules_context.on_ready = [] {
-        if (State_Manager::instance != nullptr) State_Manager::instance->ON_DataBaseManager = true;
+        if (SessionState::instance != nullptr) SessionState::instance->rules_ready = true;
     };
-    auto& rules = managers.AddComponent<DataBaseScript>();
+    auto& rules = managers.AddComponent<GameRules>();
     // The rules' designer values come with the content, which loads just before they start.
     tables.on_loaded = [&rules](const GameContent& content) {
         rules.ApplySettings(content.settings);
     };
 
-    auto& clock = managers.AddComponent<DataStream_TKRV>();
+    auto& clock = managers.AddComponent<OfferClock>();
     clock.Data = data;
     clock.ticket_limits = [](const GameData& record) {
-        const DataBaseScript* r = DataBaseScript::instance;
+        const GameRules* r = GameRules::instance;
         if (r == nullptr) return TicketLimitsFromRecord(record);
-        return TicketLimits{r->Max_BossRaid_Ticket(), r->Max_BossRaid_Time()};
+        return TicketLimits{r->MaxBossRaidTickets(), r->BossRaidTimeLimit()};
     };
     // The data manager reads its services when it wakes, after this builder returns.
     persistence.clock = &clock;
 
-    auto& network_clock = managers.AddComponent<Time_Manager_Main>();
+    auto& network_clock = managers.AddComponent<NetworkClock>();
     network_clock.Data = data;
     if (services.settings != nullptr) {
         network_clock.ntp_server = services.settings->Get("ntp_server", "pool.ntp.org");
@@ -132,20 +132,20 @@ void BuildPersistentManagers(Engine& engine) {
     network_clock.ntp_port = PortSetting(services.settings);
 
     // The services that outlive every screen: reward videos and the mine producer.
-    auto& videos = managers.AddComponent<FullAD_InGame_TKRV>();
+    auto& videos = managers.AddComponent<RewardVideoService>();
     videos.Data = data;
     videos.Prefs = services.store;
     auto& mine = managers.AddComponent<MineManager>();
     mine.Data = data;
     mine.Prefs = services.store;
 
-    managers.AddComponent<Scene_Manager>();
-    managers.AddComponent<FrameManager>();
-    managers.AddComponent<DebugManager>();
+    managers.AddComponent<SceneSwitcher>();
+    managers.AddComponent<PlayerFrameRate>();
+    managers.AddComponent<CloudDebugOverlay>();
     // Device information and the number culture live as long as the managers.
-    managers.AddComponent<Main_Vip>();
-    managers.AddComponent<GetCountryCode>();
-    managers.AddComponent<Dawnforge_Culture>().Bool_Ru =
+    managers.AddComponent<BuildVariantInfo>();
+    managers.AddComponent<CountryCodeSource>();
+    managers.AddComponent<RussianNumberCulture>().Bool_Ru =
         services.settings != nullptr && services.settings->Get("russian_numbers", "0") == "1";
 }
 
@@ -177,7 +177,7 @@ void AddGameMark(Engine& engine, GameObject* parent, Vec2 at, float scale) {
 
 void BuildLogoScene(Engine& engine) {
     // Erasing all player data comes back here; the managers are still up then.
-    if (State_Manager::instance == nullptr) {
+    if (SessionState::instance == nullptr) {
         BuildPersistentManagers(engine);
     } else if (MineManager::Instance != nullptr) {
         MineManager::Instance->Restart();  // the erased game's units are gone
@@ -195,9 +195,9 @@ void BuildLogoScene(Engine& engine) {
     cover.depth = 50;
 
     GameObject& logo = engine.CreateObject("Logo");
-    logo.AddComponent<Main_DataReset>();
-    logo.AddComponent<Main_Init_Data>();
-    auto& fade = logo.AddComponent<NextScene_Alpha_Main>();
+    logo.AddComponent<SettingsRepair>();
+    logo.AddComponent<LocalPlayerId>();
+    auto& fade = logo.AddComponent<StartupFade>();
     const ComponentRef<Panel> cover_ref(cover.object().ref(), &cover);
     fade.ThisSprite.color_alpha = [cover_ref] {
         const Panel* p = cover_ref.get();
@@ -218,7 +218,7 @@ void BuildLoadingScene(Engine& engine, const char* next, float seconds) {
     AddGameMark(engine, nullptr, {0.0f, -180.0f}, 0.8f);
 
     GameObject& screen = engine.CreateObject("Loading");
-    auto& fps = screen.AddComponent<FPS60>();
+    auto& fps = screen.AddComponent<FrameRateLimiter>();
     auto& bar = screen.AddComponent<loading>();
     bar.NextScene = next;
     bar.Time_Next = seconds;

@@ -43,9 +43,9 @@ constexpr SkillPromise kSkillPromises[] = {
 
 // Limits the rules hold in code (not in the scene).
 constexpr int kMaxIndexSkin = 10;
-constexpr int kMaxIndexTb = 30;
+constexpr int kMaxTotemIndex = 30;
 constexpr int kMaxIndexCharm = 300;
-constexpr int kMaxDrawLvTb = 8;
+constexpr int kMaxTotemDrawLevel = 8;
 constexpr int kHardOpensAt = 220;  // a cleared normal stage 220 opens difficulty 1
 
 // Where things are in a table, for messages that point at a row and a cell.
@@ -100,7 +100,7 @@ struct Checker {
 
     void NeedName(std::string_view file, const std::string& text, int32_t id, int cell,
                   int32_t name_id) {
-        if (!t.refInforText.contains(name_id)) {
+        if (!t.content_name_rows.contains(name_id)) {
             at.At(file, text, id, cell,
                   "name " + std::to_string(name_id) + " is not in csv_Name.csv");
         }
@@ -180,15 +180,15 @@ void CheckEveryLanguage(TablePointer& at, std::string_view file, const std::stri
 // Texts and names: every one in all ten languages; every text id the game asks for.
 void CheckTexts(Checker& k) {
     const DataTableManager& t = k.t;
-    CheckEveryLanguage(k.at, "csv_Language.csv", t.csv_Language, t.refLanguage);
-    CheckEveryLanguage(k.at, "csv_Name.csv", t.csv_Name, t.refInforText);
+    CheckEveryLanguage(k.at, "csv_Language.csv", t.csv_Language, t.language_rows);
+    CheckEveryLanguage(k.at, "csv_Name.csv", t.csv_Name, t.content_name_rows);
     for (int id : kRequiredTexts) {
-        if (!t.refLanguage.contains(id)) {
+        if (!t.language_rows.contains(id)) {
             k.at.File("csv_Language.csv", "text " + std::to_string(id) + " is missing");
         }
     }
     for (int id = 1; id < k.s.TipTextNumber; ++id) {
-        if (!t.refLanguage.contains(id)) {
+        if (!t.language_rows.contains(id)) {
             k.at.File("csv_Language.csv", "tip text " + std::to_string(id) +
                                               " is missing (TipTextNumber is " +
                                               std::to_string(k.s.TipTextNumber) + ")");
@@ -198,12 +198,12 @@ void CheckTexts(Checker& k) {
 
 void CheckWeapons(Checker& k) {
     const DataTableManager& t = k.t;
-    for (const auto& [id, w] : t.refWeapon) {
+    for (const auto& [id, w] : t.weapon_rows) {
         k.NeedName("csv_Weapon.csv", t.csv_Weapon, id, 2, w.ITEM_NAME_int);
         if (w.ITEM_RARITY < 1 || w.ITEM_RARITY > 5) {
             k.at.At("csv_Weapon.csv", t.csv_Weapon, id, 3, "grade must be 1 to 5");
         }
-        if (w.ITME_TYPE >= 2 && !t.refWeaponSkill.contains(w.ITME_TYPE)) {
+        if (w.ITME_TYPE >= 2 && !t.weapon_skill_rows.contains(w.ITME_TYPE)) {
             k.at.At(
                 "csv_Weapon.csv", t.csv_Weapon, id, 4,
                 "weapon skill " + std::to_string(w.ITME_TYPE) + " is not in csv_Weapon_Skill.csv");
@@ -223,7 +223,7 @@ void CheckWeapons(Checker& k) {
 void CheckWeaponSkills(Checker& k) {
     const DataTableManager& t = k.t;
     const char* file = "csv_Weapon_Skill.csv";
-    for (const auto& [id, ws] : t.refWeaponSkill) {
+    for (const auto& [id, ws] : t.weapon_skill_rows) {
         if (id < 2) {
             k.at.At(file, t.csv_Weapon_Skill, id, 0,
                     "ids 0 and 1 mean 'no skill' on a weapon; weapon skills start at 2");
@@ -237,7 +237,7 @@ void CheckWeaponSkills(Checker& k) {
             k.at.At(file, t.csv_Weapon_Skill, id, 3, "chance must be 1 to 100 percent");
         }
         if (ws.WS_DAMAGE < 1) k.at.At(file, t.csv_Weapon_Skill, id, 4, "damage must be positive");
-        if (!t.refLanguage.contains(ws.WS_CSV)) {
+        if (!t.language_rows.contains(ws.WS_CSV)) {
             k.at.At(file, t.csv_Weapon_Skill, id, 5,
                     "text " + std::to_string(ws.WS_CSV) + " is not in csv_Language.csv");
         }
@@ -269,18 +269,18 @@ void CheckDrawRange(TablePointer& at, std::string_view file, const Rows& rows, i
 }
 
 void CheckDraws(Checker& k) {
-    CheckDrawRange(k.at, "csv_Weapon.csv", k.t.refWeapon, k.s.MaxWeaponNumber, "weapon",
+    CheckDrawRange(k.at, "csv_Weapon.csv", k.t.weapon_rows, k.s.MaxWeaponNumber, "weapon",
                    [](const RefWeapon& w) { return static_cast<int>(w.ITEM_RARITY); });
-    CheckDrawRange(k.at, "csv_Artifact.csv", k.t.refArtifact, k.s.MaxArtifactNumber, "artifact",
+    CheckDrawRange(k.at, "csv_Artifact.csv", k.t.artifact_rows, k.s.MaxArtifactNumber, "artifact",
                    [](const RefArtifact& a) { return static_cast<int>(a.ITEM_RARITY); });
-    if (!k.t.refWeapon.contains(1))
+    if (!k.t.weapon_rows.contains(1))
         k.at.File("csv_Weapon.csv", "weapon 1, the starting weapon, is missing");
 }
 
 void CheckArtifacts(Checker& k) {
     const DataTableManager& t = k.t;
     std::set<int> artifact_types;
-    for (const auto& [id, a] : t.refArtifact) {
+    for (const auto& [id, a] : t.artifact_rows) {
         k.NeedName("csv_Artifact.csv", t.csv_Artifact, id, 2, a.ITEM_NAME_int);
         if (a.ITEM_RARITY < 1 || a.ITEM_RARITY > 5)
             k.at.At("csv_Artifact.csv", t.csv_Artifact, id, 3, "grade must be 1 to 5");
@@ -301,10 +301,10 @@ void CheckArtifacts(Checker& k) {
 void CheckSkins(Checker& k) {
     const DataTableManager& t = k.t;
     for (int i = 1; i <= kMaxIndexSkin; ++i) {
-        if (!t.refSkin.contains(i))
+        if (!t.skin_rows.contains(i))
             k.at.File("csv_2_skin.csv", "skin " + std::to_string(i) + " is missing");
     }
-    for (const auto& [id, skin] : t.refSkin) {
+    for (const auto& [id, skin] : t.skin_rows) {
         k.NeedName("csv_2_skin.csv", t.csv_2_skin, id, 2, skin.S_NAME);
         if (skin.S_STAR < 1 || skin.S_STAR > 6)
             k.at.At("csv_2_skin.csv", t.csv_2_skin, id, 3, "rarity must be 1 to 6");
@@ -315,10 +315,10 @@ void CheckCharms(Checker& k) {
     const DataTableManager& t = k.t;
     const char* file = "csv_13_charm.csv";
     for (int i = 1; i <= kMaxIndexCharm; ++i) {
-        if (!t.ref13Charm.contains(i))
+        if (!t.charm_rows.contains(i))
             k.at.File(file, "charm " + std::to_string(i) + " is missing");
     }
-    for (const auto& [id, ch] : t.ref13Charm) {
+    for (const auto& [id, ch] : t.charm_rows) {
         k.NeedName(file, t.csv_13_charm, id, 2, ch.ITEM_NAME_INT);
         if (ch.ITEM_RARE < 1 || ch.ITEM_RARE > 6)
             k.at.At(file, t.csv_13_charm, id, 3, "rarity must be 1 to 6");
@@ -332,23 +332,23 @@ void CheckCharms(Checker& k) {
 }
 
 void CheckSwordSouls(Checker& k) {
-    for (const auto& [id, soul] : k.t.refSwordsoul) {
+    for (const auto& [id, soul] : k.t.sword_soul_rows) {
         k.NeedName("csv_17_swordsoul.csv", k.t.csv_17_swordsoul, id, 2, soul.ITEM_NAME_INT);
     }
 }
 
-// TB items: draws reach index kMaxDrawLvTb + 6 and merges climb to kMaxIndexTb, one
+// TB items: draws reach index kMaxTotemDrawLevel + 6 and merges climb to kMaxTotemIndex, one
 // rarity band after another.
-void CheckTbItems(Checker& k) {
+void CheckTotems(Checker& k) {
     const DataTableManager& t = k.t;
     int last_rarity = 0;
-    for (int i = 1; i <= kMaxIndexTb; ++i) {
-        auto it = t.refTB.find(i);
-        if (it == t.refTB.end()) {
-            k.at.File("csv_18_tb.csv", "TB item " + std::to_string(i) +
-                                           " is missing (draws reach up to " +
-                                           std::to_string(kMaxDrawLvTb + 6) + "; merges up to " +
-                                           std::to_string(kMaxIndexTb) + ")");
+    for (int i = 1; i <= kMaxTotemIndex; ++i) {
+        auto it = t.totem_rows.find(i);
+        if (it == t.totem_rows.end()) {
+            k.at.File("csv_18_tb.csv",
+                      "TB item " + std::to_string(i) + " is missing (draws reach up to " +
+                          std::to_string(kMaxTotemDrawLevel + 6) + "; merges up to " +
+                          std::to_string(kMaxTotemIndex) + ")");
             continue;
         }
         k.NeedName("csv_18_tb.csv", t.csv_18_tb, i, 2, it->second.ITEM_NAME_INT);
@@ -367,8 +367,8 @@ void CheckAdventurerGear(Checker& k) {
     const DataTableManager& t = k.t;
     const char* file = "csv_19_advanturer.csv";
     for (int i = 1; i <= k.s.MaxStage_M2; ++i) {
-        auto it = t.ref19Adv.find(i);
-        if (it == t.ref19Adv.end()) {
+        auto it = t.adventurer_gear_rows.find(i);
+        if (it == t.adventurer_gear_rows.end()) {
             k.at.File(file, "adventurer gear " + std::to_string(i) +
                                 " is missing (one per adventure stage)");
             continue;
@@ -381,7 +381,7 @@ void CheckAdventurerGear(Checker& k) {
 }
 
 // One quick quest: of a kind the bar can measure, asking for something that exists, paying.
-void CheckQuickQuest(Checker& k, int key, const RefFastquest& q) {
+void CheckQuickQuest(Checker& k, int key, const RefQuickQuest& q) {
     const std::string& text = k.t.csv_Fastquest;
     const char* file = "csv_Fastquest.csv";
     const bool measurable =
@@ -408,8 +408,8 @@ void CheckQuickQuest(Checker& k, int key, const RefFastquest& q) {
 
 void CheckQuickQuests(Checker& k) {
     for (int key = 1; key <= k.s.MAX_INDEX_QUEST; ++key) {
-        auto it = k.t.refFastquest.find(key);
-        if (it == k.t.refFastquest.end()) {
+        auto it = k.t.quick_quest_rows.find(key);
+        if (it == k.t.quick_quest_rows.end()) {
             k.at.File("csv_Fastquest.csv", "quick quest " + std::to_string(key) + " is missing");
             continue;
         }
@@ -440,7 +440,7 @@ void CheckStageCharm(Checker& k, int stage, const RefStage& st) {
     if (st.CHARM_INDEX > 0) {
         for (int d = 0; d <= 2; ++d) {
             const int charm = st.CHARM_INDEX + 100 * d;
-            if (charm > kMaxIndexCharm || !k.t.ref13Charm.contains(charm)) {
+            if (charm > kMaxIndexCharm || !k.t.charm_rows.contains(charm)) {
                 k.at.At(file, k.t.csv_Stage_0, stage, 7,
                         "charm " + std::to_string(charm) + " (difficulty " + std::to_string(d) +
                             ") is not in csv_13_charm.csv");
@@ -460,8 +460,8 @@ void CheckNormalStages(Checker& k) {
                      " so that hard mode can open");
     }
     for (int i = 1; i <= k.s.MaxStage; ++i) {
-        auto it = k.t.refStage.find(i);
-        if (it == k.t.refStage.end()) {
+        auto it = k.t.stage_rows.find(i);
+        if (it == k.t.stage_rows.end()) {
             k.at.File("csv_Stage_0.csv", "normal stage " + std::to_string(i) +
                                              " is missing (MaxStage is " +
                                              std::to_string(k.s.MaxStage) + ")");
@@ -475,8 +475,8 @@ void CheckNormalStages(Checker& k) {
 void CheckBossRaidStages(Checker& k) {
     int last_coin = 0;
     for (int i = 1; i <= k.s.MaxStage_M1; ++i) {
-        auto it = k.t.refStage_1.find(i);
-        if (it == k.t.refStage_1.end()) {
+        auto it = k.t.boss_raid_stage_rows.find(i);
+        if (it == k.t.boss_raid_stage_rows.end()) {
             k.at.File("csv_Stage_1.csv", "boss raid stage " + std::to_string(i) + " is missing");
             continue;
         }
@@ -491,8 +491,8 @@ void CheckBossRaidStages(Checker& k) {
 
 void CheckAdventureStages(Checker& k) {
     for (int i = 1; i <= k.s.MaxStage_M2; ++i) {
-        auto it = k.t.refStage_2.find(i);
-        if (it == k.t.refStage_2.end()) {
+        auto it = k.t.adventure_stage_rows.find(i);
+        if (it == k.t.adventure_stage_rows.end()) {
             k.at.File("csv_Stage_2.csv", "adventure stage " + std::to_string(i) + " is missing");
             continue;
         }
@@ -538,8 +538,8 @@ void CheckAllLineUps(Checker& k) {
 void CheckAttackObjects(Checker& k) {
     const AttackCatalogue& a = k.c.attacks;
     for (const auto& [name, m] : k.c.monsters.monsters) {
-        auto b = a.bimobs.find(m.attack);
-        if (b == a.bimobs.end()) {
+        auto b = a.hitboxes.find(m.attack);
+        if (b == a.hitboxes.end()) {
             k.Report(kMonstersFile, m.line,
                      "monster '" + name + "': attack '" + m.attack +
                          "' is not a [bimob] of attacks.ini");
@@ -550,7 +550,7 @@ void CheckAttackObjects(Checker& k) {
                          "' does not hurt the hero (BC must be ENEMY_NORMAL or ENEMY_RANGE)");
         }
     }
-    if (auto b = a.bimobs.find(a.hero_swing); b == a.bimobs.end()) {
+    if (auto b = a.hitboxes.find(a.hero_swing); b == a.hitboxes.end()) {
         k.Report(kAttacksFile, 1, "[hero] swing '" + a.hero_swing + "' is not a [bimob]");
     } else if (b->second.BC != BulletCase::NORMAL && b->second.BC != BulletCase::KNOCKBACK) {
         k.Report(kAttacksFile, b->second.line, "the hero's swing must be NORMAL or KNOCKBACK");
@@ -565,7 +565,7 @@ bool Near(float a, float b) {
 template <class Bad>
 void CheckSkillPromise(const SkillPromise& p, const SkillTemplate& sk, Bad bad) {
     if (p.added_percent > 0) {
-        if (sk.behaviour != SkillTemplate::Behaviour::SkillOb) {
+        if (sk.behaviour != SkillTemplate::Behaviour::SkillHitbox) {
             bad("a damage skill must be a SkillOb");
             return;
         }
@@ -581,14 +581,14 @@ void CheckSkillPromise(const SkillPromise& p, const SkillTemplate& sk, Bad bad) 
         if (sk.WeaponSkill)
             bad("a hero skill adds to the hero's damage: WeaponSkill must be false");
     } else if (p.heal > 0) {
-        if (sk.behaviour != SkillTemplate::Behaviour::SkillOb_Etc ||
-            sk.This_Skill_type != SKILL_TYPE::HEAL || sk.Skill_Value != p.heal) {
+        if (sk.behaviour != SkillTemplate::Behaviour::SelfCastSkill ||
+            sk.This_Skill_type != SkillEffect::HEAL || sk.Skill_Value != p.heal) {
             bad("its description heals " + std::to_string(p.heal) +
                 " HP: SkillOb_Etc, HEAL, Skill_Value " + std::to_string(p.heal));
         }
     } else if (p.undead > 0) {
-        if (sk.behaviour != SkillTemplate::Behaviour::SkillOb_Etc ||
-            sk.This_Skill_type != SKILL_TYPE::UNDEAD || !Near(sk.DesTime, p.undead)) {
+        if (sk.behaviour != SkillTemplate::Behaviour::SelfCastSkill ||
+            sk.This_Skill_type != SkillEffect::UNDEAD || !Near(sk.DesTime, p.undead)) {
             bad("its description promises 3 seconds of invulnerability: SkillOb_Etc, UNDEAD, "
                 "DesTime 3");
         }
@@ -653,7 +653,7 @@ void CheckGameContent(const GameContent& c, std::vector<ContentError>& errors) {
     CheckSkins(k);
     CheckCharms(k);
     CheckSwordSouls(k);
-    CheckTbItems(k);
+    CheckTotems(k);
     CheckAdventurerGear(k);
     CheckQuickQuests(k);
     CheckNormalStages(k);

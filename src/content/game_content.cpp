@@ -81,7 +81,7 @@ std::vector<ContentError> CheckContentDirectory(const std::filesystem::path& dir
 
 std::function<std::string(int)> InterfaceTexts(const GameContent* content) {
     if (content == nullptr) return {};
-    return [content](int id) { return content->tables.GetLanguageData(id); };
+    return [content](int id) { return content->tables.InterfaceText(id); };
 }
 
 }  // namespace dawnforge

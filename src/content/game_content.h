@@ -5,12 +5,12 @@
 #include <memory>
 #include <vector>
 
-#include "content/attack_templates.h"
 #include "content/content_error.h"
-#include "content/data_table_manager.h"
-#include "content/monster_templates.h"
-#include "content/pickup_templates.h"
 #include "content/scene_settings.h"
+#include "content/tables/data_table_manager.h"
+#include "content/templates/attack_templates.h"
+#include "content/templates/monster_templates.h"
+#include "content/templates/pickup_templates.h"
 
 namespace dawnforge {
 

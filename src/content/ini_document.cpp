@@ -1,6 +1,6 @@
 #include "content/ini_document.h"
 
-#include "content/mad_utils.h"
+#include "content/tables/table_reader.h"
 
 namespace dawnforge {
 

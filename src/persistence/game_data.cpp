@@ -84,7 +84,7 @@ void WriteValue(std::string& out, const std::optional<std::string>& v) {
         out += "null";
     }
 }
-void WriteValue(std::string& out, const Item_Array& v) {
+void WriteValue(std::string& out, const ItemEntry& v) {
     out += "{\"INDEX\":";
     WriteNumber(out, v.INDEX);
     out += ",\"PLUS\":";
@@ -153,7 +153,7 @@ bool ReadValue(const Json& j, std::optional<std::string>& v) {
     v = j.get<std::string>();
     return true;
 }
-bool ReadValue(const Json& j, Item_Array& v) {
+bool ReadValue(const Json& j, ItemEntry& v) {
     if (!j.is_object()) return false;
     if (auto it = j.find("INDEX"); it != j.end() && !ReadInt(*it, v.INDEX)) return false;
     if (auto it = j.find("PLUS"); it != j.end() && !ReadInt(*it, v.PLUS)) return false;

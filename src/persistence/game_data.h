@@ -8,10 +8,10 @@
 
 namespace dawnforge {
 
-struct Item_Array {
+struct ItemEntry {
     int32_t INDEX = 0;
     int32_t PLUS = 0;
-    bool operator==(const Item_Array&) const = default;
+    bool operator==(const ItemEntry&) const = default;
 };
 
 // The whole save record. Every field is saved, in declaration order, under its own name.
@@ -43,7 +43,7 @@ struct GameData {
     std::vector<int32_t> stageClear = std::vector<int32_t>(500);
     std::vector<int32_t> eventClear = std::vector<int32_t>(500);
     int32_t ClearStage{};
-    Item_Array EQUIPED;
+    ItemEntry EQUIPED;
     int32_t SELECTED_Char{};
     int32_t s_key{};
     int32_t g_key{};

@@ -199,7 +199,7 @@ bool BackupFolder::RemoveAll(int& err) {
 
 // ---- the vault
 
-RecordVault::RecordVault(PlayerPrefsPro2& prefs) : prefs_(prefs) {
+RecordVault::RecordVault(EncryptedPreferences& prefs) : prefs_(prefs) {
     const auto& dir = prefs_.Store().Directory();
     if (!dir.empty()) folder_.emplace(dir / kFolderName, prefs_.Store().waitsForDisk());
 }
@@ -248,7 +248,7 @@ std::optional<GameData> RecordVault::Decode(const std::string& text, std::string
 
 bool RecordVault::RotateInStore(const std::string& stored_text) {
     PreferenceStore& store = prefs_.Store();
-    const std::string entry = PlayerPrefsPro2::EntryName(kRecordKey);
+    const std::string entry = EncryptedPreferences::EntryName(kRecordKey);
     PreferenceStore::Transaction tx(store);
     if (!tx.ok()) return false;
     if (store.KindOf(entry) == PreferenceStore::Kind::String) {
@@ -285,7 +285,7 @@ bool RecordVault::WriteWithFolder(const std::string& stored_text) {
     if (current_text_ && *current_text_ == stored_text && file_is_current_) return true;
     PreferenceStore& store = prefs_.Store();
     const long long seq = NextSeq();
-    const std::string entry = PlayerPrefsPro2::EntryName(kRecordKey);
+    const std::string entry = EncryptedPreferences::EntryName(kRecordKey);
 
     // The file is written beside the store's commit: each waits for its own disk, and a
     // save waited for both in turn. It goes even when the store fails: a store that can no
@@ -322,7 +322,7 @@ bool RecordVault::WriteWithFolder(const std::string& stored_text) {
 }
 
 bool RecordVault::Save(const GameData& record) {
-    return Write(prefs_.GetStringData(kRecordKey, record));
+    return Write(prefs_.StoredTextOf(kRecordKey, record));
 }
 
 bool RecordVault::SaveStoredText(const std::string& stored_text) {
@@ -369,7 +369,7 @@ struct RecordVault::Candidate {
 RecordVault::LoadResult RecordVault::Load(bool apply) {
     LoadResult result;
     PreferenceStore& store = prefs_.Store();
-    const std::string entry = PlayerPrefsPro2::EntryName(kRecordKey);
+    const std::string entry = EncryptedPreferences::EntryName(kRecordKey);
     const bool has_entry = store.KindOf(entry) == PreferenceStore::Kind::String;
     const long long store_seq = store.GetMeta(kSeqName).value_or(0);
     const bool rebuilt = store.Rebuilt().has_value();

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "persistence/encrypted_preferences.h"
 #include "persistence/game_data.h"
-#include "persistence/player_prefs_pro2.h"
 
 namespace dawnforge {
 
@@ -61,7 +61,7 @@ class RecordVault {
 
     // The backup folder is the store's data directory's; a store in memory keeps its
     // backups inside itself, as older stores did.
-    explicit RecordVault(PlayerPrefsPro2& prefs);
+    explicit RecordVault(EncryptedPreferences& prefs);
 
     bool HasRecord() const;
 
@@ -111,7 +111,7 @@ class RecordVault {
     std::optional<GameData> Decode(const std::string& text, std::string* why) const;
     long long NextSeq();
 
-    PlayerPrefsPro2& prefs_;
+    EncryptedPreferences& prefs_;
     std::optional<BackupFolder> folder_;
     // The text this process last read or wrote as the current record: the same text
     // saved again adds no backup, and comparing in memory spares a read of the entry.

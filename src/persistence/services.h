@@ -38,9 +38,9 @@ class CloudSaveHook {
     virtual ~CloudSaveHook() = default;
     virtual bool IsLogined() const = 0;
     // A saved-game slot is held and open.
-    virtual bool Check_Bool_Opend() const = 0;
+    virtual bool IsSlotOpen() const = 0;
     // Opens the slot when signed in and none is held.
-    virtual void Check_Data_Opened() = 0;
+    virtual void OpenSlotIfSignedIn() = 0;
     // Writes the cloud copy: the stored text of a record with that much play time. A
     // silent write (not `explicit_save`) never replaces a copy with more play time.
     virtual void Save_Cloud(const std::string& data, double played_seconds, bool explicit_save) = 0;

@@ -23,7 +23,7 @@ std::string TwoDigits(int32_t v) {
 
 }  // namespace
 
-std::string Get_String_Number_Gold(double gold_numb, const NumberCulture& culture) {
+std::string FormatAmount(double gold_numb, const NumberCulture& culture) {
     // Amounts are whole; a fraction rounds half away from zero like the money format.
     // Anything that shows no digit (zero, a sliver, not a number) reads "0", never "".
     const double rounded = std::round(gold_numb);
@@ -40,7 +40,7 @@ std::string Get_String_Number_Gold(double gold_numb, const NumberCulture& cultur
     return out;
 }
 
-std::string SecondToTime(int32_t getsec) {
+std::string FormatMinutesSeconds(int32_t getsec) {
     if (getsec <= 0) return "0:00";
     std::string out = TwoDigits(getsec % 3600 / 60);
     out += ":";
@@ -48,7 +48,7 @@ std::string SecondToTime(int32_t getsec) {
     return out;
 }
 
-std::string SecondToTime_3(int32_t getsec) {
+std::string FormatHoursMinutesSeconds(int32_t getsec) {
     if (getsec <= 0) return "0:00";
     const int32_t h = getsec / 3600;
     std::string out = Padded(h, getsec < 36000);

@@ -14,11 +14,11 @@ struct NumberCulture {
 };
 
 // An amount without decimals, grouped in thousands ("1,234,567"); "0" for zero.
-std::string Get_String_Number_Gold(double gold_numb, const NumberCulture& culture = {});
+std::string FormatAmount(double gold_numb, const NumberCulture& culture = {});
 // Minutes and seconds, "mm:ss" (whole hours dropped); "0:00" at or below zero.
-std::string SecondToTime(int32_t getsec);
+std::string FormatMinutesSeconds(int32_t getsec);
 // Hours, minutes and seconds, "hh:mm:ss"; "0:00" at or below zero.
-std::string SecondToTime_3(int32_t getsec);
+std::string FormatHoursMinutesSeconds(int32_t getsec);
 
 // Shortest text that reads back as the same float ("55", "7.5"), as the panels print them.
 std::string FloatText(float v);

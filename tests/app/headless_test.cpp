@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "persistence/data_manager.h"
+#include "persistence/record_service.h"
 #include "platform/prefs/preference_store.h"
 #include "support/run_binary.h"
 #include "support/temp_dir.h"
@@ -74,7 +74,7 @@ TEST(Headless, SecondRunKeepsTheRecordAndTheIdentifier) {
         ASSERT_TRUE(store) << error;
         first_id = store->GetString("USERID");
         EXPECT_FALSE(first_id.empty());
-        DataManager manager(DataManagerContext{store.get(), "KOVRADUNET"});
+        RecordService manager(RecordServiceContext{store.get(), "KOVRADUNET"});
         manager.Awake();
         EXPECT_TRUE(manager.Vault().HasRecord());  // the new game was saved
     }

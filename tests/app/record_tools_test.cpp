@@ -6,7 +6,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "persistence/data_manager.h"
+#include "persistence/record_service.h"
 #include "support/run_binary.h"
 #include "support/temp_dir.h"
 
@@ -40,10 +40,10 @@ TEST_F(RecordTools, NewGameChangedSavedReloadedAndShown) {
     {
         std::string error;
         auto store = PreferenceStore::Open(data.path(), error);
-        DataManagerContext ctx;
+        RecordServiceContext ctx;
         ctx.store = store.get();
         ctx.passphrase = "KOVRADUNET";
-        DataManager m(ctx);
+        RecordService m(ctx);
         m.Awake();
         m.StartUp("0_Logo");
         m.Plus_Gold(1500);
@@ -80,10 +80,10 @@ TEST_F(RecordTools, TheChosenPetAddsItsBonusToTheCombatValues) {
         {
             std::string error;
             auto store = PreferenceStore::Open(data.path(), error);
-            DataManagerContext ctx;
+            RecordServiceContext ctx;
             ctx.store = store.get();
             ctx.passphrase = "KOVRADUNET";
-            DataManager m(ctx);
+            RecordService m(ctx);
             m.Awake();
             m.StartUp("0_Logo");
             m.gameData.Selected_Pet = c.pet;
@@ -249,7 +249,7 @@ TEST_F(RecordTools, ShowReportsARecoveryWithoutChangingTheStore) {
     {
         std::string error;
         auto store = PreferenceStore::Open(data.path(), error);
-        PlayerPrefsPro2 prefs(*store);
+        EncryptedPreferences prefs(*store);
         prefs.Init("KOVRADUNET");
         RecordVault vault(prefs);
         GameData d;
@@ -257,7 +257,7 @@ TEST_F(RecordTools, ShowReportsARecoveryWithoutChangingTheStore) {
         vault.Save(d);
         d.gold = 20;
         vault.Save(d);
-        store->SetString(PlayerPrefsPro2::EntryName("gameData"), "damaged");
+        store->SetString(EncryptedPreferences::EntryName("gameData"), "damaged");
     }
     auto shown = Run({"save", "show"});
     ASSERT_EQ(shown.status, 0);
@@ -275,10 +275,10 @@ TEST_F(RecordTools, LookingCommandsWorkOnAReadOnlyFolder) {
         std::string error;
         auto store = PreferenceStore::Open(data.path(), error);
         ASSERT_TRUE(store) << error;
-        DataManagerContext ctx;
+        RecordServiceContext ctx;
         ctx.store = store.get();
         ctx.passphrase = "KOVRADUNET";
-        DataManager m(ctx);
+        RecordService m(ctx);
         m.Awake();
         m.StartUp("0_Logo");
         m.Plus_Gold(77);

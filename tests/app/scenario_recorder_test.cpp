@@ -1,4 +1,4 @@
-#include "app/scenario_recorder.h"
+#include "app/scenario/scenario_recorder.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include <string>
 
 #include "app/game.h"
-#include "app/scenario_runner.h"
-#include "persistence/data_manager.h"
+#include "app/scenario/scenario_runner.h"
+#include "persistence/record_service.h"
 #include "platform/ui/ui_focus.h"
 #include "platform/ui/ui_system.h"
 #include "platform/ui/widget.h"
@@ -35,7 +35,7 @@ std::unique_ptr<Game> OpenGame(const test::TempDir& dir) {
 // The record without what follows the wall clock: the offer and ticket timers, the time
 // stamps and the play-time counter.
 nlohmann::json RecordWithoutClock(Engine& engine) {
-    auto* dm = engine.FindObjectOfType<DataManager>();
+    auto* dm = engine.FindObjectOfType<RecordService>();
     EXPECT_NE(dm, nullptr);
     if (!dm) return {};
     nlohmann::json record = nlohmann::json::parse(ToJsonText(dm->gameData));

@@ -31,13 +31,13 @@ TEST(SpriteCatalogue, AnswersFromTheLoadedTables) {
     const struct {
         int weapon, grade, shape;
     } kWeapons[] = {{1, 1, 0}, {2, 1, 1}, {10, 1, 9}, {45, 0, 4}, {110, 0, 9}};
-    const auto& weapons = game->engine().GetSystem<GameServices>().content->tables.refWeapon;
+    const auto& weapons = game->engine().GetSystem<GameServices>().content->tables.weapon_rows;
     for (const auto& w : kWeapons) {
         const int grade = w.grade > 0 ? w.grade : int{weapons.at(w.weapon).ITEM_RARITY};
         EXPECT_EQ(cat.weapon_grade(w.weapon), grade) << w.weapon;
         EXPECT_EQ(cat.weapon_shape(w.weapon), w.shape) << w.weapon;
     }
-    const auto& artifacts = game->engine().GetSystem<GameServices>().content->tables.refArtifact;
+    const auto& artifacts = game->engine().GetSystem<GameServices>().content->tables.artifact_rows;
     for (const auto& [index, a] : artifacts) {
         EXPECT_EQ(cat.artifact_grade(index), a.ITEM_RARITY) << index;
         EXPECT_EQ(cat.artifact_effect(index), a.ITME_TYPE) << index;

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "battle/bimob.h"
-#include "battle/enemy_normal.h"
-#include "battle/skill_ob.h"
-#include "battle/skill_ob_etc.h"
+#include "battle/attacks/attack_hitbox.h"
+#include "battle/attacks/self_cast_skill.h"
+#include "battle/attacks/skill_hitbox.h"
+#include "battle/enemies/enemy.h"
 #include "battle_fixture.h"
 
 namespace dawnforge::battle_test {
@@ -13,22 +13,22 @@ struct AttackTest : BattleFixture {
     AttackTest() { Floor(-1.5f, 4.0f); }
 
     // A monster standing still on the floor: it never wakes and cannot attack.
-    Enemy_Normal& Target(float x) {
-        Enemy_Normal& e = Spawn(*this, "mushroom_lord", {x, -0.36f, 0.0f}, 50);
+    Enemy& Target(float x) {
+        Enemy& e = Spawn(*this, "mushroom_lord", {x, -0.36f, 0.0f}, 50);
         e.ActiveDis = -1.0f;
         e.AttackTrigger->SetActive(false);
         return e;
     }
-    SkillOb& Skill(Vec3 at, BulletCase bc, float speed = 0.0f, float window = 0.15f,
-                   Vec2 size = {0.3f, 0.3f}) {
-        SkillOb* s = nullptr;
+    SkillHitbox& Skill(Vec3 at, BulletCase bc, float speed = 0.0f, float window = 0.15f,
+                       Vec2 size = {0.3f, 0.3f}) {
+        SkillHitbox* s = nullptr;
         engine.Build([&] {
             GameObject& o = engine.CreateObject("Skill");
             o.transform().SetPosition(at);
             auto& box = o.AddComponent<BoxCollider2D>();
             box.SetSize(size);
             box.SetTrigger(true);
-            s = &o.AddComponent<SkillOb>();
+            s = &o.AddComponent<SkillHitbox>();
             s->world = &world;
             s->BC = bc;
             s->Speed = speed;
@@ -37,16 +37,16 @@ struct AttackTest : BattleFixture {
         });
         return *s;
     }
-    Bimob& Swing(const std::string& name, Vec3 at, int damage) {
-        GameObject& o = engine.Instantiate(templates.Bimob(name), at);
+    AttackHitbox& Swing(const std::string& name, Vec3 at, int damage) {
+        GameObject& o = engine.Instantiate(templates.AttackHitbox(name), at);
         o.SendMessage("SetDamage", damage);
-        return *o.GetComponent<Bimob>();
+        return *o.GetComponent<AttackHitbox>();
     }
-    static bool Hurt(const Enemy_Normal& e) { return e.HP < e.Max_HP; }
+    static bool Hurt(const Enemy& e) { return e.HP < e.Max_HP; }
 };
 
 TEST_F(AttackTest, SkillDamageAddsItsShareUnlessWeaponSkill) {
-    SkillOb& skill = Skill({0, 0, 0}, BulletCase::NORMAL);
+    SkillHitbox& skill = Skill({0, 0, 0}, BulletCase::NORMAL);
     skill.AddedDamage = 0.5f;
     skill.SetDamage(101);
     EXPECT_EQ(skill.Damage, 151);
@@ -56,14 +56,14 @@ TEST_F(AttackTest, SkillDamageAddsItsShareUnlessWeaponSkill) {
     // The shipped "+200 %" skill triples the hero's damage.
     GameObject& shipped = engine.Instantiate(templates.Skill(1), {0, 0, 0});
     shipped.SendMessage("SetDamage", 10);
-    EXPECT_EQ(shipped.GetComponent<SkillOb>()->Damage, 30);
+    EXPECT_EQ(shipped.GetComponent<SkillHitbox>()->Damage, 30);
 }
 
 TEST_F(AttackTest, MeleeSwingHitsOnlyTheFirstEnemy) {
-    Enemy_Normal& a = Target(1.0f);
-    Enemy_Normal& b = Target(1.05f);
+    Enemy& a = Target(1.0f);
+    Enemy& b = Target(1.05f);
     Frames(30);
-    Bimob& swing = Swing("hero_swing", {1.02f, -0.36f, 0.0f}, 10);
+    AttackHitbox& swing = Swing("hero_swing", {1.02f, -0.36f, 0.0f}, 10);
     ASSERT_TRUE(swing.Attack_Player_Melee);
     ObjectRef ref = swing.object().ref();
     Frames(3);
@@ -77,9 +77,9 @@ TEST_F(AttackTest, MeleeSwingHitsOnlyTheFirstEnemy) {
 }
 
 TEST_F(AttackTest, PlainSwingGoesSoonAfterItsFirstHit) {
-    Enemy_Normal& a = Target(1.0f);
+    Enemy& a = Target(1.0f);
     Frames(30);
-    Bimob& swing = Swing("hero_swing", {1.0f, -0.36f, 0.0f}, 10);
+    AttackHitbox& swing = Swing("hero_swing", {1.0f, -0.36f, 0.0f}, 10);
     swing.Attack_Player_Melee = false;
     swing.Destime = 5.0f;
     ObjectRef ref = swing.object().ref();
@@ -98,16 +98,17 @@ TEST_F(AttackTest, EnemyBlowOfZeroStillHurtsOneAndMissilesFlyLeft) {
     EXPECT_EQ(effects.Last("fx_hit")->a, 0);
 
     // A monster's missile, mirrored to face the hero, travels left Speed per frame.
-    GameObject& arrow = engine.Instantiate(templates.Bimob("enemy_arrow"), {3.0f, 0.5f, 0.0f});
+    GameObject& arrow =
+        engine.Instantiate(templates.AttackHitbox("enemy_arrow"), {3.0f, 0.5f, 0.0f});
     arrow.transform().SetLocalScale({-1.0f, 1.0f, 1.0f});
-    const float speed = arrow.GetComponent<Bimob>()->Speed;
+    const float speed = arrow.GetComponent<AttackHitbox>()->Speed;
     Frames(10);
     EXPECT_NEAR(arrow.transform().position().x, 3.0f - 10 * speed, 1e-4f);
 }
 
 TEST_F(AttackTest, HeroSwingDoesNotHurtTheHeroNorMonsterBlowsMonsters) {
     FakeHero& hero = Hero({0.0f, -0.4f, 0.0f});
-    Enemy_Normal& e = Target(1.0f);
+    Enemy& e = Target(1.0f);
     Frames(30);
     Swing("hero_swing", {0.0f, -0.4f, 0.0f}, 10);
     Swing("enemy_swing", {1.0f, -0.36f, 0.0f}, 10);
@@ -117,11 +118,11 @@ TEST_F(AttackTest, HeroSwingDoesNotHurtTheHeroNorMonsterBlowsMonsters) {
 }
 
 TEST_F(AttackTest, SkillPassesThroughEveryEnemyInItsWindowOnly) {
-    Enemy_Normal& a = Target(0.5f);
-    Enemy_Normal& b = Target(0.7f);
-    Enemy_Normal& far = Target(3.0f);
+    Enemy& a = Target(0.5f);
+    Enemy& b = Target(0.7f);
+    Enemy& far = Target(3.0f);
     Frames(30);
-    SkillOb& s = Skill({0.6f, -0.36f, 0.0f}, BulletCase::NORMAL, 3.0f, 0.3f, {0.6f, 0.3f});
+    SkillHitbox& s = Skill({0.6f, -0.36f, 0.0f}, BulletCase::NORMAL, 3.0f, 0.3f, {0.6f, 0.3f});
     s.SetDamage(10);
     ObjectRef ref = s.object().ref();
     Seconds(1.0);
@@ -138,7 +139,7 @@ TEST_F(AttackTest, PassSkillsShowAndShakeButDealNothing) {
     for (BulletCase bc : {BulletCase::PASS, BulletCase::PASSKNOCKBACK}) {
         Fresh<AttackTest> t;
         t.world.settings.cam_shake = 0;
-        Enemy_Normal& e = t.Target(1.0f);
+        Enemy& e = t.Target(1.0f);
         t.Frames(30);
         t.Skill({1.0f, -0.36f, 0.0f}, bc).SetDamage(50);
         t.Frames(3);
@@ -155,7 +156,7 @@ TEST_F(AttackTest, SkillTravelsTheWayTheHeroFaces) {
             GameObject& hero = t.engine.CreateObject("Player");
             hero.CreateChild("PlayerOb").transform().SetLocalScale({facing, 1.0f, 1.0f});
         });
-        SkillOb& s = t.Skill({0.0f, 1.0f, 0.0f}, BulletCase::NORMAL, 3.0f);
+        SkillHitbox& s = t.Skill({0.0f, 1.0f, 0.0f}, BulletCase::NORMAL, 3.0f);
         t.Seconds(0.5);
         EXPECT_EQ(s.Forward, facing > 0);
         EXPECT_EQ(s.transform().position().x > 0.5f, facing > 0);
@@ -180,7 +181,7 @@ TEST_F(AttackTest, SelfSkillsHealGuardAndFollowTheHero) {
     EXPECT_EQ(effects.Last("heal")->a, 20);
     EXPECT_EQ(effects.Last("sound")->a, 1);
     ASSERT_EQ(hero.undead.size(), 1u);
-    EXPECT_FLOAT_EQ(hero.undead[0], guard.GetComponent<SkillOb_Etc>()->DesTime);
+    EXPECT_FLOAT_EQ(hero.undead[0], guard.GetComponent<SelfCastSkill>()->DesTime);
     EXPECT_EQ(heal.transform().parent(), anchor);
     hero.transform().SetPosition({2.0f, -0.4f, 0.0f});
     EXPECT_FLOAT_EQ(guard.transform().position().x, 2.0f);

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "battle/battle_context.h"
-#include "battle/battle_templates.h"
-#include "battle/battle_world.h"
-#include "battle/effect_sink.h"
-#include "battle/gold_mag.h"
-#include "battle/item_manager.h"
-#include "battle/map_generate.h"
-#include "battle/monster_generate.h"
+#include "battle/enemies/monster_spawner.h"
+#include "battle/map/stage_map_builder.h"
+#include "battle/pickups/coin_pickup.h"
+#include "battle/pickups/item_manager.h"
+#include "battle/world/battle_context.h"
+#include "battle/world/battle_templates.h"
+#include "battle/world/battle_world.h"
+#include "battle/world/effect_sink.h"
 #include "content/game_content.h"
 #include "platform/engine/engine.h"
 #include "platform/physics/collider_2d.h"
@@ -60,16 +60,16 @@ class RecordingEffects : public EffectSink {
         calls.push_back({"damage_last", d, k, p});
     }
     void Make_Heal_Txt(int a, Vec3 p) override { calls.push_back({"heal", a, 0, p}); }
-    void Make_FX_Hit(int w, Vec3 p) override { calls.push_back({"fx_hit", w, 0, p}); }
-    void Make_FX_Hit_Skill(int w, Vec3 p) override { calls.push_back({"fx_hit_skill", w, 0, p}); }
-    void FX_DUST_DEATH(int i, Vec3 p) override { calls.push_back({"dust", i, 0, p}); }
-    void FX_HIT_ETC(int i, Vec3 p) override { calls.push_back({"fx_etc", i, 0, p}); }
+    void ShowHitEffect(int w, Vec3 p) override { calls.push_back({"fx_hit", w, 0, p}); }
+    void ShowSkillHitEffect(int w, Vec3 p) override { calls.push_back({"fx_hit_skill", w, 0, p}); }
+    void ShowDeathDust(int i, Vec3 p) override { calls.push_back({"dust", i, 0, p}); }
+    void ShowPropHitEffect(int i, Vec3 p) override { calls.push_back({"fx_etc", i, 0, p}); }
     void PlayBattleSound(int i) override { calls.push_back({"sound", i, 0, {}}); }
-    void PlayBattleSound2(int i) override { calls.push_back({"sound2", i, 0, {}}); }
+    void PlayCombatSound(int i) override { calls.push_back({"sound2", i, 0, {}}); }
     void PlayCoinSound() override { calls.push_back({"coin_sound", 0, 0, {}}); }
     void PlayAttackSound() override { calls.push_back({"attack_sound", 0, 0, {}}); }
-    void Make_Skill_Ping(int i, Vec3 p) override { calls.push_back({"ping", i, 0, p}); }
-    void Make_FX_Potion(Vec3 p) override { calls.push_back({"fx_potion", 0, 0, p}); }
+    void ShowCastPing(int i, Vec3 p) override { calls.push_back({"ping", i, 0, p}); }
+    void ShowPotionSparkle(Vec3 p) override { calls.push_back({"fx_potion", 0, 0, p}); }
 };
 
 // A stand-in hero: a body tagged "Player" that records what reaches it.
@@ -116,7 +116,7 @@ struct BattleFixture : ::testing::Test {
     // Floor tiles with their tops at y = -0.53, as the map lays them.
     void Floor(float from_x, float to_x) {
         engine.Build([&] {
-            for (float x = from_x; x <= to_x; x += Map_Generate::kTileWidth) {
+            for (float x = from_x; x <= to_x; x += StageMapBuilder::kTileWidth) {
                 engine.Instantiate(templates.Tile(0), {x, -0.65f, 0.0f});
             }
         });
@@ -149,7 +149,7 @@ struct BattleFixture : ::testing::Test {
             auto& c = box->AddComponent<BoxCollider2D>();
             c.SetSize({0.1f, 0.1f});
             c.SetTrigger(true);
-            box->AddComponent<Item_Box>().world = &world;
+            box->AddComponent<CollectionBox>().world = &world;
         });
         return *box;
     }
@@ -172,16 +172,16 @@ struct Fresh : F {
 };
 }  // namespace dawnforge::battle_test
 
-#include "battle/enemy_normal.h"
+#include "battle/enemies/enemy.h"
 
 namespace dawnforge::battle_test {
 // A monster of the shipped content, placed and levelled the way the spawner does.
-inline Enemy_Normal& Spawn(BattleFixture& f, const std::string& name, Vec3 at, int lv) {
+inline Enemy& Spawn(BattleFixture& f, const std::string& name, Vec3 at, int lv) {
     GameObject* o = nullptr;
     const Template t = f.templates.Monster(name);
     EXPECT_TRUE(static_cast<bool>(t)) << name;
     o = &f.engine.Instantiate(t, at);
     o->SendMessage("SetLv", lv);
-    return *o->GetComponent<Enemy_Normal>();
+    return *o->GetComponent<Enemy>();
 }
 }  // namespace dawnforge::battle_test

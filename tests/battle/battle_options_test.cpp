@@ -1,7 +1,6 @@
-#include "battle/battle_options.h"
-
 #include <gtest/gtest.h>
 
+#include "battle/effects/battle_effects.h"
 #include "game_script_fixture.h"
 #include "platform/ui/sound_player.h"
 #include "platform/ui/sprite_renderer.h"
@@ -10,22 +9,22 @@
 namespace dawnforge::battle_test {
 namespace {
 
-using BattleOptionsTest = GameScriptFixture;
+using BattleOptionsTest = BattleScreenFixture;
 
 TEST_F(BattleOptionsTest, TogglesFlipTheirPreferenceAndRefreshTheDisplay) {
     const struct {
-        std::function<void(GameScript&)> toggle;
+        std::function<void(BattleScreen&)> toggle;
         const char* key;
-        std::function<HudSlot&(GameScript&)> sprite;
+        std::function<HudSlot&(BattleScreen&)> sprite;
     } cases[] = {
-        {[](GameScript& g) { g.toauto_potion(); }, "potion_auto",
-         [](GameScript& g) -> HudSlot& { return g.Sprite_Btn_auto_potion_inpause; }},
-        {[](GameScript& g) { g.toacamshake_btn(); }, "cam_shake",
-         [](GameScript& g) -> HudSlot& { return g.Sprite_Btn_Cam_Shake; }},
-        {[](GameScript& g) { g.tohpbarview_btn(); }, "view_hp_bar",
-         [](GameScript& g) -> HudSlot& { return g.Sprite_Btn_playerhpbar; }},
-        {[](GameScript& g) { g.toquality_btn(); }, "h_quality",
-         [](GameScript& g) -> HudSlot& { return g.Sprite_Btn_h_quality; }},
+        {[](BattleScreen& g) { g.toauto_potion(); }, "potion_auto",
+         [](BattleScreen& g) -> HudSlot& { return g.Sprite_Btn_auto_potion_inpause; }},
+        {[](BattleScreen& g) { g.toacamshake_btn(); }, "cam_shake",
+         [](BattleScreen& g) -> HudSlot& { return g.Sprite_Btn_Cam_Shake; }},
+        {[](BattleScreen& g) { g.tohpbarview_btn(); }, "view_hp_bar",
+         [](BattleScreen& g) -> HudSlot& { return g.Sprite_Btn_playerhpbar; }},
+        {[](BattleScreen& g) { g.toquality_btn(); }, "h_quality",
+         [](BattleScreen& g) -> HudSlot& { return g.Sprite_Btn_h_quality; }},
     };
     store->SetInt("h_quality", 7);  // anything but 0 is off, and flips to on
     Build();
@@ -94,9 +93,9 @@ TEST_F(BattleOptionsTest, PotionSliderNeverStoresZero) {
 
 TEST_F(BattleOptionsTest, OptionButtonsFollowTheirPreferences) {
     Build();
-    Option_InGame* options = nullptr;
+    BattleOptionsPanel* options = nullptr;
     engine.Build([&] {
-        options = &engine.CreateObject("Option_InGame").AddComponent<Option_InGame>();
+        options = &engine.CreateObject("Option_InGame").AddComponent<BattleOptionsPanel>();
         options->UI_AUTOUI = engine.CreateObject("AutoUi").ref();
     });
     const struct {
@@ -134,9 +133,9 @@ TEST(BattleMusic, BattleMusicSilencesTheLobbyAndTheSettlementMutesIt) {
     auto store = PreferenceStore::OpenInMemory();
     Engine engine;
     SoundPlayer& player = engine.GetSystem<SoundPlayer>();
-    BGM_MANAGER* lobby = nullptr;
+    LobbyMusic* lobby = nullptr;
     engine.Build([&] {
-        lobby = &engine.CreateObject("BGM").AddComponent<BGM_MANAGER>();
+        lobby = &engine.CreateObject("BGM").AddComponent<LobbyMusic>();
         lobby->Prefs = store.get();
     });
     engine.Step(1.0 / 60);
@@ -145,28 +144,28 @@ TEST(BattleMusic, BattleMusicSilencesTheLobbyAndTheSettlementMutesIt) {
     EXPECT_EQ(player.music(), MusicId::kLobby);
     EXPECT_FALSE(player.musicMuted());
 
-    InGameBgm* battle = nullptr;
+    BattleMusic* battle = nullptr;
     engine.Build([&] {
-        BGM_SET& set = engine.CreateObject("BGM_SET").AddComponent<BGM_SET>();
-        set.STATE_BGM_ = BGM_SET::State_BGM::TOGAME;
+        SceneMusicChoice& set = engine.CreateObject("BGM_SET").AddComponent<SceneMusicChoice>();
+        set.music_target = SceneMusicChoice::MusicTarget::kToBattle;
         set.Prefs = store.get();
-        battle = &engine.CreateObject("InGameBgm").AddComponent<InGameBgm>();
+        battle = &engine.CreateObject("InGameBgm").AddComponent<BattleMusic>();
         battle->Prefs = store.get();
     });
     engine.Step(1.0 / 60);
     EXPECT_EQ(store->GetInt("bgm"), 1);
     EXPECT_EQ(player.music(), MusicId::kBattle);
     EXPECT_FALSE(player.musicMuted());
-    battle->OFFBGM();
+    battle->MuteMusic();
     EXPECT_TRUE(player.musicMuted());
 
     // Back to a lobby screen: "bgm" 0 and the lobby music plays again, unless music is off.
     store->SetInt("bgm", 0);
-    lobby->SetBgm();
+    lobby->PlayAsPreferred();
     EXPECT_EQ(player.music(), MusicId::kLobby);
     EXPECT_FALSE(player.musicMuted());
     store->SetInt("bgmoff", 1);
-    lobby->SetBgm();
+    lobby->PlayAsPreferred();
     EXPECT_TRUE(player.musicMuted());
 }
 
@@ -176,7 +175,7 @@ TEST(BattleUtilities, TimedRemovalAndSpin) {
     RotateObject* spin = nullptr;
     engine.Build([&] {
         o = &engine.CreateObject("Effect");
-        o->AddComponent<Des_Second>().Des_Time = 0.5f;
+        o->AddComponent<DelayedRemoval>().remove_after = 0.5f;
         spin = &engine.CreateObject("Spin").AddComponent<RotateObject>();
         spin->rotate = false;  // set true again on its first frame
     });
@@ -203,8 +202,8 @@ std::string Digits(const std::vector<HudSlot>& renders) {
 
 TEST(NumberDisplays, PlainAndCriticalDigits) {
     Engine engine;
-    Img_Text& plain = engine.CreateObject("Plain").AddComponent<Img_Text>();
-    Img_Text_Cri& cri = engine.CreateObject("Cri").AddComponent<Img_Text_Cri>();
+    SpriteNumber& plain = engine.CreateObject("Plain").AddComponent<SpriteNumber>();
+    CriticalSpriteNumber& cri = engine.CreateObject("Cri").AddComponent<CriticalSpriteNumber>();
     GameObject& pos = engine.CreateObject("Pos");
     GameObject& k = engine.CreateObject("K");
     GameObject& k_off = engine.CreateObject("KOff");
@@ -243,7 +242,7 @@ TEST(NumberDisplays, PlainAndCriticalDigits) {
 TEST(NumberDisplays, TimerTurnsRedAtFiveAndPlays) {
     Engine engine;
     GameObject& o = engine.CreateObject("Timer");
-    Img_Text_Timer& timer = o.AddComponent<Img_Text_Timer>();
+    CountdownSpriteNumber& timer = o.AddComponent<CountdownSpriteNumber>();
     BattleAnimator& ani = o.AddComponent<BattleAnimator>();
     timer.AniThis = ComponentRef<BattleAnimator>(o.ref(), &ani);
     timer.SetTextData(12);
@@ -253,7 +252,7 @@ TEST(NumberDisplays, TimerTurnsRedAtFiveAndPlays) {
     EXPECT_EQ(Digits(timer.NumberRender), "5");
     EXPECT_EQ(timer.NumberRender[0].color, hud_color::kRed);
     EXPECT_EQ(ani.Triggered("play"), 2);
-    Text_Damage& text = o.AddComponent<Text_Damage>();
+    WorldNumberLabel& text = o.AddComponent<WorldNumberLabel>();
     o.SendMessage("SetDamage", 321);
     EXPECT_EQ(text.Label_Text, "321");
 }
@@ -262,7 +261,7 @@ TEST(NumberDisplays, TimerTurnsRedAtFiveAndPlays) {
 // dropped.
 TEST(BattleEffects, NumbersGoToTheMessageService) {
     Engine engine;
-    EffectManager_Game& fx = engine.CreateObject("FX").AddComponent<EffectManager_Game>();
+    BattleEffects& fx = engine.CreateObject("FX").AddComponent<BattleEffects>();
     fx.Make_Damage_Txt(7, 0, {});
     EXPECT_EQ(engine.Find("Text_Damage"), nullptr);
     EffectManager& messages = engine.CreateObject("EffectManager").AddComponent<EffectManager>();
@@ -279,18 +278,18 @@ TEST(BattleEffects, NumbersGoToTheMessageService) {
 TEST(BattleEffects, TemplatesByIndexAndSilentWithEffectsOff) {
     auto store = PreferenceStore::OpenInMemory();
     Engine engine;
-    EffectManager_Game& fx = engine.CreateObject("FX").AddComponent<EffectManager_Game>();
+    BattleEffects& fx = engine.CreateObject("FX").AddComponent<BattleEffects>();
     fx.Prefs = store.get();
     auto named = [](std::string n) { return [n](GameObject& o) { o.SetName(n); }; };
     fx.FX_HIT_ENEMY = named("hit_enemy");
     fx.FX_HIT_PLAYER = named("hit_player");
     fx.FX_DUST_DEATH_Ob = {named("dust0"), named("dust1"), named("dust2")};
     fx.FX_HIT_ETC_Ob = {named("pot")};
-    fx.Make_FX_Hit(1, {1, 0, 0});
-    fx.Make_FX_Hit_Skill(0, {2, 0, 0});
-    fx.FX_DUST_DEATH(2, {3, 0, 0});
-    fx.FX_DUST_DEATH(7, {3, 0, 0});  // no such template: nothing
-    fx.FX_HIT_ETC(0, {4, 0, 0});
+    fx.ShowHitEffect(1, {1, 0, 0});
+    fx.ShowSkillHitEffect(0, {2, 0, 0});
+    fx.ShowDeathDust(2, {3, 0, 0});
+    fx.ShowDeathDust(7, {3, 0, 0});  // no such template: nothing
+    fx.ShowPropHitEffect(0, {4, 0, 0});
     EXPECT_NE(engine.Find("hit_enemy"), nullptr);
     EXPECT_NE(engine.Find("hit_player"), nullptr);
     EXPECT_FLOAT_EQ(engine.Find("dust2")->transform().position().x, 3.0f);
@@ -298,11 +297,11 @@ TEST(BattleEffects, TemplatesByIndexAndSilentWithEffectsOff) {
 
     SoundPlayer& player = engine.GetSystem<SoundPlayer>();
     fx.PlaySFX(1);
-    fx.PlayBattleSound2(0);
+    fx.PlayCombatSound(0);
     EXPECT_EQ(player.played().size(), 2u);
     store->SetInt("effectoff", 1);
     fx.PlaySFX(2);
-    fx.PlayBattleSound2(0);
+    fx.PlayCombatSound(0);
     fx.PlayCoinSound();
     EXPECT_EQ(player.played().size(), 2u);
 }

@@ -1,10 +1,10 @@
-#include "battle/battle_simulation.h"
+#include "battle/simulation/battle_simulation.h"
 
 #include <gtest/gtest.h>
 
 #include "battle_fixture.h"
 #include "persistence/game_data.h"
-#include "rules/data_base_script.h"
+#include "rules/game_rules/game_rules.h"
 
 namespace dawnforge::battle_test {
 namespace {
@@ -23,7 +23,7 @@ GameData NewHeroRecord() {
 HeroStats NewHero() {
     GameData record = NewHeroRecord();
     Random random(1);
-    DataBaseScript rules(record, ShippedContent().tables, random);
+    GameRules rules(record, ShippedContent().tables, random);
     rules.ApplySettings(ShippedContent().settings);
     return LoadHeroStats(rules, record);
 }

@@ -6,23 +6,23 @@
 #include <string>
 #include <vector>
 
-#include "battle/battle_options.h"
-#include "battle/battle_sprite.h"
-#include "battle/battle_world.h"
-#include "battle/effect_sink.h"
-#include "battle/game_script.h"
-#include "battle/item_manager.h"
-#include "battle/player_move_script.h"
-#include "battle/stage_results.h"
+#include "battle/effects/battle_effects.h"
+#include "battle/hero/battle_hero.h"
+#include "battle/pickups/item_manager.h"
+#include "battle/results/stage_results.h"
+#include "battle/screen/battle_screen.h"
+#include "battle/world/battle_sprite.h"
+#include "battle/world/battle_world.h"
+#include "battle/world/effect_sink.h"
 #include "battle_fixture.h"
-#include "persistence/data_manager.h"
+#include "persistence/record_service.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/singleton.h"
 #include "platform/input/input_state.h"
 #include "platform/prefs/preference_store.h"
-#include "rules/data_base_script.h"
-#include "services/reward_video/full_ad_in_game_tkrv.h"
+#include "rules/game_rules/game_rules.h"
+#include "services/reward_video/reward_video_service.h"
 #include "services/social/social_manager.h"
 #include "support/fake_games.h"
 
@@ -33,8 +33,8 @@ using RecordingGames = test::FakeGames;
 // A small battle scene, headless: the record on a new game, the rules over the shipped
 // content, a hero with set values, the controller with its panels, the reward service and
 // the social manager. Set preferences and the record first, then Build().
-struct GameScriptFixture : ::testing::Test {
-    GameScriptFixture() {
+struct BattleScreenFixture : ::testing::Test {
+    BattleScreenFixture() {
         world.content = &ShippedContent();
         world.effects = &effects;
         auto& ctx = engine.GetSystem<PersistenceServices>().context;
@@ -44,23 +44,23 @@ struct GameScriptFixture : ::testing::Test {
         engine.SetSceneRequestObserver([this](std::string_view s) { scenes.emplace_back(s); });
         engine.random().Seed(77);
         GameObject& holder = engine.CreateObject("_DataManager");
-        data = &holder.AddComponent<DataManager>();
+        data = &holder.AddComponent<RecordService>();
         data->StartUp("0_Logo");
         GameObject& r = engine.CreateObject("_DataBaseScript");
-        rules = &r.AddComponent<DataBaseScript>(*data, ShippedContent().tables, engine.random());
+        rules = &r.AddComponent<GameRules>(*data, ShippedContent().tables, engine.random());
         rules->ApplySettings(ShippedContent().settings);
         GameObject& ads = engine.CreateObject("FullAD_InGame_TKRV");
-        service = &ads.AddComponent<FullAD_InGame_TKRV>();
+        service = &ads.AddComponent<RewardVideoService>();
         service->Data = data;
         GameObject& s = engine.CreateObject("SocialManager");
         social = &s.AddComponent<SocialManager>();
         social->A_Leaderboard = {"LB0", "LB1", "LB2", "LB3", "LB4", "LB5"};
         for (size_t i = 0; i < 14; ++i) social->A_Achieve[i] = "A" + std::to_string(100 + i);
     }
-    ~GameScriptFixture() override {
+    ~BattleScreenFixture() override {
         engine.Shutdown();
-        Singleton<DataManager>::Clear();
-        Singleton<FullAD_InGame_TKRV>::Clear();
+        Singleton<RecordService>::Clear();
+        Singleton<RewardVideoService>::Clear();
         Singleton<SocialManager>::Clear();
     }
 
@@ -78,7 +78,7 @@ struct GameScriptFixture : ::testing::Test {
             GameObject& hero_object = engine.CreateObject("Player");
             hero_object.SetTag("Player");
             hero_object.transform().SetPosition({0.5f, -0.4f, 0});
-            hero = &hero_object.AddComponent<PlayerMoveScript>();
+            hero = &hero_object.AddComponent<BattleHero>();
             hero->world = &world;
             hero->stats = hero_stats;
             GameObject& sprite = hero_object.CreateChild("PlayerSprite");
@@ -94,10 +94,10 @@ struct GameScriptFixture : ::testing::Test {
             }
 
             GameObject& o = engine.CreateObject("GameScript");
-            game = &o.AddComponent<GameScript>();
+            game = &o.AddComponent<BattleScreen>();
             game->world = &world;
             game->Rules = rules;
-            game->Player = ComponentRef<PlayerMoveScript>(hero_object.ref(), hero);
+            game->Player = ComponentRef<BattleHero>(hero_object.ref(), hero);
             game->Cam_Lobby = ComponentRef<Camera>(cam.ref(), camera);
             game->ANI_CAM_SHAKE = ComponentRef<BattleAnimator>(shake.ref(), shake_animator);
             game->General_Sound = [this](int n) { sounds.push_back(n); };
@@ -143,10 +143,10 @@ struct GameScriptFixture : ::testing::Test {
 
     // What the store holds, not the record in memory.
     GameData Stored() {
-        DataManagerContext ctx;
+        RecordServiceContext ctx;
         ctx.store = store.get();
         ctx.passphrase = "KOVRADUNET";
-        DataManager other(std::move(ctx));
+        RecordService other(std::move(ctx));
         other.Awake();
         other.LoadData();
         return other.gameData;
@@ -163,9 +163,9 @@ struct GameScriptFixture : ::testing::Test {
     NullEffectSink effects;
     BattleWorld world;
     RecordingGames games;
-    DataManager* data = nullptr;
-    DataBaseScript* rules = nullptr;
-    FullAD_InGame_TKRV* service = nullptr;
+    RecordService* data = nullptr;
+    GameRules* rules = nullptr;
+    RewardVideoService* service = nullptr;
     SocialManager* social = nullptr;
     HeroStats hero_stats = [] {
         HeroStats s;
@@ -177,9 +177,9 @@ struct GameScriptFixture : ::testing::Test {
 
     Camera* camera = nullptr;
     BattleAnimator* shake_animator = nullptr;
-    PlayerMoveScript* hero = nullptr;
+    BattleHero* hero = nullptr;
     ItemManager* items = nullptr;
-    GameScript* game = nullptr;
+    BattleScreen* game = nullptr;
     std::vector<std::string> scenes;
     std::vector<int> sounds;
 };

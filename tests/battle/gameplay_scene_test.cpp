@@ -1,4 +1,4 @@
-#include "battle/gameplay_scene.h"
+#include "battle/screen/gameplay_scene.h"
 
 #include <gtest/gtest.h>
 
@@ -8,16 +8,16 @@
 #include <tuple>
 #include <vector>
 
-#include "battle/battle_sprite_view.h"
-#include "battle/boss_banner.h"
-#include "battle/enemy_normal.h"
-#include "battle/game_play_world.h"
-#include "battle/game_script.h"
-#include "battle/player_move_script.h"
+#include "battle/enemies/enemy.h"
+#include "battle/hero/battle_hero.h"
+#include "battle/screen/battle_screen.h"
+#include "battle/screen/boss_banner.h"
+#include "battle/world/battle_sprite_view.h"
+#include "battle/world/game_play_world.h"
 #include "battle_fixture.h"
 #include "content/game_content.h"
 #include "game_script_fixture.h"
-#include "persistence/data_manager.h"
+#include "persistence/record_service.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/singleton.h"
@@ -27,8 +27,8 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/sprite_renderer.h"
 #include "platform/ui/ui_system.h"
-#include "rules/data_base_script.h"
-#include "services/reward_video/full_ad_in_game_tkrv.h"
+#include "rules/game_rules/game_rules.h"
+#include "services/reward_video/reward_video_service.h"
 #include "services/session/game_services.h"
 #include "services/social/social_manager.h"
 
@@ -59,12 +59,12 @@ struct GamePlaySceneTest : ::testing::Test {
         engine.SetSceneRequestObserver([this](std::string_view s) { scenes.emplace_back(s); });
         engine.random().Seed(5);
         GameObject& holder = engine.CreateObject("_DataManager");
-        data = &holder.AddComponent<DataManager>();
+        data = &holder.AddComponent<RecordService>();
         data->StartUp("0_Logo");
         GameObject& r = engine.CreateObject("_DataBaseScript");
-        rules = &r.AddComponent<DataBaseScript>(*data, SceneContent().tables, engine.random());
+        rules = &r.AddComponent<GameRules>(*data, SceneContent().tables, engine.random());
         rules->ApplySettings(SceneContent().settings);
-        engine.CreateObject("FullAD_InGame_TKRV").AddComponent<FullAD_InGame_TKRV>().Data = data;
+        engine.CreateObject("FullAD_InGame_TKRV").AddComponent<RewardVideoService>().Data = data;
         engine.CreateObject("SocialManager").AddComponent<SocialManager>();
         store->SetInt("Mode", 0);
         store->SetInt("Stage", 1);
@@ -74,15 +74,15 @@ struct GamePlaySceneTest : ::testing::Test {
     }
     ~GamePlaySceneTest() override {
         engine.Shutdown();
-        Singleton<DataManager>::Clear();
-        Singleton<FullAD_InGame_TKRV>::Clear();
+        Singleton<RecordService>::Clear();
+        Singleton<RewardVideoService>::Clear();
         Singleton<SocialManager>::Clear();
     }
 
     void Build() {
         engine.Build([&] { BuildGamePlayScene(engine); });
         engine.Step(0.0);
-        game = GameScript::instance;
+        game = BattleScreen::instance;
         ASSERT_NE(game, nullptr);
     }
     void Frames(int n) {
@@ -113,7 +113,7 @@ struct GamePlaySceneTest : ::testing::Test {
     // Plays until the stage ends (or a game-time limit passes).
     void PlayToEnd(double seconds = 300.0) {
         const double until = engine.time() + seconds;
-        while (engine.time() < until && game->Game_State() != 9 && game->Game_State() != 10) {
+        while (engine.time() < until && game->GameState() != 9 && game->GameState() != 10) {
             Frames(1);
         }
         Frames(2);
@@ -122,9 +122,9 @@ struct GamePlaySceneTest : ::testing::Test {
     std::unique_ptr<PreferenceStore> store = PreferenceStore::OpenInMemory();
     Engine engine;
     RecordingGames games;
-    DataManager* data = nullptr;
-    DataBaseScript* rules = nullptr;
-    GameScript* game = nullptr;
+    RecordService* data = nullptr;
+    GameRules* rules = nullptr;
+    BattleScreen* game = nullptr;
     std::vector<std::string> scenes;
 };
 
@@ -185,8 +185,8 @@ TEST_F(GamePlaySceneTest, OpensOnThePlayingPanelWithTheStageShown) {
     EXPECT_FALSE(Shown("UI_PAUSE"));
     EXPECT_FALSE(Shown("UI_OVER"));
     EXPECT_FALSE(Shown("UI_CLEAR"));
-    EXPECT_EQ(Text("UI_NORMAL/Label_DungeonNum"), rules->Get_String_Dungeon_Name(0, 1, true));
-    PlayerMoveScript* hero = PlayerMoveScript::instance;
+    EXPECT_EQ(Text("UI_NORMAL/Label_DungeonNum"), rules->StageDisplayName(0, 1, true));
+    BattleHero* hero = BattleHero::instance;
     ASSERT_NE(hero, nullptr);
     EXPECT_EQ(Text("UI_NORMAL/Label_Hp"),
               std::to_string(hero->HP) + " / " + std::to_string(hero->Max_HP));
@@ -216,7 +216,7 @@ TEST_F(GamePlaySceneTest, PauseAndResumeThroughTheButtons) {
     Build();
     Frames(5);
     ASSERT_TRUE(Click("UI_NORMAL/topause"));
-    EXPECT_EQ(game->Game_State(), 1);
+    EXPECT_EQ(game->GameState(), 1);
     EXPECT_TRUE(Shown("UI_PAUSE"));
     EXPECT_FALSE(Shown("UI_NORMAL"));
     EXPECT_EQ(engine.timeScale(), 0.0f);
@@ -236,7 +236,7 @@ TEST_F(GamePlaySceneTest, PauseAndResumeThroughTheButtons) {
         EXPECT_EQ(Text("UI_PAUSE/Label_Potion_Float"), shown);
     }
     ASSERT_TRUE(Click("UI_PAUSE/toresume"));
-    EXPECT_EQ(game->Game_State(), 0);
+    EXPECT_EQ(game->GameState(), 0);
     EXPECT_TRUE(Shown("UI_NORMAL"));
     EXPECT_GT(engine.timeScale(), 0.0f);
 }
@@ -256,7 +256,7 @@ TEST_F(GamePlaySceneTest, SpeedButtonStepsThePlaySpeedAndAutoButtonStopsTheWalk)
         EXPECT_FLOAT_EQ(engine.timeScale(), s.scale);
         EXPECT_EQ(Text("UI_NORMAL/to2x/Label"), s.caption);
     }
-    PlayerMoveScript* hero = PlayerMoveScript::instance;
+    BattleHero* hero = BattleHero::instance;
     ASSERT_TRUE(Click("UI_NORMAL/toauto"));
     EXPECT_EQ(store->GetInt("autoplay"), 1);
     EXPECT_FALSE(hero->AutoMove);
@@ -272,7 +272,7 @@ TEST_F(GamePlaySceneTest, SpeedButtonStepsThePlaySpeedAndAutoButtonStopsTheWalk)
 TEST_F(GamePlaySceneTest, TheStickWalksTheHeroBothWaysAndLetsAutomaticWalkingResume) {
     Build();
     Frames(2);
-    PlayerMoveScript* hero = PlayerMoveScript::instance;
+    BattleHero* hero = BattleHero::instance;
     auto& input = engine.GetSystem<InputState>();
     const float x0 = hero->transform().position().x;
     input.SetAxis(-1.0f);
@@ -290,7 +290,7 @@ TEST_F(GamePlaySceneTest, TheStickWalksTheHeroBothWaysAndLetsAutomaticWalkingRes
 TEST_F(GamePlaySceneTest, TheHealthBarAndItsTrailFollowTheHero) {
     Build();
     Frames(2);
-    PlayerMoveScript* hero = PlayerMoveScript::instance;
+    BattleHero* hero = BattleHero::instance;
     hero->HP = hero->Max_HP / 2;
     Frames(1);
     const auto* bar = One("UI_NORMAL/Bar_Hp")->GetComponent<ProgressBar>();
@@ -305,7 +305,7 @@ TEST_F(GamePlaySceneTest, TheHealthBarAndItsTrailFollowTheHero) {
 TEST_F(GamePlaySceneTest, HitsPopNumbersThatRiseAndGo) {
     Build();
     Frames(2);
-    PlayerMoveScript* hero = PlayerMoveScript::instance;
+    BattleHero* hero = BattleHero::instance;
     hero->Hit(5);
     GameObject* number = engine.Find("Text_Damage");
     ASSERT_NE(number, nullptr);
@@ -323,7 +323,7 @@ TEST_F(GamePlaySceneTest, HitsPopNumbersThatRiseAndGo) {
 TEST_F(GamePlaySceneTest, FirstStagePlaysToTheClearPanelAndTheLobbyButtonLeaves) {
     Build();
     PlayToEnd();
-    ASSERT_EQ(game->Game_State(), 10) << "a new hero clears normal stage 1 by himself";
+    ASSERT_EQ(game->GameState(), 10) << "a new hero clears normal stage 1 by himself";
     EXPECT_TRUE(Shown("UI_CLEAR"));
     EXPECT_FALSE(Shown("UI_NORMAL"));
     EXPECT_TRUE(Shown("UI_CLEAR/UI_MODE_CLEAR_BTN_0"));
@@ -343,10 +343,10 @@ TEST_F(GamePlaySceneTest, FirstStagePlaysToTheClearPanelAndTheLobbyButtonLeaves)
 TEST_F(GamePlaySceneTest, ALostStageShowsTheOverPanelWithItsButtons) {
     Build();
     Frames(2);
-    game->Add_GETGOLD(40);
-    PlayerMoveScript::instance->Hit(1 << 20);
+    game->AddGold(40);
+    BattleHero::instance->Hit(1 << 20);
     PlayToEnd(10.0);
-    ASSERT_EQ(game->Game_State(), 9);
+    ASSERT_EQ(game->GameState(), 9);
     EXPECT_TRUE(Shown("UI_OVER"));
     EXPECT_FALSE(Shown("UI_CLEAR"));
     // What the run found still shows; what it did not find does not.
@@ -358,10 +358,10 @@ TEST_F(GamePlaySceneTest, ALostStageShowsTheOverPanelWithItsButtons) {
 }
 
 TEST_F(GamePlaySceneTest, TheLastStageOfAModeOffersNoNextStage) {
-    store->SetInt("Stage", rules->Max_Stage_by_Mode(0));
+    store->SetInt("Stage", rules->StageCountOfMode(0));
     Build();
     Frames(1);
-    game->Set_Game_State(10);
+    game->SetGameState(10);
     Frames(2);
     EXPECT_FALSE(Shown("UI_CLEAR/UI_MODE_CLEAR_BTN_0/tonext"));
 }
@@ -377,7 +377,7 @@ TEST_F(GamePlaySceneTest, ATapOnTheFieldReachesTheController) {
     ui.PointerDown({360.0f, 400.0f});
     ui.PointerUp({360.0f, 400.0f});
     Frames(1);
-    EXPECT_EQ(game->Game_State(), 0);
+    EXPECT_EQ(game->GameState(), 0);
 }
 
 }  // namespace
@@ -405,15 +405,15 @@ TEST_F(GamePlaySceneTest, TheBossPanelComesWithTheBossFollowsItsHealthAndGoesWit
     Build();
     Frames(2);
     EXPECT_FALSE(Shown("UI_NORMAL/UI_BOSS"));
-    Enemy_Normal* boss = nullptr;
-    for (Enemy_Normal* m : AllOf<Enemy_Normal>(engine)) {
+    Enemy* boss = nullptr;
+    for (Enemy* m : AllOf<Enemy>(engine)) {
         if (m->BOSS_THIS) boss = m;
     }
     ASSERT_NE(boss, nullptr) << "stage 10 has a boss";
     Frames(30);
     EXPECT_FALSE(Shown("UI_NORMAL/UI_BOSS")) << "not before the boss comes on";
 
-    const Vec3 hero = PlayerMoveScript::instance->transform().position();
+    const Vec3 hero = BattleHero::instance->transform().position();
     boss->transform().SetPosition({hero.x + 0.6f, boss->transform().position().y, 0.0f});
     Frames(2);
     ASSERT_TRUE(Shown("UI_NORMAL/UI_BOSS"));

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "battle/gold_mag.h"
-#include "battle/item_pot.h"
+#include "battle/pickups/breakable_pot.h"
+#include "battle/pickups/coin_pickup.h"
 #include "battle_fixture.h"
 
 namespace dawnforge::battle_test {
@@ -9,9 +9,9 @@ namespace {
 
 struct PickupTest : BattleFixture {
     PickupTest() { Floor(-1.5f, 4.0f); }
-    Gold_mag& Coin(int index, Vec3 at) {
+    CoinPickup& Coin(int index, Vec3 at) {
         return *engine.Instantiate(items->ItemOb[static_cast<size_t>(index)], at)
-                    .GetComponent<Gold_mag>();
+                    .GetComponent<CoinPickup>();
     }
     GameObject& ShippedPot(const std::string& name, Vec3 at) {
         return engine.Instantiate(templates.Pot(name), at);
@@ -31,11 +31,11 @@ struct PickupTest : BattleFixture {
 
 TEST_F(PickupTest, CoinsFallThenFlyToTheBoxAndCount) {
     Box({0.5f, 0.8f, 0.0f});
-    Gold_mag& gold = Coin(0, {0.0f, 0.0f, 0.0f});
-    gold.Setgold(7);
+    CoinPickup& gold = Coin(0, {0.0f, 0.0f, 0.0f});
+    gold.SetCoinValue(7);
     EXPECT_EQ(gold.GoldNum, 14);
     Coin(2, {0.2f, 0.0f, 0.0f});
-    Gold_mag& purple = Coin(3, {0.4f, 0.0f, 0.0f});
+    CoinPickup& purple = Coin(3, {0.4f, 0.0f, 0.0f});
     const int purple_value = purple.GoldNum;
     ObjectRef ref = gold.object().ref();
     Seconds(2.9);
@@ -52,7 +52,7 @@ TEST_F(PickupTest, CoinsFallThenFlyToTheBoxAndCount) {
 
 TEST_F(PickupTest, TappedCoinFliesAtOnceButTurnsTriggerOnlyAtThreeSeconds) {
     engine.Build([&] { engine.CreateObject("GoldFormPos").transform().SetPosition({2, 0.8f, 0}); });
-    Gold_mag& gold = Coin(0, {0.0f, 0.0f, 0.0f});
+    CoinPickup& gold = Coin(0, {0.0f, 0.0f, 0.0f});
     Frames(2);
     gold.object().SendMessage("MagActive");
     EXPECT_TRUE(gold.magnet);
@@ -71,11 +71,11 @@ TEST_F(PickupTest, HeroSensorAttractsCoinsAndGems) {
         auto& c = sensor->AddComponent<CircleCollider2D>();
         c.SetRadius(0.3f);
         c.SetTrigger(true);
-        sensor->AddComponent<Player_Item>();
+        sensor->AddComponent<HeroPickupSensor>();
     });
     sensor->transform().SetPosition({5.0f, 0.0f, 0.0f});
-    Gold_mag& gold = Coin(0, {0.0f, -0.4f, 0.0f});
-    Gold_mag& gem = Coin(2, {0.1f, -0.4f, 0.0f});
+    CoinPickup& gold = Coin(0, {0.0f, -0.4f, 0.0f});
+    CoinPickup& gem = Coin(2, {0.1f, -0.4f, 0.0f});
     Frames(5);
     EXPECT_FALSE(gold.magnet);
     sensor->transform().SetPosition({0.0f, -0.4f, 0.0f});
@@ -107,8 +107,8 @@ TEST_F(PickupTest, PotsBreakIntoTheirDamagedPotThenForGood) {
     ASSERT_FALSE(full.DestoryThis);
     ASSERT_TRUE(cracked.DestoryThis);
     GameObject& pot = ShippedPot("clay_pot", {1.0f, -0.44f, 0.0f});
-    pot.GetComponent<Item_Pot>()->GemPersent = 0;
-    pot.GetComponent<Item_Pot>()->ScrollPersent = 0;
+    pot.GetComponent<BreakablePot>()->GemPersent = 0;
+    pot.GetComponent<BreakablePot>()->ScrollPersent = 0;
     pot.SendMessage("Break_Pot");
     pot.SendMessage("Break_Pot");  // a second tap in the same frame
     Frames(1);
@@ -116,7 +116,7 @@ TEST_F(PickupTest, PotsBreakIntoTheirDamagedPotThenForGood) {
     EXPECT_EQ(effects.Count("fx_etc"), 1);
     ASSERT_EQ(Count("Pot"), 1);
     GameObject* next = engine.Find("Pot");
-    EXPECT_EQ(next->GetComponent<Item_Pot>()->GetGold, cracked.GetGold);
+    EXPECT_EQ(next->GetComponent<BreakablePot>()->GetGold, cracked.GetGold);
     next->SendMessage("Break_Pot");
     Frames(1);
     EXPECT_EQ(Count("Pot"), 0);
@@ -125,7 +125,7 @@ TEST_F(PickupTest, PotsBreakIntoTheirDamagedPotThenForGood) {
 
 TEST_F(PickupTest, PotAlwaysDropsGemAndScrollAtHundredPercent) {
     GameObject& pot = ShippedPot("clay_pot", {1.0f, -0.44f, 0.0f});
-    auto* p = pot.GetComponent<Item_Pot>();
+    auto* p = pot.GetComponent<BreakablePot>();
     p->GemPersent = 100;
     p->ScrollPersent = 100;
     p->Grade = 3;
@@ -133,7 +133,7 @@ TEST_F(PickupTest, PotAlwaysDropsGemAndScrollAtHundredPercent) {
     pot.SendMessage("Break_Pot");
     EXPECT_EQ(Count("Gem"), 1);
     ASSERT_EQ(Count("Scroll"), 1);
-    EXPECT_EQ(engine.Find("Scroll")->GetComponent<Item_Scroll>()->Scroll_Rare, 3);
+    EXPECT_EQ(engine.Find("Scroll")->GetComponent<ScrollPickup>()->Scroll_Rare, 3);
 }
 
 TEST_F(PickupTest, PetBreaksPotsTheHeroDoesNot) {
@@ -146,7 +146,7 @@ TEST_F(PickupTest, PetBreaksPotsTheHeroDoesNot) {
         auto& c = pet->AddComponent<CircleCollider2D>();
         c.SetRadius(0.1f);
         c.SetTrigger(true);
-        pet->AddComponent<Pet_PotBreaker>();
+        pet->AddComponent<PetPotBreaker>();
     });
     Hero({1.0f, -0.4f, 0.0f});
     Frames(3);
@@ -159,11 +159,11 @@ TEST_F(PickupTest, PetBreaksPotsTheHeroDoesNot) {
 }
 
 TEST_F(PickupTest, OnlyTheEquippedPetIsShown) {
-    Set_Petob* set = nullptr;
+    EquippedPetFigure* set = nullptr;
     std::vector<GameObject*> pets;
     engine.Build([&] {
         GameObject& holder = engine.CreateObject("Pets");
-        set = &holder.AddComponent<Set_Petob>();
+        set = &holder.AddComponent<EquippedPetFigure>();
         for (int i = 0; i < 4; ++i) {
             pets.push_back(&holder.CreateChild("pet"));
             set->ob_pet.push_back(pets.back()->ref());

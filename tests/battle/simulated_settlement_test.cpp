@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "battle/battle_simulation.h"
+#include "battle/simulation/battle_simulation.h"
 #include "game_script_fixture.h"
 #include "persistence/game_data.h"
 
@@ -28,7 +28,7 @@ constexpr SettlementCase kCases[] = {
     {"adventure clear", 2, 4, 0, 10, 50, 1, 0, {0, 0, 0, 1, 0}, 6, 1, false, 0, 0},
 };
 
-struct SettlementFixture : GameScriptFixture {};
+struct SettlementFixture : BattleScreenFixture {};
 
 TEST(SimulatedSettlement, WritesWhatTheBattleWrites) {
     for (const SettlementCase& c : kCases) {
@@ -50,15 +50,15 @@ TEST(SimulatedSettlement, WritesWhatTheBattleWrites) {
 
         // The same starting record in a store of its own.
         auto other_store = PreferenceStore::OpenInMemory();
-        DataManagerContext ctx;
+        RecordServiceContext ctx;
         ctx.store = other_store.get();
         ctx.passphrase = "KOVRADUNET";
-        DataManager other(std::move(ctx));
+        RecordService other(std::move(ctx));
         other.Awake();
         other.gameData = f.Stored();
         ASSERT_TRUE(other.SaveData());
 
-        GameScript& g = *f.game;
+        BattleScreen& g = *f.game;
         g.GETGOLD = c.gold;
         g.GETGEM = c.gems;
         g.GETPUPPLE = c.purple;
@@ -67,19 +67,19 @@ TEST(SimulatedSettlement, WritesWhatTheBattleWrites) {
         g.KILL_ENEMY_BOSS = c.bosses;
         g.Bool_Drop_Charm = c.charm;
         g.GET_Charm_Index = 7;
-        g.Set_Game_State(c.state);
+        g.SetGameState(c.state);
         f.Frames(1);
         // The battle's exits write the potions back; the simulation does it at once.
         GameData battle = f.Stored();
         battle.player_potion = g.HeroPotion();
 
         SettleSimulatedRun(other, g.RunLoot(), c.state == 10, g.HeroPotion(),
-                           f.rules->MAX_HAVE_GOLD);
+                           f.rules->max_held_gold);
         ASSERT_TRUE(other.SaveData());
-        DataManagerContext read_ctx;
+        RecordServiceContext read_ctx;
         read_ctx.store = other_store.get();
         read_ctx.passphrase = "KOVRADUNET";
-        DataManager reader(std::move(read_ctx));
+        RecordService reader(std::move(read_ctx));
         reader.Awake();
         reader.LoadData();
         EXPECT_GT(battle.gold, 1000);

@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <string>
 
-#include "battle/battle_simulation.h"
+#include "battle/simulation/battle_simulation.h"
 #include "battle_fixture.h"
 #include "persistence/game_data.h"
-#include "rules/data_base_script.h"
+#include "rules/game_rules/game_rules.h"
 
 namespace dawnforge::battle_test {
 namespace {
@@ -58,7 +58,7 @@ TEST_P(SimulationFigures, StayAsRecorded) {
     const StageFigures& want = GetParam();
     GameData record = HeroRecord(std::string(want.hero) == "strong");
     Random random(1);
-    DataBaseScript rules(record, ShippedContent().tables, random);
+    GameRules rules(record, ShippedContent().tables, random);
     rules.ApplySettings(ShippedContent().settings);
     SimulationSetup setup;
     setup.settings.Stage = want.stage;

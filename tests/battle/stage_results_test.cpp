@@ -1,4 +1,4 @@
-#include "battle/stage_results.h"
+#include "battle/results/stage_results.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@ namespace {
 
 // A battle on a known record: 1000 gold, 10 gems, 5 boss coins, 1 scroll of each kind,
 // best normal stage 9.
-struct StageResultsTest : GameScriptFixture {
+struct StageResultsTest : BattleScreenFixture {
     void Start(int mode, int stage, int difficult = 0) {
         store->SetInt("Mode", mode);
         store->SetInt("Stage", stage);
@@ -34,7 +34,7 @@ struct StageResultsTest : GameScriptFixture {
         game->GET_SCROLL = scrolls;
     }
     void End(int state) {
-        game->Set_Game_State(state);
+        game->SetGameState(state);
         Frames(1);
     }
 };
@@ -56,7 +56,7 @@ TEST_F(StageResultsTest, GoldBonusAndEventWorkedCases) {
         f.Start(0, 3);
         f.Loot(c.getgold, 0, 0);
         f.End(10);
-        GameScript& g = *f.game;
+        BattleScreen& g = *f.game;
         EXPECT_EQ(g.Label_GetGold_Plus.text, c.plus_label);
         EXPECT_EQ(f.Shown(g.Ob_Event), c.event == 1);
         if (c.event == 1) {
@@ -100,15 +100,15 @@ TEST_F(StageResultsTest, ClearGrantsEverythingInOrderAndSavesIt) {
     EXPECT_EQ(after.TOTAL_VIEW_ADS, before.TOTAL_VIEW_ADS + 1);  // the triple reward's view
     EXPECT_EQ(after.Ticket_BossRaid, 1);
 
-    GameScript& g = *game;
-    EXPECT_EQ(g.Label_Time_Clear.text, rules->SecondToTime(75));
+    BattleScreen& g = *game;
+    EXPECT_EQ(g.Label_Time_Clear.text, rules->FormatMinutesSeconds(75));
     EXPECT_EQ(g.Label_GetGem.text, "2 \u00d7 3 = 6");
     EXPECT_EQ(g.Label_GetPupple.text, "3 \u00d7 3 = 9");
     EXPECT_EQ(g.Label_GetScroll[0].text, "+6");  // +2, tripled
     EXPECT_EQ(g.Label_GetScroll[1].text, "+0");
     EXPECT_FALSE(Shown(g.Btn_reward3x));
     EXPECT_TRUE(Shown(g.Btn_reward3x_end));
-    EXPECT_EQ(g.Label_Potion_Result.text, "3 / " + std::to_string(rules->Get_Max_Potion()));
+    EXPECT_EQ(g.Label_Potion_Result.text, "3 / " + std::to_string(rules->MaxPotions()));
     for (const HudSlot& star : g.Sprite_Star) EXPECT_EQ(star.sprite, "star_full");
     EXPECT_EQ(sounds, std::vector<int>{1});
 
@@ -127,7 +127,7 @@ TEST_F(StageResultsTest, DefeatKeepsGoldAndGemsOnly) {
     const GameData before = Stored();
     hero->Hit(100000);
     Seconds(3.2);
-    ASSERT_EQ(game->Game_State(), 9);
+    ASSERT_EQ(game->GameState(), 9);
     const GameData after = Stored();
     EXPECT_EQ(after.gold, 1100);
     EXPECT_EQ(after.gem, 12);
@@ -156,10 +156,10 @@ TEST_F(StageResultsTest, EachTrackKeepsItsBestStage) {
         SCOPED_TRACE(c.mode * 100 + c.difficult * 10 + c.stage);
         Fresh<StageResultsTest> f;
         f.Start(c.mode, c.stage, c.difficult);
-        f.EditRecord([&](GameData& r) { *Clear_Record_Of(r, c.mode, c.difficult) = c.stored; });
+        f.EditRecord([&](GameData& r) { *ClearRecordOf(r, c.mode, c.difficult) = c.stored; });
         f.End(10);
         GameData after = f.Stored();
-        EXPECT_EQ(*Clear_Record_Of(after, c.mode, c.difficult), c.expect);
+        EXPECT_EQ(*ClearRecordOf(after, c.mode, c.difficult), c.expect);
         EXPECT_EQ(after.Bool_Advanturer[static_cast<size_t>(c.stage)], c.mode == 2);
     }
 }
@@ -177,24 +177,24 @@ TEST_F(StageResultsTest, GoldAtTheCapStillTakesBonusAndEvent) {
     hero_stats.GET_GOLD = 100;
     store->SetInt("EVENT1", 1);
     Start(0, 3);
-    EditRecord([&](GameData& r) { r.gold = rules->MAX_HAVE_GOLD; });
+    EditRecord([&](GameData& r) { r.gold = rules->max_held_gold; });
     Loot(400, 0, 0);
     End(10);
     // No run gold, no tripled gold: only the bonus (400) and the event gold (200).
-    EXPECT_EQ(Stored().gold, rules->MAX_HAVE_GOLD + 600);
+    EXPECT_EQ(Stored().gold, rules->max_held_gold + 600);
 }
 
 TEST_F(StageResultsTest, RewardIconsAreLaidOutLeftToRight) {
     Start(0, 3);
-    const int charm = rules->Get_Map_Charm_Index(0, 3, 0);
+    const int charm = rules->StageCharm(0, 3, 0);
     game->Bool_Drop_Charm = true;
     game->GET_Charm_Index = charm;
     Loot(5, 0, 1, {0, 3, 0, 1, 0});
     game->SetUI_Reward_Array();
     EXPECT_TRUE(Shown(game->OB_REWARD_CHARM));
     EXPECT_EQ(game->Label_Charm_no.text, "no." + std::to_string(charm));
-    EXPECT_EQ(game->Sprite_Icon_Charm.sprite, rules->Get_Sprite_Name_Equipment(13, charm));
-    EXPECT_EQ(game->Sprite_Frame_Charm.color, rules->Get_Color_Equipments(13, charm));
+    EXPECT_EQ(game->Sprite_Icon_Charm.sprite, rules->EquipmentSprite(13, charm));
+    EXPECT_EQ(game->Sprite_Frame_Charm.color, rules->EquipmentLabelColor(13, charm));
     EXPECT_FALSE(Shown(game->OB_REWARD_ITEM[0]));
     EXPECT_TRUE(Shown(game->OB_REWARD_ITEM[1]));
     EXPECT_FALSE(Shown(game->OB_REWARD_ITEM[2]));
@@ -244,7 +244,7 @@ TEST_F(StageResultsTest, StageAchievementsAtAnyDifficulty) {
         Fresh<StageResultsTest> f;
         f.Start(0, c.stage, c.difficult);
         f.games.scores.clear();
-        f.game->AchievemetSet();
+        f.game->ReportAchievements();
         ASSERT_EQ(f.games.scores.size(), 1u);
         EXPECT_EQ(f.games.scores[0].first, c.board);
         EXPECT_EQ(f.games.unlocked.size(), c.achievement ? 1u : 0u);
@@ -261,15 +261,15 @@ TEST(TrackingCounters, EachOperationMovesItsCounters) {
         std::vector<std::pair<int, int>> fast, daily;  // index, amount
         int views;
     } cases[] = {
-        {"kill", [](GameData& r) { tracking::Kill_Enemy(r, 4); }, {{1, 4}}, {{1, 4}}, 0},
-        {"boss", [](GameData& r) { tracking::Kill_Enemy_Boss(r, 2); }, {{2, 2}}, {{2, 2}}, 0},
-        {"clear0", [](GameData& r) { tracking::Clear_Mode(r, 0); }, {}, {{3, 1}}, 0},
-        {"clear1", [](GameData& r) { tracking::Clear_Mode(r, 1); }, {}, {{4, 1}}, 0},
-        {"clear2", [](GameData& r) { tracking::Clear_Mode(r, 2); }, {}, {}, 0},
-        {"skin", [](GameData& r) { tracking::Draw_Skin(r); }, {{3, 1}}, {}, 0},
-        {"draw", [](GameData& r) { tracking::Draw_Equipment(r, 11); }, {{3, 11}}, {}, 0},
+        {"kill", [](GameData& r) { tracking::CountKills(r, 4); }, {{1, 4}}, {{1, 4}}, 0},
+        {"boss", [](GameData& r) { tracking::CountBossKills(r, 2); }, {{2, 2}}, {{2, 2}}, 0},
+        {"clear0", [](GameData& r) { tracking::CountModeClear(r, 0); }, {}, {{3, 1}}, 0},
+        {"clear1", [](GameData& r) { tracking::CountModeClear(r, 1); }, {}, {{4, 1}}, 0},
+        {"clear2", [](GameData& r) { tracking::CountModeClear(r, 2); }, {}, {}, 0},
+        {"skin", [](GameData& r) { tracking::CountSkinDraw(r); }, {{3, 1}}, {}, 0},
+        {"draw", [](GameData& r) { tracking::CountEquipmentDraws(r, 11); }, {{3, 11}}, {}, 0},
         {"upgrade", [](GameData& r) { tracking::Upgrade(r); }, {}, {{5, 1}}, 0},
-        {"ads", [](GameData& r) { Count_Ad_View(r); }, {{4, 1}}, {{6, 1}}, 1},
+        {"ads", [](GameData& r) { CountRewardVideoView(r); }, {{4, 1}}, {{6, 1}}, 1},
     };
     for (const auto& c : cases) {
         GameData r;
@@ -285,8 +285,8 @@ TEST(TrackingCounters, EachOperationMovesItsCounters) {
     GameData small;
     small.Quest_Daily_Value.resize(2);
     small.Fast_Quest_Now_Value.clear();
-    tracking::Clear_Mode(small, 0);
-    tracking::Kill_Enemy(small, 3);
+    tracking::CountModeClear(small, 0);
+    tracking::CountKills(small, 3);
     EXPECT_EQ(small.Quest_Daily_Value, (std::vector<int32_t>{0, 3}));
 }
 
@@ -317,7 +317,7 @@ TEST(TrackingCounters, LevelQuestCountersFollowTheRun) {
         loot.Mode = c.mode;
         loot.Difficlut = c.difficult;
         GameData r;
-        tracking::Level_Quests(r, loot, c.cleared);
+        tracking::CountLevelQuests(r, loot, c.cleared);
         std::vector<int32_t> expect(r.stageClear.size());
         expect[3] = 500;  // gold found
         expect[4] = 1;    // bosses
@@ -330,11 +330,11 @@ TEST(TrackingCounters, LevelQuestCountersFollowTheRun) {
     // Counters stop at the top of their range, and a short old record is not overrun.
     GameData full;
     full.stageClear[3] = std::numeric_limits<int32_t>::max() - 10;
-    tracking::Level_Quests(full, run, true);
+    tracking::CountLevelQuests(full, run, true);
     EXPECT_EQ(full.stageClear[3], std::numeric_limits<int32_t>::max());
     GameData small;
     small.stageClear.resize(4);
-    tracking::Level_Quests(small, run, true);
+    tracking::CountLevelQuests(small, run, true);
     EXPECT_EQ(small.stageClear, (std::vector<int32_t>{1, 0, 0, 500}));
 }
 
@@ -343,10 +343,10 @@ TEST(RewardLog, NewestFirstTenKeptInThePreferences) {
     store->SetString("RM_01", "old one");
     store->SetString("RM_10", "oldest");
     Engine engine;
-    RewardManager& log = engine.CreateObject("RewardManager").AddComponent<RewardManager>();
+    RewardLog& log = engine.CreateObject("RewardManager").AddComponent<RewardLog>();
     log.Prefs = store.get();
     log.now_text = [] { return std::string("2024-05-01 13:05:09"); };
-    log.LoadDataIn_PP();
+    log.LoadFromPreferences();
     EXPECT_EQ(log.DebugText[0], "old one");
     log.GetData("gems 5");
     EXPECT_EQ(log.DebugText[0], "(2024-05-01 13:05:09) gems 5");
@@ -361,15 +361,15 @@ TEST(RewardLog, NewestFirstTenKeptInThePreferences) {
     EXPECT_FLOAT_EQ(lines[3].y, 160.0f);
     EXPECT_FLOAT_EQ(lines[3].x, 50.0f);
 
-    RewardScene* scene = nullptr;
+    RewardLogScreen* scene = nullptr;
     engine.Build([&] {
-        scene = &engine.CreateObject("RewardScene").AddComponent<RewardScene>();
+        scene = &engine.CreateObject("RewardScene").AddComponent<RewardLogScreen>();
         scene->Manager = &log;
     });
     engine.Step(1.0 / 60);
     EXPECT_EQ(scene->Labels[1].text, "old one");
     EXPECT_EQ(scene->Labels[5].text, "");
-    scene->Toback();
+    scene->GoBack();
     EXPECT_FALSE(log.ShowText);
 }
 

@@ -7,7 +7,7 @@
 
 #include "boot/boot_scenes.h"
 #include "content/game_content.h"
-#include "persistence/data_manager.h"
+#include "persistence/record_service.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/singleton.h"
 #include "platform/prefs/preference_store.h"
@@ -55,7 +55,7 @@ struct BootWorld {
     }
     ~BootWorld() {
         engine->Shutdown();
-        Singleton<DataManager>::Clear();
+        Singleton<RecordService>::Clear();
     }
 
     // The game's way in: the start-up scene is put in place by an empty frame at time 0.

@@ -4,16 +4,16 @@
 #include <fstream>
 #include <regex>
 
-#include "boot/debug_manager.h"
-#include "boot/loading.h"
-#include "boot/main_init_data.h"
-#include "boot/next_scene_alpha.h"
-#include "boot/next_scene_alpha_main.h"
+#include "boot/loading/loading_screen.h"
+#include "boot/logo/local_player_id.h"
+#include "boot/persistent_managers/cloud_debug_overlay.h"
+#include "boot/scene_fade/scene_transition_fade.h"
+#include "boot/scene_fade/startup_fade.h"
 #include "boot_fixture.h"
-#include "services/clock/data_stream_tkrv.h"
-#include "services/reward_video/full_ad_in_game_tkrv.h"
-#include "services/session/frame_manager.h"
-#include "services/session/state_manager.h"
+#include "services/clock/offer_clock.h"
+#include "services/reward_video/reward_video_service.h"
+#include "services/session/player_frame_rate.h"
+#include "services/session/session_state.h"
 #include "support/temp_dir.h"
 
 namespace dawnforge {
@@ -50,19 +50,19 @@ TEST(BootFlow, ManagersComeUpInOrderAndSurviveSceneLoads) {
     BootWorld w;
     w.Boot();
     ASSERT_TRUE(w.failures.empty()) << w.failures.front();
-    State_Manager* state = State_Manager::instance;
+    SessionState* state = SessionState::instance;
     ASSERT_NE(state, nullptr);
-    EXPECT_TRUE(state->UI_ACTIVE);
-    EXPECT_EQ(state->State_Scene_This, STATE_SCENE::LOADING);
-    EXPECT_TRUE(state->ON_DataManager);
-    EXPECT_TRUE(state->ON_DataTableManager);
-    EXPECT_TRUE(state->ON_DataBaseManager);
-    EXPECT_TRUE(state->ON_DataStreamManager);
-    EXPECT_FALSE(w.content->tables.refWeapon.empty());
-    DataManager* data = Singleton<DataManager>::Instance(*w.engine);
+    EXPECT_TRUE(state->input_open);
+    EXPECT_EQ(state->scene_kind, SceneKind::kLoadingScene);
+    EXPECT_TRUE(state->record_ready);
+    EXPECT_TRUE(state->tables_ready);
+    EXPECT_TRUE(state->rules_ready);
+    EXPECT_TRUE(state->clock_ready);
+    EXPECT_FALSE(w.content->tables.weapon_rows.empty());
+    RecordService* data = Singleton<RecordService>::Instance(*w.engine);
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(data->gameData.player_potion, 10);  // a new game in the start-up scene
-    DataStream_TKRV* clock = DataStream_TKRV::instance;
+    OfferClock* clock = OfferClock::instance;
     ASSERT_NE(clock, nullptr);
     EXPECT_EQ(clock->Max_Ticket_BR, 3);
     EXPECT_EQ(clock->Max_Time_BR, 600.0f);
@@ -71,14 +71,14 @@ TEST(BootFlow, ManagersComeUpInOrderAndSurviveSceneLoads) {
     w.engine->LoadScene("8_Loading_togame");
     w.engine->Step(kFrame);
     EXPECT_EQ(w.engine->sceneName(), "8_Loading_togame");
-    EXPECT_EQ(State_Manager::instance, state);
-    EXPECT_EQ(DataStream_TKRV::instance, clock);
-    EXPECT_NE(FullAD_InGame_TKRV::instance, nullptr);
-    EXPECT_EQ(Singleton<DataManager>::Instance(*w.engine), data);
+    EXPECT_EQ(SessionState::instance, state);
+    EXPECT_EQ(OfferClock::instance, clock);
+    EXPECT_NE(RewardVideoService::instance, nullptr);
+    EXPECT_EQ(Singleton<RecordService>::Instance(*w.engine), data);
 
     // Erasing all player data comes back to the logo: the managers are not made twice.
     w.Boot();
-    EXPECT_EQ(State_Manager::instance, state);
+    EXPECT_EQ(SessionState::instance, state);
     EXPECT_EQ(w.engine->objectCount(), logo_objects);
 }
 
@@ -93,9 +93,9 @@ TEST(BootFlow, StartUpRepairsThePlainSettings) {
         w.store->SetInt("FIRSTRUN_", c.firstrun_before);
         {
             // A stored record: a new game would pick the language from the system itself.
-            DataManager earlier(DataManagerContext{w.store.get(), "KOVRADUNET"});
+            RecordService earlier(RecordServiceContext{w.store.get(), "KOVRADUNET"});
             earlier.Awake();
-            ASSERT_TRUE(earlier.Save_AutoPass());
+            ASSERT_TRUE(earlier.SaveToVault());
         }
         w.Boot();
         EXPECT_EQ(w.store->GetInt("Language"), c.language_after);
@@ -113,7 +113,7 @@ TEST(BootFlow, UserIdIsMadeOnceAndKept) {
         services.store = store.get();
         w.engine->GetSystem<PersistenceServices>().context.store = store.get();
         w.Boot();
-        auto* init = w.engine->FindObjectOfType<Main_Init_Data>();
+        auto* init = w.engine->FindObjectOfType<LocalPlayerId>();
         ASSERT_NE(init, nullptr);
         const std::string id = store->GetString("USERID");
         EXPECT_EQ(init->userId(), id);
@@ -136,7 +136,7 @@ TEST(BootFlow, BadContentStopsTheStartUpWithItsPlace) {
     w.Boot();
     ASSERT_EQ(w.failures.size(), 1u);
     EXPECT_NE(w.failures[0].find("csv_Weapon.csv:"), std::string::npos) << w.failures[0];
-    EXPECT_FALSE(State_Manager::instance && State_Manager::instance->ON_DataTableManager);
+    EXPECT_FALSE(SessionState::instance && SessionState::instance->tables_ready);
 }
 
 // --- fades
@@ -156,21 +156,21 @@ struct FadeWorld {
 
 TEST(Fades, GeneralFadeInLoadsAtOnceFadeOutWaits) {
     struct Case {
-        NextScene_Alpha::TYPE type;
+        SceneTransitionFade::FadeDirection type;
         float trans, wait;
         double expected_time;
         float alpha_at_end;
     } cases[] = {
-        {NextScene_Alpha::TYPE::FadeIn, 1.0f, 3.0f, 1.0, 1.0f},
-        {NextScene_Alpha::TYPE::FadeOut, 1.0f, 0.5f, 1.5, 0.0f},
-        {NextScene_Alpha::TYPE::FadeOut, 2.0f, 0.0f, 2.0, 0.0f},
+        {SceneTransitionFade::FadeDirection::FadeIn, 1.0f, 3.0f, 1.0, 1.0f},
+        {SceneTransitionFade::FadeDirection::FadeOut, 1.0f, 0.5f, 1.5, 0.0f},
+        {SceneTransitionFade::FadeDirection::FadeOut, 2.0f, 0.0f, 2.0, 0.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected_time);
         FadeWorld w;
         std::vector<float> written;
         w.engine.RegisterScene("fade", [&](Engine& e) {
-            auto& f = e.CreateObject("Fade").AddComponent<NextScene_Alpha>();
+            auto& f = e.CreateObject("Fade").AddComponent<SceneTransitionFade>();
             f.ThisType = c.type;
             f.TransTime = c.trans;
             f.WaitTime = c.wait;
@@ -184,10 +184,10 @@ TEST(Fades, GeneralFadeInLoadsAtOnceFadeOutWaits) {
         EXPECT_EQ(w.requests[1].first, "next");
         EXPECT_NEAR(w.requests[1].second, c.expected_time, kFrame * 1.01);
         ASSERT_FALSE(written.empty());
-        EXPECT_NEAR(
-            written.front(),
-            c.type == NextScene_Alpha::TYPE::FadeIn ? kFrame / c.trans : 1 - kFrame / c.trans,
-            1e-4);
+        EXPECT_NEAR(written.front(),
+                    c.type == SceneTransitionFade::FadeDirection::FadeIn ? kFrame / c.trans
+                                                                         : 1 - kFrame / c.trans,
+                    1e-4);
         EXPECT_NEAR(written.back(), c.alpha_at_end, kFrame / c.trans + 1e-4);
     }
 }
@@ -196,7 +196,7 @@ TEST(Fades, LogoFadeWritesOpacityToItsSprite) {
     FadeWorld w;
     std::vector<float> written;
     w.engine.RegisterScene("logo", [&](Engine& e) {
-        auto& f = e.CreateObject("Fade").AddComponent<NextScene_Alpha_Main>();
+        auto& f = e.CreateObject("Fade").AddComponent<StartupFade>();
         f.ThisSprite.set_alpha = [&](float a) { written.push_back(a); };
     });
     w.engine.LoadScene("logo");
@@ -257,21 +257,21 @@ TEST(FrameRate, PreferenceMapsToTargetRate) {
         auto store = PreferenceStore::OpenInMemory();
         store->SetInt("fps", c.fps);
         Engine engine;
-        auto& frame = engine.CreateObject("Frame").AddComponent<FrameManager>();
+        auto& frame = engine.CreateObject("Frame").AddComponent<PlayerFrameRate>();
         frame.Prefs = store.get();
         engine.SetTargetFrameRate(45);
         engine.SetVSyncCount(1);
-        frame.SetFrame();
+        frame.ApplyFrameRate();
         EXPECT_EQ(engine.targetFrameRate(), c.expected);
         EXPECT_EQ(engine.vSyncCount(), 0);
         EXPECT_TRUE(engine.neverSleep());
-        EXPECT_EQ(FrameManager::instance, &frame);
+        EXPECT_EQ(PlayerFrameRate::instance, &frame);
     }
 }
 
 TEST(DebugLines, NewestFirstOldestDropsOut) {
     Engine engine;
-    auto& debug = engine.CreateObject("Debug").AddComponent<DebugManager>();
+    auto& debug = engine.CreateObject("Debug").AddComponent<CloudDebugOverlay>();
     debug.now_text = [] { return std::string("2024-01-02 03:04:05"); };
     for (int i = 1; i <= 6; ++i) debug.GetData("line " + std::to_string(i));
     EXPECT_EQ(debug.DebugText[0], "(2024-01-02 03:04:05) line 6");

@@ -27,7 +27,7 @@ TEST(SaveFailure, IsShownAsASystemMessageWithItsCause) {
     std::vector<std::string> shown;
     for (GameObject* o : w.engine->GetSystem<UiSystem>().FindPath("SystemMessage")) {
         if (!o->activeInHierarchy()) continue;
-        if (auto* m = o->GetComponent<Label_Message>()) shown.push_back(m->Label_This->text());
+        if (auto* m = o->GetComponent<MessageLabel>()) shown.push_back(m->Label_This->text());
     }
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_NE(shown[0].find("could not be saved"), std::string::npos) << shown[0];

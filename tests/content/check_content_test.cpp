@@ -63,22 +63,22 @@ TEST(CheckContent, ShippedContentLoadsWithEverythingTheGameNeeds) {
     GameContent c([&] { return language; });
     ASSERT_TRUE(LoadGameContent(kShipped, c).empty());
     const DataTableManager& t = c.tables;
-    EXPECT_GE(t.refWeapon.size(), 100u);
-    EXPECT_GE(t.refArtifact.size(), 40u);
-    EXPECT_EQ(t.refSkin.size(), 10u);
-    EXPECT_EQ(t.refTB.size(), 30u);
-    EXPECT_EQ(t.ref19Adv.size(), 33u);
-    EXPECT_GE(t.refStage.size(), 250u);
-    EXPECT_EQ(t.refStage_1.size(), 30u);
-    EXPECT_EQ(t.refStage_2.size(), 33u);
+    EXPECT_GE(t.weapon_rows.size(), 100u);
+    EXPECT_GE(t.artifact_rows.size(), 40u);
+    EXPECT_EQ(t.skin_rows.size(), 10u);
+    EXPECT_EQ(t.totem_rows.size(), 30u);
+    EXPECT_EQ(t.adventurer_gear_rows.size(), 33u);
+    EXPECT_GE(t.stage_rows.size(), 250u);
+    EXPECT_EQ(t.boss_raid_stage_rows.size(), 30u);
+    EXPECT_EQ(t.adventure_stage_rows.size(), 33u);
     // Every language really is a different text, not English copied.
     std::set<std::string> grade_names;
-    for (language = 0; language < 10; ++language) grade_names.insert(t.GetLanguageData(424));
+    for (language = 0; language < 10; ++language) grade_names.insert(t.InterfaceText(424));
     EXPECT_GE(grade_names.size(), 8u);
     language = 1;
-    EXPECT_EQ(t.GetCsv_Name(1), "나무 검");
+    EXPECT_EQ(t.ContentName(1), "나무 검");
     // The starting weapon, the wooden sword, at level 0: damage 10, one swing a second.
-    EXPECT_EQ(t.GetWeaponData(0, 1), (std::array<float, 2>{10.0f, 1.0f}));
+    EXPECT_EQ(t.WeaponDamageAndInterval(0, 1), (std::array<float, 2>{10.0f, 1.0f}));
 }
 
 struct BrokenCase {

@@ -1,4 +1,4 @@
-#include "content/data_table_manager.h"
+#include "content/tables/data_table_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -29,16 +29,16 @@ TEST(DataTableManager, HeaderIsNeverData) {
     // The header looks exactly like a row with id 1; it must not become one.
     t.m.csv_Weapon = "1,Club,5,1,0,9,1.0,1.0,1,h\n2,Axe,6,2,0,12,1.2,1.1,2,\n";
     ASSERT_FALSE(t.m.Initialize());
-    EXPECT_FALSE(t.m.refWeapon.contains(1));
-    ASSERT_TRUE(t.m.refWeapon.contains(2));
-    EXPECT_EQ(t.m.refWeapon.at(2).ITEM_NAME, "Axe");
+    EXPECT_FALSE(t.m.weapon_rows.contains(1));
+    ASSERT_TRUE(t.m.weapon_rows.contains(2));
+    EXPECT_EQ(t.m.weapon_rows.at(2).ITEM_NAME, "Axe");
 }
 
 TEST(DataTableManager, WeaponRowFillsEveryField) {
     Tables t;
     t.m.csv_Weapon = "h\n7,Sword,12,3,1,20,1.5,2.2,10,x\n";
     ASSERT_FALSE(t.m.Initialize());
-    const RefWeapon& w = t.m.refWeapon.at(7);
+    const RefWeapon& w = t.m.weapon_rows.at(7);
     EXPECT_EQ(w.ITEM_NAME, "Sword");
     EXPECT_EQ(w.ITEM_NAME_int, 12);
     EXPECT_EQ(w.ITEM_RARITY, 3);
@@ -65,46 +65,46 @@ TEST(DataTableManager, EveryTableReadsItsColumnsInOrder) {
     t.m.csv_Stage_2 = "h\n6,A6,25,3,30,2,5,e\n";
     ASSERT_FALSE(t.m.Initialize());
 
-    const auto& a = t.m.refArtifact.at(3);
+    const auto& a = t.m.artifact_rows.at(3);
     EXPECT_EQ(std::tie(a.ITEM_NAME_int, a.ITEM_RARITY, a.ITME_TYPE, a.ITEM_PERSENT, a.ITEM_ETC1),
               std::make_tuple(40, uint8_t{2}, uint8_t{8}, 5, 6));
     EXPECT_EQ(a.ITEM_ETC2, "note");
-    const auto& ws = t.m.refWeaponSkill.at(4);
+    const auto& ws = t.m.weapon_skill_rows.at(4);
     EXPECT_EQ(std::tie(ws.WS_SKILLNUM, ws.WS_PERSENT, ws.WS_DAMAGE, ws.WS_CSV, ws.WS_GRADE),
               std::make_tuple(7, 15, 30, 600, 2));
-    const auto& q = t.m.refFastquest.at(1);
+    const auto& q = t.m.quick_quest_rows.at(1);
     EXPECT_EQ(std::tie(q.Q_NAME, q.Q_QUEST_TYPE_1, q.Q_QUEST_TYPE_2, q.Q_QUEST_VALUE,
                        q.Q_REWARD_TYPE_1, q.Q_REWARD_TYPE_2, q.Q_REWARD_VALUE),
               std::make_tuple(2, 1, 0, 50, 2, 0, 30));
-    const auto& s = t.m.refSkin.at(1);
+    const auto& s = t.m.skin_rows.at(1);
     EXPECT_EQ(std::tie(s.S_NAME, s.S_STAR, s.S_DAMUP, s.S_ATTACK_SPEED, s.S_TP_UP,
                        s.S_PASSIVE_DAMUP, s.S_ETC),
               std::make_tuple(80, 2, 5, 6, 7, 8, 9));
-    const auto& c = t.m.ref13Charm.at(101);
+    const auto& c = t.m.charm_rows.at(101);
     EXPECT_EQ(std::tie(c.ITEM_NAME_INT, c.ITEM_RARE, c.ITME_SP_1_INDEX, c.ITME_SP_1_VAL,
                        c.ITME_SP_2_INDEX, c.ITME_SP_2_VAL, c.ITEM_DEFENSE),
               std::make_tuple(90, 3, 18, 4, 2, 10, 0));
-    const auto& so = t.m.refSwordsoul.at(1);
+    const auto& so = t.m.sword_soul_rows.at(1);
     EXPECT_EQ(
         std::tie(so.ITEM_NAME_INT, so.ITEM_RARE, so.ITME_DAM_UP, so.ITME_SP_1_INDEX,
                  so.ITME_SP_1_VAL, so.ITME_SP_2_INDEX, so.ITME_SP_2_VAL, so.BUY_TYPE, so.BUY_PRICE),
         std::make_tuple(91, 2, 3, 4, 5, 6, 7, 8, 9));
-    const auto& tb = t.m.refTB.at(1);
+    const auto& tb = t.m.totem_rows.at(1);
     EXPECT_EQ(std::tie(tb.ITEM_NAME_INT, tb.ITEM_RARE, tb.ITME_DAM_UP, tb.ITME_ATK, tb.ITME_DEF,
                        tb.ITME_HP, tb.ITME_HP_UP),
               std::make_tuple(92, 1, 2, 3, 4, 5, 6));
-    const auto& adv = t.m.ref19Adv.at(1);
+    const auto& adv = t.m.adventurer_gear_rows.at(1);
     EXPECT_EQ(std::tie(adv.EQ_NAME_INT, adv.EQ_RARE, adv.EQ_DAM_UP, adv.EQ_SPD_UP, adv.EQ_TP_UP),
               std::make_tuple(93, 1, 2, 3, 4));
-    const auto& st = t.m.refStage.at(12);
+    const auto& st = t.m.stage_rows.at(12);
     EXPECT_EQ(std::tie(st.BOSS_LV, st.BOSS_INDEX, st.MAP_SIZE, st.MAP_TILE_INDEX, st.MAP_BG_INDEX,
                        st.CHARM_INDEX),
               std::make_tuple(7, 1, 40, 2, 3, 12));
     EXPECT_FLOAT_EQ(st.CHARM_PERSENT, 2.5f);
-    EXPECT_EQ(t.m.refStage_1.at(5).B_COIN, 9);
-    EXPECT_EQ(t.m.refStage_1.at(5).ETC, "e");
-    EXPECT_EQ(t.m.refStage_2.at(6).MAP_BG_INDEX, 5);
-    EXPECT_EQ(t.m.refStage_2.at(6).ETC, "e");
+    EXPECT_EQ(t.m.boss_raid_stage_rows.at(5).B_COIN, 9);
+    EXPECT_EQ(t.m.boss_raid_stage_rows.at(5).ETC, "e");
+    EXPECT_EQ(t.m.adventure_stage_rows.at(6).MAP_BG_INDEX, 5);
+    EXPECT_EQ(t.m.adventure_stage_rows.at(6).ETC, "e");
 }
 
 TEST(DataTableManager, CellsSplitAtEveryCommaAndAreNotTrimmed) {
@@ -113,7 +113,7 @@ TEST(DataTableManager, CellsSplitAtEveryCommaAndAreNotTrimmed) {
     // later text along by one.
     t.m.csv_Language = std::string(kTextHeader) + "5,Hello, world, b,c,d,e,f,g,h,i,j\n";
     ASSERT_FALSE(t.m.Initialize());
-    const RefLanguage& r = t.m.refLanguage.at(5);
+    const RefLanguage& r = t.m.language_rows.at(5);
     EXPECT_EQ(r.EN, "Hello");
     EXPECT_EQ(r.KO, " world");
     EXPECT_EQ(r.JP, " b");
@@ -126,15 +126,15 @@ TEST(DataTableManager, CrlfTablesKeepTheReturnInTextButStillReadNumbers) {
     t.m.csv_Stage_2 = "h\r\n1,A1,1,0,30,1,1,e\r\n";
     t.m.csv_2_skin = "h\r\n1,Red,80,2,5,6,7,8,9\r\n";  // last cell is a number
     ASSERT_FALSE(t.m.Initialize());
-    EXPECT_EQ(t.m.refWeapon.at(7).ITEM_ETC, "x\r");
-    EXPECT_EQ(t.m.refSkin.at(1).S_ETC, 9);
+    EXPECT_EQ(t.m.weapon_rows.at(7).ITEM_ETC, "x\r");
+    EXPECT_EQ(t.m.skin_rows.at(1).S_ETC, 9);
 }
 
 TEST(DataTableManager, LastLineNeedsNoLineFeed) {
     Tables t;
     t.m.csv_Weapon = "h\n7,Sword,12,3,1,20,1.5,2.2,10,x";
     ASSERT_FALSE(t.m.Initialize());
-    EXPECT_TRUE(t.m.refWeapon.contains(7));
+    EXPECT_TRUE(t.m.weapon_rows.contains(7));
 }
 
 struct LanguageCase {
@@ -165,9 +165,9 @@ TEST(DataTableManager, LanguageChoiceAndFallback) {
         t.language = c.code;
         t.m.SP = c.sp_on;
         t.m.CN2 = c.cn2_on;
-        EXPECT_EQ(t.m.GetLanguageData(3), c.text) << "language " << c.code;
-        EXPECT_EQ(t.m.GetCsv_Name(3), c.name) << "language " << c.code;
-        EXPECT_EQ(t.m.GetLanguageData(999), "") << "a missing row reads empty, not a crash";
+        EXPECT_EQ(t.m.InterfaceText(3), c.text) << "language " << c.code;
+        EXPECT_EQ(t.m.ContentName(3), c.name) << "language " << c.code;
+        EXPECT_EQ(t.m.InterfaceText(999), "") << "a missing row reads empty, not a crash";
     }
 }
 
@@ -183,9 +183,9 @@ TEST(DataTableManager, LanguageComesFromThePreferenceStore) {
         *s = "h\n";
     }
     ASSERT_FALSE(m.Initialize());
-    EXPECT_EQ(m.GetLanguageData(3), "en");  // never written: 0, English
+    EXPECT_EQ(m.InterfaceText(3), "en");  // never written: 0, English
     store->SetInt("Language", 7);
-    EXPECT_EQ(m.GetLanguageData(3), "de");
+    EXPECT_EQ(m.InterfaceText(3), "de");
 }
 
 TEST(DataTableManager, WeaponDataInSinglePrecision) {
@@ -203,12 +203,12 @@ TEST(DataTableManager, WeaponDataInSinglePrecision) {
         {4, 99, 0.0f, 0.0f},  // no such weapon
     };
     for (const auto& c : cases) {
-        auto d = t.m.GetWeaponData(c.lv, c.num);
+        auto d = t.m.WeaponDamageAndInterval(c.lv, c.num);
         EXPECT_EQ(d[0], c.damage) << "level " << c.lv << " weapon " << c.num;
         EXPECT_EQ(d[1], c.interval);
     }
     // float32 rounding shows: 21 * 0.1f is not 2.1 exactly.
-    EXPECT_NE(static_cast<double>(t.m.GetWeaponData(3, 3)[0]), 9.1);
+    EXPECT_NE(static_cast<double>(t.m.WeaponDamageAndInterval(3, 3)[0]), 9.1);
 }
 
 struct ErrorCase {
@@ -279,7 +279,7 @@ TEST(DataTableManager, EveryErrorModeGoesOnPastBadRows) {
     EXPECT_EQ(errors[0].ToString().substr(0, 17), "csv_Weapon.csv:3:");
     EXPECT_EQ(errors[1].line, 4);
     EXPECT_EQ(errors[2].file, "csv_Stage_1.csv");
-    EXPECT_TRUE(t.m.refWeapon.contains(3));  // the rows after a bad one still load
+    EXPECT_TRUE(t.m.weapon_rows.contains(3));  // the rows after a bad one still load
 }
 
 TEST(DataTableManager, InitializeFromADirectoryNamesTheMissingFile) {
@@ -295,7 +295,7 @@ TEST(DataTableManager, InitializeTwiceStartsFromEmpty) {
     t.m.csv_Weapon = "h\n1,A,1,3,0,20,1.5,1,1,\n";
     ASSERT_FALSE(t.m.Initialize());
     ASSERT_FALSE(t.m.Initialize());
-    EXPECT_EQ(t.m.refWeapon.size(), 1u);
+    EXPECT_EQ(t.m.weapon_rows.size(), 1u);
 }
 
 }  // namespace

@@ -12,8 +12,8 @@
 
 #include "app/desktop/desktop_window.h"
 #include "app/game.h"
-#include "app/scenario_recorder.h"
-#include "app/scenario_runner.h"
+#include "app/scenario/scenario_recorder.h"
+#include "app/scenario/scenario_runner.h"
 #include "platform/input/input_state.h"
 #include "platform/ui/ui_focus.h"
 #include "platform/ui/ui_system.h"

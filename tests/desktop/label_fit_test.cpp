@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "app/game.h"
-#include "battle/game_script.h"
-#include "persistence/data_manager.h"
+#include "battle/screen/battle_screen.h"
+#include "persistence/record_service.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/singleton.h"
 #include "platform/prefs/preference_store.h"
@@ -260,7 +260,7 @@ class LabelFitTest : public ::testing::TestWithParam<int> {
     void Battle(const std::string& where, int state) {
         Enter("GamePlay");
         Run(30);
-        auto* script = game_->engine().FindObjectOfType<GameScript>();
+        auto* script = game_->engine().FindObjectOfType<BattleScreen>();
         ASSERT_NE(script, nullptr);
         if (state != 0) {
             script->Game_State_ = state;
@@ -287,7 +287,7 @@ TEST_P(LabelFitTest, EveryLabelOfEveryScreenFits) {
         Sweep(name);
     }
     // A player far along: every mode open, chapters cleared (flags, stars, the marker).
-    GameData& record = Singleton<DataManager>::Instance(game_->engine())->gameData;
+    GameData& record = Singleton<RecordService>::Instance(game_->engine())->gameData;
     record.ClearStage = 230;
     record.Ticket_BossRaid = 3;
     for (int& e : record.eventClear) e = 12;

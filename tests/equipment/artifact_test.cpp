@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "equipment/artifact_bag.h"
-#include "equipment/artifact_scene.h"
-#include "equipment/artifact_script.h"
-#include "equipment/book_scene.h"
-#include "equipment/book_script.h"
-#include "rules/data_base_script.h"
+#include "equipment/artifact_screen/artifact_bag.h"
+#include "equipment/artifact_screen/artifact_scene.h"
+#include "equipment/artifact_screen/artifact_screen.h"
+#include "equipment/book/book_scene.h"
+#include "equipment/book/book_screen.h"
+#include "rules/game_rules/game_rules.h"
 #include "weapon_test_world.h"
 
 namespace dawnforge {
@@ -27,8 +27,8 @@ struct World : WeaponWorld {
         if (setup) setup(*this);
         Enter("3_Lobby");
     }
-    const DataBaseScript& rules() { return *DataBaseScript::instance; }
-    Artifact_Script& as() { return *Artifact_Script::intance; }
+    const GameRules& rules() { return *GameRules::instance; }
+    ArtifactScreen& as() { return *ArtifactScreen::intance; }
     void Bag(const std::vector<bag::Slot>& slots) {
         for (int k = 0; k < bag::kSlots; ++k) {
             const size_t i = static_cast<size_t>(k);
@@ -183,25 +183,25 @@ TEST(ArtifactScreen, RefusalsNeverTouchTheWrongSlot) {
     });
     struct Case {
         const char* what;
-        std::function<void(Artifact_Script&)> act;
+        std::function<void(ArtifactScreen&)> act;
     };
     const Case cases[] = {
-        {"sell a worn one", [](Artifact_Script& a) { a.tosell(); }},
+        {"sell a worn one", [](ArtifactScreen& a) { a.OpenSellPopup(); }},
         {"sell a worn one, pop-up forced open",
-         [](Artifact_Script& a) {
+         [](ArtifactScreen& a) {
              a.Artifact_State = 1;
-             a.tosell_end();
-             a.tobreak();
+             a.SellSelected();
+             a.BreakSelected();
          }},
-        {"wear with a worn focus", [](Artifact_Script& a) { a.toequip(); }},
+        {"wear with a worn focus", [](ArtifactScreen& a) { a.toequip(); }},
         {"upgrade past the cap",
-         [](Artifact_Script& a) {
-             a.SelectArti(0);
+         [](ArtifactScreen& a) {
+             a.SelectBagSlot(0);
              a.toupgrade();
          }},
         {"upgrade an empty worn slot",
-         [](Artifact_Script& a) {
-             a.tochangetop(1);
+         [](ArtifactScreen& a) {
+             a.SelectWornSlot(1);
              a.toupgrade();
          }},
     };
@@ -217,7 +217,7 @@ TEST(ArtifactScreen, RefusalsNeverTouchTheWrongSlot) {
         EXPECT_EQ(w.record().gold, before.gold);
         EXPECT_EQ(w.record().s_key, before.s_key);
         w.as().Artifact_State = 0;
-        w.as().tochangetop(0);
+        w.as().SelectWornSlot(0);
     }
 }
 
@@ -250,12 +250,12 @@ TEST(ArtifactScreen, BreakingMovesTheFocusBack) {
     EXPECT_GE(w.record().s_key, 5);
     EXPECT_EQ(w.as().Artifact_Numb_State, 1);
     // The key pop-up holds the input until it closes.
-    EXPECT_FALSE(State_Manager::instance->UI_ACTIVE);
-    EffectManager::instance->OB_INS_BREAK.get()->GetComponent<Label_Message_keyget>()->Desob();
+    EXPECT_FALSE(SessionState::instance->input_open);
+    EffectManager::instance->OB_INS_BREAK.get()->GetComponent<KeyGainMessageLabel>()->Desob();
     w.Run(0.05);
     w.as().Artifact_Numb_State = 0;
-    w.as().tosell();
-    w.as().tobreak();
+    w.as().OpenSellPopup();
+    w.as().BreakSelected();
     EXPECT_EQ(w.BagIndexes(), (std::vector<int>{11}));
     EXPECT_EQ(w.as().Artifact_Numb_State, 999);
 }
@@ -316,7 +316,7 @@ TEST(Book, DetailAndSlotsForOwnedAndUnknownEntries) {
     EXPECT_EQ(w.Text("UI_WEAPON/UI_DETAIL/Label_MaxLv"), "MAX LV : 12");
     w.Click("Btn_T:1");
     // Paging past the first or last page does nothing.
-    Book_Script& book = *Book_Script::instance;
+    BookScreen& book = *BookScreen::instance;
     w.Click("Btn_Left_arti");
     EXPECT_EQ(book.ArtifactState, 0);
     w.Click("Btn_Right_arti");

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "equipment/character_roster.h"
-#include "equipment/character_scene.h"
-#include "equipment/character_script.h"
-#include "equipment/skill_script_hero.h"
-#include "rules/data_base_script.h"
+#include "equipment/character_screen/battle_skills_panel.h"
+#include "equipment/character_screen/character_roster.h"
+#include "equipment/character_screen/character_scene.h"
+#include "equipment/character_screen/character_screen.h"
+#include "rules/game_rules/game_rules.h"
 #include "weapon_test_world.h"
 
 namespace dawnforge {
@@ -25,7 +25,7 @@ struct World : WeaponWorld {
         if (setup) setup(*this);
         Enter("3_Lobby");
     }
-    const DataBaseScript& rules() { return *DataBaseScript::instance; }
+    const GameRules& rules() { return *GameRules::instance; }
     std::vector<int> Slots() { return record().Selected_Skill; }
     std::string SpriteOf(const std::string& path) {
         Sprite* s = One(path).GetComponent<Sprite>();
@@ -37,8 +37,8 @@ struct Screen : World {
     explicit Screen(const std::function<void(World&)>& setup = {}) : World(setup) {
         Enter("6_Character");
     }
-    Character_Script& cs() { return *Character_Script::instance; }
-    Skill_Script_hero& ss() { return *Skill_Script_hero::instance; }
+    CharacterScreen& cs() { return *CharacterScreen::instance; }
+    BattleSkillsPanel& ss() { return *BattleSkillsPanel::instance; }
     // What a script or the keyboard focus can reach even when the button is hidden.
     void Send(const char* handler, int n) {
         cs().object().SendMessage(handler, n);
@@ -212,13 +212,13 @@ TEST(CharacterScreen, HeroRefusalsCostNothingAndSaySo) {
         {"too few gems",
          [](Screen& s) {
              s.Click("SetChar:1");
-             s.cs().tobuy();
+             s.cs().BuyHero();
          },
          "Not enough gems"},
         {"already owned",
          [](Screen& s) {
              s.Click("SetChar:4");
-             s.cs().tobuy();
+             s.cs().BuyHero();
          },
          "You already own this hero."},
         {"choosing one not owned",
@@ -308,19 +308,19 @@ TEST(CharacterScreen, PetRefusalsCostNothingAndSaySo) {
         {"too few gems",
          [](Screen& s) {
              s.Send("SetSoul", 4);
-             s.cs().tobuy_Soul();
+             s.cs().BuyPet();
          },
          "Not enough gems"},
         {"already owned: the gift",
          [](Screen& s) {
              s.Send("SetSoul", 3);
-             s.cs().tobuy_Soul();
+             s.cs().BuyPet();
          },
          "You already own this pet."},
         {"choosing one not owned",
          [](Screen& s) {
              s.Send("SetSoul", 2);
-             s.cs().Select_Soul();
+             s.cs().ChoosePet();
          },
          "Buy this pet first."},
         {"nameless pet 5", [](Screen& s) { s.Send("SetSoul", 5); }, "This pet cannot be had."},
@@ -330,7 +330,7 @@ TEST(CharacterScreen, PetRefusalsCostNothingAndSaySo) {
         {"stale number",
          [](Screen& s) {
              s.cs().Select_Pet = 7;
-             s.cs().tobuy_Soul();
+             s.cs().BuyPet();
          },
          "This pet cannot be had."},
     };
@@ -382,7 +382,7 @@ TEST(CharacterScreen, SkillSlotsSwapAndUnownedSkillsStayOut) {
     EXPECT_TRUE(w.Shown("SetSkin:5/OB_LOCK"));
     EXPECT_TRUE(w.Shown("UI_SKILL/Picture/OB_LOCK"));
     EXPECT_FALSE(w.Shown("UI_SKILL/Select_Skill"));
-    w.ss().Select_Skill();
+    w.ss().PutSkillInSlot();
     EXPECT_EQ(w.Message(), "A hero who knows this skill must join you first.");
     EXPECT_EQ(w.Slots(), (std::vector<int>{19, 11, 3}));
 
@@ -405,7 +405,7 @@ TEST(CharacterScreen, SkillPagesAndTheirArrows) {
     EXPECT_FALSE(w.Shown("UI_SKILLS/Paging/toright"));
     EXPECT_TRUE(w.Shown("SetSkin:28"));
     EXPECT_FALSE(w.Shown("SetSkin:1"));
-    w.ss().toright();  // past the last page: stays
+    w.ss().NextPage();  // past the last page: stays
     EXPECT_EQ(w.ss().Top_numb, 2);
     ASSERT_TRUE(w.Click("UI_SKILLS/Paging/toleft"));
     EXPECT_EQ(w.ss().Top_numb, 1);
@@ -422,7 +422,7 @@ TEST(CharacterScreen, TheLobbyShowsTheChosenHeroAndTheBackKeyReturnsThere) {
     ASSERT_TRUE(w.Click("tochar"));
     w.Run(0.1);
     ASSERT_EQ(w.engine->sceneName(), "6_Character");
-    EXPECT_EQ(Character_Script::instance->SelectedChar, 6);
+    EXPECT_EQ(CharacterScreen::instance->SelectedChar, 6);
     w.Back();
     w.Run(0.1);
     EXPECT_EQ(w.engine->sceneName(), "3_Lobby");

@@ -4,11 +4,11 @@
 
 #include <functional>
 
-#include "equipment/inven_ui_eq_13.h"
-#include "equipment/inven_ui_eq_19.h"
-#include "equipment/inven_ui_eq_skin.h"
-#include "equipment/inven_ui_eq_tb.h"
-#include "rules/data_base_script.h"
+#include "equipment/charm_panel/charm_panel.h"
+#include "equipment/gear_panel/gear_panel.h"
+#include "equipment/skin_panel/skin_panel.h"
+#include "equipment/totem_panel/totem_panel.h"
+#include "rules/game_rules/game_rules.h"
 #include "weapon_test_world.h"
 
 namespace dawnforge {
@@ -36,7 +36,7 @@ struct Panels : WeaponWorld {
 };
 
 constexpr const char* kSkin = "SelectTap_Equipment_Panel_0/";
-constexpr const char* kTb = "SelectTap_Equipment_Panel_1/";
+constexpr const char* kTotem = "SelectTap_Equipment_Panel_1/";
 constexpr const char* kGear = "SelectTap_Equipment_Panel_3/";
 constexpr const char* kCharm = "SelectTap_Equipment_Panel_4/";
 
@@ -69,14 +69,14 @@ TEST(SkinPanel, WearLevelAndBreakAreStoredAtOnce) {
     EXPECT_EQ(w.Text(P(kSkin, "toselect_eq:3/Label_Lv")), "+3");
     EXPECT_EQ(w.Text(P(kSkin, "toselect_eq:3/Label_Have")), "12");
 
-    const int damage = DataBaseScript::instance->Get_Total_Damage_End();
+    const int damage = GameRules::instance->TotalDamage();
     ASSERT_TRUE(w.Click(P(kSkin, "toequip_eq")));
     EXPECT_EQ(w.Stored().Equiped_Skin, 3);
     EXPECT_TRUE(w.Shown(P(kSkin, "OB_EQUIPED_SKIN")));
     EXPECT_TRUE(w.Shown(P(kSkin, "toselect_eq:3/UI_EQUIP_Eq")));
     // 10 + 4 x 4 + 10 x 10 / 100 with the wooden sword.
-    EXPECT_EQ(DataBaseScript::instance->Get_Total_Damage_End(), 27);
-    EXPECT_GT(DataBaseScript::instance->Get_Total_Damage_End(), damage);
+    EXPECT_EQ(GameRules::instance->TotalDamage(), 27);
+    EXPECT_GT(GameRules::instance->TotalDamage(), damage);
 
     ASSERT_TRUE(w.Click(P(kSkin, "toupgrade_eq")));  // 3^2 + 1 = 10 copies
     GameData stored = w.Stored();
@@ -116,75 +116,75 @@ TEST(SkinPanel, ASkinChangeSurvivesTheWeaponSellReload) {
     ASSERT_TRUE(w.Click(P(kSkin, "toequip_eq")));
     // Selling a weapon reloads the stored record; the skin must already be in it.
     w.ws().WS_STATE = 0;
-    w.ws().SelectSword(1);
-    w.ws().tosell();
-    w.ws().SellItem();
+    w.ws().SelectWeaponSlot(1);
+    w.ws().OpenSellPopup();
+    w.ws().SellSelected();
     EXPECT_EQ(w.record().Sword_Index[1], 0);
     EXPECT_EQ(w.record().Equiped_Skin, 2);
 }
 
-TEST(TbPanel, WearUpgradeMergeAndBreak) {
+TEST(TotemPanel, WearUpgradeMergeAndBreak) {
     Panels w([](GameData& g) {
         g.Eq_13_Tb_Bool[4] = true;
         g.Eq_13_Tb_Have[4] = 11;
         g.gold = 3000;
     });
     w.Tab(1);
-    ASSERT_TRUE(w.Click(P(kTb, "toselect_18:4")));
-    EXPECT_EQ(w.Text(P(kTb, "UI_DETAIL_TB/Label_Name")), "(no.4) Totem");
-    EXPECT_EQ(w.Text(P(kTb, "UI_DETAIL_TB/Label_Dam")), "+8%");
-    EXPECT_EQ(w.Text(P(kTb, "UI_DETAIL_TB/Label_Hp")), "+16");
-    EXPECT_EQ(w.Text(P(kTb, "toupgrade_18/Label_Price")), "1,000");
-    EXPECT_EQ(w.Text(P(kTb, "OB_MERGE/Label_Merge")), "[99FF66]11 / 5[-]");
+    ASSERT_TRUE(w.Click(P(kTotem, "toselect_18:4")));
+    EXPECT_EQ(w.Text(P(kTotem, "UI_DETAIL_TB/Label_Name")), "(no.4) Totem");
+    EXPECT_EQ(w.Text(P(kTotem, "UI_DETAIL_TB/Label_Dam")), "+8%");
+    EXPECT_EQ(w.Text(P(kTotem, "UI_DETAIL_TB/Label_Hp")), "+16");
+    EXPECT_EQ(w.Text(P(kTotem, "toupgrade_18/Label_Price")), "1,000");
+    EXPECT_EQ(w.Text(P(kTotem, "OB_MERGE/Label_Merge")), "[99FF66]11 / 5[-]");
     EXPECT_TRUE(w.RedDot(1));  // a totem owned and none worn
 
-    ASSERT_TRUE(w.Click(P(kTb, "toequip_18")));
+    ASSERT_TRUE(w.Click(P(kTotem, "toequip_18")));
     EXPECT_EQ(w.Stored().Equiped_13_Tb, 4);
     EXPECT_FALSE(w.RedDot(1));
-    ASSERT_TRUE(w.Click(P(kTb, "toupgrade_18")));
+    ASSERT_TRUE(w.Click(P(kTotem, "toupgrade_18")));
     EXPECT_EQ(w.Stored().Eq_13_Tb_Plus[4], 1);
     EXPECT_EQ(w.record().gold, 2000);
     // Level 1 of rarity 1: 1 x 1 x 1500 + 1000 = 2,500 > 2,000.
-    EXPECT_FLOAT_EQ(w.Alpha(P(kTb, "toupgrade_18")), 0.5f);
-    ASSERT_TRUE(w.Click(P(kTb, "toupgrade_18")));
+    EXPECT_FLOAT_EQ(w.Alpha(P(kTotem, "toupgrade_18")), 0.5f);
+    ASSERT_TRUE(w.Click(P(kTotem, "toupgrade_18")));
     EXPECT_EQ(w.Message(), "Not enough gold.");
     EXPECT_EQ(w.record().gold, 2000);
     w.ClearMessage();
-    EXPECT_EQ(w.Text(P(kTb, "UI_DETAIL_TB/Label_Hp")), "+16([99FF66]+16[-])");
+    EXPECT_EQ(w.Text(P(kTotem, "UI_DETAIL_TB/Label_Hp")), "+16([99FF66]+16[-])");
 
-    ASSERT_TRUE(w.Click(P(kTb, "tomerge_18")));
+    ASSERT_TRUE(w.Click(P(kTotem, "tomerge_18")));
     GameData stored = w.Stored();
     EXPECT_EQ(stored.Eq_13_Tb_Have[4], 1);
     EXPECT_TRUE(stored.Eq_13_Tb_Bool[5]);
     EXPECT_EQ(stored.Eq_13_Tb_Have[5], 1);
-    EXPECT_EQ(w.Text(P(kTb, "OB_MERGE/Label_Merge")), "[FF4D4D]1 / 5[-]");
+    EXPECT_EQ(w.Text(P(kTotem, "OB_MERGE/Label_Merge")), "[FF4D4D]1 / 5[-]");
     EXPECT_TRUE(w.RedDot(1));  // 5 is better than the worn 4
-    EXPECT_EQ(w.Text(P(kTb, "toselect_18:5/Label_Have")), "1");
+    EXPECT_EQ(w.Text(P(kTotem, "toselect_18:5/Label_Have")), "1");
 
-    ASSERT_TRUE(w.Click(P(kTb, "tobreak_18")));
+    ASSERT_TRUE(w.Click(P(kTotem, "tobreak_18")));
     EXPECT_EQ(w.Stored().Eq_13_Tb_Have[4], 0);
-    ASSERT_TRUE(w.Click(P(kTb, "tobreak_18")));
+    ASSERT_TRUE(w.Click(P(kTotem, "tobreak_18")));
     EXPECT_EQ(w.Message(), "No spare copy to break.");
 }
 
-TEST(TbPanel, TwentyNineMergesIntoThirtyAndThirtyHasNoMerge) {
+TEST(TotemPanel, TwentyNineMergesIntoThirtyAndThirtyHasNoMerge) {
     Panels w([](GameData& g) {
         g.Eq_13_Tb_Bool[29] = true;
         g.Eq_13_Tb_Have[29] = 5;
         g.Equiped_13_Tb = 29;
     });
     w.Tab(1);
-    ASSERT_TRUE(w.Click(P(kTb, "toselect_18:29")));
-    ASSERT_TRUE(w.Click(P(kTb, "tomerge_18")));
+    ASSERT_TRUE(w.Click(P(kTotem, "toselect_18:29")));
+    ASSERT_TRUE(w.Click(P(kTotem, "tomerge_18")));
     EXPECT_TRUE(w.Stored().Eq_13_Tb_Bool[30]);
     EXPECT_TRUE(w.RedDot(1));
-    ASSERT_TRUE(w.Click(P(kTb, "toselect_18:30")));
-    EXPECT_FALSE(w.Shown(P(kTb, "OB_MERGE")));
+    ASSERT_TRUE(w.Click(P(kTotem, "toselect_18:30")));
+    EXPECT_FALSE(w.Shown(P(kTotem, "OB_MERGE")));
     w.record().Eq_13_Tb_Have[30] = 7;
-    INVEN_UI_EQ_TB::instance->tomerge_18();  // a merge the hidden button would have sent
+    TotemPanel::instance->MergeSelected();  // a merge the hidden button would have sent
     EXPECT_EQ(w.record().Eq_13_Tb_Have[30], 7);
     EXPECT_FALSE(w.record().Eq_13_Tb_Bool[31]);
-    ASSERT_TRUE(w.Click(P(kTb, "toequip_18")));
+    ASSERT_TRUE(w.Click(P(kTotem, "toequip_18")));
     EXPECT_FALSE(w.RedDot(1));
 }
 
@@ -199,7 +199,7 @@ TEST(GearPanel, WearingTheBestClearsTheRedDot) {
     ASSERT_TRUE(w.Click(P(kGear, "toselect_eq:2")));  // not owned: inspected only
     EXPECT_TRUE(w.Shown(P(kGear, "UI_DETAIL_ADV/Frame/UIOB_LOCK")));
     EXPECT_FALSE(w.Shown(P(kGear, "toequip_eq")));
-    INVEN_UI_EQ_19::instance->toequip_eq();
+    GearPanel::instance->EquipSelected();
     EXPECT_EQ(w.Message(), "You do not own this item yet.");
     EXPECT_EQ(w.record().Now_Advanturer, 1);
     ASSERT_TRUE(w.Click(P(kGear, "toselect_eq:3")));
@@ -227,17 +227,17 @@ TEST(CharmPanel, PagesAndAbilityRows) {
     EXPECT_FALSE(w.Shown(P(kCharm, "INVEN_TAPS_0")));
     // Page 2 holds 61 to 90: its ninth button is charm 69.
     ASSERT_TRUE(w.Click(P(kCharm, "toselect_eq:69")));
-    EXPECT_EQ(INVEN_UI_EQ_13::instance->Index_This, 69);
+    EXPECT_EQ(CharmPanel::instance->Index_This, 69);
     EXPECT_EQ(w.Text(P(kCharm, "UI_DETAIL_CHARM/Label_Name")), "(no.69) Charm");
     EXPECT_TRUE(w.Shown(P(kCharm, "OB_SP2")));
     EXPECT_TRUE(w.Shown(P(kCharm, "UI_EQUIPED")));
     EXPECT_TRUE(w.Shown(P(kCharm, "toselect_eq:69/UI_SELECT")));
     EXPECT_FLOAT_EQ(w.Alpha(P(kCharm, "toselect_eq:69")), 1.0f);
     EXPECT_FLOAT_EQ(w.Alpha(P(kCharm, "toselect_eq:70")), 0.3f);
-    for (int n : {-1, 10}) INVEN_UI_EQ_13::instance->totap(n);
-    EXPECT_EQ(INVEN_UI_EQ_13::instance->State_Tap, 2);
-    for (int n : {0, 301}) INVEN_UI_EQ_13::instance->toselect_eq(n);
-    EXPECT_EQ(INVEN_UI_EQ_13::instance->Index_This, 69);
+    for (int n : {-1, 10}) CharmPanel::instance->SelectPage(n);
+    EXPECT_EQ(CharmPanel::instance->State_Tap, 2);
+    for (int n : {0, 301}) CharmPanel::instance->SelectItem(n);
+    EXPECT_EQ(CharmPanel::instance->Index_This, 69);
 }
 
 TEST(EquipmentPanels, HandlersWaitWhileInputIsClosed) {
@@ -247,20 +247,20 @@ TEST(EquipmentPanels, HandlersWaitWhileInputIsClosed) {
         g.Bool_Advanturer[2] = true;
     });
     for (int sub : {0, 3, 1}) w.Tab(sub);  // each panel wakes when first shown
-    State_Manager::instance->UI_ACTIVE = false;
-    INVEN_UI_EQ_TB::instance->toselect_18(2);
-    EXPECT_EQ(INVEN_UI_EQ_TB::instance->Selected_18_TB, 1);
-    INVEN_UI_EQ_TB::instance->Selected_18_TB = 2;
-    INVEN_UI_EQ_TB::instance->toequip_18();
-    INVEN_UI_EQ_SKIN::instance->Selected_EQ = 2;
-    INVEN_UI_EQ_SKIN::instance->toequip_eq();
-    INVEN_UI_EQ_19::instance->Index_This = 2;
-    INVEN_UI_EQ_19::instance->toequip_eq();
+    SessionState::instance->input_open = false;
+    TotemPanel::instance->SelectItem(2);
+    EXPECT_EQ(TotemPanel::instance->selected_totem, 1);
+    TotemPanel::instance->selected_totem = 2;
+    TotemPanel::instance->EquipSelected();
+    SkinPanel::instance->Selected_EQ = 2;
+    SkinPanel::instance->EquipSelected();
+    GearPanel::instance->Index_This = 2;
+    GearPanel::instance->EquipSelected();
     EXPECT_EQ(w.record().Equiped_13_Tb, 0);
     EXPECT_EQ(w.record().Equiped_Skin, 1);
     EXPECT_EQ(w.record().Now_Advanturer, 0);
-    State_Manager::instance->UI_ACTIVE = true;
-    INVEN_UI_EQ_TB::instance->toequip_18();
+    SessionState::instance->input_open = true;
+    TotemPanel::instance->EquipSelected();
     EXPECT_EQ(w.record().Equiped_13_Tb, 2);
 }
 

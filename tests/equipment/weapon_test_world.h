@@ -6,22 +6,22 @@
 #include <vector>
 
 #include "../boot/boot_fixture.h"
-#include "equipment/weapon_inventory.h"
-#include "equipment/weapon_scene.h"
-#include "equipment/weapon_script.h"
-#include "lobby/lobby_scene.h"
-#include "lobby/select_scene.h"
-#include "persistence/data_manager.h"
+#include "equipment/weapon_screen/weapon_bag.h"
+#include "equipment/weapon_screen/weapon_scene.h"
+#include "equipment/weapon_screen/weapon_screen.h"
+#include "lobby/hub/lobby_scene.h"
+#include "lobby/stage_select/stage_select_scene.h"
+#include "persistence/record_service.h"
 #include "platform/engine/singleton.h"
 #include "platform/input/input_state.h"
 #include "platform/ui/label.h"
 #include "platform/ui/ui_system.h"
 #include "platform/ui/widget.h"
-#include "rules/event_main.h"
+#include "rules/event_switches.h"
 #include "services/effects/effect_manager.h"
 #include "services/localization/localization.h"
-#include "services/reward_video/full_ad_in_game_tkrv.h"
-#include "services/session/state_manager.h"
+#include "services/reward_video/reward_video_service.h"
+#include "services/session/session_state.h"
 #include "services/social/social_manager.h"
 
 namespace dawnforge::test {
@@ -29,7 +29,7 @@ namespace dawnforge::test {
 // The game booted on an in-memory store with the lobby and the weapon screen registered.
 // The record is set up by the test before `Enter`, the way a stored record would be.
 struct WeaponWorld : BootWorld {
-    Event_Main events;
+    EventSwitches events;
 
     WeaponWorld() {
         engine->GetSystem<GameServices>().events = &events;
@@ -44,19 +44,18 @@ struct WeaponWorld : BootWorld {
     ~WeaponWorld() {
         engine->Shutdown();
         Singleton<SocialManager>::Clear();
-        Singleton<FullAD_InGame_TKRV>::Clear();
+        Singleton<RewardVideoService>::Clear();
     }
 
-    DataManager& data() { return *Singleton<DataManager>::Instance(*engine); }
+    RecordService& data() { return *Singleton<RecordService>::Instance(*engine); }
     GameData& record() { return data().gameData; }
-    Weapon_Script& ws() { return *Weapon_Script::instance; }
+    WeaponScreen& ws() { return *WeaponScreen::instance; }
 
     // Fills the inventory from slot 0: {index, plus, lock} each; the rest empty.
-    void Give(const std::vector<weapon_inventory::Slot>& slots) {
-        for (int k = 0; k < weapon_inventory::kSlots; ++k) {
+    void Give(const std::vector<weapon_bag::Slot>& slots) {
+        for (int k = 0; k < weapon_bag::kSlots; ++k) {
             const size_t i = static_cast<size_t>(k);
-            weapon_inventory::Write(record(), k,
-                                    i < slots.size() ? slots[i] : weapon_inventory::Slot{});
+            weapon_bag::Write(record(), k, i < slots.size() ? slots[i] : weapon_bag::Slot{});
         }
     }
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "lobby/coupon_manager.h"
+#include "lobby/coupons/coupon_manager.h"
 #include "platform/crypto/crypto.h"
 
 namespace dawnforge {

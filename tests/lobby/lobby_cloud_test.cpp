@@ -6,14 +6,14 @@
 #include <filesystem>
 #include <memory>
 
-#include "lobby/lobby_script.h"
+#include "lobby/hub/lobby_screen.h"
 #include "lobby/lobby_test_world.h"
-#include "persistence/player_prefs_pro2.h"
+#include "persistence/encrypted_preferences.h"
 #include "platform/games/games_database.h"
 #include "platform/games/saved_game_folder.h"
 #include "platform/ui/label.h"
 #include "platform/ui/widget.h"
-#include "services/clock/data_stream_tkrv.h"
+#include "services/clock/offer_clock.h"
 #include "services/effects/effect_manager.h"
 #include "services/social/games_panels.h"
 #include "services/social/local_games_service.h"
@@ -48,8 +48,8 @@ struct CloudLobby : GamesHolder, LobbyWorld {
         store->SetInt("REVIEW", 1);
         Enter("3_Lobby");
     }
-    Lobby_Script& lobby() { return *Lobby_Script::instance; }
-    GPC_SaveLoad& gpc() { return *GPC_SaveLoad::instance; }
+    LobbyScreen& lobby() { return *LobbyScreen::instance; }
+    CloudSaveService& gpc() { return *CloudSaveService::instance; }
 
     // The system message on screen now ("" for none).
     std::string Message() {
@@ -62,14 +62,14 @@ struct CloudLobby : GamesHolder, LobbyWorld {
         }
         return "";
     }
-    std::string Lang(int id) { return content->tables.GetLanguageData(id); }
+    std::string Lang(int id) { return content->tables.InterfaceText(id); }
 
     void SignIn() {
         ASSERT_TRUE(Click("Tab_Home/Btn_Lobby_:2"));
         ASSERT_TRUE(Click("UI_GPC/tologin"));
         Run(0.1);
         ASSERT_TRUE(gpc().IsLogined());
-        ASSERT_TRUE(gpc().Check_Bool_Opend());  // sign-in opens the slot
+        ASSERT_TRUE(gpc().IsSlotOpen());  // sign-in opens the slot
         ASSERT_TRUE(Click("UI_GPC/tox"));
     }
     void OpenCloudMenu() {
@@ -118,8 +118,8 @@ TEST(LobbyCloud, SignInSaveAndLoadOnASecondGameSharingTheCloudFolder) {
     // Another machine: its own data folder and profile, the same cloud folder.
     CloudLobby b(Local(cloud, dir.path() / "b", "bob"));
     ASSERT_EQ(b.record().gold, 0);
-    ASSERT_NE(DataStream_TKRV::instance, nullptr);
-    DataStream_TKRV::instance->Stream_Time[2] = 123.0f;  // a cooldown running on this device
+    ASSERT_NE(OfferClock::instance, nullptr);
+    OfferClock::instance->Stream_Time[2] = 123.0f;  // a cooldown running on this device
     b.store->DeleteKey("TIME_SAVE");
     b.SignIn();
     b.Requested();
@@ -166,11 +166,11 @@ TEST(LobbyCloud, AnEmptyOrUnreadableCopyChangesNothing) {
         std::string slot = c.slot ? c.slot : "";
         if (std::string(c.name) == "another passphrase" || std::string(c.name) == "not a record") {
             auto other = PreferenceStore::OpenInMemory();
-            PlayerPrefsPro2 prefs(*other);
+            EncryptedPreferences prefs(*other);
             prefs.Init(std::string(c.name) == "another passphrase" ? "SOMETHINGELSE"
                                                                    : "KOVRADUNET");
             slot = std::string(c.name) == "another passphrase"
-                       ? prefs.GetStringData("gameData", GameData{})
+                       ? prefs.StoredTextOf("gameData", GameData{})
                        : prefs.Encrypt("{}");
         }
         if (c.slot != nullptr || !slot.empty()) {
@@ -198,15 +198,15 @@ TEST(LobbyCloud, ALoadWithoutAnAnswerTimesOutAndTheLateAnswerIsIgnored) {
     games->signed_in = true;
     CloudLobby w(std::move(fake));
     w.Run(0.05);  // the slot opens
-    ASSERT_TRUE(w.gpc().Check_Bool_Opend());
+    ASSERT_TRUE(w.gpc().IsSlotOpen());
     {
         auto other = PreferenceStore::OpenInMemory();
-        PlayerPrefsPro2 prefs(*other);
+        EncryptedPreferences prefs(*other);
         prefs.Init("KOVRADUNET");
         GameData rich;
         rich.playerName = "X";
         rich.gold = 999;
-        games->slot_bytes = prefs.GetStringData("gameData", rich);
+        games->slot_bytes = prefs.StoredTextOf("gameData", rich);
         games->slot_exists = true;
     }
     w.record().gold = 55;
@@ -237,7 +237,7 @@ TEST(LobbyCloud, ASilentUploadKeepsALongerPlayedCopyAndTheNextSaveSaysSo) {
         return SavedGameFolder(cloud).Read("My_Saved_Game", e)->file;
     };
     // After a gem draw: silent, and the copy with more play time stays.
-    EXPECT_TRUE(Singleton<DataManager>::Instance(*w.engine)->SaveData_Cloud(false));
+    EXPECT_TRUE(Singleton<RecordService>::Instance(*w.engine)->SaveData_Cloud(false));
     w.Run(0.05);
     EXPECT_EQ(slot().data, "elsewhere");
     EXPECT_TRUE(w.gpc().Silent_Refused);
@@ -254,7 +254,7 @@ TEST(LobbyCloud, ASilentUploadKeepsALongerPlayedCopyAndTheNextSaveSaysSo) {
     EXPECT_FALSE(w.Shown("UI_SAVE/OB_SILENT_REFUSED"));
     // A silent upload over a copy with less play time goes through.
     w.record().Infor_Total_Playtime = 20.0;
-    EXPECT_TRUE(Singleton<DataManager>::Instance(*w.engine)->SaveData_Cloud(false));
+    EXPECT_TRUE(Singleton<RecordService>::Instance(*w.engine)->SaveData_Cloud(false));
     w.Run(0.05);
     EXPECT_NEAR(slot().played_seconds, 20.0, 1.0);
 }

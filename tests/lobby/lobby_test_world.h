@@ -6,17 +6,17 @@
 #include <string>
 
 #include "../boot/boot_fixture.h"
-#include "lobby/lobby_scene.h"
-#include "lobby/select_scene.h"
-#include "persistence/data_manager.h"
+#include "lobby/hub/lobby_scene.h"
+#include "lobby/stage_select/stage_select_scene.h"
+#include "persistence/record_service.h"
 #include "platform/engine/singleton.h"
 #include "platform/input/input_state.h"
 #include "platform/ui/label.h"
 #include "platform/ui/ui_system.h"
-#include "rules/event_main.h"
+#include "rules/event_switches.h"
 #include "services/localization/localization.h"
-#include "services/reward_video/full_ad_in_game_tkrv.h"
-#include "services/social/gpc_save_load.h"
+#include "services/reward_video/reward_video_service.h"
+#include "services/social/cloud_save_service.h"
 #include "services/social/social_manager.h"
 
 namespace dawnforge::test {
@@ -24,14 +24,14 @@ namespace dawnforge::test {
 // The game booted on an in-memory store with the lobby screens registered; the start-up
 // scene's managers are up, and `Enter` goes straight to a screen.
 struct LobbyWorld : BootWorld {
-    Event_Main events;
+    EventSwitches events;
 
     // `wire` runs before the game boots: a test's games service goes in there.
     explicit LobbyWorld(const std::function<void(Engine&)>& wire = {}) {
         engine->GetSystem<GameServices>().events = &events;
         Engine* e = engine.get();
         engine->GetSystem<PersistenceServices>().context.cloud = [e]() -> CloudSaveHook* {
-            return Singleton<GPC_SaveLoad>::Instance(*e);
+            return Singleton<CloudSaveService>::Instance(*e);
         };
         if (wire) wire(*engine);
         ConnectLocalization(*engine, store.get(), &content->tables, nullptr);
@@ -43,10 +43,10 @@ struct LobbyWorld : BootWorld {
     ~LobbyWorld() {
         engine->Shutdown();
         Singleton<SocialManager>::Clear();
-        Singleton<FullAD_InGame_TKRV>::Clear();
+        Singleton<RewardVideoService>::Clear();
     }
 
-    GameData& record() { return Singleton<DataManager>::Instance(*engine)->gameData; }
+    GameData& record() { return Singleton<RecordService>::Instance(*engine)->gameData; }
 
     void Enter(const char* scene) {
         engine->LoadScene(scene);

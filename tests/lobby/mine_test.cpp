@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "lobby/lobby_test_world.h"
-#include "lobby/mine_scene.h"
-#include "lobby/mine_script.h"
-#include "lobby/mine_shop.h"
+#include "lobby/mine/mine_scene.h"
+#include "lobby/mine/mine_screen.h"
+#include "lobby/mine/mine_upgrade_panel.h"
 #include "platform/ui/widget.h"
 #include "services/effects/effect_manager.h"
 #include "services/mine/mine_manager.h"
-#include "services/session/state_manager.h"
+#include "services/session/session_state.h"
 
 namespace dawnforge {
 namespace {
@@ -25,7 +25,7 @@ struct MineWorld : test::LobbyWorld {
         EXPECT_EQ(engine->sceneName(), "10_Mine");
     }
     MineManager& mine() { return *MineManager::Instance; }
-    Mine_Shop& shop() { return *Mine_Shop::instance; }
+    MineUpgradePanel& shop() { return *MineUpgradePanel::instance; }
     // Units waiting in a working miner, as if mined.
     void Mined(int n) {
         mine().Mine_Active = true;
@@ -34,7 +34,7 @@ struct MineWorld : test::LobbyWorld {
         Run(0.05);
     }
     GameData Stored() {
-        DataManager& data = *Singleton<DataManager>::Instance(*engine);
+        RecordService& data = *Singleton<RecordService>::Instance(*engine);
         GameData now = data.gameData;
         data.LoadData();
         GameData stored = data.gameData;
@@ -142,11 +142,11 @@ TEST(MineScreen, RefusalsLeaveEverythingAsItWas) {
         EXPECT_TRUE(w.mine().Mine_Active);
         w.ClearMessage();
     }
-    Mine_Script::instance->tostart();  // already working (its button is hidden)
+    MineScreen::instance->tostart();  // already working (its button is hidden)
     EXPECT_EQ(w.Message(), "The miner is already at work.");
     w.ClearMessage();
     // A reward paid when the units are gone pays nothing.
-    Mine_Script::instance->toend_video_getgem_2x();
+    MineScreen::instance->toend_video_getgem_2x();
     EXPECT_EQ(w.record().gem, gems);
 
     ASSERT_TRUE(w.Click("BTN_T_Change:1"));
@@ -179,17 +179,17 @@ TEST(MineScreen, RefusalsLeaveEverythingAsItWas) {
 
     // Closed input: no handler acts.
     w.Mined(5);
-    State_Manager::instance->UI_ACTIVE = false;
+    SessionState::instance->input_open = false;
     w.shop().upgrade_max();
     w.shop().upgrade_speed();
-    Mine_Script::instance->GetGem();
-    Mine_Script::instance->GetGem_Video();
-    Mine_Script::instance->tolobby();
+    MineScreen::instance->GetGem();
+    MineScreen::instance->GetGem_Video();
+    MineScreen::instance->tolobby();
     w.Run(0.05);
     EXPECT_EQ(w.mine().GetGem, 5);
     EXPECT_EQ(w.record().gold, 10'000'000);
     EXPECT_EQ(w.engine->sceneName(), "10_Mine");
-    State_Manager::instance->UI_ACTIVE = true;
+    SessionState::instance->input_open = true;
 }
 
 // 100 + 150 L^2 gold for the next level of either track; capacity 10 + L, 60 - 2 L seconds

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "equipment/draw_pages.h"
-#include "lobby/button_to_scene.h"
-#include "lobby/item_shop_script.h"
+#include "equipment/draws/draw_pages.h"
 #include "lobby/lobby_test_world.h"
-#include "lobby/shop_indicators.h"
-#include "lobby/shop_scene.h"
-#include "lobby/shop_script.h"
-#include "lobby/shop_scroll_trans.h"
-#include "services/clock/data_stream_tkrv.h"
-#include "services/session/state_manager.h"
+#include "lobby/navigation/scene_link_button.h"
+#include "lobby/shop/affordability_button.h"
+#include "lobby/shop/item_shop_panel.h"
+#include "lobby/shop/scroll_exchange_panel.h"
+#include "lobby/shop/shop_scene.h"
+#include "lobby/shop/shop_screen.h"
+#include "services/clock/offer_clock.h"
+#include "services/session/session_state.h"
 #include "services/shop/potion_shop.h"
 
 namespace dawnforge {
@@ -23,7 +23,7 @@ struct ShopWorld : test::LobbyWorld {
         });
         Enter("4_Shop");
     }
-    Potion_Shop& potions() { return *Potion_Shop::instance; }
+    PotionShop& potions() { return *PotionShop::instance; }
 };
 
 TEST(PotionShop, BuyToCapacityRefillAndUpgrades) {
@@ -73,18 +73,18 @@ TEST(PotionShop, BuyToCapacityRefillAndUpgrades) {
 TEST(ScrollExchange, EveryRow) {
     ShopWorld w;
     GameData& g = w.record();
-    auto& t = *w.engine->Find("Shop")->GetComponent<Shop_Scroll_Trans>();
+    auto& t = *w.engine->Find("Shop")->GetComponent<ScrollExchangePanel>();
     struct Case {
-        void (Shop_Scroll_Trans::*fn)(int);
+        void (ScrollExchangePanel::*fn)(int);
         int S, normal, unique, want_normal, want_unique, want_legend, want_keys;
     };
     const Case cases[] = {
-        {&Shop_Scroll_Trans::BUY_KEY, 1, 10, 0, 0, 0, 0, 25},
-        {&Shop_Scroll_Trans::BUY_KEY_100, 1, 1000, 0, 0, 0, 0, 2500},
-        {&Shop_Scroll_Trans::BUY_KEY_10, 1, 99, 0, 99, 0, 0, 0},     // short
-        {&Shop_Scroll_Trans::BUY_KEY, 4, 100, 100, 100, 100, 0, 0},  // no such row
-        {&Shop_Scroll_Trans::BUY_SCROLL_10, 4, 0, 250, 0, 0, 10, 0},
-        {&Shop_Scroll_Trans::BUY_SCROLL, 4, 0, 24, 0, 24, 0, 0},
+        {&ScrollExchangePanel::BUY_KEY, 1, 10, 0, 0, 0, 0, 25},
+        {&ScrollExchangePanel::BUY_KEY_100, 1, 1000, 0, 0, 0, 0, 2500},
+        {&ScrollExchangePanel::BUY_KEY_10, 1, 99, 0, 99, 0, 0, 0},     // short
+        {&ScrollExchangePanel::BUY_KEY, 4, 100, 100, 100, 100, 0, 0},  // no such row
+        {&ScrollExchangePanel::BUY_SCROLL_10, 4, 0, 250, 0, 0, 10, 0},
+        {&ScrollExchangePanel::BUY_SCROLL, 4, 0, 24, 0, 24, 0, 0},
     };
     for (const Case& c : cases) {
         g.Scroll_Normal = c.normal;
@@ -106,7 +106,7 @@ TEST(ScrollExchange, EveryRow) {
 TEST(ShopOffers, GoldForGemsTicketsAndTheFreeGemWait) {
     ShopWorld w;
     GameData& g = w.record();
-    Shop_Script& shop = *Shop_Script::instance;
+    ShopScreen& shop = *ShopScreen::instance;
     g.gem = 19;
     g.gold = 0;
     shop.GetGold(0);
@@ -116,8 +116,8 @@ TEST(ShopOffers, GoldForGemsTicketsAndTheFreeGemWait) {
     EXPECT_EQ(g.gem, 0);
     EXPECT_EQ(g.gold, shop.BUYGOLD[0]);
 
-    ItemShop_Script& items = *ItemShop_Script::instance;
-    DataStream_TKRV& clock = *DataStream_TKRV::instance;
+    ItemShopPanel& items = *ItemShopPanel::instance;
+    OfferClock& clock = *OfferClock::instance;
     g.gem = 1000;
     g.Ticket_BossRaid = clock.Max_Ticket_BR - 1;
     items.BUY_TICKET_GEM();
@@ -147,8 +147,8 @@ TEST(ShopTabs, PreferencesPickThePagesAndTheItemShopHintWinsOnce) {
     EXPECT_TRUE(w.Shown("Page_Artifact"));
     EXPECT_FALSE(w.Shown("Page_Potion"));
     GameObject& o = w.engine->CreateObject("Go");
-    auto& b = o.AddComponent<Button_ToItemShop>();
-    b.STATE_IGAWDA = Button_ToItemShop::State_Toshop::POTION;
+    auto& b = o.AddComponent<ItemShopLinkButton>();
+    b.target_tab = ItemShopLinkButton::ShopTab::POTION;
     b.OnClick();
     w.Run(0.1);
     EXPECT_TRUE(w.Shown("Page_Potion"));
@@ -161,8 +161,8 @@ TEST(ShopTabs, PreferencesPickThePagesAndTheItemShopHintWinsOnce) {
     w.store->SetInt("SHOP_1", 5);
     w.Enter("4_Shop");
     EXPECT_TRUE(w.Shown("Page_Potion"));
-    EXPECT_EQ(BTN_Persent::PercentText(60.39f), "60.39%");
-    EXPECT_EQ(BTN_Persent::PercentText(3.0f), "3%");
+    EXPECT_EQ(DrawOddsLabels::PercentText(60.39f), "60.39%");
+    EXPECT_EQ(DrawOddsLabels::PercentText(3.0f), "3%");
 }
 
 }  // namespace

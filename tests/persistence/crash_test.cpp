@@ -8,14 +8,14 @@
 
 #include <random>
 
-#include "persistence/data_manager.h"
+#include "persistence/record_service.h"
 #include "support/temp_dir.h"
 
 namespace dawnforge {
 namespace {
 
-DataManagerContext Context(PreferenceStore* store) {
-    DataManagerContext ctx;
+RecordServiceContext Context(PreferenceStore* store) {
+    RecordServiceContext ctx;
     ctx.store = store;
     ctx.passphrase = "KOVRADUNET";
     return ctx;
@@ -30,7 +30,7 @@ DataManagerContext Context(PreferenceStore* store) {
     std::string error;
     auto store = PreferenceStore::Open(dir, error);
     if (!store) _exit(3);
-    DataManager m(Context(store.get()));
+    RecordService m(Context(store.get()));
     m.Awake();
     m.StartUp("0_Logo");
     GameData& d = m.gameData;
@@ -77,7 +77,7 @@ TEST(CrashSafety, KilledAtRandomMomentsOfPlayNothingReportedSavedIsLost) {
         auto store = PreferenceStore::Open(dir.path(), error);
         ASSERT_TRUE(store) << "round " << round << ": " << error;
         ASSERT_FALSE(store->Rebuilt()) << "round " << round << ": a kill damaged the store";
-        DataManager m(Context(store.get()));
+        RecordService m(Context(store.get()));
         m.Awake();
         m.StartUp("not the start-up scene");  // load only, never create
         const auto& load = m.LastLoad();
@@ -102,7 +102,7 @@ TEST(CrashSafety, KilledAtRandomMomentsOfPlayNothingReportedSavedIsLost) {
     std::string error;
     auto store = PreferenceStore::Open(dir.path(), error);
     ASSERT_TRUE(store) << error;
-    DataManager m(Context(store.get()));
+    RecordService m(Context(store.get()));
     m.Awake();
     m.StartUp("not the start-up scene");
     m.gameData.gold = m.gameData.gem = reported + 1;

@@ -18,7 +18,7 @@ TEST(GameData, ConstructionDefaults) {
     EXPECT_EQ(d.Get_Reward_7_Day.size(), 7u);
     EXPECT_EQ(d.Stream_Time_Ticket.size(), 50u);
     EXPECT_EQ(d.Equiped_Skin, 1);
-    EXPECT_EQ(d.EQUIPED, (Item_Array{0, 0}));
+    EXPECT_EQ(d.EQUIPED, (ItemEntry{0, 0}));
     EXPECT_FALSE(d.playerName.has_value());
     EXPECT_EQ(d.gold, 0);
 }
@@ -173,7 +173,7 @@ TEST(GameData, ReadingKeepsDefaultsForMissingMembersAndLengthsFromTheText) {
     EXPECT_EQ(d.UpgradeLv, (std::vector<int32_t>{1, 2, 3}));
     EXPECT_EQ(d.Stream_Time, (std::vector<float>{0.5f, 1000.0f}));
     EXPECT_EQ(d.Saved_Time_Offline, 638400000000000000);
-    EXPECT_EQ(d.EQUIPED, (Item_Array{0, 3}));
+    EXPECT_EQ(d.EQUIPED, (ItemEntry{0, 3}));
 }
 
 TEST(GameData, RoundTripOfAFullRecord) {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "persistence/data_manager.h"
+#include "persistence/record_service.h"
 
 namespace dawnforge {
 namespace {
@@ -17,7 +17,7 @@ class RecordVaultTest : public testing::Test {
         return d;
     }
     void CorruptCurrent(const std::string& text = "garbage that is not Base64") {
-        store->SetString(PlayerPrefsPro2::EntryName("gameData"), text);
+        store->SetString(EncryptedPreferences::EntryName("gameData"), text);
     }
     void CorruptBackup(size_t index_from_oldest) {
         auto names = vault.BackupNames();
@@ -25,7 +25,7 @@ class RecordVaultTest : public testing::Test {
     }
 
     std::unique_ptr<PreferenceStore> store = PreferenceStore::OpenInMemory();
-    PlayerPrefsPro2 prefs{*store};
+    EncryptedPreferences prefs{*store};
     RecordVault vault{prefs};
 };
 
@@ -36,7 +36,7 @@ TEST_F(RecordVaultTest, SavesKeepTheLastThreeRecordsAsBackups) {
     ASSERT_EQ(names.size(), 3u);
     std::vector<int> golds;
     for (auto& n : names)
-        golds.push_back(prefs.GetClass_String<GameData>("", store->GetCopy(n)->text)->gold);
+        golds.push_back(prefs.GetClassFromText<GameData>("", store->GetCopy(n)->text)->gold);
     EXPECT_EQ(golds, (std::vector<int>{3, 4, 5}));
     auto loaded = vault.Load();
     EXPECT_FALSE(loaded.recovered);
@@ -69,32 +69,32 @@ TEST_F(RecordVaultTest, NothingReadableStartsANewGameAndKeepsTheTextAside) {
     ASSERT_TRUE(vault.Save(WithGold(1)));
     // Written under another passphrase: decrypts to nothing here.
     auto other_store = PreferenceStore::OpenInMemory();
-    PlayerPrefsPro2 other(*other_store);
+    EncryptedPreferences other(*other_store);
     other.Init("SOMETHINGELSE");
-    CorruptCurrent(other.GetStringData("gameData", WithGold(5)));
+    CorruptCurrent(other.StoredTextOf("gameData", WithGold(5)));
     // A vault that has not seen the store yet rotates the foreign text into the backups.
     ASSERT_TRUE(RecordVault(prefs).Save(WithGold(1)));
-    CorruptCurrent(other.GetStringData("gameData", WithGold(6)));
+    CorruptCurrent(other.StoredTextOf("gameData", WithGold(6)));
     ASSERT_EQ(vault.BackupNames().size(), 1u);
 
-    DataManagerContext ctx;
+    RecordServiceContext ctx;
     ctx.store = store.get();
     ctx.passphrase = "KOVRADUNET";
-    DataManager manager(ctx);
+    RecordService manager(ctx);
     manager.Awake();
     manager.StartUp("0_Logo");
     EXPECT_TRUE(manager.LastLoad().recovered);
     EXPECT_EQ(manager.gameData.player_potion, 10);  // a new game
     EXPECT_EQ(store->GetInt(RecordVault::kNoticeKey), 2);
     const std::string aside = manager.LastLoad().set_aside_as;
-    EXPECT_EQ(store->GetCopy(aside)->text, other.GetStringData("gameData", WithGold(6)));
+    EXPECT_EQ(store->GetCopy(aside)->text, other.StoredTextOf("gameData", WithGold(6)));
     // Saving the new game never touches the text kept aside.
     ASSERT_TRUE(manager.SaveData());
     for (int i = 0; i < 5; ++i) {
         manager.gameData.gold = i;
         ASSERT_TRUE(manager.SaveData());
     }
-    EXPECT_EQ(store->GetCopy(aside)->text, other.GetStringData("gameData", WithGold(6)));
+    EXPECT_EQ(store->GetCopy(aside)->text, other.StoredTextOf("gameData", WithGold(6)));
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include <fstream>
 #include <random>
 
-#include "persistence/data_manager.h"
+#include "persistence/record_service.h"
 #include "support/fault_vfs.h"
 #include "support/temp_dir.h"
 
@@ -25,7 +25,7 @@ using Cause = RecordVault::SaveError::Cause;
 // failures the player was told about.
 struct Play {
     std::unique_ptr<PreferenceStore> store;
-    std::unique_ptr<DataManager> manager;
+    std::unique_ptr<RecordService> manager;
     std::vector<RecordVault::SaveError> told;
 
     explicit Play(const fs::path& dir, const std::string& scene = "0_Logo") {
@@ -35,11 +35,11 @@ struct Play {
             ADD_FAILURE() << error;
             return;
         }
-        DataManagerContext ctx;
+        RecordServiceContext ctx;
         ctx.store = store.get();
         ctx.passphrase = "KOVRADUNET";
         ctx.on_save_failed = [this](const RecordVault::SaveError& e) { told.push_back(e); };
-        manager = std::make_unique<DataManager>(std::move(ctx));
+        manager = std::make_unique<RecordService>(std::move(ctx));
         manager->Awake();
         manager->StartUp(scene);
     }
@@ -259,10 +259,10 @@ TEST(StoreFaults, AStoreThatDoesNotWaitForTheDiskKeepsTheSameFiles) {
         ASSERT_TRUE(store) << error;
         ASSERT_TRUE(store->SetWaitForDisk(false));
         EXPECT_FALSE(store->waitsForDisk());
-        DataManagerContext ctx;
+        RecordServiceContext ctx;
         ctx.store = store.get();
         ctx.passphrase = "KOVRADUNET";
-        DataManager manager(std::move(ctx));
+        RecordService manager(std::move(ctx));
         manager.Awake();
         manager.StartUp("0_Logo");
         for (int gold = 1; gold <= 5; ++gold) {
@@ -309,13 +309,13 @@ TEST(StoreFaults, BackupsKeptInsideAnOlderStoreStillRecoverItsRecord) {
         std::string error;
         auto store = PreferenceStore::Open(dir.path(), error);
         ASSERT_TRUE(store) << error;
-        PlayerPrefsPro2 prefs(*store);
+        EncryptedPreferences prefs(*store);
         prefs.Init("KOVRADUNET");
         GameData d;
         d.gold = 42;
         // As an older version left it: copies inside, no backup folder, no save number.
-        store->SetCopy("backup.000000000001", prefs.GetStringData("gameData", d));
-        store->SetString(PlayerPrefsPro2::EntryName("gameData"), "damaged");
+        store->SetCopy("backup.000000000001", prefs.StoredTextOf("gameData", d));
+        store->SetString(EncryptedPreferences::EntryName("gameData"), "damaged");
     }
     Play run(dir.path(), "not the start-up scene");
     EXPECT_EQ(run.data().gold, 42);
@@ -329,10 +329,10 @@ TEST(StoreFaults, AStoreThatLostItsNewestCommitTakesItBackFromTheFolderSilently)
     {
         Play run(dir.path());
         ASSERT_TRUE(run.SaveGold(1));
-        stale = run.store->GetString(PlayerPrefsPro2::EntryName("gameData"));
+        stale = run.store->GetString(EncryptedPreferences::EntryName("gameData"));
         ASSERT_TRUE(run.SaveGold(2));
         // The store goes back one save (its log lost), the folder still has it.
-        run.store->SetString(PlayerPrefsPro2::EntryName("gameData"), stale);
+        run.store->SetString(EncryptedPreferences::EntryName("gameData"), stale);
         run.store->SetMeta(RecordVault::kSeqName, 1);
     }
     Play run(dir.path(), "not the start-up scene");
@@ -380,7 +380,7 @@ TEST(StoreFaults, AReadOnlyFolderCanStillBeLookedInto) {
         auto store = PreferenceStore::Open(dir.path(), error, PreferenceStore::Mode::ReadOnly);
         if (!store) _exit(12);
         if (store->GetInt("Language") != 9) _exit(13);
-        PlayerPrefsPro2 prefs(*store);
+        EncryptedPreferences prefs(*store);
         prefs.Init("KOVRADUNET");
         RecordVault vault(prefs);
         auto loaded = vault.Load(/*apply=*/false);

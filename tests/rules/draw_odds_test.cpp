@@ -33,33 +33,33 @@ constexpr int kDraws = 200000;
 TEST(DrawOdds, GemWeaponGrades) {
     RulesFixture f;
     f.record.First_Draw_Wp_Rare = true;
-    ExpectOdds("gem draw", kDraws, [&] { return f.rules.GETWEAPON_GRADE_WITHGEM(); },
+    ExpectOdds("gem draw", kDraws, [&] { return f.rules.DrawGemWeaponGrade(); },
                {{2, 0.6039}, {3, 0.3650}, {4, 0.0300}, {5, 0.0011}});
 }
 
 TEST(DrawOdds, ArtifactKeyDraws) {
     RulesFixture f;
-    auto grade = [&](int32_t index) { return f.rules.Get_Rare_Artifact_Index(index); };
-    ExpectOdds("silver key", kDraws, [&] { return grade(f.rules.BUYARTIPACK_SLIVER()); },
+    auto grade = [&](int32_t index) { return f.rules.ArtifactGrade(index); };
+    ExpectOdds("silver key", kDraws, [&] { return grade(f.rules.DrawArtifactForSilverKey()); },
                {{1, 0.70}, {2, 0.25}, {3, 0.05}});
-    ExpectOdds("gold key", kDraws, [&] { return grade(f.rules.BUYARTIPACK_GOLD()); },
+    ExpectOdds("gold key", kDraws, [&] { return grade(f.rules.DrawArtifactForGoldKey()); },
                {{3, 0.72}, {4, 0.25}, {5, 0.03}});
 }
 
 TEST(DrawOdds, EveryItemOfAGradeEquallyLikely) {
     RulesFixture f;
-    ExpectOdds("grade 2 weapons", 50000, [&] { return f.rules.GetWeaponNumber_withGrade(2); },
+    ExpectOdds("grade 2 weapons", 50000, [&] { return f.rules.PickWeaponOfGrade(2); },
                {{2, 0.5}, {6, 0.5}});
-    ExpectOdds("grade 1 artifacts", 50000, [&] { return f.rules.GETARTIPACK_GRADE(1); },
+    ExpectOdds("grade 1 artifacts", 50000, [&] { return f.rules.PickArtifactOfGrade(1); },
                {{1, 0.25}, {7, 0.25}, {9, 0.25}, {10, 0.25}});
 }
 
-TEST(DrawOdds, TbLadderMatchesTheAdvertisedChances) {
+TEST(DrawOdds, TotemLadderMatchesTheAdvertisedChances) {
     RulesFixture f;
     f.record.TB_DRAW_LV = 3;
     // Draw level 3 plus a step of 1 to 6 at 40, 27, 15, 9, 6 and 3 %, the chances the
-    // odds panel advertises (checked against Get_Draw_Tb_Persent in the ladder test).
-    ExpectOdds("TB draw", kDraws, [&] { return f.rules.Get_Draw_TB_Index(); },
+    // odds panel advertises (checked against TotemDrawPercent in the ladder test).
+    ExpectOdds("TB draw", kDraws, [&] { return f.rules.RollTotemDraw(); },
                {{4, 0.40}, {5, 0.27}, {6, 0.15}, {7, 0.09}, {8, 0.06}, {9, 0.03}});
 }
 
@@ -79,9 +79,9 @@ TEST(DrawOdds, UniformRangesIncludeBothEnds) {
     for (int32_t k = 10; k <= 29; ++k) silver[k] = 1.0 / 20;
     for (int32_t k = 3; k <= 9; ++k) gold[k] = 1.0 / 7;
     ExpectOdds(
-        "grade 5 silver keys", kDraws, [&] { return f.rules.DataGet_Key_Break(5)[0]; }, silver);
+        "grade 5 silver keys", kDraws, [&] { return f.rules.KeysFromBreaking(5)[0]; }, silver);
     ExpectOdds(
-        "grade 5 gold keys", kDraws, [&] { return f.rules.DataGet_Key_Break(5)[1]; }, gold);
+        "grade 5 gold keys", kDraws, [&] { return f.rules.KeysFromBreaking(5)[1]; }, gold);
 }
 
 }  // namespace

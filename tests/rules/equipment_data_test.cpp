@@ -44,10 +44,10 @@ TEST(EquipmentData, RarityNamesSpritesColours) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.kind) + "/" + std::to_string(c.index));
-        EXPECT_EQ(f.rules.Get_Rare_Equipments(c.kind, c.index), c.rarity);
-        EXPECT_EQ(f.rules.Get_String_Equipment_Name(c.kind, c.index), c.name);
-        EXPECT_EQ(f.rules.Get_Sprite_Name_Equipment(c.kind, c.index), c.sprite);
-        EXPECT_EQ(f.rules.Get_Color_Equipments(c.kind, c.index), c.colour);
+        EXPECT_EQ(f.rules.EquipmentGrade(c.kind, c.index), c.rarity);
+        EXPECT_EQ(f.rules.EquipmentName(c.kind, c.index), c.name);
+        EXPECT_EQ(f.rules.EquipmentSprite(c.kind, c.index), c.sprite);
+        EXPECT_EQ(f.rules.EquipmentLabelColor(c.kind, c.index), c.colour);
     }
 }
 
@@ -74,51 +74,51 @@ TEST(EquipmentData, AdventurerGradesNameTheStages) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.index);
-        EXPECT_EQ(f.rules.Get_String_Advanturer_Grade(c.index), c.name);
-        EXPECT_EQ(f.rules.Get_Color_Advanturer_Grade(c.index), c.colour);
+        EXPECT_EQ(f.rules.AdventurerGradeName(c.index), c.name);
+        EXPECT_EQ(f.rules.AdventurerGradeLabelColor(c.index), c.colour);
     }
 }
 
 TEST(EquipmentData, ModesAndDifficulties) {
     RulesFixture f;
-    const DataBaseScript& r = f.rules;
-    EXPECT_EQ(r.Get_String_Difficult_Name(0), "T45");
-    EXPECT_EQ(r.Get_String_Difficult_Name(2), "T47");
-    EXPECT_EQ(r.Get_String_Difficult_Name(3), "");
-    EXPECT_EQ(r.Get_Color_Difficult(0), kWhite);
-    EXPECT_EQ(r.Get_Color_Difficult(1), kYellow);
-    EXPECT_EQ(r.Get_Color_Difficult(2), kRed);
-    EXPECT_EQ(r.Get_Color_Difficult(-1), kWhite);
+    const GameRules& r = f.rules;
+    EXPECT_EQ(r.DifficultyName(0), "T45");
+    EXPECT_EQ(r.DifficultyName(2), "T47");
+    EXPECT_EQ(r.DifficultyName(3), "");
+    EXPECT_EQ(r.DifficultyLabelColor(0), kWhite);
+    EXPECT_EQ(r.DifficultyLabelColor(1), kYellow);
+    EXPECT_EQ(r.DifficultyLabelColor(2), kRed);
+    EXPECT_EQ(r.DifficultyLabelColor(-1), kWhite);
 
-    EXPECT_EQ(r.Get_String_Dungeon_Name(0, 12, true), "T58 12F");
-    EXPECT_EQ(r.Get_String_Dungeon_Name(0, 12, false), "T58");
-    EXPECT_EQ(r.Get_String_Dungeon_Name(1, 4, true), "T345 4");
-    EXPECT_EQ(r.Get_String_Dungeon_Name(1, 4, false), "T345");
-    EXPECT_EQ(r.Get_String_Dungeon_Name(2, 12, true), "T1019 (T1020(T46))");
-    EXPECT_EQ(r.Get_String_Dungeon_Name(2, 12, false), "T1019");
-    EXPECT_EQ(r.Get_String_Dungeon_Name(3, 1, true), "");
+    EXPECT_EQ(r.StageDisplayName(0, 12, true), "T58 12F");
+    EXPECT_EQ(r.StageDisplayName(0, 12, false), "T58");
+    EXPECT_EQ(r.StageDisplayName(1, 4, true), "T345 4");
+    EXPECT_EQ(r.StageDisplayName(1, 4, false), "T345");
+    EXPECT_EQ(r.StageDisplayName(2, 12, true), "T1019 (T1020(T46))");
+    EXPECT_EQ(r.StageDisplayName(2, 12, false), "T1019");
+    EXPECT_EQ(r.StageDisplayName(3, 1, true), "");
 }
 
-TEST(EquipmentData, TbLadder) {
+TEST(EquipmentData, TotemLadder) {
     const std::vector<std::pair<float, int32_t>> steps = {
         {0.0f, 6},  {2.999f, 6}, {3.0f, 5},  {8.99f, 5},  {9.0f, 4},  {17.99f, 4},
         {18.0f, 3}, {32.99f, 3}, {33.0f, 2}, {59.99f, 2}, {60.0f, 1}, {100.0f, 1},
     };
-    for (const auto& [r, step] : steps) EXPECT_EQ(DataBaseScript::TbDrawStep(r), step) << r;
+    for (const auto& [r, step] : steps) EXPECT_EQ(GameRules::TotemDrawStep(r), step) << r;
 
     RulesFixture f;
-    const DataBaseScript& r = f.rules;
-    EXPECT_EQ(r.Max_Draw_Lv_Tb(), 8);
+    const GameRules& r = f.rules;
+    EXPECT_EQ(r.MaxTotemDrawLevel(), 8);
     const std::vector<int32_t> exp = {50, 200, 450, 800, 1250, 1800, 2450, 3200};
-    for (int32_t lv = 0; lv < 8; ++lv) EXPECT_EQ(r.Need_Exp_DRAW_TB(lv), exp[lv]);
+    for (int32_t lv = 0; lv < 8; ++lv) EXPECT_EQ(r.TotemDrawExpNeeded(lv), exp[lv]);
     const std::vector<float> odds = {40, 40, 27, 15, 9, 6, 3, 40};  // steps 0 to 7
-    for (int32_t step = 0; step < 8; ++step) EXPECT_EQ(r.Get_Draw_Tb_Persent(step), odds[step]);
-    EXPECT_EQ(r.Get_TB_INDEX_By_Rare(3, 8), 11);
+    for (int32_t step = 0; step < 8; ++step) EXPECT_EQ(r.TotemDrawPercent(step), odds[step]);
+    EXPECT_EQ(r.TotemOfGrade(3, 8), 11);
 
     for (int32_t level : {0, 8}) {
         f.record.TB_DRAW_LV = level;
         for (int i = 0; i < 500; ++i) {
-            const int32_t index = r.Get_Draw_TB_Index();
+            const int32_t index = r.RollTotemDraw();
             ASSERT_GE(index, level + 1);
             ASSERT_LE(index, level + 6);
         }
@@ -127,7 +127,7 @@ TEST(EquipmentData, TbLadder) {
 
 TEST(EquipmentData, CapsAndPrices) {
     RulesFixture f;
-    const DataBaseScript& r = f.rules;
+    const GameRules& r = f.rules;
     const std::vector<std::array<int32_t, 4>> rarities = {
         // rarity, TB cap, skin cap, skin-break first value
         {1, 25, 10, 1}, {2, 35, 20, 2},  {3, 50, 30, 3}, {4, 65, 40, 4},
@@ -135,16 +135,16 @@ TEST(EquipmentData, CapsAndPrices) {
     };
     for (const auto& [rare, tb, skin, material] : rarities) {
         SCOPED_TRACE(rare);
-        EXPECT_EQ(r.Get_Max_Lv_TB(rare), tb);
+        EXPECT_EQ(r.TotemLevelCap(rare), tb);
         EXPECT_EQ(r.Get_Max_Lv_EQ(rare), skin);
-        EXPECT_EQ(r.Get_Skin_Material_With_Skin_Break(rare)[0], material);
+        EXPECT_EQ(r.SkinBreakMaterials(rare)[0], material);
     }
-    EXPECT_EQ(r.Get_Skin_Material_With_Skin_Break(6), (std::array<int32_t, 2>{5, 5}));
-    EXPECT_EQ(r.Get_Skin_Material_With_Skin_Break(3), (std::array<int32_t, 2>{3, 1}));
-    EXPECT_EQ(r.Get_Price_Upgrade_TB(0, 1), 1000);
-    EXPECT_EQ(r.Get_Price_Upgrade_TB(24, 1), 865000);
-    EXPECT_EQ(r.Get_Price_Upgrade_TB(10, 3), 451000);
-    EXPECT_EQ(r.Get_Data_TB_Merge_numb(), 5);
+    EXPECT_EQ(r.SkinBreakMaterials(6), (std::array<int32_t, 2>{5, 5}));
+    EXPECT_EQ(r.SkinBreakMaterials(3), (std::array<int32_t, 2>{3, 1}));
+    EXPECT_EQ(r.TotemUpgradePrice(0, 1), 1000);
+    EXPECT_EQ(r.TotemUpgradePrice(24, 1), 865000);
+    EXPECT_EQ(r.TotemUpgradePrice(10, 3), 451000);
+    EXPECT_EQ(r.TotemsPerMerge(), 5);
     EXPECT_EQ(r.Get_Price_Upgrade_EQ(0), 1);
     EXPECT_EQ(r.Get_Price_Upgrade_EQ(4), 17);
 }
@@ -161,21 +161,21 @@ TEST(EquipmentData, SpecialAbilityTexts) {
         {25, {"T344", "+", "%"}}, {26, {"T931", "+", ""}}, {0, {"T1", "", ""}},
         {27, {"T1", "", ""}},
     };
-    for (const auto& c : cases) EXPECT_EQ(f.rules.Get_String_Sp_Data(c.index), c.parts) << c.index;
-    EXPECT_EQ(f.rules.Get_String_Sp_Data_All(18, 7), "T529 [99FF66]+7%[-]");
-    EXPECT_EQ(f.rules.Get_String_Sp_Data_All(1, 12), "T829 [99FF66]+12[-]");
-    EXPECT_EQ(f.rules.Get_String_Sp_Data_All(40, 3), "T1 [99FF66]3[-]");
+    for (const auto& c : cases) EXPECT_EQ(f.rules.AbilityTextParts(c.index), c.parts) << c.index;
+    EXPECT_EQ(f.rules.AbilityText(18, 7), "T529 [99FF66]+7%[-]");
+    EXPECT_EQ(f.rules.AbilityText(1, 12), "T829 [99FF66]+12[-]");
+    EXPECT_EQ(f.rules.AbilityText(40, 3), "T1 [99FF66]3[-]");
 }
 
 TEST(EquipmentData, CharmTotals) {
     RulesFixture f;
-    const DataBaseScript& r = f.rules;
-    EXPECT_EQ(r.Get_Data_Charm_ab_by_index(18), 0);
+    const GameRules& r = f.rules;
+    EXPECT_EQ(r.CharmAbilityTotal(18), 0);
     f.record.EQ_Charm_Bool[1] = true;
     f.record.EQ_Charm_Bool[2] = true;  // critical chance in both slots: 3 + 4
-    EXPECT_EQ(r.Get_Data_Charm_ab_by_index(18), 2 + 3 + 4);
-    EXPECT_EQ(r.Get_Data_Charm_ab_by_index(1), 10);
-    EXPECT_EQ(r.Get_Data_Charm_ab_by_index(5), 0);
+    EXPECT_EQ(r.CharmAbilityTotal(18), 2 + 3 + 4);
+    EXPECT_EQ(r.CharmAbilityTotal(1), 10);
+    EXPECT_EQ(r.CharmAbilityTotal(5), 0);
 }
 
 TEST(EquipmentData, BetterItemOwned) {
@@ -195,8 +195,8 @@ TEST(EquipmentData, BetterItemOwned) {
         RulesFixture f;
         for (int i : c.owned) f.record.Bool_Advanturer[i] = f.record.Eq_13_Tb_Bool[i] = true;
         f.record.Now_Advanturer = f.record.Equiped_13_Tb = c.worn;
-        EXPECT_EQ(f.rules.Check_Bool_Not_Best_Advanturer(), c.not_best);
-        EXPECT_EQ(f.rules.Check_Bool_Not_Best_Tb(), c.not_best);
+        EXPECT_EQ(f.rules.BetterAdventurerGearOwned(), c.not_best);
+        EXPECT_EQ(f.rules.BetterTotemOwned(), c.not_best);
     }
 }
 

@@ -30,9 +30,9 @@ TEST(ItemCatalogue, GradeColoursAndNames) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.star);
-        EXPECT_EQ(f.rules.Get_Color_By_Star(c.star), c.colour);
+        EXPECT_EQ(f.rules.GradeLabelColor(c.star), c.colour);
         EXPECT_EQ(f.rules.Get_Color_Star(c.star), c.colour);
-        EXPECT_EQ(f.rules.Get_String_Rare_Name(c.star), c.name);
+        EXPECT_EQ(f.rules.GradeName(c.star), c.name);
     }
 }
 
@@ -44,8 +44,8 @@ TEST(ItemCatalogue, LevelCaps) {
     };
     for (const auto& [star, weapon, artifact] : cases) {
         SCOPED_TRACE(star);
-        EXPECT_EQ(f.rules.MAX_LV_WITH_STAR(star), weapon);
-        EXPECT_EQ(f.rules.MAX_LV_ARTIPACT_WITH_STAR(star), artifact);
+        EXPECT_EQ(f.rules.WeaponLevelCap(star), weapon);
+        EXPECT_EQ(f.rules.ArtifactLevelCap(star), artifact);
     }
 }
 
@@ -66,7 +66,7 @@ TEST(ItemCatalogue, WeaponUpgradePrices) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.weapon) + " at " + std::to_string(c.level));
-        EXPECT_EQ(f.rules.GetPrice_Weapon_Upgrade(c.weapon, c.level), c.price);
+        EXPECT_EQ(f.rules.WeaponUpgradePrice(c.weapon, c.level), c.price);
     }
 }
 
@@ -79,72 +79,72 @@ TEST(ItemCatalogue, SellPricesIgnoreTheLevel) {
     };
     for (const auto& [index, weapon, artifact] : cases) {
         SCOPED_TRACE(index);
-        EXPECT_EQ(f.rules.GetPrice_Weapon_Sell(index, 0), weapon);
-        EXPECT_EQ(f.rules.GetPrice_Weapon_Sell(index, 20), weapon);
-        EXPECT_EQ(f.rules.GetPrice_Artipact_Sell(index, 9), artifact);
+        EXPECT_EQ(f.rules.WeaponSellPrice(index, 0), weapon);
+        EXPECT_EQ(f.rules.WeaponSellPrice(index, 20), weapon);
+        EXPECT_EQ(f.rules.ArtifactSellPrice(index, 9), artifact);
     }
 }
 
 TEST(ItemCatalogue, WeaponNamesSpritesAndSkills) {
     RulesFixture f;
-    const DataBaseScript& r = f.rules;
-    EXPECT_EQ(r.Get_String_Name_Weapon(3), "(no.3) N3");
-    EXPECT_EQ(r.Get_String_Name_Artifact(2), "(no.2) N202");
-    EXPECT_EQ(r.Get_Rare_Weapon_Index(4), 4);
-    EXPECT_EQ(r.Get_Rare_Weapon_Index(0), 1);  // below 2 reads weapon 1
-    EXPECT_EQ(r.Get_Rare_Artifact_Index(3), 5);
-    EXPECT_EQ(r.Get_Rare_Artifact_Index(-1), 1);
+    const GameRules& r = f.rules;
+    EXPECT_EQ(r.WeaponDisplayName(3), "(no.3) N3");
+    EXPECT_EQ(r.ArtifactName(2), "(no.2) N202");
+    EXPECT_EQ(r.WeaponGrade(4), 4);
+    EXPECT_EQ(r.WeaponGrade(0), 1);  // below 2 reads weapon 1
+    EXPECT_EQ(r.ArtifactGrade(3), 5);
+    EXPECT_EQ(r.ArtifactGrade(-1), 1);
 
     const std::vector<std::pair<int32_t, const char*>> sprites = {
         {0, "WS000"},   {7, "WS007"},   {10, "WS010"}, {99, "WS099"},
         {100, "WS100"}, {999, "WS999"}, {1000, ""},
     };
     for (const auto& [index, name] : sprites) {
-        EXPECT_EQ(r.Get_Weapon_Icon_Name(index), name);
-        EXPECT_EQ(r.Get_Sprite_Name_Weapon_Index(index), name);
+        EXPECT_EQ(r.WeaponIconSprite(index), name);
+        EXPECT_EQ(r.WeaponSprite(index), name);
     }
-    EXPECT_EQ(r.Get_Sprite_Name_Artifact_Index(12), "AR12");
-    EXPECT_EQ(r.Get_Sprite_Name_Hero_Index(3), "C3");
+    EXPECT_EQ(r.ArtifactSprite(12), "AR12");
+    EXPECT_EQ(r.HeroSprite(3), "C3");
 
-    EXPECT_EQ(r.Dataget_WeaponSpeacialText(2), "T237 T600 T238 15%");
-    EXPECT_EQ(r.Dataget_WeaponSpeacialText(1), "T49");
-    EXPECT_EQ(r.Dataget_WeaponSpeacialText(0), "T49");
-    EXPECT_EQ(r.Dataget_WeaponSkill(2), (std::array<int32_t, 3>{7, 15, 30}));
-    EXPECT_EQ(r.Dataget_WeaponSkill(1), (std::array<int32_t, 3>{0, 0, 0}));
+    EXPECT_EQ(r.WeaponSkillText(2), "T237 T600 T238 15%");
+    EXPECT_EQ(r.WeaponSkillText(1), "T49");
+    EXPECT_EQ(r.WeaponSkillText(0), "T49");
+    EXPECT_EQ(r.WeaponSkillValues(2), (std::array<int32_t, 3>{7, 15, 30}));
+    EXPECT_EQ(r.WeaponSkillValues(1), (std::array<int32_t, 3>{0, 0, 0}));
 }
 
 TEST(ItemCatalogue, DrawOddsAdvertised) {
     RulesFixture f;
-    EXPECT_EQ(f.rules.GET_PERSENT_DRAW_WEAPON(2), 6040);
-    EXPECT_EQ(f.rules.GET_PERSENT_DRAW_WEAPON(3), 3650);
-    EXPECT_EQ(f.rules.GET_PERSENT_DRAW_WEAPON(4), 300);
-    EXPECT_EQ(f.rules.GET_PERSENT_DRAW_WEAPON(5), 10);
-    EXPECT_EQ(f.rules.GET_PERSENT_DRAW_WEAPON(1), 0);
+    EXPECT_EQ(f.rules.WeaponDrawPercent(2), 6040);
+    EXPECT_EQ(f.rules.WeaponDrawPercent(3), 3650);
+    EXPECT_EQ(f.rules.WeaponDrawPercent(4), 300);
+    EXPECT_EQ(f.rules.WeaponDrawPercent(5), 10);
+    EXPECT_EQ(f.rules.WeaponDrawPercent(1), 0);
 }
 
 TEST(ItemCatalogue, DrawBoundaries) {
     const std::vector<std::pair<int32_t, int32_t>> gem = {
         {1, 2}, {6039, 2}, {6040, 3}, {9689, 3}, {9690, 4}, {9989, 4}, {9990, 5}, {10000, 5},
     };
-    for (const auto& [n, grade] : gem) EXPECT_EQ(DataBaseScript::GemDrawGrade(n), grade) << n;
+    for (const auto& [n, grade] : gem) EXPECT_EQ(GameRules::GemDrawGrade(n), grade) << n;
     const std::vector<std::array<int32_t, 3>> keys = {
         // n, silver-key grade, gold-key grade
         {0, 1, 3},  {69, 1, 3}, {70, 2, 3}, {71, 2, 3}, {72, 2, 4},
         {94, 2, 4}, {95, 3, 4}, {96, 3, 4}, {97, 3, 5}, {99, 3, 5},
     };
     for (const auto& [n, silver, gold] : keys) {
-        EXPECT_EQ(DataBaseScript::SilverKeyGrade(n), silver) << n;
-        EXPECT_EQ(DataBaseScript::GoldKeyGrade(n), gold) << n;
+        EXPECT_EQ(GameRules::SilverKeyGrade(n), silver) << n;
+        EXPECT_EQ(GameRules::GoldKeyGrade(n), gold) << n;
     }
 }
 
 TEST(ItemCatalogue, FirstGemDrawIsGradeFour) {
     RulesFixture f;
     ASSERT_FALSE(f.record.First_Draw_Wp_Rare);
-    EXPECT_EQ(f.rules.GETWEAPON_GRADE_WITHGEM(), 4);
+    EXPECT_EQ(f.rules.DrawGemWeaponGrade(), 4);
     EXPECT_TRUE(f.record.First_Draw_Wp_Rare);
     for (int i = 0; i < 200; ++i) {
-        const int32_t g = f.rules.GETWEAPON_GRADE_WITHGEM();
+        const int32_t g = f.rules.DrawGemWeaponGrade();
         ASSERT_GE(g, 2);
         ASSERT_LE(g, 5);
     }
@@ -153,20 +153,20 @@ TEST(ItemCatalogue, FirstGemDrawIsGradeFour) {
 TEST(ItemCatalogue, PicksOnlyTheAskedGrade) {
     RulesFixture f;
     for (int i = 0; i < 200; ++i) {
-        const int32_t w = f.rules.GetWeaponNumber_withGrade(2);  // weapons 2 and 6
+        const int32_t w = f.rules.PickWeaponOfGrade(2);  // weapons 2 and 6
         ASSERT_TRUE(w == 2 || w == 6) << w;
-        const int32_t a = f.rules.GETARTIPACK_GRADE(1);  // artifacts 1, 7, 9, 10
+        const int32_t a = f.rules.PickArtifactOfGrade(1);  // artifacts 1, 7, 9, 10
         ASSERT_TRUE(a == 1 || a == 7 || a == 9 || a == 10) << a;
     }
     // No item of the grade: the pick gives up and returns index 1.
-    EXPECT_EQ(f.rules.GetWeaponNumber_withGrade(6), 1);
+    EXPECT_EQ(f.rules.PickWeaponOfGrade(6), 1);
     f.rules.MaxWeaponNumber = 0;
-    EXPECT_EQ(f.rules.GetWeaponNumber_withGrade(2), 1);
+    EXPECT_EQ(f.rules.PickWeaponOfGrade(2), 1);
     // Key draws pick from their grades.
     for (int i = 0; i < 200; ++i) {
-        const int32_t g = f.rules.Get_Rare_Artifact_Index(f.rules.BUYARTIPACK_GOLD());
+        const int32_t g = f.rules.ArtifactGrade(f.rules.DrawArtifactForGoldKey());
         ASSERT_GE(g, 3);
-        const int32_t s = f.rules.Get_Rare_Artifact_Index(f.rules.BUYARTIPACK_SLIVER());
+        const int32_t s = f.rules.ArtifactGrade(f.rules.DrawArtifactForSilverKey());
         ASSERT_LE(s, 3);
     }
 }
@@ -186,18 +186,18 @@ TEST(ItemCatalogue, ArtifactValues) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.index) + " at " + std::to_string(c.level));
-        EXPECT_EQ(f.rules.GetArtiDataValue(c.index, c.level), c.value);
+        EXPECT_EQ(f.rules.ArtifactEffectValue(c.index, c.level), c.value);
     }
     std::array<float, 10> want{};
     want[3] = 20;
-    EXPECT_EQ(f.rules.DataGetArtipack(2, 7), want);
-    EXPECT_EQ(f.rules.DataGetArtipack(0, 7), (std::array<float, 10>{}));
+    EXPECT_EQ(f.rules.ArtifactEffects(2, 7), want);
+    EXPECT_EQ(f.rules.ArtifactEffects(0, 7), (std::array<float, 10>{}));
 
     // Two of one type add up; an empty slot adds nothing.
     f.record.Artifact_Inven = {2, 0, 3};
     f.record.Artifact_Inven_Lv = {7, 9, 1};
     want[3] = 20 + 11;
-    EXPECT_EQ(f.rules.DataGetArtipack_All_Equiped(), want);
+    EXPECT_EQ(f.rules.EquippedArtifactEffects(), want);
 }
 
 TEST(ItemCatalogue, ArtifactUpgradePrices) {
@@ -214,40 +214,40 @@ TEST(ItemCatalogue, ArtifactUpgradePrices) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.index) + " at " + std::to_string(c.level));
-        EXPECT_EQ(f.rules.ArtipactPriceGet(c.index, c.level), c.price);
+        EXPECT_EQ(f.rules.ArtifactUpgradePrice(c.index, c.level), c.price);
     }
 }
 
 TEST(ItemCatalogue, ArtifactLabels) {
     RulesFixture f;
-    EXPECT_EQ(f.rules.GetArtifactData_Sp_Name_String(0), "T49");
-    EXPECT_EQ(f.rules.GetArtifactData_Sp_Name_String(8), "T57");
-    EXPECT_EQ(f.rules.GetArtifactData_Sp_Name_String(10), "T59");
-    EXPECT_EQ(f.rules.GetArtifactData_Sp_Name_String(11), "");
-    EXPECT_EQ(f.rules.GetArtifactData_Sp_Name_String(-1), "");
+    EXPECT_EQ(f.rules.ArtifactEffectName(0), "T49");
+    EXPECT_EQ(f.rules.ArtifactEffectName(8), "T57");
+    EXPECT_EQ(f.rules.ArtifactEffectName(10), "T59");
+    EXPECT_EQ(f.rules.ArtifactEffectName(11), "");
+    EXPECT_EQ(f.rules.ArtifactEffectName(-1), "");
 }
 
 TEST(ItemCatalogue, ArtifactBagRoom) {
     RulesFixture f;
     auto& bag = f.record.Artifact_Index;
-    EXPECT_EQ(f.rules.GetArtipactEmptyInvennum(), 0);
-    EXPECT_TRUE(f.rules.Check_Bool_Can_Get_Artifact(false));
-    EXPECT_TRUE(f.rules.Check_Bool_Can_Get_Artifact(true));
+    EXPECT_EQ(f.rules.FirstFreeArtifactSlot(), 0);
+    EXPECT_TRUE(f.rules.HasRoomForArtifacts(false));
+    EXPECT_TRUE(f.rules.HasRoomForArtifacts(true));
     for (int i = 0; i < 50; ++i) bag[i] = 1;
-    EXPECT_EQ(f.rules.GetArtipactEmptyInvennum(), 50);
-    EXPECT_TRUE(f.rules.Check_Bool_Can_Get_Artifact(true));
+    EXPECT_EQ(f.rules.FirstFreeArtifactSlot(), 50);
+    EXPECT_TRUE(f.rules.HasRoomForArtifacts(true));
     bag[50] = 1;
-    EXPECT_FALSE(f.rules.Check_Bool_Can_Get_Artifact(true));
-    EXPECT_TRUE(f.rules.Check_Bool_Can_Get_Artifact(false));
+    EXPECT_FALSE(f.rules.HasRoomForArtifacts(true));
+    EXPECT_TRUE(f.rules.HasRoomForArtifacts(false));
     for (int i = 0; i < 60; ++i) bag[i] = 1;
-    EXPECT_FALSE(f.rules.Check_Bool_Can_Get_Artifact(false));
-    EXPECT_EQ(f.rules.GetArtipactEmptyInvennum(), 0);
+    EXPECT_FALSE(f.rules.HasRoomForArtifacts(false));
+    EXPECT_EQ(f.rules.FirstFreeArtifactSlot(), 0);
     // A bag stored shorter than 60 slots: the slots it lacks are no room.
     bag.assign(20, 0);
-    EXPECT_FALSE(f.rules.Check_Bool_Can_Get_Artifact(false));
+    EXPECT_FALSE(f.rules.HasRoomForArtifacts(false));
     bag.assign(20, 1);
     bag[19] = 0;
-    EXPECT_EQ(f.rules.GetArtipactEmptyInvennum(), 19);
+    EXPECT_EQ(f.rules.FirstFreeArtifactSlot(), 19);
 }
 
 TEST(ItemCatalogue, ArmorTrack) {
@@ -276,11 +276,11 @@ TEST(ItemCatalogue, ArmorTrack) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.piece) + " at " + std::to_string(c.level));
-        EXPECT_EQ(f.rules.DataGetAmmo(c.piece, c.level), c.values);
+        EXPECT_EQ(f.rules.ArmorValues(c.piece, c.level), c.values);
     }
-    EXPECT_EQ(f.rules.DataGetAmmoName(0), "T179");
-    EXPECT_EQ(f.rules.DataGetAmmoName(7), "T186");
-    EXPECT_EQ(f.rules.DataGetAmmoName(8), "");
+    EXPECT_EQ(f.rules.ArmorName(0), "T179");
+    EXPECT_EQ(f.rules.ArmorName(7), "T186");
+    EXPECT_EQ(f.rules.ArmorName(8), "");
 }
 
 TEST(ItemCatalogue, BreakRewardsStayInTheirRanges) {
@@ -296,7 +296,7 @@ TEST(ItemCatalogue, BreakRewardsStayInTheirRanges) {
         SCOPED_TRACE(c.grade);
         std::array<bool, 30> seen_silver{};
         for (int i = 0; i < 2000; ++i) {
-            const auto [silver, gold] = f.rules.DataGet_Key_Break(c.grade);
+            const auto [silver, gold] = f.rules.KeysFromBreaking(c.grade);
             ASSERT_GE(silver, c.silver_lo);
             ASSERT_LE(silver, c.silver_hi);
             ASSERT_GE(gold, c.gold_lo);
@@ -311,21 +311,21 @@ TEST(ItemCatalogue, BreakRewardsStayInTheirRanges) {
 
 TEST(ItemCatalogue, CharacterUpgradePricesAndPotions) {
     RulesFixture f;
-    EXPECT_EQ(f.rules.PlayerUpgradePriceGet(0, 0), 500);
-    EXPECT_EQ(f.rules.PlayerUpgradePriceGet(1, 3), 500 + 9 * 250);
-    EXPECT_EQ(f.rules.PlayerUpgradePriceGet(2, 4), 100 + 16 * 150);
-    EXPECT_EQ(f.rules.PlayerUpgradePriceGet(3, 1), 250);
-    EXPECT_EQ(f.rules.PlayerUpgradePriceGet(4, 1), 0);
-    EXPECT_EQ(f.rules.Get_Max_Potion(), 20);
+    EXPECT_EQ(f.rules.UpgradePrice(0, 0), 500);
+    EXPECT_EQ(f.rules.UpgradePrice(1, 3), 500 + 9 * 250);
+    EXPECT_EQ(f.rules.UpgradePrice(2, 4), 100 + 16 * 150);
+    EXPECT_EQ(f.rules.UpgradePrice(3, 1), 250);
+    EXPECT_EQ(f.rules.UpgradePrice(4, 1), 0);
+    EXPECT_EQ(f.rules.MaxPotions(), 20);
     f.record.UpgradeLv[0] = 5;
-    EXPECT_EQ(f.rules.Get_Max_Potion(), 40);
+    EXPECT_EQ(f.rules.MaxPotions(), 40);
     f.record.UpgradeLv.clear();
-    EXPECT_EQ(f.rules.Get_Max_Potion(), 20);
+    EXPECT_EQ(f.rules.MaxPotions(), 20);
 }
 
 TEST(ItemCatalogue, GemAndBossCoinTracks) {
     RulesFixture f;
-    const DataBaseScript& r = f.rules;
+    const GameRules& r = f.rules;
     struct Gem {
         int32_t index, level;
         float value;
@@ -340,22 +340,21 @@ TEST(ItemCatalogue, GemAndBossCoinTracks) {
     };
     for (const auto& g : gems) {
         SCOPED_TRACE(g.index);
-        EXPECT_EQ(r.GetData_Upgrade_Gem(g.index, g.level), g.value);
-        EXPECT_EQ(r.GetString_Upgrade_Gem_FB(g.index),
-                  (std::array<std::string, 2>{g.prefix, g.suffix}));
-        EXPECT_EQ(r.GetData_Price_Upgrade_Gem(g.index, g.level), g.price);
-        EXPECT_EQ(r.GetData_MaxLv_Upgrade_Gem(g.index), g.cap);
+        EXPECT_EQ(r.GemUpgradeValue(g.index, g.level), g.value);
+        EXPECT_EQ(r.GemUpgradeTextParts(g.index), (std::array<std::string, 2>{g.prefix, g.suffix}));
+        EXPECT_EQ(r.GemUpgradePrice(g.index, g.level), g.price);
+        EXPECT_EQ(r.GemUpgradeLevelCap(g.index), g.cap);
     }
     for (int32_t index : {20, 21, 22}) {
-        EXPECT_EQ(r.GetData_Upgrade_Pupple(index, 7), 21.0f);
-        EXPECT_EQ(r.GetString_Upgrade_Pupple_FB(index), (std::array<std::string, 2>{"+", "%"}));
-        EXPECT_EQ(r.GetData_MaxLv_Upgrade_Pupple(index), 100);
+        EXPECT_EQ(r.BossCoinUpgradeValue(index, 7), 21.0f);
+        EXPECT_EQ(r.BossCoinUpgradeTextParts(index), (std::array<std::string, 2>{"+", "%"}));
+        EXPECT_EQ(r.BossCoinUpgradeLevelCap(index), 100);
     }
     for (int32_t index : {0, 19, 23}) {
-        EXPECT_EQ(r.GetData_Upgrade_Pupple(index, 7), 0.0f);
-        EXPECT_EQ(r.GetString_Upgrade_Pupple_FB(index), (std::array<std::string, 2>{"", ""}));
-        EXPECT_EQ(r.GetData_Price_Upgrade_Pupple(index, 7), 0);
-        EXPECT_EQ(r.GetData_MaxLv_Upgrade_Pupple(index), 0);
+        EXPECT_EQ(r.BossCoinUpgradeValue(index, 7), 0.0f);
+        EXPECT_EQ(r.BossCoinUpgradeTextParts(index), (std::array<std::string, 2>{"", ""}));
+        EXPECT_EQ(r.BossCoinUpgradePrice(index, 7), 0);
+        EXPECT_EQ(r.BossCoinUpgradeLevelCap(index), 0);
     }
     const std::vector<std::pair<int32_t, int32_t>> tiers = {
         {0, 1},      {9, 19},     {10, 20},   {19, 56},   {20, 60},    {29, 150},   {30, 160},
@@ -363,7 +362,7 @@ TEST(ItemCatalogue, GemAndBossCoinTracks) {
         {70, 16000}, {79, 18700}, {80, 7000}, {89, 8350}, {90, 22000}, {99, 24700},
     };
     for (const auto& [level, price] : tiers) {
-        EXPECT_EQ(r.GetData_Price_Upgrade_Pupple(21, level), price) << level;
+        EXPECT_EQ(r.BossCoinUpgradePrice(21, level), price) << level;
     }
 }
 

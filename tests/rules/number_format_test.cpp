@@ -32,18 +32,18 @@ TEST(NumberFormat, GroupedAmounts) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.x);
-        EXPECT_EQ(Get_String_Number_Gold(c.x, english), c.english);
-        EXPECT_EQ(Get_String_Number_Gold(c.x, russian), c.russian);
+        EXPECT_EQ(FormatAmount(c.x, english), c.english);
+        EXPECT_EQ(FormatAmount(c.x, russian), c.russian);
     }
 }
 
 TEST(NumberFormat, TheRulesUseTheCurrentCulture) {
     RulesFixture f;
-    EXPECT_EQ(f.rules.Get_String_Number_Gold(18700), "18,700");
+    EXPECT_EQ(f.rules.FormatAmount(18700), "18,700");
     f.culture.russian = true;
-    EXPECT_EQ(f.rules.Get_String_Number_Gold(18700), "18\u00A0700");
-    DataBaseScript without_culture(f.record, f.tables, f.random);
-    EXPECT_EQ(without_culture.Get_String_Number_Gold(18700), "18,700");
+    EXPECT_EQ(f.rules.FormatAmount(18700), "18\u00A0700");
+    GameRules without_culture(f.record, f.tables, f.random);
+    EXPECT_EQ(without_culture.FormatAmount(18700), "18,700");
 }
 
 TEST(NumberFormat, Clocks) {
@@ -68,12 +68,12 @@ TEST(NumberFormat, Clocks) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.seconds);
-        EXPECT_EQ(SecondToTime(c.seconds), c.short_form);
-        EXPECT_EQ(SecondToTime_3(c.seconds), c.long_form);
+        EXPECT_EQ(FormatMinutesSeconds(c.seconds), c.short_form);
+        EXPECT_EQ(FormatHoursMinutesSeconds(c.seconds), c.long_form);
     }
     RulesFixture f;
-    EXPECT_EQ(f.rules.SecondToTime(3700), "01:40");
-    EXPECT_EQ(f.rules.SecondToTime_3(3700), "01:01:40");
+    EXPECT_EQ(f.rules.FormatMinutesSeconds(3700), "01:40");
+    EXPECT_EQ(f.rules.FormatHoursMinutesSeconds(3700), "01:01:40");
     EXPECT_EQ(f.rules.Get_String_Sec(), "T621");
 }
 

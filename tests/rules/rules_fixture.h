@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "content/data_table_manager.h"
+#include "content/tables/data_table_manager.h"
 #include "persistence/game_data.h"
 #include "platform/engine/random.h"
-#include "rules/data_base_script.h"
+#include "rules/game_rules/game_rules.h"
 
 namespace dawnforge::rules_test {
 
@@ -63,7 +63,7 @@ inline constexpr const char* kCharms =
     "7,C7,401,6,12,9,0,0\n"
     "20,C20,401,1,5,150,3,30\n";
 // id,label,name id,rarity,damage %,atk,def,hp,hp up
-inline constexpr const char* kTbs =
+inline constexpr const char* kTotems =
     "h\n"
     "1,T1,501,1,2,4,1,10,1\n"
     "2,T2,501,2,4,8,2,20,2\n"
@@ -88,9 +88,9 @@ struct RulesFixture {
     DataTableManager tables{[this] { return language; }};
     GameData record;
     Random random{20240917};
-    Event_Main events;
+    EventSwitches events;
     NumberCulture culture;
-    DataBaseScript rules{record, tables, random, &events, &culture};
+    GameRules rules{record, tables, random, &events, &culture};
 
     RulesFixture() {
         tables.csv_Language = TextTable("T", 1100);
@@ -99,7 +99,7 @@ struct RulesFixture {
         tables.csv_Weapon_Skill = kWeaponSkills;
         tables.csv_Artifact = kArtifacts;
         tables.csv_13_charm = kCharms;
-        tables.csv_18_tb = kTbs;
+        tables.csv_18_tb = kTotems;
         tables.csv_19_advanturer = kAdventurerGear;
         tables.csv_2_skin = kSkins;
         tables.csv_Stage_0 = kStages0;

@@ -10,11 +10,11 @@ namespace {
 TEST(SkillCatalogue, HeroSkills) {
     RulesFixture f;
     using S = std::array<int32_t, 3>;
-    EXPECT_EQ(f.rules.PlayerCharacterSkillGet(0), (S{1, 0, 0}));
-    EXPECT_EQ(f.rules.PlayerCharacterSkillGet(2), (S{3, 11, 19}));
-    EXPECT_EQ(f.rules.PlayerCharacterSkillGet(8), (S{26, 27, 28}));
-    EXPECT_EQ(f.rules.PlayerCharacterSkillGet(9), (S{0, 0, 0}));
-    EXPECT_EQ(f.rules.PlayerCharacterSkillGet(-1), (S{0, 0, 0}));
+    EXPECT_EQ(f.rules.HeroSkills(0), (S{1, 0, 0}));
+    EXPECT_EQ(f.rules.HeroSkills(2), (S{3, 11, 19}));
+    EXPECT_EQ(f.rules.HeroSkills(8), (S{26, 27, 28}));
+    EXPECT_EQ(f.rules.HeroSkills(9), (S{0, 0, 0}));
+    EXPECT_EQ(f.rules.HeroSkills(-1), (S{0, 0, 0}));
 }
 
 TEST(SkillCatalogue, TextsAndCooldowns) {
@@ -44,9 +44,9 @@ TEST(SkillCatalogue, TextsAndCooldowns) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.skill);
-        EXPECT_EQ(f.rules.PlayerSkillText(c.skill),
+        EXPECT_EQ(f.rules.HeroSkillText(c.skill),
                   (std::array<std::string, 2>{c.name, c.description}));
-        EXPECT_EQ(f.rules.PlayerSkillCooldown(c.skill), c.cooldown);
+        EXPECT_EQ(f.rules.HeroSkillCooldown(c.skill), c.cooldown);
     }
 }
 
@@ -69,8 +69,8 @@ TEST(SkillCatalogue, Pets) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pet);
-        EXPECT_EQ(f.rules.Get_Data_Pet(c.pet), c.data);
-        EXPECT_EQ(f.rules.Get_Data_Pet_String(c.pet), c.texts);
+        EXPECT_EQ(f.rules.PetValues(c.pet), c.data);
+        EXPECT_EQ(f.rules.PetTexts(c.pet), c.texts);
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "rules/db_dungeon_manager.h"
+#include "rules/boss_raid_skip_rewards.h"
 #include "rules_fixture.h"
 
 namespace dawnforge::rules_test {
@@ -24,15 +24,15 @@ TEST(StageData, RecordPerMode) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.mode) + "/" + std::to_string(c.stage));
-        EXPECT_EQ(f.rules.GETDATA_DUNGEON(c.mode, c.stage), c.record);
+        EXPECT_EQ(f.rules.StageValues(c.mode, c.stage), c.record);
         const auto& r = c.record;
-        EXPECT_EQ(f.rules.Get_Map_Level(c.mode, c.stage), static_cast<int32_t>(r[0]));
-        EXPECT_EQ(f.rules.Get_Map_Boss_Index(c.mode, c.stage), static_cast<int32_t>(r[1]));
-        EXPECT_EQ(f.rules.Get_Map_MapSize(c.mode, c.stage), static_cast<int32_t>(r[2]));
-        EXPECT_EQ(f.rules.Get_Map_MapTile(c.mode, c.stage), static_cast<int32_t>(r[3]));
-        EXPECT_EQ(f.rules.Get_Map_MapBg(c.mode, c.stage), static_cast<int32_t>(r[4]));
-        EXPECT_EQ(f.rules.Get_Map_Charm_Drop_Per(c.mode, c.stage), r[6]);
-        EXPECT_EQ(f.rules.Get_Map_Bcoin(c.mode, c.stage), static_cast<int32_t>(r[7]));
+        EXPECT_EQ(f.rules.StageBossLevel(c.mode, c.stage), static_cast<int32_t>(r[0]));
+        EXPECT_EQ(f.rules.StageBoss(c.mode, c.stage), static_cast<int32_t>(r[1]));
+        EXPECT_EQ(f.rules.StageMapSize(c.mode, c.stage), static_cast<int32_t>(r[2]));
+        EXPECT_EQ(f.rules.StageTileSet(c.mode, c.stage), static_cast<int32_t>(r[3]));
+        EXPECT_EQ(f.rules.StageBackground(c.mode, c.stage), static_cast<int32_t>(r[4]));
+        EXPECT_EQ(f.rules.StageCharmDropPercent(c.mode, c.stage), r[6]);
+        EXPECT_EQ(f.rules.StageBossCoins(c.mode, c.stage), static_cast<int32_t>(r[7]));
     }
 }
 
@@ -46,18 +46,18 @@ TEST(StageData, CharmIndexByDifficulty) {
         {0, 13, 0, 0},                     // a stage that awards none
     };
     for (const auto& [mode, stage, diff, charm] : cases) {
-        EXPECT_EQ(f.rules.Get_Map_Charm_Index(mode, stage, diff), charm)
+        EXPECT_EQ(f.rules.StageCharm(mode, stage, diff), charm)
             << mode << "/" << stage << "/" << diff;
     }
 }
 
 TEST(StageData, CountsAndTickets) {
     RulesFixture f;
-    EXPECT_EQ(f.rules.Max_Stage_by_Mode(0), 40);
-    EXPECT_EQ(f.rules.Max_Stage_by_Mode(1), 30);
-    EXPECT_EQ(f.rules.Max_Stage_by_Mode(2), 33);
-    EXPECT_EQ(f.rules.Max_Stage_by_Mode(5), 10);
-    EXPECT_EQ(f.rules.Max_Stage_by_Mode(-1), 10);
+    EXPECT_EQ(f.rules.StageCountOfMode(0), 40);
+    EXPECT_EQ(f.rules.StageCountOfMode(1), 30);
+    EXPECT_EQ(f.rules.StageCountOfMode(2), 33);
+    EXPECT_EQ(f.rules.StageCountOfMode(5), 10);
+    EXPECT_EQ(f.rules.StageCountOfMode(-1), 10);
 
     const std::vector<std::array<int32_t, 3>> tickets = {
         // level of tracks 3 and 4, tickets, seconds per ticket
@@ -66,21 +66,21 @@ TEST(StageData, CountsAndTickets) {
     for (const auto& [level, count, seconds] : tickets) {
         f.record.Upgrade_Ability_Lv[3] = level;
         f.record.Upgrade_Ability_Lv[4] = level;
-        EXPECT_EQ(f.rules.Max_BossRaid_Ticket(), count) << level;
-        EXPECT_EQ(f.rules.Max_BossRaid_Time(), static_cast<float>(seconds)) << level;
+        EXPECT_EQ(f.rules.MaxBossRaidTickets(), count) << level;
+        EXPECT_EQ(f.rules.BossRaidTimeLimit(), static_cast<float>(seconds)) << level;
     }
     f.record.Upgrade_Ability_Lv.resize(3);
-    EXPECT_EQ(f.rules.Max_BossRaid_Ticket(), 3);
-    EXPECT_EQ(f.rules.Max_BossRaid_Time(), 600.0f);
+    EXPECT_EQ(f.rules.MaxBossRaidTickets(), 3);
+    EXPECT_EQ(f.rules.BossRaidTimeLimit(), 600.0f);
 }
 
 TEST(StageData, BossRaidSkipRewards) {
-    DB_Dungeon_Manager m;
+    BossRaidSkipRewards m;
     const std::vector<std::pair<int32_t, int32_t>> gold = {
         {0, 33}, {1, 33}, {2, 36}, {10, 48}, {30, 81}, {100, 198},
     };
-    for (const auto& [level, want] : gold) EXPECT_EQ(m.Get_Gold_Boss_by_Level(level), want);
-    EXPECT_EQ(m.Get_BCoin_By_Stage(17), 17);
+    for (const auto& [level, want] : gold) EXPECT_EQ(m.SkipGoldForLevel(level), want);
+    EXPECT_EQ(m.SkipBossCoinsForStage(17), 17);
 }
 
 }  // namespace

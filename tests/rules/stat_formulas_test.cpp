@@ -124,13 +124,21 @@ TEST(StatFormulas, TotalsFollowTheFormulas) {
         SCOPED_TRACE(c.name);
         RulesFixture f;
         c.setup(f.record);
-        const DataBaseScript& r = f.rules;
-        const Totals got{
-            r.Get_Total_Damage_Default(),  r.Get_Total_Damage_Persent(), r.Get_Total_Damage_Plus(),
-            r.Get_Total_Damage_End(),      r.Get_Total_Hp_Default(),     r.Get_Total_Hp_Persent(),
-            r.Get_Total_Hp_Plus(),         r.Get_Total_Hp_End(),         r.Get_Total_Def_Default(),
-            r.Get_Total_Def_Persent(),     r.Get_Total_Def_Plus(),       r.Get_Total_Def_End(),
-            r.Get_Total_Cri_Persent_End(), r.Get_Total_Cri_Damage_End()};
+        const GameRules& r = f.rules;
+        const Totals got{r.BaseDamage(),
+                         r.DamagePercentBonus(),
+                         r.DamageFlatBonus(),
+                         r.TotalDamage(),
+                         r.BaseHp(),
+                         r.HpPercentBonus(),
+                         r.HpFlatBonus(),
+                         r.TotalHp(),
+                         r.BaseDefense(),
+                         r.DefensePercentBonus(),
+                         r.DefenseFlatBonus(),
+                         r.TotalDefense(),
+                         r.TotalCriticalChance(),
+                         r.TotalCriticalDamage()};
         const Totals& w = c.want;
         EXPECT_EQ(got.damage_default, w.damage_default);
         EXPECT_EQ(got.damage_percent, w.damage_percent);
@@ -153,25 +161,25 @@ TEST(StatFormulas, TotalsFollowTheFormulas) {
 // times where it attacked 100.
 TEST(StatFormulas, SkinAttackSpeedShortensTheInterval) {
     RulesFixture f;
-    EXPECT_FLOAT_EQ(f.rules.Get_Default_Attack_Speed(), 1.0f);
+    EXPECT_FLOAT_EQ(f.rules.BaseAttackInterval(), 1.0f);
     f.record.Skin_Bool[2] = true;
     f.record.Equiped_Skin = 2;
-    EXPECT_FLOAT_EQ(f.rules.Get_Default_Attack_Speed(), 100.0f / 102.0f);
-    EXPECT_EQ(f.rules.Get_As_Change(f.rules.Get_Default_Attack_Speed()), 61);
+    EXPECT_FLOAT_EQ(f.rules.BaseAttackInterval(), 100.0f / 102.0f);
+    EXPECT_EQ(f.rules.AttacksPerMinute(f.rules.BaseAttackInterval()), 61);
     f.record.Equiped_Skin = 11;  // beyond the catalogue's limit: no skin
-    EXPECT_FLOAT_EQ(f.rules.Get_Default_Attack_Speed(), 1.0f);
+    EXPECT_FLOAT_EQ(f.rules.BaseAttackInterval(), 1.0f);
 }
 
 TEST(StatFormulas, OnlyIndicesUpToTheLimitsCount) {
     RulesFixture f;
-    f.rules.MAX_INDEX_TB = 1;
-    f.rules.MAX_INDEX_CHARM = 2;
+    f.rules.max_totem_index = 1;
+    f.rules.max_charm_index = 2;
     f.record.Eq_13_Tb_Bool[1] = f.record.Eq_13_Tb_Bool[2] = true;
     f.record.EQ_Charm_Bool[2] = f.record.EQ_Charm_Bool[3] = true;
-    EXPECT_EQ(f.rules.Get_Plus_Passive_TB_HP(), 4);        // TB 2 is past the limit
-    EXPECT_EQ(f.rules.Get_Data_Charm_ab_by_index(18), 7);  // charm 2 counts
-    EXPECT_EQ(f.rules.Get_Data_Charm_ab_by_index(5), 0);   // charm 3 does not
-    EXPECT_EQ(f.rules.Get_Total_Hp_End(), 123 + 4);
+    EXPECT_EQ(f.rules.TotemHpBonus(), 4);         // TB 2 is past the limit
+    EXPECT_EQ(f.rules.CharmAbilityTotal(18), 7);  // charm 2 counts
+    EXPECT_EQ(f.rules.CharmAbilityTotal(5), 0);   // charm 3 does not
+    EXPECT_EQ(f.rules.TotalHp(), 123 + 4);
 }
 
 TEST(StatFormulas, BaseValuesSumTruncatedArmor) {
@@ -181,7 +189,7 @@ TEST(StatFormulas, BaseValuesSumTruncatedArmor) {
     f.record.AmmoLv = {1, 2, 0, 3, 1, 0, 0, 0, 0, 0};
     f.record.Sword_Index[0] = 2;
     f.record.Sword_Plus[0] = 5;  // 100 x 0.1 x 2 + 20 = 40
-    const auto a = f.rules.PlayerAbilityGet();
+    const auto a = f.rules.HeroBaseValues();
     // Hit points 100 + 9 + 4 + 20 + 4 + 3 + 2; defence 24 + 24 + 20 + 10 + 8 + 8; magic
     // find 6 + 5.
     EXPECT_EQ(a, (std::array<float, 7>{7, 300, 142, 40, 94, 1.5f, 11}));
@@ -196,10 +204,10 @@ TEST(StatFormulas, TotalPowerOfTheWorkedExample) {
     f.record.AmmoLv = std::vector<int32_t>(10, -1);
     f.record.Sword_Index[0] = 9;
     f.record.EQ_Charm_Bool[20] = true;
-    ASSERT_EQ(f.rules.Get_Total_Damage_End(), 120);
-    ASSERT_EQ(f.rules.Get_Total_Hp_End(), 250);
-    ASSERT_EQ(f.rules.Get_Total_Def_End(), 30);
-    EXPECT_EQ(f.rules.Get_Total_Power(), 151);
+    ASSERT_EQ(f.rules.TotalDamage(), 120);
+    ASSERT_EQ(f.rules.TotalHp(), 250);
+    ASSERT_EQ(f.rules.TotalDefense(), 30);
+    EXPECT_EQ(f.rules.CombatPower(), 151);
 }
 
 TEST(StatFormulas, TotalPowerCases) {
@@ -227,7 +235,7 @@ TEST(StatFormulas, TotalPowerCases) {
         SCOPED_TRACE(c.name);
         RulesFixture f;
         c.setup(f.record);
-        EXPECT_EQ(f.rules.Get_Total_Power(), c.power);
+        EXPECT_EQ(f.rules.CombatPower(), c.power);
     }
 }
 
@@ -237,21 +245,21 @@ TEST(StatFormulas, OtherTotalsAndEventSwitches) {
     f.record.Artifact_Inven = {7, 8, 5};     // item gain 4, gold gain 6, life steal 3
     f.record.Artifact_Inven_Lv = {0, 0, 5};  // life steal 3 + trunc(2.5) = 5
     f.record.UpgradeLv[1] = 3;
-    EXPECT_EQ(f.rules.Get_Total_Magic_Chance_End(), 4 + 6);
-    EXPECT_EQ(f.rules.Get_Total_Get_Gold_End(), 6 + 5);
-    EXPECT_EQ(f.rules.Get_Total_LifeSteal_End(), 5);
-    EXPECT_EQ(f.rules.Get_Total_Default_Potion_Ability(), 39);
-    EXPECT_EQ(f.rules.Get_Total_Potion_Ability_End(), 39 + 9);
+    EXPECT_EQ(f.rules.TotalMagicFind(), 4 + 6);
+    EXPECT_EQ(f.rules.TotalGoldBonus(), 6 + 5);
+    EXPECT_EQ(f.rules.TotalLifeSteal(), 5);
+    EXPECT_EQ(f.rules.BasePotionStrength(), 39);
+    EXPECT_EQ(f.rules.TotalPotionStrength(), 39 + 9);
 
-    f.events.ON_Event_Drop2x = true;
-    EXPECT_EQ(f.rules.Get_Total_Magic_Chance_End(), 110);
-    EXPECT_EQ(f.rules.Get_Total_Get_Gold_End(), 11);
-    f.events.ON_Event_Gold2x = true;
-    EXPECT_EQ(f.rules.Get_Total_Get_Gold_End(), 111);
+    f.events.double_drops = true;
+    EXPECT_EQ(f.rules.TotalMagicFind(), 110);
+    EXPECT_EQ(f.rules.TotalGoldBonus(), 11);
+    f.events.double_gold = true;
+    EXPECT_EQ(f.rules.TotalGoldBonus(), 111);
 
     // Without the switches at all, both events are off.
-    DataBaseScript no_events(f.record, f.tables, f.random);
-    EXPECT_EQ(no_events.Get_Total_Magic_Chance_End(), 10);
+    GameRules no_events(f.record, f.tables, f.random);
+    EXPECT_EQ(no_events.TotalMagicFind(), 10);
 }
 
 TEST(StatFormulas, PotionStrengthMatchesThreePerLevel) {
@@ -259,43 +267,43 @@ TEST(StatFormulas, PotionStrengthMatchesThreePerLevel) {
     // Evaluated in single precision; the product never falls just short of a whole number
     // in this range.
     for (int32_t lv = 0; lv <= 2000; ++lv) {
-        ASSERT_EQ(f.rules.PlayerUpgradeGet(1, lv), 3 * lv + 30) << lv;
+        ASSERT_EQ(f.rules.UpgradeValue(1, lv), 3 * lv + 30) << lv;
     }
 }
 
 TEST(StatFormulas, UpgradeValuesAndHelpers) {
     RulesFixture f;
-    const DataBaseScript& r = f.rules;
-    EXPECT_EQ(r.PlayerUpgradeGet(0, 5), 40);
-    EXPECT_EQ(r.PlayerUpgradeGet(1, 3), 39);
-    EXPECT_EQ(r.PlayerUpgradeGet(2, 4), 2500);
-    EXPECT_EQ(r.PlayerUpgradeGet(3, 0), 100);
-    EXPECT_EQ(r.PlayerUpgradeGet(4, 9), 0);
-    EXPECT_EQ(r.PlayerUpgradeGet(-1, 9), 0);
+    const GameRules& r = f.rules;
+    EXPECT_EQ(r.UpgradeValue(0, 5), 40);
+    EXPECT_EQ(r.UpgradeValue(1, 3), 39);
+    EXPECT_EQ(r.UpgradeValue(2, 4), 2500);
+    EXPECT_EQ(r.UpgradeValue(3, 0), 100);
+    EXPECT_EQ(r.UpgradeValue(4, 9), 0);
+    EXPECT_EQ(r.UpgradeValue(-1, 9), 0);
 
-    EXPECT_EQ(r.Get_As_Change(1.5f), 40);
-    EXPECT_EQ(r.Get_As_Change(0.7f), 85);  // 85.71 truncated
-    EXPECT_EQ(r.Get_As_Change(0.0f), 0);   // no interval, no rate
+    EXPECT_EQ(r.AttacksPerMinute(1.5f), 40);
+    EXPECT_EQ(r.AttacksPerMinute(0.7f), 85);  // 85.71 truncated
+    EXPECT_EQ(r.AttacksPerMinute(0.0f), 0);   // no interval, no rate
     EXPECT_EQ(r.Get_Damage_by_Critical(99, 50), 148);
     EXPECT_EQ(r.Get_Damage_by_Critical(10, 0), 10);
 
-    EXPECT_FLOAT_EQ(r.Get_Persent_To_Float_1(25.0f), 1.25f);
-    EXPECT_EQ(r.Get_Persent_Float_To_Int(0.079f), 7);  // 7.9 truncated, not rounded
-    EXPECT_FLOAT_EQ(r.Get_Persent_Int_To_Float(35), 0.35f);
-    EXPECT_EQ(r.Get_Default_Cri_Persent(), 5.0f);
-    EXPECT_EQ(r.Get_Default_Cri_Damage(), 50.0f);
-    EXPECT_EQ(r.Get_Default_MoveSpeed(), 0.012f);
-    EXPECT_EQ(r.Get_Total_MoveSpeed_Per(), 0.0f);
+    EXPECT_FLOAT_EQ(r.PercentToFactor(25.0f), 1.25f);
+    EXPECT_EQ(r.FractionToPercent(0.079f), 7);  // 7.9 truncated, not rounded
+    EXPECT_FLOAT_EQ(r.PercentToFraction(35), 0.35f);
+    EXPECT_EQ(r.BaseCriticalChance(), 5.0f);
+    EXPECT_EQ(r.BaseCriticalDamage(), 50.0f);
+    EXPECT_EQ(r.BaseMoveSpeed(), 0.012f);
+    EXPECT_EQ(r.MoveSpeedBonus(), 0.0f);
 
     // Weapon types: indices below 2 read weapon 1.
-    EXPECT_EQ(r.Get_Weappon_Type(2), 2);
-    EXPECT_EQ(r.Get_Weappon_Type(0), 0);
-    EXPECT_EQ(r.Get_Weappon_Type(-4), 0);
+    EXPECT_EQ(r.WeaponSkillId(2), 2);
+    EXPECT_EQ(r.WeaponSkillId(0), 0);
+    EXPECT_EQ(r.WeaponSkillId(-4), 0);
 }
 
 TEST(StatFormulas, ComponentsReadTheRecord) {
     RulesFixture f;
-    const DataBaseScript& r = f.rules;
+    const GameRules& r = f.rules;
     EXPECT_EQ(r.Get_Damage_Soul(), 0);
     EXPECT_EQ(r.Get_Hp_Soul(), 0);
     f.record.Selected_Pet = 1;
@@ -305,11 +313,11 @@ TEST(StatFormulas, ComponentsReadTheRecord) {
     EXPECT_EQ(r.Get_Hp_Soul(), 30);
 
     f.record.Now_Advanturer = 1;
-    EXPECT_EQ(r.Get_Total_Advanturer_Dam_Per_up(), 3);
-    EXPECT_EQ(r.Get_Total_Advanturer_Hp_up(), 3);
-    EXPECT_EQ(r.Get_Total_Advanturer_CriDam_up(), 5);
+    EXPECT_EQ(r.AdventurerGearDamagePercentBonus(), 3);
+    EXPECT_EQ(r.AdventurerGearHpBonus(), 3);
+    EXPECT_EQ(r.AdventurerGearCriticalDamageBonus(), 5);
     f.record.Now_Advanturer = -1;
-    EXPECT_EQ(r.Get_Total_Advanturer_CriDam_up(), 0);
+    EXPECT_EQ(r.AdventurerGearCriticalDamageBonus(), 0);
 
     f.record.Artifact_Inven = {1, 0, 9};
     EXPECT_EQ(r.GetData_Artipact_By_Sp(1), 5.0f);
@@ -324,10 +332,10 @@ TEST(StatFormulas, ComponentsReadTheRecord) {
 TEST(StatFormulas, DamageReduction) {
     RulesFixture f;
     // Defence 50: 1 - 100 / 200.
-    EXPECT_FLOAT_EQ(f.rules.Get_Defense_DamDown_Float(), 0.5f);
-    EXPECT_EQ(f.rules.Get_String_DamDown_Total(), "T919 50%");
+    EXPECT_FLOAT_EQ(f.rules.DefenseDamageReduction(), 0.5f);
+    EXPECT_EQ(f.rules.DamageReductionText(), "T919 50%");
     f.record.AmmoLv = {1, 2, 0, 3, 1, 0, 0, 0, 0, 0};  // defence 94: 65.27 %
-    EXPECT_EQ(f.rules.Get_String_DamDown_Total(), "T919 65%");
+    EXPECT_EQ(f.rules.DamageReductionText(), "T919 65%");
 }
 
 TEST(StatFormulas, DefenceRollStaysInItsBounds) {
@@ -369,12 +377,12 @@ TEST(StatFormulas, CriticalRollAtTheEnds) {
 
 TEST(StatFormulas, ChangesShowOnTheNextCall) {
     RulesFixture f;
-    EXPECT_EQ(f.rules.Get_Total_Damage_End(), 10);
+    EXPECT_EQ(f.rules.TotalDamage(), 10);
     f.record.Sword_Index[0] = 5;  // damage 50
-    EXPECT_EQ(f.rules.Get_Total_Damage_End(), 50);
+    EXPECT_EQ(f.rules.TotalDamage(), 50);
     // A whole new record assigned in place (as a reload does) is read too.
     f.record = GameData{};
-    EXPECT_EQ(f.rules.Get_Total_Damage_End(), 0);
+    EXPECT_EQ(f.rules.TotalDamage(), 0);
 }
 
 }  // namespace
@@ -406,44 +414,44 @@ TEST(StatFormulas, ExtremeRecordsStayDefined) {
         }
         d.EQ_Charm_Bool.assign(500, true);
         d.TB_DRAW_LV = v;
-        const DataBaseScript& r = f.rules;
-        (void)r.Get_Total_Power();
+        const GameRules& r = f.rules;
+        (void)r.CombatPower();
         (void)PlayerAbility_Detail(r);
-        (void)r.Get_String_DamDown_Total();
-        (void)r.Get_Defense_DamDown_Float();
-        (void)r.Get_Max_Potion();
-        (void)r.Max_BossRaid_Ticket();
-        (void)r.Max_BossRaid_Time();
-        (void)r.Get_Draw_TB_Index();
+        (void)r.DamageReductionText();
+        (void)r.DefenseDamageReduction();
+        (void)r.MaxPotions();
+        (void)r.MaxBossRaidTickets();
+        (void)r.BossRaidTimeLimit();
+        (void)r.RollTotemDraw();
         EXPECT_GE(r.Get_Damage_By_Defense(v, v), 1);
         EXPECT_GE(r.Get_Damage_By_Defense(v, 0), 1);
         (void)r.Get_Damage_Random_10Per(v);
         (void)r.Get_Damage_by_Critical(v, v);
-        (void)r.Get_As_Change(std::numeric_limits<float>::quiet_NaN());
-        (void)r.Get_Persent_Float_To_Int(std::numeric_limits<float>::infinity());
+        (void)r.AttacksPerMinute(std::numeric_limits<float>::quiet_NaN());
+        (void)r.FractionToPercent(std::numeric_limits<float>::infinity());
         for (int32_t n = 0; n < 4; ++n) {
-            (void)r.PlayerUpgradeGet(n, v);
-            (void)r.PlayerUpgradePriceGet(n, v);
+            (void)r.UpgradeValue(n, v);
+            (void)r.UpgradePrice(n, v);
         }
-        for (int32_t w = 1; w <= 5; ++w) (void)r.GetPrice_Weapon_Upgrade(w, v);
+        for (int32_t w = 1; w <= 5; ++w) (void)r.WeaponUpgradePrice(w, v);
         for (int32_t a = 1; a <= 10; ++a) {
-            (void)r.ArtipactPriceGet(a, v);
-            (void)r.GetArtiDataValue(a, v);
+            (void)r.ArtifactUpgradePrice(a, v);
+            (void)r.ArtifactEffectValue(a, v);
         }
-        for (int32_t n = 0; n < 8; ++n) (void)r.DataGetAmmo(n, v);
+        for (int32_t n = 0; n < 8; ++n) (void)r.ArmorValues(n, v);
         for (int32_t t : {0, 1, 2, 3, 4, 20, 21, 22}) {
-            (void)r.GetData_Upgrade_Gem(t, v);
-            (void)r.GetData_Price_Upgrade_Gem(t, v);
-            (void)r.GetData_Upgrade_Pupple(t, v);
-            (void)r.GetData_Price_Upgrade_Pupple(t, v);
+            (void)r.GemUpgradeValue(t, v);
+            (void)r.GemUpgradePrice(t, v);
+            (void)r.BossCoinUpgradeValue(t, v);
+            (void)r.BossCoinUpgradePrice(t, v);
         }
-        (void)r.Get_Price_Upgrade_TB(v, v);
+        (void)r.TotemUpgradePrice(v, v);
         (void)r.Get_Price_Upgrade_EQ(v);
-        (void)r.Need_Exp_DRAW_TB(v);
-        (void)r.Get_Map_Charm_Index(0, 12, v);
-        (void)r.Get_String_Number_Gold(static_cast<double>(v) * 1e300);
-        (void)r.SecondToTime(v);
-        (void)r.SecondToTime_3(v);
+        (void)r.TotemDrawExpNeeded(v);
+        (void)r.StageCharm(0, 12, v);
+        (void)r.FormatAmount(static_cast<double>(v) * 1e300);
+        (void)r.FormatMinutesSeconds(v);
+        (void)r.FormatHoursMinutesSeconds(v);
     }
 }
 

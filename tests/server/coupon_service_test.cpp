@@ -13,7 +13,7 @@
 #include <thread>
 
 #include "backends.h"
-#include "lobby/coupon_manager.h"
+#include "lobby/coupons/coupon_manager.h"
 #include "platform/http/http_client.h"
 
 namespace dawnforge::test {

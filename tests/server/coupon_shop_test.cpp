@@ -11,13 +11,13 @@
 #include "../lobby/lobby_test_world.h"
 #include "backends.h"
 #include "coupon_service.h"
-#include "lobby/coupon_dawnforge.h"
-#include "lobby/coupon_manager.h"
-#include "lobby/shop_scene.h"
+#include "lobby/coupons/coupon_manager.h"
+#include "lobby/coupons/coupon_panel.h"
+#include "lobby/shop/shop_scene.h"
 #include "platform/config/settings.h"
 #include "platform/ui/text_field.h"
 #include "services/effects/effect_manager.h"
-#include "services/session/state_manager.h"
+#include "services/session/session_state.h"
 #include "support/http_test_server.h"
 
 namespace dawnforge::test {
@@ -85,7 +85,7 @@ TEST(CouponTab, TypedCodePaysOnceThenTheServerRefuses) {
     EXPECT_EQ(w.record().gem, 105);
     EXPECT_EQ(w.LastMessage(/*gems=*/true), "+100");
     EXPECT_FALSE(w.Shown("UI_ALL_LOADING"));
-    EXPECT_EQ(Coupon_Dawnforge::instance->Input_UIINPUT->text(), "");
+    EXPECT_EQ(CouponPanel::instance->Input_UIINPUT->text(), "");
 
     w.Redeem("welcome");
     EXPECT_EQ(w.record().gem, 105);
@@ -128,7 +128,7 @@ TEST(CouponTab, NetworkFailuresEndInTheServerError) {
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
         EXPECT_EQ(w.LastMessage(), c.message);
         EXPECT_EQ(w.record().gem, 5);
-        EXPECT_TRUE(State_Manager::instance == nullptr || State_Manager::instance->UI_ACTIVE);
+        EXPECT_TRUE(SessionState::instance == nullptr || SessionState::instance->input_open);
     }
 }
 

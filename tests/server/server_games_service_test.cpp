@@ -15,14 +15,14 @@
 #include <thread>
 #include <vector>
 
-#include "persistence/player_prefs_pro2.h"
+#include "persistence/encrypted_preferences.h"
 #include "platform/config/settings.h"
 #include "platform/engine/engine.h"
 #include "platform/prefs/preference_store.h"
 #include "server_harness.h"
 #include "services/session/game_services.h"
+#include "services/social/cloud_save_service.h"
 #include "services/social/games_setup.h"
-#include "services/social/gpc_save_load.h"
 #include "support/temp_dir.h"
 
 namespace dawnforge::test {
@@ -144,7 +144,7 @@ TEST_F(ServerGamesTest, TheCloudCopyMadeInOneGameLoadsInAFreshDataFolder) {
     }
     // The session stays, encrypted; the password never does.
     const std::string kept =
-        PlayerPrefsPro2(*first_store).StoredText(ServerGamesService::kSessionKey);
+        EncryptedPreferences(*first_store).StoredText(ServerGamesService::kSessionKey);
     EXPECT_FALSE(kept.empty());
     for (const auto& e : first_store->List()) {
         EXPECT_EQ(e.value.find("correct horse"), std::string::npos) << e.key;
@@ -176,7 +176,7 @@ TEST_F(ServerGamesTest, TheCloudCopyMadeInOneGameLoadsInAFreshDataFolder) {
     // Signing out forgets it.
     again->SignOut();
     EXPECT_FALSE(again->IsLogined());
-    EXPECT_FALSE(PlayerPrefsPro2(*first_store).HasKey(ServerGamesService::kSessionKey));
+    EXPECT_FALSE(EncryptedPreferences(*first_store).HasKey(ServerGamesService::kSessionKey));
     EXPECT_FALSE(SignIn(*again).ok);
 }
 
@@ -294,14 +294,15 @@ TEST_F(ShortSessions, ALapsedSessionIsRenewedWithThePassword) {
     auto store = PreferenceStore::OpenInMemory();
     auto games = Service(*store, "Dave", "password1");
     ASSERT_TRUE(SignIn(*games).ok);
-    const std::string before = PlayerPrefsPro2(*store).StoredText(ServerGamesService::kSessionKey);
+    const std::string before =
+        EncryptedPreferences(*store).StoredText(ServerGamesService::kSessionKey);
     std::this_thread::sleep_for(std::chrono::milliseconds(1100));
     std::optional<GamesAnswer> a;
     games->ReportScore("stage_normal", 9, [&](const GamesAnswer& s) { a = s; });
     ASSERT_TRUE(PumpUntil(*games, [&] { return a.has_value(); }));
     EXPECT_TRUE(a->ok) << a->error;
     EXPECT_TRUE(games->IsLogined());
-    EXPECT_NE(PlayerPrefsPro2(*store).StoredText(ServerGamesService::kSessionKey), before);
+    EXPECT_NE(EncryptedPreferences(*store).StoredText(ServerGamesService::kSessionKey), before);
 }
 
 TEST_F(ServerGamesTest, ReportsMadeWhileTheServerIsDownAreSentWhenItIsBack) {
@@ -309,7 +310,7 @@ TEST_F(ServerGamesTest, ReportsMadeWhileTheServerIsDownAreSentWhenItIsBack) {
     auto games = Service(*store, "Erin", "password1");
     Engine engine;
     engine.GetSystem<GameServices>().store = store.get();
-    auto& gpc = engine.CreateObject("GPC").AddComponent<GPC_SaveLoad>();
+    auto& gpc = engine.CreateObject("GPC").AddComponent<CloudSaveService>();
     gpc.Games = games.get();
     gpc.Retry_Interval = 0.2;
     // Frames at 50 per second of game time, each after a moment of real time.
@@ -322,7 +323,7 @@ TEST_F(ServerGamesTest, ReportsMadeWhileTheServerIsDownAreSentWhenItIsBack) {
         return done();
     };
     gpc.Init();
-    ASSERT_TRUE(run_until([&] { return gpc.IsLogined() && gpc.Check_Bool_Opend(); }));
+    ASSERT_TRUE(run_until([&] { return gpc.IsLogined() && gpc.IsSlotOpen(); }));
 
     const int port = server->port();
     server->Kill();
@@ -343,7 +344,7 @@ TEST_F(ServerGamesTest, ReportsMadeWhileTheServerIsDownAreSentWhenItIsBack) {
     server = std::make_unique<ServerProcess>(
         db, cert, std::vector<std::string>{"--listen", "127.0.0.1:" + std::to_string(port)});
     ASSERT_TRUE(run_until([&] { return gpc.PendingReports() == 0; }));
-    EXPECT_EQ(store->GetString(GPC_SaveLoad::kPendingKey), "");
+    EXPECT_EQ(store->GetString(CloudSaveService::kPendingKey), "");
 
     auto check = Client();
     ASSERT_TRUE(check->SignIn("Erin", "password1").ok());

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <thread>
 
-#include "app/scenario_recorder.h"
+#include "app/scenario/scenario_recorder.h"
 #include "platform/art/png_writer.h"
 #include "platform/audio/mixer_audio.h"
 #include "platform/ui/sound_player.h"

@@ -1,5 +1,5 @@
-#include "lobby/promotion/gdriver.h"
-#include "lobby/promotion/go_sheets.h"
+#include "lobby/promotion/promotion_splash.h"
+#include "lobby/promotion/sheet_cell_reader.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/ui_builder.h"
 
@@ -37,11 +37,11 @@ void BuildPromotionScene(Engine& engine) {
     loading.color = ui_palette::kTextSecondary;
 
     GameObject& root = engine.CreateObject("GDriver");
-    auto& sheets = root.AddComponent<GoSheets>();
-    auto& driver = root.AddComponent<GDriver>();
+    auto& sheets = root.AddComponent<SheetCellReader>();
+    auto& driver = root.AddComponent<PromotionSplash>();
     driver.APPID = services.app_id;
     driver.URL_GSHEET = services.sheet_id;
-    driver.sheets = ComponentRef<GoSheets>(root.ref(), &sheets);
+    driver.sheets = ComponentRef<SheetCellReader>(root.ref(), &sheets);
 
     // The promotion panel: another game's picture, its store button and a close button.
     ui::ModalOptions frame;

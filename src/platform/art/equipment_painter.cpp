@@ -200,7 +200,7 @@ void DrawCharm(Pen& pen, int rarity) {
     pen.Shine(s, {52, 64}, 8, 6, 0.6f);
 }
 
-void DrawTbItem(Pen& pen, int index, int rarity) {
+void DrawTotemItem(Pen& pen, int index, int rarity) {
     Canvas& c = pen.canvas();
     const int r = std::clamp(rarity, 1, 7);
     const Color col = GradeColor(r);

@@ -56,7 +56,7 @@ void DrawWeapon(Pen& pen, int index, int grade, int shape);
 void DrawArtifact(Pen& pen, int index, int grade, int effect);
 void DrawArmor(Pen& pen, int piece, int level);
 void DrawCharm(Pen& pen, int rarity);
-void DrawTbItem(Pen& pen, int index, int rarity);
+void DrawTotemItem(Pen& pen, int index, int rarity);
 void DrawGear(Pen& pen, int index);
 void DrawGenericItem(Pen& pen, int kind, int index);
 void DrawScroll(Pen& pen, int grade);

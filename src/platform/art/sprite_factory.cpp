@@ -25,7 +25,7 @@ enum class Family {
     kSwitchOff,
     kArmor,
     kCharm,
-    kTb,
+    kTotem,
     kGear,
     kGeneric,
     kScroll,
@@ -156,7 +156,7 @@ std::optional<Parsed> Parse(std::string_view n) {
     if (auto v = After(n, "S")) return Parsed{Family::kSkill, *v};
     if (auto v = After(n, "sd_")) return Parsed{Family::kArmor, 5, *v};
     if (auto v = After(n, "PA")) return Parsed{Family::kArmor, 6, *v};
-    if (auto v = After(n, "tb_")) return Parsed{Family::kTb, *v};
+    if (auto v = After(n, "tb_")) return Parsed{Family::kTotem, *v};
     if (auto v = After(n, "cs_")) return Parsed{Family::kScroll, *v};
     if (auto v = After(n, "tile_")) return Parsed{Family::kTile, *v};
     if (auto v = After(n, "bg_")) return Parsed{Family::kBackdrop, *v};
@@ -318,8 +318,9 @@ Image SpriteFactory::Draw(std::string_view name, int size) {
         case Family::kCharm:
             art::DrawCharm(pen, a);
             break;
-        case Family::kTb:
-            art::DrawTbItem(pen, a, Ask(catalogue_.tb_rarity, a, 1 + std::max(a - 1, 0) / 5, 1, 6));
+        case Family::kTotem:
+            art::DrawTotemItem(pen, a,
+                               Ask(catalogue_.tb_rarity, a, 1 + std::max(a - 1, 0) / 5, 1, 6));
             break;
         case Family::kGear:
             art::DrawGear(pen, a);

@@ -14,10 +14,10 @@ namespace dawnforge {
 // A screen controller's static `instance`: set by the controller when it comes up, cleared
 // when it is destroyed, so a stale pointer can never be reached.
 //
-//   class Lobby_Script : public Component, public ScreenSingleton<Lobby_Script> {
+//   class LobbyScreen : public Component, public ScreenSingleton<LobbyScreen> {
 //       void Awake() override { RegisterInstance(this); }
 //   };
-//   ... Lobby_Script::instance->toshop();
+//   ... LobbyScreen::instance->toshop();
 template <class T>
 class ScreenSingleton {
   public:
@@ -39,7 +39,7 @@ class ScreenSingleton {
 
 namespace singleton_detail {
 
-// The class name without its namespace, e.g. "DataManager".
+// The class name without its namespace, e.g. "RecordService".
 template <class T>
 std::string ClassName() {
     if constexpr (requires { T::kClassName; }) {

@@ -1,7 +1,7 @@
 #include "platform/ui/button.h"
 
 #include "platform/engine/engine.h"
-#include "platform/ui/ui_button_message_int.h"
+#include "platform/ui/int_message_button.h"
 #include "platform/ui/ui_system.h"
 #include "platform/ui/widget.h"
 
@@ -45,47 +45,47 @@ void PressScale::OnPress(bool down) {
     }
 }
 
-UIButtonMessageInt::UIButtonMessageInt() {
-    OnMessage<&UIButtonMessageInt::OnHover>("OnHover");
-    OnMessage<&UIButtonMessageInt::OnSelect>("OnSelect");
-    OnMessage<&UIButtonMessageInt::OnPress>("OnPress");
-    OnMessage<&UIButtonMessageInt::OnClick>("OnClick");
-    OnMessage<&UIButtonMessageInt::OnDoubleClick>("OnDoubleClick");
+IntMessageButton::IntMessageButton() {
+    OnMessage<&IntMessageButton::OnHover>("OnHover");
+    OnMessage<&IntMessageButton::OnSelect>("OnSelect");
+    OnMessage<&IntMessageButton::OnPress>("OnPress");
+    OnMessage<&IntMessageButton::OnClick>("OnClick");
+    OnMessage<&IntMessageButton::OnDoubleClick>("OnDoubleClick");
 }
 
-void UIButtonMessageInt::Awake() {
+void IntMessageButton::Awake() {
     if (Widget* w = object().GetComponent<Widget>()) w->raycastTarget = true;
 }
 
-void UIButtonMessageInt::Start() {
+void IntMessageButton::Start() {
     mStarted = true;
 }
 
-void UIButtonMessageInt::OnEnable() {
+void IntMessageButton::OnEnable() {
     if (mStarted) OnHover(engine().GetSystem<UiSystem>().IsHovered(object()));
 }
 
-void UIButtonMessageInt::OnHover(bool over) {
+void IntMessageButton::OnHover(bool over) {
     if (!enabled()) return;
     if ((over && trigger == Trigger::OnMouseOver) || (!over && trigger == Trigger::OnMouseOut)) {
         Send();
     }
 }
 
-void UIButtonMessageInt::OnPress(bool down) {
+void IntMessageButton::OnPress(bool down) {
     if (!enabled()) return;
     if ((down && trigger == Trigger::OnPress) || (!down && trigger == Trigger::OnRelease)) Send();
 }
 
-void UIButtonMessageInt::OnClick() {
+void IntMessageButton::OnClick() {
     if (enabled() && trigger == Trigger::OnClick) Send();
 }
 
-void UIButtonMessageInt::OnDoubleClick() {
+void IntMessageButton::OnDoubleClick() {
     if (enabled() && trigger == Trigger::OnDoubleClick) Send();
 }
 
-void UIButtonMessageInt::Send() {
+void IntMessageButton::Send() {
     if (functionName.empty()) return;
     if (!target) target = object().ref();
     GameObject* to = target.get();

@@ -36,9 +36,9 @@ struct ScreenBuilderBase {
             [c, fn] { (c->*fn)(); }, style);
     }
 
-    UIButtonMessageInt& Int(GameObject* parent, const char* handler, int n, std::string caption,
-                            Anchor a, Vec2 off, Vec2 size,
-                            Panel::Style style = Panel::Style::kSecondary) {
+    IntMessageButton& Int(GameObject* parent, const char* handler, int n, std::string caption,
+                          Anchor a, Vec2 off, Vec2 size,
+                          Panel::Style style = Panel::Style::kSecondary) {
         return ui::AddIntButton(e, parent, target, handler, n, std::move(caption), a, off, size,
                                 style);
     }

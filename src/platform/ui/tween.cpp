@@ -156,16 +156,16 @@ void UiAnimation::Update() {
     Apply();
 }
 
-void UI_MOVE::Awake() {
+void ShowAnimator::Awake() {
     animation_ = object().GetComponent<UiAnimation>();
     if (!animation_) animation_ = &object().AddComponent<UiAnimation>();
 }
 
-void UI_MOVE::OnEnable() {
-    if (restartWhenShown) Start_Animation();
+void ShowAnimator::OnEnable() {
+    if (restartWhenShown) RestartAnimation();
 }
 
-void UI_MOVE::Start_Animation() {
+void ShowAnimator::RestartAnimation() {
     if (!animation_) return;
     if (Animation_Speed <= 0.0f) Animation_Speed = 1.0f;
     animation_->Play(Animation_Move, Animation_Speed);

@@ -119,8 +119,8 @@ class UiAnimation : public Component {
 };
 
 // A picture that plays its clip from the start whenever it is shown (while its flag is set)
-// and whenever Start_Animation is called; a speed of 0 or less plays at 1.
-class UI_MOVE : public Component {
+// and whenever RestartAnimation is called; a speed of 0 or less plays at 1.
+class ShowAnimator : public Component {
   public:
     AnimationClip Animation_Move;
     float Animation_Speed = 1.0f;
@@ -128,7 +128,7 @@ class UI_MOVE : public Component {
 
     void Awake() override;
     void OnEnable() override;
-    void Start_Animation();
+    void RestartAnimation();
 
   private:
     UiAnimation* animation_ = nullptr;

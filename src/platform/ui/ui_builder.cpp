@@ -68,12 +68,12 @@ Button& AddButton(Engine& engine, GameObject* parent, std::string name, std::str
     return b;
 }
 
-UIButtonMessageInt& AddIntButton(Engine& engine, GameObject* parent, GameObject* target,
-                                 std::string functionName, int num, std::string caption,
-                                 Anchor anchor, Vec2 offset, Vec2 size, Panel::Style style) {
+IntMessageButton& AddIntButton(Engine& engine, GameObject* parent, GameObject* target,
+                               std::string functionName, int num, std::string caption,
+                               Anchor anchor, Vec2 offset, Vec2 size, Panel::Style style) {
     Panel& body = ButtonBody(engine, parent, ButtonName(functionName, num), std::move(caption),
                              anchor, offset, size, style);
-    UIButtonMessageInt& b = body.object().AddComponent<UIButtonMessageInt>();
+    IntMessageButton& b = body.object().AddComponent<IntMessageButton>();
     b.num = num;
     b.functionName = std::move(functionName);
     if (target) b.target = target->ref();

@@ -6,9 +6,9 @@
 
 #include "platform/engine/engine.h"
 #include "platform/ui/button.h"
+#include "platform/ui/int_message_button.h"
 #include "platform/ui/label.h"
 #include "platform/ui/text_field.h"
-#include "platform/ui/ui_button_message_int.h"
 #include "platform/ui/ui_system.h"
 #include "platform/ui/widget.h"
 
@@ -59,10 +59,10 @@ Button& AddButton(Engine& engine, GameObject* parent, std::string name, std::str
 
 // An integer-message button named functionName + ":" + num that sends `num` to
 // `functionName` of `target` on click.
-UIButtonMessageInt& AddIntButton(Engine& engine, GameObject* parent, GameObject* target,
-                                 std::string functionName, int num, std::string caption,
-                                 Anchor anchor, Vec2 offset, Vec2 size,
-                                 Panel::Style style = Panel::Style::kSecondary);
+IntMessageButton& AddIntButton(Engine& engine, GameObject* parent, GameObject* target,
+                               std::string functionName, int num, std::string caption,
+                               Anchor anchor, Vec2 offset, Vec2 size,
+                               Panel::Style style = Panel::Style::kSecondary);
 
 // The frame every blocking panel shares: a shade over the whole screen that takes the pointer
 // (nothing behind it can be pressed), a box, a title and a worded close button at the box's

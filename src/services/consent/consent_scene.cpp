@@ -1,7 +1,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/ui/ui_builder.h"
+#include "services/consent/consent_screen.h"
 #include "services/consent/consent_services.h"
-#include "services/consent/policy_main.h"
 
 namespace dawnforge {
 
@@ -28,7 +28,7 @@ enum : int {
 struct ConsentBuilder {
     Engine& engine;
     ConsentServices& services;
-    Policy_Main& policy;
+    ConsentScreen& policy;
     GameObject& root;
     // A link with no address configured would do nothing: it is not offered.
     bool has_policy;
@@ -128,7 +128,7 @@ void BuildConsentScene(Engine& engine) {
     AddPanel(engine, nullptr, "Background", Panel::Style::kBackdrop, Anchor::kStretch, {},
              {720, 1280});
     GameObject& root = engine.CreateObject("Policy");
-    auto& policy = root.AddComponent<Policy_Main>();
+    auto& policy = root.AddComponent<ConsentScreen>();
     policy.URL_MOREGAMES = services.store_url;
 
     Panel& all = AddPanel(engine, nullptr, "UI_0_ALL", Panel::Style::kNone, Anchor::kStretch, {},

@@ -10,17 +10,17 @@
 #include "platform/ui/sprite_renderer.h"
 #include "platform/ui/tween.h"
 #include "platform/ui/ui_builder.h"
-#include "rules/data_base_script.h"
+#include "rules/game_rules/game_rules.h"
 #include "rules/number_format.h"
 #include "services/effects/floating_number.h"
 #include "services/localization/localization.h"
 #include "services/session/game_services.h"
-#include "services/session/state_manager.h"
+#include "services/session/session_state.h"
 
 namespace dawnforge {
 
 void SetInputGate(bool open) {
-    if (State_Manager::instance) State_Manager::instance->UI_ACTIVE = open;
+    if (SessionState::instance) SessionState::instance->input_open = open;
 }
 
 namespace {
@@ -81,7 +81,7 @@ Template MessageTemplate(UiColor text, UiColor border, float y) {
                                 Label::kBody);
         l.color = text;
         l.bold = true;
-        root.AddComponent<Label_Message>().Label_This = &l;
+        root.AddComponent<MessageLabel>().Label_This = &l;
         root.AddComponent<MessageFloat>();
     };
 }
@@ -100,7 +100,7 @@ Template LineTemplate(std::string icon, UiColor colour) {
         l.bold = true;
         l.color = colour;
         l.alignment = TextAlign::kRight;
-        root.AddComponent<Label_Message>().Label_This = &l;
+        root.AddComponent<MessageLabel>().Label_This = &l;
         root.AddComponent<MessageFloat>();
     };
 }
@@ -129,7 +129,7 @@ ui::Modal PopupFrame(GameObject& root, const char* name, Vec2 size, const char* 
     return m;
 }
 
-void ItemCell(GameObject& parent, UI_Items& items, Vec2 at) {
+void ItemCell(GameObject& parent, GainedItemView& items, Vec2 at) {
     Engine& e = parent.engine();
     items.Sprite_Glow[0] = &ui::AddSprite(e, &parent, "Sprite_Glow", "ui_slot_1", Anchor::kCenter,
                                           at, {150.0f, 150.0f});
@@ -145,7 +145,7 @@ void ItemCell(GameObject& parent, UI_Items& items, Vec2 at) {
 
 Template ItemPopupTemplate(bool line) {
     return [line](GameObject& root) {
-        UI_Items& items = root.AddComponent<UI_Items>();
+        GainedItemView& items = root.AddComponent<GainedItemView>();
         items.Bool_UI_ACTIVE = true;
         GameObject& box = *PopupFrame(root, line ? "MSG_GET_ITEMS_LINE" : "MSG_GET_ITEMS",
                                       {520.0f, 460.0f}, "DesThis", [&items] { items.DesThis(); })
@@ -157,13 +157,13 @@ Template ItemPopupTemplate(bool line) {
 Template TwoItemTemplate() {
     return [](GameObject& root) {
         Engine& e = root.engine();
-        UI_Items_Array& array = root.AddComponent<UI_Items_Array>();
+        GainedItemsPopup& array = root.AddComponent<GainedItemsPopup>();
         GameObject& box = *PopupFrame(root, "UI_GET_ITEM_2", {600.0f, 460.0f}, "DesThis", [&array] {
                                array.DesThis();
                            }).box;
         for (int i = 0; i < 2; ++i) {
             GameObject& cell = e.CreateObject("UI_Items", &box);
-            UI_Items& items = cell.AddComponent<UI_Items>();
+            GainedItemView& items = cell.AddComponent<GainedItemView>();
             ItemCell(cell, items, {i == 0 ? -140.0f : 140.0f, -50.0f});
             array.Invens_Item.push_back(&items);
         }
@@ -174,7 +174,7 @@ Template KeyGetTemplate(const char* name, const char* first_icon, const char* se
                         bool blocks) {
     return [name, first_icon, second_icon, blocks](GameObject& root) {
         Engine& e = root.engine();
-        Label_Message_keyget& k = root.AddComponent<Label_Message_keyget>();
+        KeyGainMessageLabel& k = root.AddComponent<KeyGainMessageLabel>();
         k.Bool_UIACTIVE = blocks;
         GameObject& box =
             *PopupFrame(root, name, {520.0f, 400.0f}, "Desob", [&k] { k.Desob(); }).box;
@@ -199,13 +199,13 @@ Template KeyGetTemplate(const char* name, const char* first_icon, const char* se
 Template NoticeTemplate() {
     return [](GameObject& root) {
         Engine& e = root.engine();
-        UI_Notice& n = root.AddComponent<UI_Notice>();
+        NoticePopup& n = root.AddComponent<NoticePopup>();
         ui::Modal m = PopupFrame(
             root, "MSG_NOTICE", {560.0f, 420.0f}, "Desob", [&n] { n.Desob(); },
             " ");  // a blank title makes the label SetNotice fills
         n.Label_Title = m.title;
-        n.Label_Message = &ui::AddLabel(e, m.box, "Label_Message", "", Anchor::kStretch,
-                                        {36.0f, 96.0f}, {}, Label::kBody);
+        n.MessageLabel = &ui::AddLabel(e, m.box, "Label_Message", "", Anchor::kStretch,
+                                       {36.0f, 96.0f}, {}, Label::kBody);
     };
 }
 
@@ -267,7 +267,7 @@ void EffectManager::Awake() {
 }
 
 std::string EffectManager::PlusAmount(long long n) {
-    return "+" + Get_String_Number_Gold(static_cast<double>(n));
+    return "+" + FormatAmount(static_cast<double>(n));
 }
 
 // --- sounds
@@ -371,7 +371,7 @@ void EffectManager::SystemMessage_KeyGet(int s_key, int g_key, int line) {
 
 void EffectManager::Make_Popup_Text(const std::string& msg_string_, UiColor color_this_) {
     if (GameObject* made = Show(&Ob_Ins_Msg, Ob_SystemMsg)) {
-        if (auto* m = made->GetComponent<Label_Message>())
+        if (auto* m = made->GetComponent<MessageLabel>())
             m->SetText_with_Color(msg_string_, color_this_);
     }
 }
@@ -385,14 +385,14 @@ void EffectManager::Make_Popup_Timeback() {
 void EffectManager::Make_Popup_Get_Items(int type, int index, int n) {
     if (GameObject* made = Show(nullptr, MSG_GET_ITEMS)) {
         OB_INS_GET_ITEMS_POP = made->ref();
-        if (auto* u = made->GetComponent<UI_Items>()) u->Set_Item(type, index, n);
+        if (auto* u = made->GetComponent<GainedItemView>()) u->Set_Item(type, index, n);
     }
 }
 
 void EffectManager::Make_Popup_Get_Items_Line(int type, int index, int n) {
     if (GameObject* made = Show(nullptr, MSG_GET_ITEMS_LINE)) {
         OB_INS_GET_ITEMS_POP = made->ref();
-        if (auto* u = made->GetComponent<UI_Items>()) u->Set_Item(type, index, n);
+        if (auto* u = made->GetComponent<GainedItemView>()) u->Set_Item(type, index, n);
     }
 }
 
@@ -403,7 +403,7 @@ void EffectManager::Make_Popup_Get_Items_Array(const std::vector<int>& types,
     GameObject* made = Show(nullptr, tmpl);
     if (!made) return;
     OB_INS_GET_ITEM_Array = made->ref();
-    auto* a = made->GetComponent<UI_Items_Array>();
+    auto* a = made->GetComponent<GainedItemsPopup>();
     if (!a) return;
     const size_t n = std::min({types.size(), indexes.size(), amounts.size()});
     for (size_t i = 0; i < n; ++i)
@@ -420,7 +420,7 @@ void EffectManager::Make_Popup_Get_Item_2_gem_key(int gems, int key_index, int k
 
 void EffectManager::Make_Popup_Get_Gold_BCoin(int gold, int bcoin) {
     if (GameObject* made = Show(nullptr, MSG_GET_GOLD_BCOIN)) {
-        if (auto* k = made->GetComponent<Label_Message_keyget>()) k->Set_Item_Numb(gold, bcoin);
+        if (auto* k = made->GetComponent<KeyGainMessageLabel>()) k->Set_Item_Numb(gold, bcoin);
     }
 }
 
@@ -430,7 +430,7 @@ template <class F>
 void EachDrawResultView(GameObject* made, F&& call) {
     if (!made) return;
     for (const auto& c : made->components()) {
-        if (auto* view = dynamic_cast<DrawResults10x*>(c.get())) call(*view);
+        if (auto* view = dynamic_cast<TenDrawResults*>(c.get())) call(*view);
     }
 }
 
@@ -441,7 +441,7 @@ void EffectManager::GET_WP_1X(int index) {
 }
 void EffectManager::GET_WP_11X(const std::vector<int>& indexes) {
     EachDrawResultView(Show(nullptr, UI_GET_WP_11X),
-                       [&](DrawResults10x& v) { v.SetWeapon_10x(indexes); });
+                       [&](TenDrawResults& v) { v.SetTenWeapons(indexes); });
 }
 void EffectManager::GET_ARTIFACT_1X(int index) {
     if (GameObject* made = Show(nullptr, UI_GET_ARTIFACT_1X))
@@ -449,14 +449,14 @@ void EffectManager::GET_ARTIFACT_1X(int index) {
 }
 void EffectManager::GET_ARTIFACT_11X(const std::vector<int>& indexes) {
     EachDrawResultView(Show(nullptr, UI_GET_ARTIFACT_11X),
-                       [&](DrawResults10x& v) { v.SetArtifact_10x(indexes); });
+                       [&](TenDrawResults& v) { v.SetTenArtifacts(indexes); });
 }
-void EffectManager::SystemMessage_GET_TB_DRAW(int index) {
-    if (GameObject* made = Show(nullptr, UI_GET_TB_1X)) made->SendMessage("SetTb", index);
+void EffectManager::ShowTotemDrawResult(int index) {
+    if (GameObject* made = Show(nullptr, UI_GET_TOTEM_1X)) made->SendMessage("SetTb", index);
 }
-void EffectManager::SystemMessage_GET_TB_DRAW_11X(const std::vector<int>& indexes) {
-    EachDrawResultView(Show(nullptr, UI_GET_TB_11X),
-                       [&](DrawResults10x& v) { v.SetTb_10x(indexes); });
+void EffectManager::ShowTotemDrawResults11x(const std::vector<int>& indexes) {
+    EachDrawResultView(Show(nullptr, UI_GET_TOTEM_11X),
+                       [&](TenDrawResults& v) { v.SetTenTotems(indexes); });
 }
 
 void EffectManager::SYSMSG_FULLINVEN() {
@@ -474,7 +474,7 @@ void EffectManager::SYS_MSG_NEED_LOGIN() {
 
 void EffectManager::Make_Popup_Notice(const std::string& title, const std::string& text) {
     if (GameObject* made = Show(&OB_INS_NOTICE, MSG_NOTICE)) {
-        if (auto* n = made->GetComponent<UI_Notice>()) n->SetNotice(title, text);
+        if (auto* n = made->GetComponent<NoticePopup>()) n->SetNotice(title, text);
     }
 }
 
@@ -501,59 +501,58 @@ void EffectManager::Make_Heal_Txt(int heal, Vec3 position) {
 
 // --- display components
 
-Label_Message::Label_Message() {
-    OnMessage<&Label_Message::SetLabelMessage>("SetLabelMessage");
+MessageLabel::MessageLabel() {
+    OnMessage<&MessageLabel::SetLabelMessage>("SetLabelMessage");
 }
 
-void Label_Message::Awake() {
+void MessageLabel::Awake() {
     if (!Label_This) Label_This = object().GetComponentInChildren<Label>(true);
 }
 
-void Label_Message::SetLabelMessage(const std::string& text) {
+void MessageLabel::SetLabelMessage(const std::string& text) {
     if (Label_This) Label_This->SetText(text);
 }
 
-void Label_Message::SetText_with_Color(const std::string& text, UiColor colour) {
+void MessageLabel::SetText_with_Color(const std::string& text, UiColor colour) {
     if (!Label_This) return;
     Label_This->SetText(text);
     Label_This->color = colour;
 }
 
-Label_Message_keyget::Label_Message_keyget() {
-    OnMessage<&Label_Message_keyget::SetLabelMessage>("SetLabelMessage");
-    OnMessage<&Label_Message_keyget::Desob>("Desob");
+KeyGainMessageLabel::KeyGainMessageLabel() {
+    OnMessage<&KeyGainMessageLabel::SetLabelMessage>("SetLabelMessage");
+    OnMessage<&KeyGainMessageLabel::Desob>("Desob");
 }
 
-void Label_Message_keyget::Awake() {
+void KeyGainMessageLabel::Awake() {
     if (Bool_UIACTIVE) SetInputGate(false);
 }
 
-void Label_Message_keyget::SetLabelMessage(std::array<int, 3> pair) {
+void KeyGainMessageLabel::SetLabelMessage(std::array<int, 3> pair) {
     if (Label_S) Label_S->SetText("+" + std::to_string(pair[0]));
     if (Label_G) Label_G->SetText("+" + std::to_string(pair[1]));
     if (OB_GOLD_KEY) OB_GOLD_KEY->SetActive(pair[1] != 0);
 }
 
-void Label_Message_keyget::Set_Item_Numb(int a, int b) {
+void KeyGainMessageLabel::Set_Item_Numb(int a, int b) {
     if (Label_S) Label_S->SetText(EffectManager::PlusAmount(a));
     if (Label_G) Label_G->SetText(EffectManager::PlusAmount(b));
 }
 
-void Label_Message_keyget::Desob() {
+void KeyGainMessageLabel::Desob() {
     if (Bool_UIACTIVE) SetInputGate(true);
     if (!object().isDestroying()) engine().Destroy(object());
 }
 
-void UI_Items::Start() {
+void GainedItemView::Start() {
     if (Bool_UI_ACTIVE) SetInputGate(false);
 }
 
-void UI_Items::Set_Item(int type, int index, int n) {
-    const DataBaseScript* rules = DataBaseScript::instance;
-    if (Sprite_Item && rules)
-        Sprite_Item->spriteName = rules->Get_Sprite_Name_Equipment(type, index);
+void GainedItemView::Set_Item(int type, int index, int n) {
+    const GameRules* rules = GameRules::instance;
+    if (Sprite_Item && rules) Sprite_Item->spriteName = rules->EquipmentSprite(type, index);
     if (rules) {
-        const ColorRgba c = rules->Get_Color_Equipments(type, index);
+        const ColorRgba c = rules->EquipmentLabelColor(type, index);
         for (Sprite* glow : Sprite_Glow) {
             if (glow) glow->color = UiColor{c.r, c.g, c.b, c.a};
         }
@@ -561,20 +560,20 @@ void UI_Items::Set_Item(int type, int index, int n) {
     if (Label_Numb) Label_Numb->SetText(EffectManager::PlusAmount(n));
 }
 
-void UI_Items::DesThis() {
+void GainedItemView::DesThis() {
     if (Bool_UI_ACTIVE) SetInputGate(true);
     if (!object().isDestroying()) engine().Destroy(object());
 }
 
-void UI_Items_Array::Start() {
+void GainedItemsPopup::Start() {
     SetInputGate(false);
 }
 
-void UI_Items_Array::Update() {
+void GainedItemsPopup::Update() {
     if (engine().GetSystem<InputState>().BackKeyDown()) DesThis();
 }
 
-void UI_Items_Array::SetUI_Items(int slot, int type, int index, int n) {
+void GainedItemsPopup::SetUI_Items(int slot, int type, int index, int n) {
     if (slot < 0 || static_cast<size_t>(slot) >= Invens_Item.size() ||
         !Invens_Item[static_cast<size_t>(slot)]) {
         return;
@@ -582,7 +581,7 @@ void UI_Items_Array::SetUI_Items(int slot, int type, int index, int n) {
     Invens_Item[static_cast<size_t>(slot)]->Set_Item(type, index, n);
 }
 
-void UI_Items_Array::DesThis() {
+void GainedItemsPopup::DesThis() {
     SetInputGate(true);
     if (!object().isDestroying()) engine().Destroy(object());
 }
@@ -594,16 +593,16 @@ EffectManager& AddEffectManager(Engine& engine) {
     return overlay.object().AddComponent<EffectManager>();
 }
 
-void UI_Notice::Awake() {
+void NoticePopup::Awake() {
     SetInputGate(false);
 }
 
-void UI_Notice::SetNotice(const std::string& title, const std::string& text) {
+void NoticePopup::SetNotice(const std::string& title, const std::string& text) {
     if (Label_Title) Label_Title->SetText(title);
-    if (Label_Message) Label_Message->SetText(text);
+    if (MessageLabel) MessageLabel->SetText(text);
 }
 
-void UI_Notice::Desob() {
+void NoticePopup::Desob() {
     SetInputGate(true);
     if (!object().isDestroying()) engine().Destroy(object());
 }

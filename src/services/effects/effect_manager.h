@@ -18,12 +18,12 @@ class PreferenceStore;
 
 // What a ten-draw result view answers: the draw screens' result pop-ups implement it on
 // their template's root (the lists do not fit in a named message's one value).
-class DrawResults10x {
+class TenDrawResults {
   public:
-    virtual ~DrawResults10x() = default;
-    virtual void SetWeapon_10x(const std::vector<int>& /*indexes*/) {}
-    virtual void SetArtifact_10x(const std::vector<int>& /*indexes*/) {}
-    virtual void SetTb_10x(const std::vector<int>& /*indexes*/) {}
+    virtual ~TenDrawResults() = default;
+    virtual void SetTenWeapons(const std::vector<int>& /*indexes*/) {}
+    virtual void SetTenArtifacts(const std::vector<int>& /*indexes*/) {}
+    virtual void SetTenTotems(const std::vector<int>& /*indexes*/) {}
 };
 class Sprite;
 
@@ -48,8 +48,8 @@ class EffectManager : public Component, public ScreenSingleton<EffectManager> {
     std::vector<Template> UI_Message_KeyGet;
     Template SYSMSG_TIMEBACK, Ob_SystemMsg;
     // The draw screens supply these (empty: the call shows nothing).
-    Template UI_GET_WP_1X, UI_GET_WP_11X, UI_GET_ARTIFACT_1X, UI_GET_ARTIFACT_11X, UI_GET_TB_1X,
-        UI_GET_TB_11X;
+    Template UI_GET_WP_1X, UI_GET_WP_11X, UI_GET_ARTIFACT_1X, UI_GET_ARTIFACT_11X, UI_GET_TOTEM_1X,
+        UI_GET_TOTEM_11X;
     std::vector<Template> OB_DAMAGETEXT, OB_DAMAGETEXT_LASTHIT;
     Template OB_HEAL_TEXT;
     float rotation = 0.0f;  // the numbers are made with the manager's rotation
@@ -92,14 +92,14 @@ class EffectManager : public Component, public ScreenSingleton<EffectManager> {
     void Make_Popup_Get_Item_2_gem_gold(int gems, int gold);
     void Make_Popup_Get_Item_2_gem_key(int gems, int key_index, int keys);
     void Make_Popup_Get_Gold_BCoin(int gold, int bcoin);
-    // Draw results: "SetWeapon", "SetArtifact", "SetTb" with the number; the ten-draw ones
-    // through DrawResults10x.
+    // Draw results: "SetWeapon", "SetArtifact", "SetTotem" with the number; the ten-draw ones
+    // through TenDrawResults.
     void GET_WP_1X(int index);
     void GET_WP_11X(const std::vector<int>& indexes);
     void GET_ARTIFACT_1X(int index);
     void GET_ARTIFACT_11X(const std::vector<int>& indexes);
-    void SystemMessage_GET_TB_DRAW(int index);
-    void SystemMessage_GET_TB_DRAW_11X(const std::vector<int>& indexes);
+    void ShowTotemDrawResult(int index);
+    void ShowTotemDrawResults11x(const std::vector<int>& indexes);
     void SYSMSG_FULLINVEN();
     void SYSMSG_UPGRADE_SUCCESS();
     void SYSMSG_BUY_SUCCESS();
@@ -126,23 +126,23 @@ class EffectManager : public Component, public ScreenSingleton<EffectManager> {
 };
 
 // The text of a message template.
-class Label_Message : public Component {
+class MessageLabel : public Component {
   public:
     Label* Label_This = nullptr;
-    Label_Message();
+    MessageLabel();
     void Awake() override;
     void SetLabelMessage(const std::string& text);
     void SetText_with_Color(const std::string& text, UiColor colour);
 };
 
 // The silver-and-gold-key (and gold-and-boss-coin) message.
-class Label_Message_keyget : public Component {
+class KeyGainMessageLabel : public Component {
   public:
     bool Bool_UIACTIVE = false;
     Label* Label_S = nullptr;
     Label* Label_G = nullptr;
     GameObject* OB_GOLD_KEY = nullptr;
-    Label_Message_keyget();
+    KeyGainMessageLabel();
     void Awake() override;
     void SetLabelMessage(std::array<int, 3> pair);  // first two entries: silver, gold
     void Set_Item_Numb(int a, int b);
@@ -150,7 +150,7 @@ class Label_Message_keyget : public Component {
 };
 
 // One item with its amount.
-class UI_Items : public Component {
+class GainedItemView : public Component {
   public:
     bool Bool_UI_ACTIVE = false;
     Sprite* Sprite_Item = nullptr;
@@ -162,9 +162,9 @@ class UI_Items : public Component {
 };
 
 // Several items; always blocks input, and the back key closes it.
-class UI_Items_Array : public Component {
+class GainedItemsPopup : public Component {
   public:
-    std::vector<UI_Items*> Invens_Item;
+    std::vector<GainedItemView*> Invens_Item;
     void Start() override;
     void Update() override;
     void SetUI_Items(int slot, int type, int index, int n);
@@ -172,10 +172,10 @@ class UI_Items_Array : public Component {
 };
 
 // A notice's title and text; blocks input until its OK button.
-class UI_Notice : public Component {
+class NoticePopup : public Component {
   public:
     Label* Label_Title = nullptr;
-    Label* Label_Message = nullptr;
+    Label* MessageLabel = nullptr;
     void Awake() override;
     void SetNotice(const std::string& title, const std::string& text);
     void Desob();

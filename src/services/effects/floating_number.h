@@ -6,13 +6,13 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/vec.h"
 #include "platform/ui/ui_types.h"
-#include "services/effects/i_text.h"
+#include "services/effects/number_display.h"
 
 namespace dawnforge {
 
 // A damage or heal number in the world: it pops up quickly, drifts on kRise units, holds
 // full for half its life and fades out, then goes. Shown by the world text on its object.
-class FloatingNumber : public Component, public IText {
+class FloatingNumber : public Component, public NumberDisplay {
   public:
     static constexpr float kLife = 0.8f;
     static constexpr float kRise = 0.25f;

@@ -2,7 +2,7 @@
 
 #include <ctime>
 
-#include "content/data_table_manager.h"
+#include "content/tables/data_table_manager.h"
 #include "platform/device/device_info.h"
 #include "platform/engine/game_object.h"
 #include "platform/prefs/preference_store.h"
@@ -14,7 +14,7 @@ void ConnectLocalization(Engine& engine, const PreferenceStore* store,
                          const DataTableManager* tables, const DeviceInfo* device) {
     Localization& loc = engine.GetSystem<Localization>();
     loc.language = [store]() -> int32_t { return store ? store->GetInt("Language") : 0; };
-    loc.text = [tables](int32_t n) { return tables ? tables->GetLanguageData(n) : std::string(); };
+    loc.text = [tables](int32_t n) { return tables ? tables->InterfaceText(n) : std::string(); };
     loc.system_language = [device] {
         return device ? device->SystemLanguage() : std::string("English");
     };
@@ -64,27 +64,27 @@ void LanguageLabelComponent::Start() {
     Apply(*label, loc, loc.Language());
 }
 
-void Language_Set_Csv::Apply(Label& label, const Localization& loc, int32_t code) {
+void TextIdLabel::Apply(Label& label, const Localization& loc, int32_t code) {
     label.SetText(loc.Text(CSVNUM));
     label.font = FontManager::FontFor(code);
 }
 
-void Language_Set_Csv_Add::Apply(Label& label, const Localization& loc, int32_t code) {
+void AffixedTextIdLabel::Apply(Label& label, const Localization& loc, int32_t code) {
     label.SetText(F_AddString + loc.Text(CSVNUM) + B_AddString);
     label.font = FontManager::FontFor(code);
 }
 
-void Language_Csv_plus::Apply(Label& label, const Localization& loc, int32_t code) {
+void WrappedTextIdLabel::Apply(Label& label, const Localization& loc, int32_t code) {
     label.SetText(PRI + loc.Text(CSVNUM) + BACK);
     label.font = FontManager::FontFor(code);
 }
 
-void Language_Set_Csv_Mix::Apply(Label& label, const Localization& loc, int32_t code) {
+void TwoTextIdLabel::Apply(Label& label, const Localization& loc, int32_t code) {
     label.SetText(F_AddString + loc.Text(CSVNUM) + M_AddString + loc.Text(CSVNUM2) + B_AddString);
     label.font = FontManager::FontFor(code);
 }
 
-void Language_Set::Apply(Label& label, const Localization&, int32_t code) {
+void PerLanguageLabel::Apply(Label& label, const Localization&, int32_t code) {
     if (code < 0 || code >= kLanguageCount) return;
     if (!Bool_Just_Font) {
         const std::string* texts[kLanguageCount] = {&ENG, &KOR, &JAP, &CHA, &CH2,
@@ -95,7 +95,7 @@ void Language_Set::Apply(Label& label, const Localization&, int32_t code) {
     label.font = FontOnlyColumn(code);
 }
 
-void Language_JustFont::Apply(Label& label, const Localization&, int32_t code) {
+void LanguageFontLabel::Apply(Label& label, const Localization&, int32_t code) {
     if (!JUSTFONT) return;
     if (code == 10) {
         label.font = 0;
@@ -104,7 +104,7 @@ void Language_JustFont::Apply(Label& label, const Localization&, int32_t code) {
     }
 }
 
-void Character_Localize::Start() {
+void HeroSkillLabelFonts::Start() {
     const int font = engine().GetSystem<Localization>().Font();
     for (Label* l : Label_SkillName) {
         if (l) l->font = font;
@@ -114,7 +114,7 @@ void Character_Localize::Start() {
     }
 }
 
-std::string Language_Core::OutText(const std::string& codenum, int32_t code) {
+std::string FixedTextLookup::OutText(const std::string& codenum, int32_t code) {
     const char* number = nullptr;
     if (codenum == "T001") number = "001";
     if (codenum == "T002") number = "002";
@@ -131,11 +131,11 @@ std::string Language_Core::OutText(const std::string& codenum, int32_t code) {
     }
 }
 
-std::string Language_Core::OutText(const std::string& codenum) const {
+std::string FixedTextLookup::OutText(const std::string& codenum) const {
     return OutText(codenum, engine().GetSystem<Localization>().Language());
 }
 
-void LABEL_TIME_LANG::Apply(Label& label, const Localization& loc, int32_t) {
+void TimeAndLanguageLabel::Apply(Label& label, const Localization& loc, int32_t) {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);

@@ -87,7 +87,7 @@ class LanguageLabelComponent : public Component {
     virtual void Apply(Label& label, const Localization& loc, int32_t code) = 0;
 };
 
-class Language_Set_Csv : public LanguageLabelComponent {
+class TextIdLabel : public LanguageLabelComponent {
   public:
     int CSVNUM = 0;
 
@@ -95,7 +95,7 @@ class Language_Set_Csv : public LanguageLabelComponent {
     void Apply(Label& label, const Localization& loc, int32_t code) override;
 };
 
-class Language_Set_Csv_Add : public LanguageLabelComponent {
+class AffixedTextIdLabel : public LanguageLabelComponent {
   public:
     std::string F_AddString;
     int CSVNUM = 0;
@@ -105,7 +105,7 @@ class Language_Set_Csv_Add : public LanguageLabelComponent {
     void Apply(Label& label, const Localization& loc, int32_t code) override;
 };
 
-class Language_Csv_plus : public LanguageLabelComponent {
+class WrappedTextIdLabel : public LanguageLabelComponent {
   public:
     std::string PRI;
     int CSVNUM = 0;
@@ -115,7 +115,7 @@ class Language_Csv_plus : public LanguageLabelComponent {
     void Apply(Label& label, const Localization& loc, int32_t code) override;
 };
 
-class Language_Set_Csv_Mix : public LanguageLabelComponent {
+class TwoTextIdLabel : public LanguageLabelComponent {
   public:
     std::string F_AddString;
     int CSVNUM = 0;
@@ -128,7 +128,7 @@ class Language_Set_Csv_Mix : public LanguageLabelComponent {
 };
 
 // A label with its own text per language.
-class Language_Set : public LanguageLabelComponent {
+class PerLanguageLabel : public LanguageLabelComponent {
   public:
     bool Bool_Just_Font = false;
     std::string ENG, KOR, JAP, CHA, CH2, FR, SP, GER, POR, RUA;
@@ -137,7 +137,7 @@ class Language_Set : public LanguageLabelComponent {
     void Apply(Label& label, const Localization& loc, int32_t code) override;
 };
 
-class Language_JustFont : public LanguageLabelComponent {
+class LanguageFontLabel : public LanguageLabelComponent {
   public:
     bool JUSTFONT = true;
 
@@ -146,7 +146,7 @@ class Language_JustFont : public LanguageLabelComponent {
 };
 
 // The hero screen's skill labels: only their font is set here.
-class Character_Localize : public Component {
+class HeroSkillLabelFonts : public Component {
   public:
     std::array<Label*, 3> Label_SkillName{};
     std::array<Label*, 3> Label_SkillText{};
@@ -158,14 +158,14 @@ class Character_Localize : public Component {
 void ApplyLanguageFont(GameObject& root, const std::function<bool(const GameObject&)>& keep = {});
 
 // A test lookup with fixed answers in four languages.
-class Language_Core : public Component {
+class FixedTextLookup : public Component {
   public:
     std::string OutText(const std::string& codenum) const;
     static std::string OutText(const std::string& codenum, int32_t code);
 };
 
 // A diagnostic label: the device's local date and time, " - ", its language name.
-class LABEL_TIME_LANG : public LanguageLabelComponent {
+class TimeAndLanguageLabel : public LanguageLabelComponent {
   protected:
     void Apply(Label& label, const Localization& loc, int32_t code) override;
 };

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "persistence/data_manager.h"
 #include "persistence/game_data.h"
+#include "persistence/record_service.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/singleton.h"
 #include "platform/prefs/preference_store.h"
@@ -41,13 +41,13 @@ PreferenceStore* MineManager::Store() const {
     return engine().GetSystem<PersistenceServices>().context.store;
 }
 
-DataManager* MineManager::Manager() const {
+RecordService* MineManager::Manager() const {
     if (Data != nullptr) return Data;
-    return Singleton<DataManager>::Instance(engine());
+    return Singleton<RecordService>::Instance(engine());
 }
 
 void MineManager::SetLevels() {
-    const DataManager* data = Manager();
+    const RecordService* data = Manager();
     if (data == nullptr) return;
     const GameData& g = data->gameData;
     MaxGetGem = mine_rules::Capacity(At(g.UpgradeLv, mine_rules::kCapacityTrack));

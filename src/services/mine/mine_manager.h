@@ -5,7 +5,7 @@
 
 namespace dawnforge {
 
-class DataManager;
+class RecordService;
 class Label;
 class PreferenceStore;
 
@@ -34,7 +34,7 @@ class MineManager : public Component, public ScreenSingleton<MineManager> {
 
     // --- wiring: empty ones come from the engine (the data manager's store and record)
     PreferenceStore* Prefs = nullptr;
-    DataManager* Data = nullptr;
+    RecordService* Data = nullptr;
     Label* DebugLabel = nullptr;  // drawn while TestMode is set
 
     void Awake() override;
@@ -57,7 +57,7 @@ class MineManager : public Component, public ScreenSingleton<MineManager> {
 
   private:
     PreferenceStore* Store() const;
-    DataManager* Manager() const;
+    RecordService* Manager() const;
     void StoreUnits();
 };
 

@@ -2,7 +2,7 @@
 
 #include "persistence/game_data.h"
 #include "platform/engine/game_object.h"
-#include "rules/data_base_script.h"
+#include "rules/game_rules/game_rules.h"
 #include "rules/record_read.h"
 #include "rules/rules_math.h"
 
@@ -10,34 +10,34 @@ namespace dawnforge {
 
 using record_read::At;
 
-RedDotState ComputeRedDots(const DataBaseScript& rules) {
+RedDotState ComputeRedDots(const GameRules& rules) {
     RedDotState s;
     const GameData& r = rules.Record();
     const int32_t gold = r.gold;
     for (int n = 0; n < 8; ++n) {
         const int32_t lv = At(r.AmmoLv, n);
         if (lv >= rules.MaxArmorUpgradeNumber) continue;
-        const int32_t price = rules_math::Trunc(rules.DataGetAmmo(n, lv)[3]);
+        const int32_t price = rules_math::Trunc(rules.ArmorValues(n, lv)[3]);
         if (price > gold) continue;
         s.bot_btns = s.armor = true;
         s.pieces[static_cast<size_t>(n)] = true;
     }
     const int32_t w = At(r.Sword_Index, 0);
     const int32_t l = At(r.Sword_Plus, 0);
-    if (w > 0 && l < rules.MAX_LV_WITH_STAR(rules.Get_Rare_Weapon_Index(w)) &&
-        rules.GetPrice_Weapon_Upgrade(w, l) <= gold) {
+    if (w > 0 && l < rules.WeaponLevelCap(rules.WeaponGrade(w)) &&
+        rules.WeaponUpgradePrice(w, l) <= gold) {
         s.bot_btns = s.sword = true;
     }
-    if (rules.Check_Bool_Not_Best_Advanturer() || rules.Check_Bool_Not_Best_Tb()) {
+    if (rules.BetterAdventurerGearOwned() || rules.BetterTotemOwned()) {
         s.bot_btns = true;
     }
     return s;
 }
 
-EquipmentRedDotState ComputeEquipmentRedDots(const DataBaseScript& rules) {
+EquipmentRedDotState ComputeEquipmentRedDots(const GameRules& rules) {
     EquipmentRedDotState s;
-    if (rules.Check_Bool_Not_Best_Advanturer()) s.equipment = s.adventurer = true;
-    if (rules.Check_Bool_Not_Best_Tb()) s.equipment = s.tb = true;
+    if (rules.BetterAdventurerGearOwned()) s.equipment = s.adventurer = true;
+    if (rules.BetterTotemOwned()) s.equipment = s.tb = true;
     return s;
 }
 
@@ -47,14 +47,14 @@ void Show(GameObject* o, bool on) {
     if (o != nullptr && o->activeSelf() != on) o->SetActive(on);
 }
 
-const DataBaseScript* RulesOr(const DataBaseScript* given) {
-    return given != nullptr ? given : DataBaseScript::instance;
+const GameRules* RulesOr(const GameRules* given) {
+    return given != nullptr ? given : GameRules::instance;
 }
 
 }  // namespace
 
-void Check_RedOn::Check_Red() {
-    const DataBaseScript* rules = RulesOr(Rules);
+void UpgradeRedDots::RefreshRedDots() {
+    const GameRules* rules = RulesOr(Rules);
     const RedDotState s = rules != nullptr ? ComputeRedDots(*rules) : RedDotState{};
     Show(OB_REDON_TAP_BOT_BTNS, s.bot_btns);
     Show(OB_REDON_TAP_ARMOR, s.armor);
@@ -64,8 +64,8 @@ void Check_RedOn::Check_Red() {
     }
 }
 
-void Check_RedOn_Equipment::Check_Red() {
-    const DataBaseScript* rules = RulesOr(Rules);
+void EquipmentRedDots::RefreshRedDots() {
+    const GameRules* rules = RulesOr(Rules);
     const EquipmentRedDotState s =
         rules != nullptr ? ComputeEquipmentRedDots(*rules) : EquipmentRedDotState{};
     Show(REDON_TAP_EQUIPMENT, s.equipment);

@@ -8,7 +8,7 @@
 
 namespace dawnforge {
 
-class DataBaseScript;
+class GameRules;
 class GameObject;
 
 // Which notices the record calls for. Computed from the rules alone, so the lobby and the
@@ -19,7 +19,7 @@ struct RedDotState {
     bool sword = false;
     std::array<bool, 8> pieces{};
 };
-RedDotState ComputeRedDots(const DataBaseScript& rules);
+RedDotState ComputeRedDots(const GameRules& rules);
 
 struct EquipmentRedDotState {
     bool equipment = false;
@@ -27,39 +27,39 @@ struct EquipmentRedDotState {
     bool tb = false;
     bool charm = false;  // never raised
 };
-EquipmentRedDotState ComputeEquipmentRedDots(const DataBaseScript& rules);
+EquipmentRedDotState ComputeEquipmentRedDots(const GameRules& rules);
 
 // The red dots of affordable upgrades: the equipped weapon below its cap, an armor piece
 // below the armor cap, a better gear or TB item owned. Any marker may be left empty (the
 // lobby carries only the one on its weapon button).
-class Check_RedOn : public Component, public ScreenSingleton<Check_RedOn> {
+class UpgradeRedDots : public Component, public ScreenSingleton<UpgradeRedDots> {
   public:
     GameObject* OB_REDON_TAP_BOT_BTNS = nullptr;
     GameObject* OB_REDON_TAP_ARMOR = nullptr;
     GameObject* OB_REDON_TAP_SWORD = nullptr;
     std::vector<GameObject*> OB_REDON_TAPS;  // one per armor piece
-    const DataBaseScript* Rules = nullptr;   // DataBaseScript::instance when empty
+    const GameRules* Rules = nullptr;        // GameRules::instance when empty
 
     void Awake() override { RegisterInstance(this); }
-    void Start() override { Check_Red(); }
-    void Check_Red();
+    void Start() override { RefreshRedDots(); }
+    void RefreshRedDots();
 };
 
-class Check_RedOn_Equipment : public Component, public ScreenSingleton<Check_RedOn_Equipment> {
+class EquipmentRedDots : public Component, public ScreenSingleton<EquipmentRedDots> {
   public:
     GameObject* REDON_TAP_EQUIPMENT = nullptr;
     GameObject* REDON_TAP_EQUIPMENT_ADV = nullptr;
     GameObject* REDON_TAP_EQUIPMENT_CHARM = nullptr;
     GameObject* REDON_TAP_EQUIPMENT_TB = nullptr;
-    const DataBaseScript* Rules = nullptr;
+    const GameRules* Rules = nullptr;
 
     void Awake() override { RegisterInstance(this); }
-    void Start() override { Check_Red(); }
-    void Check_Red();
+    void Start() override { RefreshRedDots(); }
+    void RefreshRedDots();
 };
 
 // Marks a scene that carries red dots; nothing else.
-class Main_RedOn_Manager : public Component, public ScreenSingleton<Main_RedOn_Manager> {
+class RedDotSceneMark : public Component, public ScreenSingleton<RedDotSceneMark> {
   public:
     void Awake() override { RegisterInstance(this); }
 };

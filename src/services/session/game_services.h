@@ -13,7 +13,7 @@ class Settings;
 class DeviceInfo;
 struct GameContent;
 struct NumberCulture;
-struct Event_Main;
+struct EventSwitches;
 
 // What scene builders and boot components need from the running game. The wiring fills it
 // in before the first scene is built; a scene builder reads it through
@@ -26,7 +26,7 @@ struct GameServices : EngineSystem {
     const DeviceInfo* device = nullptr;
     GameContent* content = nullptr;  // loaded by the table manager in the start-up scene
     bool content_loaded = false;
-    Event_Main* events = nullptr;      // the lobby event's switches
+    EventSwitches* events = nullptr;   // the lobby event's switches
     NumberCulture* culture = nullptr;  // grouped numbers' separator (the Russian switch)
     std::filesystem::path content_dir;
     // A start-up step that cannot go on (bad content): one line for the player; the game

@@ -18,7 +18,7 @@ using ui::AddSprite;
 
 struct PotionBuilder {
     Engine& e;
-    Potion_Shop& p;
+    PotionShop& p;
     const GameContent* content;
     const TextLookup& text;
 
@@ -73,11 +73,11 @@ void PotionBuilder::Page(GameObject* page) {
     const Vec2 btn{232.0f, 96.0f};
     const Vec2 at{-20.0f, 0.0f};
     auto action = [&](float y, const std::string& title, const char* handler,
-                      void (Potion_Shop::*fn)(), GameObject** buy, GameObject** full, Label** price,
+                      void (PotionShop::*fn)(), GameObject** buy, GameObject** full, Label** price,
                       Widget** look, const char* icon) {
         Row(page, y, title, nullptr, nullptr);
         GameObject* row = page->transform().Find("Row_" + std::to_string(static_cast<int>(y)));
-        Potion_Shop* ps = &p;
+        PotionShop* ps = &p;
         Button& b = Plain(
             row, handler, "", Anchor::kRight, at, btn, [ps, fn] { (ps->*fn)(); }, true);
         AddSprite(e, &b.object(), "Icon", icon, Anchor::kLeft, {20.0f, 0.0f}, {52.0f, 52.0f});
@@ -97,10 +97,9 @@ void PotionBuilder::Page(GameObject* page) {
              TextAlign::kCenter);
         *full = &f.object();
     };
-    action(100.0f, T(2709, "Buy a potion"), "Potion_Buy", &Potion_Shop::Potion_Buy,
-           &p.BTN_POTIONBUY, &p.BTN_POTIONFULL, &p.Label_Potion_Price, &p.Sprite_Btn_P_Buy,
-           "Icon_Gold");
-    action(266.0f, T(2710, "Refill to full"), "buy_potion_video", &Potion_Shop::buy_potion_video,
+    action(100.0f, T(2709, "Buy a potion"), "Potion_Buy", &PotionShop::Potion_Buy, &p.BTN_POTIONBUY,
+           &p.BTN_POTIONFULL, &p.Label_Potion_Price, &p.Sprite_Btn_P_Buy, "Icon_Gold");
+    action(266.0f, T(2710, "Refill to full"), "buy_potion_video", &PotionShop::buy_potion_video,
            &p.BTN_POTIONBUY_VIDEO, &p.BTN_POTIONFULL_VIDEO, nullptr, nullptr, "Icon_Gem");
     Upgrades(page);
 }
@@ -109,7 +108,7 @@ void PotionBuilder::Upgrades(GameObject* page) {
     struct Up {
         float y;
         const char* handler;
-        void (Potion_Shop::*fn)();
+        void (PotionShop::*fn)();
         Label** text;
         Label** level;
         Label** price;
@@ -118,17 +117,17 @@ void PotionBuilder::Upgrades(GameObject* page) {
         Widget** look;
     };
     const Up ups[] = {
-        {432.0f, "Potion_Upgrade1", &Potion_Shop::Potion_Upgrade1, &p.Label_Potion_U1_TEXT,
+        {432.0f, "Potion_Upgrade1", &PotionShop::Potion_Upgrade1, &p.Label_Potion_U1_TEXT,
          &p.Label_Potion_U1_Num, &p.Label_Potion_U1_Price, &p.BTN_POTIONUP1, &p.BTN_POTIONUP1_MAX,
          &p.Sprite_Btn_U_1},
-        {598.0f, "Potion_Upgrade2", &Potion_Shop::Potion_Upgrade2, &p.Label_Potion_U2_TEXT,
+        {598.0f, "Potion_Upgrade2", &PotionShop::Potion_Upgrade2, &p.Label_Potion_U2_TEXT,
          &p.Label_Potion_U2_Num, &p.Label_Potion_U2_Price, &p.BTN_POTIONUP2, &p.BTN_POTIONUP2_MAX,
          &p.Sprite_Btn_U_2},
     };
     for (const Up& u : ups) {
         Row(page, u.y, "", u.text, u.level);
         GameObject* row = page->transform().Find("Row_" + std::to_string(static_cast<int>(u.y)));
-        Potion_Shop* ps = &p;
+        PotionShop* ps = &p;
         auto fn = u.fn;
         Button& b = Plain(
             row, u.handler, "", Anchor::kRight, {-20.0f, 0.0f}, {232.0f, 96.0f},
@@ -154,7 +153,7 @@ void PotionBuilder::Upgrades(GameObject* page) {
 
 }  // namespace
 
-void BuildPotionPanel(Engine& e, GameObject* page, Potion_Shop& potions, const GameContent* content,
+void BuildPotionPanel(Engine& e, GameObject* page, PotionShop& potions, const GameContent* content,
                       const TextLookup& text) {
     PotionBuilder{e, potions, content, text}.Page(page);
 }

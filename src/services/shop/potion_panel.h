@@ -6,13 +6,13 @@ namespace dawnforge {
 
 class Engine;
 class GameObject;
-class Potion_Shop;
+class PotionShop;
 struct GameContent;
 
 // The potion panel: the potions carried, one for gold, a refill for a video, and the capacity
 // and strength upgrades, every button wired to `potions`. The shop's potion page and the
 // weapon screen's potion tab are this one panel, built into `page` (672 wide, 750 high).
-void BuildPotionPanel(Engine& e, GameObject* page, Potion_Shop& potions, const GameContent* content,
+void BuildPotionPanel(Engine& e, GameObject* page, PotionShop& potions, const GameContent* content,
                       const TextLookup& text);
 
 }  // namespace dawnforge

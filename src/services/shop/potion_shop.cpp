@@ -2,17 +2,17 @@
 
 #include <string>
 
-#include "persistence/data_manager.h"
 #include "persistence/game_data.h"
+#include "persistence/record_service.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/singleton.h"
 #include "platform/ui/label.h"
 #include "platform/ui/widget.h"
-#include "rules/data_base_script.h"
+#include "rules/game_rules/game_rules.h"
 #include "services/effects/effect_manager.h"
 #include "services/localization/localization.h"
-#include "services/reward_video/full_ad_in_game_tkrv.h"
-#include "services/session/state_manager.h"
+#include "services/reward_video/reward_video_service.h"
+#include "services/session/session_state.h"
 
 namespace dawnforge {
 
@@ -33,35 +33,34 @@ int Level(const GameData& g, size_t track) {
 
 }  // namespace
 
-void Potion_Shop::Awake() {
+void PotionShop::Awake() {
     RegisterInstance(this);
-    if (Data == nullptr) Data = Singleton<DataManager>::Instance(engine());
-    if (auto* ads = Singleton<FullAD_InGame_TKRV>::Instance(engine())) {
-        ads->Set_Reward_Handler(kVideoType, object().ref(),
-                                [this](int) { ViewViedeo_potion_end(); });
+    if (Data == nullptr) Data = Singleton<RecordService>::Instance(engine());
+    if (auto* ads = Singleton<RewardVideoService>::Instance(engine())) {
+        ads->SetRewardHandler(kVideoType, object().ref(), [this](int) { ViewViedeo_potion_end(); });
     }
 }
 
-void Potion_Shop::Start() {
+void PotionShop::Start() {
     Refresh();
 }
 
-bool Potion_Shop::InputOpen() const {
-    return State_Manager::instance == nullptr || State_Manager::instance->UI_ACTIVE;
+bool PotionShop::InputOpen() const {
+    return SessionState::instance == nullptr || SessionState::instance->input_open;
 }
 
-void Potion_Shop::Refresh() {
-    const DataBaseScript* rules = DataBaseScript::instance;
+void PotionShop::Refresh() {
+    const GameRules* rules = GameRules::instance;
     if (Data == nullptr || rules == nullptr) return;
     const GameData& g = Data->gameData;
     potion_num = g.player_potion;
     potion_u1_lv = Level(g, 0);
     potion_u2_lv = Level(g, 1);
     Price_Potion = kPotionPrice;
-    Price_P_UP1 = rules->PlayerUpgradePriceGet(0, potion_u1_lv);
-    Price_P_UP2 = rules->PlayerUpgradePriceGet(1, potion_u2_lv);
-    potion_u1_value = rules->Get_Max_Potion();
-    potion_u2_value = rules->Get_Total_Default_Potion_Ability();
+    Price_P_UP1 = rules->UpgradePrice(0, potion_u1_lv);
+    Price_P_UP2 = rules->UpgradePrice(1, potion_u2_lv);
+    potion_u1_value = rules->MaxPotions();
+    potion_u2_value = rules->BasePotionStrength();
 
     const auto& texts = engine().GetSystem<Localization>();
     Text(Label_Potion_Num, std::to_string(potion_num));
@@ -87,7 +86,7 @@ void Potion_Shop::Refresh() {
     Dim(Sprite_Btn_U_2, g.gold < Price_P_UP2);
 }
 
-void Potion_Shop::Potion_Buy() {
+void PotionShop::Potion_Buy() {
     if (!InputOpen() || Data == nullptr) return;
     Refresh();
     if (Data->gameData.gold < kPotionPrice || potion_num >= potion_u1_value) return;
@@ -101,16 +100,16 @@ void Potion_Shop::Potion_Buy() {
     }
 }
 
-void Potion_Shop::buy_potion_video() {
+void PotionShop::buy_potion_video() {
     if (!InputOpen()) return;
     Refresh();
     if (potion_num >= potion_u1_value) return;  // nothing to refill
-    if (auto* ads = Singleton<FullAD_InGame_TKRV>::Instance(engine())) {
-        ads->Show_Video_Ads_Admob(kVideoType, 0);
+    if (auto* ads = Singleton<RewardVideoService>::Instance(engine())) {
+        ads->RequestReward(kVideoType, 0);
     }
 }
 
-void Potion_Shop::ViewViedeo_potion_end() {
+void PotionShop::ViewViedeo_potion_end() {
     if (Data == nullptr) return;
     Refresh();
     // A count above a capacity lowered elsewhere is kept.
@@ -124,17 +123,17 @@ void Potion_Shop::ViewViedeo_potion_end() {
     }
 }
 
-void Potion_Shop::Potion_Upgrade1() {
+void PotionShop::Potion_Upgrade1() {
     Refresh();
     Upgrade(0, Price_P_UP1);
 }
 
-void Potion_Shop::Potion_Upgrade2() {
+void PotionShop::Potion_Upgrade2() {
     Refresh();
     Upgrade(1, Price_P_UP2);
 }
 
-void Potion_Shop::Upgrade(int track, int price) {
+void PotionShop::Upgrade(int track, int price) {
     if (!InputOpen() || Data == nullptr) return;
     GameData& g = Data->gameData;
     const auto t = static_cast<size_t>(track);

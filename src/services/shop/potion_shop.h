@@ -5,14 +5,14 @@
 
 namespace dawnforge {
 
-class DataManager;
+class RecordService;
 class GameObject;
 class Label;
 class Widget;
 
 // Potions: buy one for gold, refill to capacity for a video, and the capacity and strength
 // upgrades (levels UpgradeLv[0] and UpgradeLv[1]).
-class Potion_Shop : public Component, public ScreenSingleton<Potion_Shop> {
+class PotionShop : public Component, public ScreenSingleton<PotionShop> {
   public:
     static constexpr int kVideoType = 92;
     static constexpr int kPotionPrice = 40;
@@ -47,7 +47,7 @@ class Potion_Shop : public Component, public ScreenSingleton<Potion_Shop> {
     Widget* Sprite_Btn_U_1 = nullptr;
     Widget* Sprite_Btn_U_2 = nullptr;
 
-    DataManager* Data = nullptr;  // Singleton<DataManager> when left empty
+    RecordService* Data = nullptr;  // Singleton<RecordService> when left empty
 
     void Awake() override;
     void Start() override;

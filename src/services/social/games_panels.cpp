@@ -28,7 +28,7 @@ TextLookup Texts(Engine& e) {
 
 std::string Number(Engine& e, int64_t n) {
     const NumberCulture* c = e.GetSystem<GameServices>().culture;
-    return Get_String_Number_Gold(static_cast<double>(n), c ? *c : NumberCulture{});
+    return FormatAmount(static_cast<double>(n), c ? *c : NumberCulture{});
 }
 
 // One panel open at a time: a second press replaces the first.
@@ -239,7 +239,8 @@ void GamesPanel::toclose() {
 
 // --- leaderboard
 
-void OpenLeaderboardPanel(Engine& e, GPC_SaveLoad& gpc, std::vector<BoardInfo> boards, int first) {
+void OpenLeaderboardPanel(Engine& e, CloudSaveService& gpc, std::vector<BoardInfo> boards,
+                          int first) {
     CloseOpen<LeaderboardPanel>(e);
     CloseOpen<AchievementPanel>(e);
     TextLookup t = Texts(e);
@@ -330,7 +331,7 @@ void LeaderboardPanel::Show(const GamesAnswer& answer, const LeaderboardView& vi
 
 // --- achievements
 
-void OpenAchievementPanel(Engine& e, GPC_SaveLoad& gpc, std::vector<AchievementInfo> list) {
+void OpenAchievementPanel(Engine& e, CloudSaveService& gpc, std::vector<AchievementInfo> list) {
     CloseOpen<LeaderboardPanel>(e);
     CloseOpen<AchievementPanel>(e);
     TextLookup t = Texts(e);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/engine/component.h"
-#include "services/social/gpc_save_load.h"
+#include "services/social/cloud_save_service.h"
 
 namespace dawnforge {
 
@@ -17,9 +17,9 @@ class Sprite;
 // the player's rank and the scores around it, and the achievements locked and unlocked.
 // Each opens as a modal over the current scene and asks the service for its content; it
 // says so when the service does not answer in time.
-void OpenLeaderboardPanel(Engine& engine, GPC_SaveLoad& gpc, std::vector<BoardInfo> boards,
+void OpenLeaderboardPanel(Engine& engine, CloudSaveService& gpc, std::vector<BoardInfo> boards,
                           int first);
-void OpenAchievementPanel(Engine& engine, GPC_SaveLoad& gpc,
+void OpenAchievementPanel(Engine& engine, CloudSaveService& gpc,
                           std::vector<AchievementInfo> achievements);
 
 // What the panels share: waiting for one answer, with a time-out, and closing.
@@ -28,7 +28,7 @@ class GamesPanel : public Component {
     static constexpr int kDepth = 20;
     double Answer_Timeout = 10.0;
     Label* Label_Status = nullptr;
-    GPC_SaveLoad* Gpc = nullptr;
+    CloudSaveService* Gpc = nullptr;
 
     void Update() override;
     void toclose();

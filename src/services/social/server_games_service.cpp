@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <utility>
 
-#include "persistence/player_prefs_pro2.h"
+#include "persistence/encrypted_preferences.h"
 #include "platform/prefs/preference_store.h"
 
 namespace dawnforge {
@@ -218,7 +218,7 @@ int64_t ServerGamesService::Now() const {
 
 std::optional<GamesSession> ServerGamesService::KeptSession() const {
     if (options_.store == nullptr) return std::nullopt;
-    PlayerPrefsPro2 prefs(*options_.store);
+    EncryptedPreferences prefs(*options_.store);
     prefs.Init(options_.passphrase);
     auto kept = prefs.GetClass<StoredSession>(kSessionKey);
     if (!kept || kept->url != options_.server.url) return std::nullopt;
@@ -229,14 +229,14 @@ std::optional<GamesSession> ServerGamesService::KeptSession() const {
 
 void ServerGamesService::KeepSession(const GamesSession& session) {
     if (options_.store == nullptr) return;
-    PlayerPrefsPro2 prefs(*options_.store);
+    EncryptedPreferences prefs(*options_.store);
     prefs.Init(options_.passphrase);
     prefs.SetClass(kSessionKey, StoredSession{options_.server.url, session});
 }
 
 void ServerGamesService::ForgetSession() {
     if (options_.store == nullptr) return;
-    PlayerPrefsPro2 prefs(*options_.store);
+    EncryptedPreferences prefs(*options_.store);
     prefs.DeleteKey(kSessionKey);
 }
 

@@ -1,7 +1,7 @@
 #include "services/social/social_manager.h"
 
-#include "content/data_table_manager.h"
 #include "content/game_content.h"
+#include "content/tables/data_table_manager.h"
 #include "platform/engine/engine.h"
 #include "platform/prefs/preference_store.h"
 #include "rules/number_format.h"
@@ -84,19 +84,19 @@ void SocialManager::Start() {
     RegisterInstance(this);
 }
 
-GPC_SaveLoad& SocialManager::Gpc() const {
+CloudSaveService& SocialManager::Gpc() const {
     if (Cloud != nullptr) return *Cloud;
-    if (GPC_SaveLoad::instance != nullptr) return *GPC_SaveLoad::instance;
-    return *Singleton<GPC_SaveLoad>::Instance(engine());
+    if (CloudSaveService::instance != nullptr) return *CloudSaveService::instance;
+    return *Singleton<CloudSaveService>::Instance(engine());
 }
 
 std::string SocialManager::Text(int id, const char* fallback) const {
     std::string s;
     const auto& services = engine().GetSystem<GameServices>();
     if (services.content_loaded && services.content != nullptr) {
-        s = services.content->tables.GetLanguageData(id);
+        s = services.content->tables.InterfaceText(id);
     } else if (const DataTableManager* t = engine().GetSystem<SocialServices>().tables) {
-        s = t->GetLanguageData(id);
+        s = t->InterfaceText(id);
     }
     return s.empty() ? std::string(fallback) : s;
 }
@@ -105,18 +105,18 @@ bool SocialManager::Logined() const {
     return Dummy_Server || Gpc().IsLogined();
 }
 
-bool SocialManager::IsLgoined_Activity() const {
+bool SocialManager::IsSignedInOrSigningIn() const {
     return Bool_Login_Activity || Logined();
 }
 
-std::string SocialManager::CheckGPC_Name() const {
+std::string SocialManager::SignedInPlayerName() const {
     return Logined() ? Gpc().Get_User_Name() : std::string();
 }
 
-void SocialManager::Login_Go() {
+void SocialManager::StartSignIn() {
     Gpc().Init();
 }
-void SocialManager::ShowAcheve() {
+void SocialManager::ShowAchievements() {
     Gpc().ShowAchievementUI(Achievements());
 }
 void SocialManager::ShowRank(int /*Rn*/) {
@@ -194,8 +194,7 @@ std::string SocialManager::Get_String_Rank_Score() const {
     auto& services = engine().GetSystem<SocialServices>();
     const NumberCulture* culture =
         services.culture != nullptr ? services.culture : engine().GetSystem<GameServices>().culture;
-    return "[99ff00]" +
-           Get_String_Number_Gold(Get_Score_Rank_numb, culture ? *culture : NumberCulture{}) +
+    return "[99ff00]" + FormatAmount(Get_Score_Rank_numb, culture ? *culture : NumberCulture{}) +
            Text(638, "") + "[-]";
 }
 
@@ -203,18 +202,18 @@ std::string SocialManager::Get_String_Saved_Time() const {
     return Gpc().Get_String_Saved_Time();
 }
 
-void Google_Login_Auto::Start() {
+void AutoSignIn::Start() {
     PreferenceStore* store = engine().GetSystem<SocialServices>().store;
     if (store == nullptr) store = engine().GetSystem<GameServices>().store;
     const int auto_login = store ? store->GetInt("Auto_Login") : 0;
-    if (Bool_Auto_Login_Go || auto_login > 0) Manager(engine())->Login_Go();
+    if (Bool_Auto_Login_Go || auto_login > 0) Manager(engine())->StartSignIn();
 }
 
-void WORLDSCORE::showleaderboard() {
+void GamesScreenButtons::showleaderboard() {
     Manager(engine())->ShowRanks();
 }
-void WORLDSCORE::ShowAchieve() {
-    Manager(engine())->ShowAcheve();
+void GamesScreenButtons::ShowAchieve() {
+    Manager(engine())->ShowAchievements();
 }
 
 }  // namespace dawnforge

@@ -6,8 +6,8 @@
 
 #include "platform/engine/component.h"
 #include "platform/engine/singleton.h"
+#include "services/social/cloud_save_service.h"
 #include "services/social/games_service.h"
-#include "services/social/gpc_save_load.h"
 
 namespace dawnforge {
 
@@ -50,16 +50,16 @@ class SocialManager : public Component, public ScreenSingleton<SocialManager> {
     bool Bool_Get_Score_Rank = false;
     int Get_Score_Rank_numb = 0;
 
-    GPC_SaveLoad* Cloud = nullptr;  // the run's GPC_SaveLoad when empty
+    CloudSaveService* Cloud = nullptr;  // the run's CloudSaveService when empty
 
     void Awake() override;
     void Start() override;
 
     bool Logined() const;
-    bool IsLgoined_Activity() const;
-    std::string CheckGPC_Name() const;
-    void Login_Go();
-    void ShowAcheve();
+    bool IsSignedInOrSigningIn() const;
+    std::string SignedInPlayerName() const;
+    void StartSignIn();
+    void ShowAchievements();
     void ShowRank(int Rn);
     void ShowRanks();
     void RankEnd(int RankNum, long RankScore);
@@ -78,7 +78,7 @@ class SocialManager : public Component, public ScreenSingleton<SocialManager> {
     std::vector<BoardInfo> Boards() const;
     std::vector<AchievementInfo> Achievements() const;
 
-    GPC_SaveLoad& Gpc() const;
+    CloudSaveService& Gpc() const;
 
   private:
     static std::vector<std::string> DefaultAchieve();
@@ -86,20 +86,20 @@ class SocialManager : public Component, public ScreenSingleton<SocialManager> {
 };
 
 // Signs the player in when its scene starts, if asked to or once signed in before.
-class Google_Login_Auto : public Component {
+class AutoSignIn : public Component {
   public:
     bool Bool_Auto_Login_Go = true;
     void Start() override;
 };
 
 // The two buttons that open the service's screens.
-class WORLDSCORE : public Component {
+class GamesScreenButtons : public Component {
   public:
     void showleaderboard();
     void ShowAchieve();
 };
 
 // Another platform's service: nothing.
-class Social_GameCenter : public Component {};
+class OtherPlatformSocial : public Component {};
 
 }  // namespace dawnforge

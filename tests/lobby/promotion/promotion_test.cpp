@@ -4,8 +4,8 @@
 #include <fstream>
 #include <thread>
 
-#include "lobby/promotion/gdriver.h"
-#include "lobby/promotion/go_sheets.h"
+#include "lobby/promotion/promotion_splash.h"
+#include "lobby/promotion/sheet_cell_reader.h"
 #include "platform/device/url_opener.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
@@ -85,17 +85,17 @@ class PromotionScene : public testing::Test {
         engine.RegisterScene("1_AD", [this](Engine& e) {
             GameObject& root = e.CreateObject("GDriver");
             GameObject& panel = e.CreateObject("AD_OB");
-            auto& sheets = root.AddComponent<GoSheets>();
-            auto& driver = root.AddComponent<GDriver>();
+            auto& sheets = root.AddComponent<SheetCellReader>();
+            auto& driver = root.AddComponent<PromotionSplash>();
             driver.APPID = "DAWNFORGE";
             driver.URL_GSHEET = "SHEETID";
             driver.AD_OB = panel.ref();
-            driver.sheets = ComponentRef<GoSheets>(root.ref(), &sheets);
+            driver.sheets = ComponentRef<SheetCellReader>(root.ref(), &sheets);
             driver.Img_Texture = [this](const std::string& bytes) {
                 shown_pictures.push_back(bytes);
                 return bytes.rfind("\x89PNG", 0) == 0;
             };
-            driver_ = ComponentRef<GDriver>(root.ref(), &driver);
+            driver_ = ComponentRef<PromotionSplash>(root.ref(), &driver);
         });
         engine.RegisterScene("3_Lobby", [](Engine&) {});
     }
@@ -122,7 +122,7 @@ class PromotionScene : public testing::Test {
     RecordingOpener opener;
     Engine engine;
     std::vector<std::string> shown_pictures;
-    ComponentRef<GDriver> driver_;
+    ComponentRef<PromotionSplash> driver_;
     bool panel_seen_ = false;
 };
 

@@ -454,7 +454,7 @@ TEST(RandomTest, FloatRangesStayInsideAndASeedRepeats) {
 
 class TestManager : public Component {};
 
-class Lobby_Screen : public Component, public ScreenSingleton<Lobby_Screen> {
+class FakeLobbyScreen : public Component, public ScreenSingleton<FakeLobbyScreen> {
   public:
     void Awake() override { RegisterInstance(this); }
 };
@@ -482,15 +482,15 @@ TEST(SingletonTest, MadeOnceSurvivesLoadsAndIsClearedAtQuit) {
 TEST(SingletonTest, ScreenInstanceIsClearedWhenItsSceneGoes) {
     Engine engine;
     engine.RegisterScene("3_Lobby",
-                         [](Engine& e) { e.CreateObject("ui").AddComponent<Lobby_Screen>(); });
+                         [](Engine& e) { e.CreateObject("ui").AddComponent<FakeLobbyScreen>(); });
     engine.RegisterScene("4_Shop", [](Engine&) {});
     engine.LoadScene("3_Lobby");
     engine.Step(kFrame);
-    ASSERT_NE(Lobby_Screen::instance, nullptr);
-    EXPECT_EQ(&Lobby_Screen::instance->object(), engine.Find("ui"));
+    ASSERT_NE(FakeLobbyScreen::instance, nullptr);
+    EXPECT_EQ(&FakeLobbyScreen::instance->object(), engine.Find("ui"));
     engine.LoadScene("4_Shop");
     engine.Step(kFrame);
-    EXPECT_EQ(Lobby_Screen::instance, nullptr);
+    EXPECT_EQ(FakeLobbyScreen::instance, nullptr);
 }
 
 TEST(CameraTest, ScreenPointsMapThroughTheOrthographicView) {

@@ -231,12 +231,12 @@ TEST_F(UiTest, HidingFiresDisableBelow) {
 class Receiver : public Component {
   public:
     std::vector<int> got;
-    Receiver() { OnMessage<&Receiver::SelectTap>("SelectTap"); }
-    void SelectTap(int n) { got.push_back(n); }
+    Receiver() { OnMessage<&Receiver::SelectTab>("SelectTap"); }
+    void SelectTab(int n) { got.push_back(n); }
 };
 
 TEST_F(UiTest, IntButtonSendsOnItsTriggerOnly) {
-    using T = UIButtonMessageInt::Trigger;
+    using T = IntMessageButton::Trigger;
     struct Case {
         T trigger;
         std::vector<int> after_hover, after_press, after_release_click, after_double, after_out;
@@ -252,8 +252,8 @@ TEST_F(UiTest, IntButtonSendsOnItsTriggerOnly) {
         UiSystem& s = e.GetSystem<UiSystem>();
         GameObject& screen = e.CreateObject("Screen");
         Receiver& r = screen.AddComponent<Receiver>();
-        UIButtonMessageInt& b = ui::AddIntButton(e, nullptr, &screen, "SelectTap", 7, "7",
-                                                 Anchor::kCenter, {}, {100, 100});
+        IntMessageButton& b = ui::AddIntButton(e, nullptr, &screen, "SelectTap", 7, "7",
+                                               Anchor::kCenter, {}, {100, 100});
         b.trigger = c.trigger;
         e.Step(kFrame);
         const Vec2 in{360, 640};
@@ -287,8 +287,8 @@ TEST_F(UiTest, IntButtonTargetsAndChildren) {
     hidden.SetActive(false);
     engine.CreateObject("Deaf", &list);  // no handler: skipped silently
 
-    UIButtonMessageInt& b = ui::AddIntButton(engine, nullptr, &list, "SelectTap", 3, "",
-                                             Anchor::kCenter, {}, {100, 100});
+    IntMessageButton& b = ui::AddIntButton(engine, nullptr, &list, "SelectTap", 3, "",
+                                           Anchor::kCenter, {}, {100, 100});
     b.includeChildren = true;
     Frames();
     EXPECT_EQ(b.object().name(), "SelectTap:3");
@@ -312,9 +312,9 @@ TEST_F(UiTest, IntButtonTargetsAndChildren) {
 TEST_F(UiTest, IntButtonReEvaluatesHoverWhenShownAgain) {
     GameObject& screen = engine.CreateObject("Screen");
     Receiver& r = screen.AddComponent<Receiver>();
-    UIButtonMessageInt& b = ui::AddIntButton(engine, nullptr, &screen, "SelectTap", 1, "",
-                                             Anchor::kCenter, {}, {100, 100});
-    b.trigger = UIButtonMessageInt::Trigger::OnMouseOut;
+    IntMessageButton& b = ui::AddIntButton(engine, nullptr, &screen, "SelectTap", 1, "",
+                                           Anchor::kCenter, {}, {100, 100});
+    b.trigger = IntMessageButton::Trigger::OnMouseOut;
     b.object().SetActive(false);
     b.object().SetActive(true);
     EXPECT_TRUE(r.got.empty());  // not started yet
@@ -396,7 +396,7 @@ TEST_F(UiTest, TweensAndRestartableAnimations) {
 
     Sprite& pic = ui::AddSprite(engine, nullptr, "Ani_Weapon_Item", "WS001", Anchor::kCenter,
                                 {0, 0}, {100, 100});
-    UI_MOVE& move = pic.object().AddComponent<UI_MOVE>();
+    ShowAnimator& move = pic.object().AddComponent<ShowAnimator>();
     move.Animation_Move = {"pop", {{0.0f, {0, 40}, 0.5f, 0.0f}, {0.5f, {0, 0}, 1.0f, 1.0f}}};
     move.Animation_Speed = 0.0f;  // plays at 1
     Frames();
@@ -406,7 +406,7 @@ TEST_F(UiTest, TweensAndRestartableAnimations) {
     EXPECT_FLOAT_EQ(move.Animation_Speed, 1.0f);
     Frames(15);
     EXPECT_NEAR(pic.offset.y, 20.0f, 0.5f);
-    move.Start_Animation();
+    move.RestartAnimation();
     EXPECT_FLOAT_EQ(pic.offset.y, 40.0f);
     Frames(40);
     EXPECT_FLOAT_EQ(pic.offset.y, 0.0f);

@@ -5,16 +5,16 @@
 #include <optional>
 #include <string>
 
-#include "persistence/data_manager.h"
+#include "persistence/record_service.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/singleton.h"
 #include "platform/prefs/preference_store.h"
-#include "services/clock/data_stream_tkrv.h"
 #include "services/clock/local_date_time.h"
+#include "services/clock/network_clock.h"
+#include "services/clock/offer_clock.h"
 #include "services/clock/real_time.h"
-#include "services/clock/time_manager_main.h"
 #include "services/session/game_services.h"
-#include "services/session/state_manager.h"
+#include "services/session/session_state.h"
 
 namespace dawnforge {
 namespace {
@@ -34,8 +34,8 @@ struct ClockWorld {
     std::unique_ptr<Engine> engine;
     LocalInstant now = Noon();
     int set_back_popups = 0;
-    DataStream_TKRV* clock = nullptr;
-    DataManager* data = nullptr;
+    OfferClock* clock = nullptr;
+    RecordService* data = nullptr;
     TicketLimits limits{3, 600.0f};
 
     void Start() {
@@ -48,11 +48,11 @@ struct ClockWorld {
         ctx.passphrase = "KOVRADUNET";
         engine->RegisterScene("0_Logo", [this](Engine& e) {
             GameObject& managers = e.CreateObject("Managers");
-            managers.AddComponent<State_Manager>();
+            managers.AddComponent<SessionState>();
             auto& pctx = e.GetSystem<PersistenceServices>().context;
-            pctx.on_ready = [] { State_Manager::instance->ON_DataManager = true; };
-            data = Singleton<DataManager>::Instance(e);
-            clock = &managers.AddComponent<DataStream_TKRV>();
+            pctx.on_ready = [] { SessionState::instance->record_ready = true; };
+            data = Singleton<RecordService>::Instance(e);
+            clock = &managers.AddComponent<OfferClock>();
             clock->now = [this] { return now; };
             clock->ticket_limits = [this](const GameData&) { return limits; };
             clock->on_clock_set_back = [this] { ++set_back_popups; };
@@ -64,17 +64,17 @@ struct ClockWorld {
     }
     ~ClockWorld() {
         if (engine) engine->Shutdown();
-        Singleton<DataManager>::Clear();
+        Singleton<RecordService>::Clear();
     }
     // A record as stored by an earlier run.
     void StoreRecord(const GameData& record) {
-        auto m = std::make_unique<DataManager>(DataManagerContext{store.get(), "KOVRADUNET"});
+        auto m = std::make_unique<RecordService>(RecordServiceContext{store.get(), "KOVRADUNET"});
         m->Awake();
         m->gameData = record;
-        ASSERT_TRUE(m->Save_AutoPass());
+        ASSERT_TRUE(m->SaveToVault());
     }
     GameData Stored() {
-        auto m = std::make_unique<DataManager>(DataManagerContext{store.get(), "KOVRADUNET"});
+        auto m = std::make_unique<RecordService>(RecordServiceContext{store.get(), "KOVRADUNET"});
         m->Awake();
         m->LoadData();
         return m->gameData;
@@ -94,7 +94,7 @@ TEST(OfferClock, StartCopiesTimersFromTheRecordAndRaisesItsFlag) {
     stored.Stream_Time_Ticket[1] = 250.0f;
     w.StoreRecord(stored);
     w.Start();
-    EXPECT_TRUE(State_Manager::instance->ON_DataStreamManager);
+    EXPECT_TRUE(SessionState::instance->clock_ready);
     EXPECT_TRUE(w.clock->IsUp());
     EXPECT_NEAR(w.clock->Stream_Time[0], 600.0f - kFrame, 1e-3);
     EXPECT_FALSE(w.clock->Stream_On[0]);
@@ -172,7 +172,7 @@ TEST(OfferClock, DataManagerSaveCopiesClocksAndStampsTheTime) {
     EXPECT_EQ(w.store->GetString("TIME_SAVE"), "2024-03-10 12:01:30 +01:00");
 }
 
-// Plus_Ticket_Time_Added with T = 600 and a cap of 3.
+// AdvanceTicketTimer with T = 600 and a cap of 3.
 TEST(OfferClock, TicketsForTimeAway) {
     struct Case {
         const char* what;
@@ -197,7 +197,7 @@ TEST(OfferClock, TicketsForTimeAway) {
         w.Start();
         w.record().Ticket_BossRaid = c.held;
         w.clock->Stream_Time_Ticket_Br = c.timer;
-        w.clock->Plus_Ticket_Time_Added(c.away);
+        w.clock->AdvanceTicketTimer(c.away);
         EXPECT_EQ(w.record().Ticket_BossRaid, c.held_after);
         EXPECT_EQ(w.clock->Stream_Time_Ticket_Br, c.timer_after);
         if (c.held_after != c.held) {
@@ -212,7 +212,7 @@ TEST(OfferClock, ZeroSecondTicketPeriodDoesNotDivideByZero) {
     w.Start();
     w.record().Ticket_BossRaid = 0;
     w.clock->Stream_Time_Ticket_Br = 0.0f;
-    w.clock->Plus_Ticket_Time_Added(10);
+    w.clock->AdvanceTicketTimer(10);
     EXPECT_EQ(w.record().Ticket_BossRaid, 3);
 }
 
@@ -230,7 +230,7 @@ TEST(OfferClock, TimeAwayShortensRunningOffersOnly) {
         w.clock->Stream_Time[5] = 0.0f;
         w.clock->Stream_On[5] = true;
         w.store->SetString("TIME_SAVE", "x");
-        w.clock->AddedRaidTime(c.away);
+        w.clock->AdvanceTimers(c.away);
         EXPECT_EQ(w.clock->Stream_Time[3], c.running_after);
         EXPECT_EQ(w.clock->Stream_Time[5], 0.0f);
         EXPECT_TRUE(w.clock->Stream_On[5]);
@@ -247,7 +247,7 @@ TEST(OfferClock, ClockSetBackAnHourOrMoreIsNoticed) {
         SCOPED_TRACE(c.minutes_back);
         ClockWorld w;
         w.Start();
-        w.clock->AddedRaidTime(-60 * c.minutes_back);
+        w.clock->AdvanceTimers(-60 * c.minutes_back);
         EXPECT_EQ(w.set_back_popups, c.popups);
         EXPECT_EQ(w.record().TIME_BACK_NUM, c.popups);
         EXPECT_EQ(w.Stored().TIME_BACK_NUM, c.popups);
@@ -282,7 +282,7 @@ TEST(OfferClock, DaylightSavingChangeIsNotASetBack) {
     w.now = {TicksFromCivil({2024, 10, 27, 2, 0, 0}), 3600};
     w.Start();
     w.store->SetString("TIME_SAVE", "2024-10-27 02:50:00 +02:00");
-    w.clock->GetTimeDiff();
+    w.clock->MeasureTimeAway();
     EXPECT_EQ(w.set_back_popups, 0);
     EXPECT_NEAR(w.clock->Time_Diffence, 600.0, 1e-6);
 }
@@ -304,7 +304,7 @@ TEST(OfferClock, UnreadableSavedTimeGivesNoTimeAway) {
     ClockWorld w;
     w.Start();
     w.store->SetString("TIME_SAVE", "yesterday, probably");
-    w.clock->GetTimeDiff();
+    w.clock->MeasureTimeAway();
     EXPECT_EQ(w.store->GetString("TIME_SAVE"), "");
     EXPECT_EQ(w.set_back_popups, 0);
 }
@@ -343,10 +343,10 @@ struct NetworkClockWorld {
         o.log = [](std::string_view) {};
         return o;
     }()};
-    Time_Manager_Main* net = nullptr;
+    NetworkClock* net = nullptr;
     int queries = 0;
     NetworkClockWorld() {
-        net = &engine.CreateObject("Clock").AddComponent<Time_Manager_Main>();
+        net = &engine.CreateObject("Clock").AddComponent<NetworkClock>();
         net->device_clock = [] { return LocalInstant{TicksFromCivil({2023, 7, 14, 9, 0, 0}), 0}; };
     }
     void Answer(std::optional<NtpTimestamp> stamp) {
@@ -366,12 +366,12 @@ TEST(NetworkClock, ServerTimeOrDeviceClock) {
     EXPECT_EQ(w.queries, 1);
 
     w.Answer(std::nullopt);
-    EXPECT_EQ(w.net->Check_Now_Date(), 14);
-    EXPECT_EQ(w.net->Check_Now_Month(), 7);
+    EXPECT_EQ(w.net->CurrentDay(), 14);
+    EXPECT_EQ(w.net->CurrentMonth(), 7);
 
     w.net->OFFLINE_REWARD = true;
     w.queries = 0;
-    EXPECT_EQ(w.net->Check_Now_Date(), 14);
+    EXPECT_EQ(w.net->CurrentDay(), 14);
     EXPECT_EQ(w.queries, 0);
 }
 
@@ -379,11 +379,11 @@ TEST(NetworkClock, YearsBefore2000MeanNoTime) {
     NetworkClockWorld w;
     w.Answer(std::nullopt);
     w.net->device_clock = [] { return LocalInstant{TicksFromCivil({1999, 12, 31, 23, 0, 0}), 0}; };
-    EXPECT_EQ(w.net->Check_Now_Time(), 0);
-    EXPECT_EQ(w.net->Check_Now_Date(), 0);
-    EXPECT_EQ(w.net->Check_Change_Time(TicksFromCivil({1999, 1, 1, 0, 0, 0})), 0.0);
+    EXPECT_EQ(w.net->TrustedNowTicks(), 0);
+    EXPECT_EQ(w.net->CurrentDay(), 0);
+    EXPECT_EQ(w.net->SecondsSince(TicksFromCivil({1999, 1, 1, 0, 0, 0})), 0.0);
     w.net->device_clock = [] { return LocalInstant{TicksFromCivil({2000, 1, 1, 0, 0, 10}), 0}; };
-    EXPECT_EQ(w.net->Check_Change_Time(TicksFromCivil({2000, 1, 1, 0, 0, 0})), 10.0);
+    EXPECT_EQ(w.net->SecondsSince(TicksFromCivil({2000, 1, 1, 0, 0, 0})), 10.0);
 }
 
 TEST(NetworkClock, NoServerOnLoopbackFallsBackQuickly) {
@@ -392,7 +392,7 @@ TEST(NetworkClock, NoServerOnLoopbackFallsBackQuickly) {
     w.net->ntp_port = 9;  // discard: nobody answers SNTP there
     w.net->timeout_ms = 300;
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(w.net->Check_Now_Date(), 14);
+    EXPECT_EQ(w.net->CurrentDay(), 14);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
 }
 

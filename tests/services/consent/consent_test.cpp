@@ -8,9 +8,9 @@
 #include "platform/engine/game_object.h"
 #include "platform/prefs/preference_store.h"
 #include "rules/number_format.h"
+#include "services/build_variant/build_variant_info.h"
+#include "services/consent/consent_screen.h"
 #include "services/consent/consent_services.h"
-#include "services/consent/main_vip.h"
-#include "services/consent/policy_main.h"
 #include "support/fakes.h"
 
 namespace dawnforge {
@@ -55,7 +55,7 @@ class ConsentScene : public testing::Test {
         s.policy_url = "https://dawnforge.example/privacy";
         engine.RegisterScene("GDPR_DAWNFORGE", [this](Engine& e) {
             auto& root = e.CreateObject("Policy");
-            auto& p = root.AddComponent<Policy_Main>();
+            auto& p = root.AddComponent<ConsentScreen>();
             auto panel = [&](const char* name) { return e.CreateObject(name).ref(); };
             p.UI_0_ALL = panel("UI_0_ALL");
             p.UI_1_EXIT = panel("UI_1_EXIT");
@@ -83,7 +83,7 @@ class ConsentScene : public testing::Test {
     FakeDevice device;
     RecordingOpener opener;
     Engine engine;
-    Policy_Main* policy = nullptr;
+    ConsentScreen* policy = nullptr;
 };
 
 TEST_F(ConsentScene, NeitherKoreanNorEuropeanGoesStraightOn) {
@@ -180,9 +180,9 @@ TEST(LanguageConsent, NoticeByLanguageAndSkipOnceAccepted) {
         auto& s = engine.GetSystem<ConsentServices>();
         s.store = store.get();
         s.device = &device;
-        GDPR_Script* script = nullptr;
+        LanguageConsentScreen* script = nullptr;
         engine.RegisterScene("consent", [&](Engine& e) {
-            script = &e.CreateObject("GDPR").AddComponent<GDPR_Script>();
+            script = &e.CreateObject("GDPR").AddComponent<LanguageConsentScreen>();
             script->UI_NONE = e.CreateObject("UI_NONE").ref();
             script->UI_EXIST = e.CreateObject("UI_EXIST").ref();
             script->UI_GDPR_1 = e.CreateObject("UI_GDPR_1").ref();
@@ -220,26 +220,26 @@ TEST(DeviceInformation, VipReviewAddressVersionsAndRussianCulture) {
     s.review_url = "https://store.example/review";
     s.review_url_vip = "https://store.example/review-vip";
     s.vip = true;
-    Main_Vip* vip = nullptr;
+    BuildVariantInfo* vip = nullptr;
     engine.RegisterScene("0_Logo", [&](Engine& e) {
         auto& o = e.CreateObject("managers");
-        vip = &o.AddComponent<Main_Vip>();
-        o.AddComponent<Dawnforge_Culture>().Bool_Ru = true;
+        vip = &o.AddComponent<BuildVariantInfo>();
+        o.AddComponent<RussianNumberCulture>().Bool_Ru = true;
     });
     engine.LoadScene("0_Logo");
     engine.Step(1.0 / 60);
     engine.Step(1.0 / 60);
     ASSERT_NE(vip, nullptr);
-    EXPECT_EQ(Main_Vip::instance, vip);
+    EXPECT_EQ(BuildVariantInfo::instance, vip);
     EXPECT_EQ(vip->URL_REVIEW_USE, "https://store.example/review-vip");
     EXPECT_EQ(store->GetInt("Language"), 0);  // repaired
-    EXPECT_TRUE(vip->Check_Ru());
-    EXPECT_FALSE(vip->Check_Norch());
-    const auto label = Label_Version(*vip);
+    EXPECT_TRUE(vip->IsRussianDevice());
+    EXPECT_FALSE(vip->HasTallScreen());
+    const auto label = VersionLabelTextsOf(*vip);
     EXPECT_EQ(label.This_Version.rfind("v0.", 0), 0u) << label.This_Version;
     EXPECT_EQ(label.Package_Name, vip->GetPackageName());
     EXPECT_TRUE(culture.russian);
-    EXPECT_EQ(Get_String_Number_Gold(1234567, culture),
+    EXPECT_EQ(FormatAmount(1234567, culture),
               "1\xC2\xA0"
               "234\xC2\xA0"
               "567");

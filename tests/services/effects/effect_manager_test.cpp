@@ -16,7 +16,7 @@
 #include "services/effects/floating_number.h"
 #include "services/localization/localization.h"
 #include "services/session/game_services.h"
-#include "services/session/state_manager.h"
+#include "services/session/session_state.h"
 
 namespace dawnforge {
 namespace {
@@ -26,11 +26,11 @@ class EffectManagerTest : public ::testing::Test {
     std::unique_ptr<PreferenceStore> prefs = PreferenceStore::OpenInMemory();
     Engine engine;
     UiSystem& ui = engine.GetSystem<UiSystem>();
-    State_Manager* gate = nullptr;
+    SessionState* gate = nullptr;
     EffectManager* fx = nullptr;
 
     EffectManagerTest() {
-        gate = &engine.CreateObject("State_Manager").AddComponent<State_Manager>();
+        gate = &engine.CreateObject("State_Manager").AddComponent<SessionState>();
         Panel& overlay = ui::AddPanel(engine, nullptr, "EffectManager", Panel::Style::kNone,
                                       Anchor::kStretch, {}, {});
         fx = &overlay.object().AddComponent<EffectManager>();
@@ -40,12 +40,12 @@ class EffectManagerTest : public ::testing::Test {
     void Frames(int n = 1) {
         for (int i = 0; i < n; ++i) engine.Step(1.0 / 60.0);
     }
-    // The texts of the shown objects named `name` (their Label_Message labels).
+    // The texts of the shown objects named `name` (their MessageLabel labels).
     std::vector<std::string> Shown(const char* name) {
         std::vector<std::string> out;
         for (GameObject* o : ui.FindPath(name)) {
             if (!o->activeInHierarchy()) continue;
-            if (auto* m = o->GetComponent<Label_Message>()) out.push_back(m->Label_This->text());
+            if (auto* m = o->GetComponent<MessageLabel>()) out.push_back(m->Label_This->text());
         }
         return out;
     }
@@ -81,15 +81,15 @@ TEST_F(EffectManagerTest, EachSlotShowsOneMessageAtATime) {
 TEST_F(EffectManagerTest, KeyMessagesAndTheInputGate) {
     fx->SystemMessage_KeyGet(5, 0, 1);
     Frames();
-    auto* k = fx->OB_INS_BREAK->GetComponent<Label_Message_keyget>();
+    auto* k = fx->OB_INS_BREAK->GetComponent<KeyGainMessageLabel>();
     ASSERT_NE(k, nullptr);
     EXPECT_EQ(k->Label_S->text(), "+5");
     EXPECT_EQ(k->Label_G->text(), "+0");
     EXPECT_FALSE(k->OB_GOLD_KEY->activeSelf());
-    EXPECT_FALSE(gate->UI_ACTIVE);
+    EXPECT_FALSE(gate->input_open);
     ASSERT_TRUE(ui.ClickObject(*ui.FindPath("UI_Message_KeyGet/Desob").at(0)));
     Frames();
-    EXPECT_TRUE(gate->UI_ACTIVE);
+    EXPECT_TRUE(gate->input_open);
     EXPECT_TRUE(ui.FindPath("UI_Message_KeyGet").empty());
 
     fx->Make_Popup_Get_Gold_BCoin(1234567, 30);
@@ -102,19 +102,19 @@ TEST_F(EffectManagerTest, KeyMessagesAndTheInputGate) {
 TEST_F(EffectManagerTest, BackKeyClosesOnlyTheItemArrayPopup) {
     fx->Make_Popup_Get_Items(98, 1, 500);
     Frames();
-    EXPECT_FALSE(gate->UI_ACTIVE);
+    EXPECT_FALSE(gate->input_open);
     EXPECT_EQ(ui.FindPath("MSG_GET_ITEMS/Label_Numb").at(0)->GetComponent<Label>()->text(), "+500");
     engine.GetSystem<InputState>().PressBack();
     Frames(2);
     EXPECT_TRUE(fx->OB_INS_GET_ITEMS_POP);  // still up: its own button closes it
-    EXPECT_FALSE(gate->UI_ACTIVE);
+    EXPECT_FALSE(gate->input_open);
     ASSERT_TRUE(ui.ClickObject(*ui.FindPath("MSG_GET_ITEMS/DesThis").at(0)));
     Frames();
-    EXPECT_TRUE(gate->UI_ACTIVE);
+    EXPECT_TRUE(gate->input_open);
 
     fx->Make_Popup_Get_Item_2_gem_gold(20, 300);
     Frames();
-    EXPECT_FALSE(gate->UI_ACTIVE);
+    EXPECT_FALSE(gate->input_open);
     const auto labels = ui.FindPath("UI_GET_ITEM_2/Label_Numb");
     ASSERT_EQ(labels.size(), 2u);
     EXPECT_EQ(labels[0]->GetComponent<Label>()->text(), "+20");
@@ -122,7 +122,7 @@ TEST_F(EffectManagerTest, BackKeyClosesOnlyTheItemArrayPopup) {
     engine.GetSystem<InputState>().PressBack();
     Frames(2);
     EXPECT_FALSE(fx->OB_INS_GET_ITEM_Array);
-    EXPECT_TRUE(gate->UI_ACTIVE);
+    EXPECT_TRUE(gate->input_open);
 }
 
 TEST_F(EffectManagerTest, SoundsFollowEffectOffAndNumbersFloat) {
@@ -174,13 +174,13 @@ TEST_F(EffectManagerTest, DamageKindsPickTheirNumbers) {
     EXPECT_EQ(fx->IText_Damage.get(), last);
 }
 
-class ResultView : public Component, public DrawResults10x {
+class ResultView : public Component, public TenDrawResults {
   public:
     std::vector<int> single;
     std::vector<int> ten;
     ResultView() { OnMessage<&ResultView::SetWeapon>("SetWeapon"); }
     void SetWeapon(int n) { single.push_back(n); }
-    void SetWeapon_10x(const std::vector<int>& list) override { ten = list; }
+    void SetTenWeapons(const std::vector<int>& list) override { ten = list; }
 };
 
 TEST_F(EffectManagerTest, DrawResultsReachTheScreensViews) {
@@ -212,7 +212,7 @@ TEST_F(EffectManagerTest, NoticeWaitsForItsOkButtonInThePlayersLanguage) {
     EXPECT_EQ(text->font, 1);
     GameObject& ok = *ui.FindPath("MSG_NOTICE/Desob").at(0);
     EXPECT_EQ(ui::CaptionOf(ok)->text(), "Fine");
-    EXPECT_FALSE(gate->UI_ACTIVE);
+    EXPECT_FALSE(gate->input_open);
     // The shade takes the pointer: nothing under the notice can be pressed.
     bool pressed = false;
     Button& under = ui::AddButton(engine, nullptr, "Under", "", Anchor::kCenter, {},
@@ -222,7 +222,7 @@ TEST_F(EffectManagerTest, NoticeWaitsForItsOkButtonInThePlayersLanguage) {
     EXPECT_FALSE(ui.ClickObject(under.object()));
     ASSERT_TRUE(ui.ClickObject(ok));
     Frames();
-    EXPECT_TRUE(gate->UI_ACTIVE);
+    EXPECT_TRUE(gate->input_open);
     EXPECT_TRUE(ui.FindPath("MSG_NOTICE").empty());
     EXPECT_FALSE(pressed);
 }

@@ -62,19 +62,19 @@ TEST_F(LocalizationTest, TableLabelsTakeTextAndFontOfTheLanguage) {
     };
     for (const Case& c : cases) {
         Use(c.code);
-        Label& csv = LabelWith<Language_Set_Csv>([](auto& x) { x.CSVNUM = 5; });
-        Label& none = LabelWith<Language_Set_Csv>([](auto& x) { x.CSVNUM = 0; });
-        Label& add = LabelWith<Language_Set_Csv_Add>([](auto& x) {
+        Label& csv = LabelWith<TextIdLabel>([](auto& x) { x.CSVNUM = 5; });
+        Label& none = LabelWith<TextIdLabel>([](auto& x) { x.CSVNUM = 0; });
+        Label& add = LabelWith<AffixedTextIdLabel>([](auto& x) {
             x.F_AddString = "<";
             x.CSVNUM = 5;
             x.B_AddString = ">";
         });
-        Label& plus = LabelWith<Language_Csv_plus>([](auto& x) {
+        Label& plus = LabelWith<WrappedTextIdLabel>([](auto& x) {
             x.PRI = "(";
             x.CSVNUM = 5;
             x.BACK = ")";
         });
-        Label& mix = LabelWith<Language_Set_Csv_Mix>([](auto& x) {
+        Label& mix = LabelWith<TwoTextIdLabel>([](auto& x) {
             x.F_AddString = "<";
             x.CSVNUM = 5;
             x.M_AddString = "|";
@@ -107,14 +107,14 @@ TEST_F(LocalizationTest, InlineTextsFallBackToEnglishAndIgnoreUnknownCodes) {
     };
     for (const Case& c : cases) {
         Use(c.code);
-        Label& l = LabelWith<Language_Set>([](Language_Set& s) {
+        Label& l = LabelWith<PerLanguageLabel>([](PerLanguageLabel& s) {
             s.ENG = "Sword";
             s.KOR = "검";
             s.CHA = "剑";
             s.SP = "Espada";
             s.RUA = "Меч";
         });
-        Label& font_only = LabelWith<Language_Set>([](Language_Set& s) {
+        Label& font_only = LabelWith<PerLanguageLabel>([](PerLanguageLabel& s) {
             s.Bool_Just_Font = true;
             s.ENG = "Sword";
         });
@@ -137,7 +137,7 @@ TEST_F(LocalizationTest, FontOnlyComponentsAndTheFontManager) {
     };
     for (const Case& c : cases) {
         Use(c.code);
-        Label& l = LabelWith<Language_JustFont>([&](Language_JustFont& j) { j.JUSTFONT = c.on; });
+        Label& l = LabelWith<LanguageFontLabel>([&](LanguageFontLabel& j) { j.JUSTFONT = c.on; });
         Start();
         EXPECT_EQ(l.font, c.font) << c.code << c.on;
         EXPECT_EQ(l.text(), "before");
@@ -188,7 +188,7 @@ TEST_F(LocalizationTest, TheLanguageIsReadOncePerSceneAndOnRefresh) {
 TEST_F(LocalizationTest, SkillLabelsTestLookupsTipsAndTheDiagnosticLabel) {
     Use(1);
     GameObject& hero = engine.CreateObject("Character_Localize");
-    Character_Localize& c = hero.AddComponent<Character_Localize>();
+    HeroSkillLabelFonts& c = hero.AddComponent<HeroSkillLabelFonts>();
     std::vector<Label*> labels;
     for (int i = 0; i < 3; ++i) {
         c.Label_SkillName[i] =
@@ -199,7 +199,7 @@ TEST_F(LocalizationTest, SkillLabelsTestLookupsTipsAndTheDiagnosticLabel) {
         labels.push_back(c.Label_SkillText[i]);
     }
     c.Label_SkillText[2] = nullptr;  // a missing label is skipped
-    Label& stamp = LabelWith<LABEL_TIME_LANG>([](auto&) {});
+    Label& stamp = LabelWith<TimeAndLanguageLabel>([](auto&) {});
     std::vector<Label*> tips;
     for (int i = 0; i < 40; ++i) {
         Label& t =
@@ -226,9 +226,9 @@ TEST_F(LocalizationTest, SkillLabelsTestLookupsTipsAndTheDiagnosticLabel) {
         {"T001", 0, "TEST001"},   {"T001", 4, "TEST001"},    {"T002", 1, "테스트002"},
         {"T002", 9, "TEST002"},   {"T003", 1, "Error _001"}, {"", 0, "Error _001"},
     };
-    for (const Case& k : cases) EXPECT_EQ(Language_Core::OutText(k.codenum, k.code), k.out);
+    for (const Case& k : cases) EXPECT_EQ(FixedTextLookup::OutText(k.codenum, k.code), k.out);
     Use(3);
-    EXPECT_EQ(hero.AddComponent<Language_Core>().OutText("T002"), "测试002");
+    EXPECT_EQ(hero.AddComponent<FixedTextLookup>().OutText("T002"), "测试002");
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "persistence/data_manager.h"
+#include "persistence/record_service.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/singleton.h"
 #include "platform/prefs/preference_store.h"
@@ -25,13 +25,13 @@ struct MineTest : testing::Test {
     }
     ~MineTest() override {
         engine.reset();
-        Singleton<DataManager>::Clear();
+        Singleton<RecordService>::Clear();
     }
 
     void Boot(int capacity_lv = 0, int speed_lv = 0) {
         GameObject& holder = engine->CreateObject("_DataManager");
         engine->DontDestroyOnLoad(holder);
-        data = &holder.AddComponent<DataManager>();
+        data = &holder.AddComponent<RecordService>();
         data->StartUp("0_Logo");
         data->gameData.UpgradeLv[2] = capacity_lv;
         data->gameData.UpgradeLv[3] = speed_lv;
@@ -57,7 +57,7 @@ struct MineTest : testing::Test {
 
     std::unique_ptr<PreferenceStore> store = PreferenceStore::OpenInMemory();
     std::unique_ptr<Engine> engine = std::make_unique<Engine>();
-    DataManager* data = nullptr;
+    RecordService* data = nullptr;
     MineManager* mine = nullptr;
     EffectManager* fx = nullptr;
 };
@@ -78,7 +78,7 @@ TEST_F(MineTest, ProducesOneUnitPerIntervalOfPlay) {
         auto& ctx = engine->GetSystem<PersistenceServices>().context;
         ctx.store = store.get();
         ctx.passphrase = "KOVRADUNET";
-        Singleton<DataManager>::Clear();
+        Singleton<RecordService>::Clear();
         store->SetInt("MineGem", 0);
         Boot(0, c.speed_lv);
         EXPECT_FALSE(mine->Mine_Active);  // nothing stored: the miner waits to be started
@@ -142,7 +142,7 @@ TEST_F(MineTest, ARestartResumesFromTheStoredUnits) {
         auto& ctx = engine->GetSystem<PersistenceServices>().context;
         ctx.store = store.get();
         ctx.passphrase = "KOVRADUNET";
-        Singleton<DataManager>::Clear();
+        Singleton<RecordService>::Clear();
         store->SetInt("MineGem", c.stored);
         Boot(c.capacity_lv);
         EXPECT_EQ(mine->GetGem, c.units);
@@ -154,7 +154,7 @@ TEST_F(MineTest, ARestartResumesFromTheStoredUnits) {
 TEST_F(MineTest, StartsHalfASecondInAndAgainAfterAnErase) {
     store->SetInt("MineGem", 3);
     GameObject& holder = engine->CreateObject("_DataManager");
-    data = &holder.AddComponent<DataManager>();
+    data = &holder.AddComponent<RecordService>();
     data->StartUp("0_Logo");
     mine = &engine->CreateObject("Managers").AddComponent<MineManager>();
     Frames(25);  // 0.42 s

@@ -100,19 +100,19 @@ TEST(RedDots, TheComponentsShowTheMarkersTheyHave) {
     f.record.gold = 100;
     Engine engine;
     GameObject& o = engine.CreateObject("RedOn");
-    auto& red = o.AddComponent<Check_RedOn>();
+    auto& red = o.AddComponent<UpgradeRedDots>();
     red.Rules = &f.rules;
     GameObject& sword = engine.CreateObject("Sword");
     GameObject& necklace = engine.CreateObject("Necklace");
     GameObject& helmet = engine.CreateObject("Helmet");
     red.OB_REDON_TAP_SWORD = &sword;
     red.OB_REDON_TAPS = {&necklace, &helmet};  // fewer markers than pieces is fine
-    red.Check_Red();
+    red.RefreshRedDots();
     EXPECT_TRUE(sword.activeSelf());
     EXPECT_TRUE(necklace.activeSelf());
     EXPECT_FALSE(helmet.activeSelf());
     f.record.gold = 0;
-    red.Check_Red();
+    red.RefreshRedDots();
     EXPECT_FALSE(sword.activeSelf());
     EXPECT_FALSE(necklace.activeSelf());
 }

@@ -19,7 +19,7 @@ using RecordingGames = test::FakeGames;
 struct SocialTest : testing::Test {
     SocialTest() {
         GameObject& g = engine.CreateObject("GPC_SaveLoad");
-        gpc = &g.AddComponent<GPC_SaveLoad>();
+        gpc = &g.AddComponent<CloudSaveService>();
         gpc->Games = &games;
         GameObject& o = engine.CreateObject("SocialManager");
         social = &o.AddComponent<SocialManager>();
@@ -31,7 +31,7 @@ struct SocialTest : testing::Test {
     }
     Engine engine;
     RecordingGames games;
-    GPC_SaveLoad* gpc = nullptr;
+    CloudSaveService* gpc = nullptr;
     SocialManager* social = nullptr;
 };
 
@@ -74,19 +74,19 @@ TEST_F(SocialTest, AchievementSlotsMapToTheirIdentifiers) {
 
 TEST_F(SocialTest, SignInStateNameAndTestSwitches) {
     EXPECT_FALSE(social->Logined());
-    EXPECT_FALSE(social->IsLgoined_Activity());
-    EXPECT_EQ(social->CheckGPC_Name(), "");
+    EXPECT_FALSE(social->IsSignedInOrSigningIn());
+    EXPECT_EQ(social->SignedInPlayerName(), "");
     social->Bool_Login_Activity = true;
-    EXPECT_TRUE(social->IsLgoined_Activity());
+    EXPECT_TRUE(social->IsSignedInOrSigningIn());
     EXPECT_FALSE(social->Logined());
     social->Dummy_Server = true;
     EXPECT_TRUE(social->Logined());
     // The test switch opens the gates, but the service has no one signed in to name.
-    EXPECT_EQ(social->CheckGPC_Name(), "");
+    EXPECT_EQ(social->SignedInPlayerName(), "");
     social->Dummy_Server = false;
     games.signed_in = true;
     EXPECT_TRUE(social->Logined());
-    EXPECT_EQ(social->CheckGPC_Name(), "Aria");
+    EXPECT_EQ(social->SignedInPlayerName(), "Aria");
     // No slot seen yet: no saved time.
     EXPECT_EQ(social->Get_String_Saved_Time(), "");
 }
@@ -114,8 +114,8 @@ TEST_F(SocialTest, OwnRankIsFetchedOnlyWhenSignedInAndKeptWhenAboveZero) {
     ASSERT_TRUE(LoadGameContent(DAWNFORGE_SOURCE_CONTENT_DIR, content).empty());
     engine.GetSystem<SocialServices>().tables = &content.tables;
     EXPECT_EQ(social->Get_String_Rank_Score(),
-              "[99ff00]12,345" + content.tables.GetLanguageData(638) + "[-]");
-    EXPECT_FALSE(content.tables.GetLanguageData(638).empty());
+              "[99ff00]12,345" + content.tables.InterfaceText(638) + "[-]");
+    EXPECT_FALSE(content.tables.InterfaceText(638).empty());
 }
 
 TEST_F(SocialTest, ARankAnswerAfterTheManagerHasGoneIsIgnored) {
@@ -141,14 +141,13 @@ TEST(SocialSignedOut, ReportsAreDroppedAndAutoSignInFollowsItsSwitches) {
     EXPECT_EQ(services.signed_out.dropped_achievements, 1);
 
     // Off, and never signed in: no attempt. Signed in once before: it tries.
-    engine.Build([&] {
-        engine.CreateObject("Auto").AddComponent<Google_Login_Auto>().Bool_Auto_Login_Go = false;
-    });
+    engine.Build(
+        [&] { engine.CreateObject("Auto").AddComponent<AutoSignIn>().Bool_Auto_Login_Go = false; });
     engine.Step(1.0 / 60);
     EXPECT_EQ(services.signed_out.sign_in_attempts, 0);
     store->SetInt("Auto_Login", 1);
     engine.Build([&] {
-        engine.CreateObject("Auto2").AddComponent<Google_Login_Auto>().Bool_Auto_Login_Go = false;
+        engine.CreateObject("Auto2").AddComponent<AutoSignIn>().Bool_Auto_Login_Go = false;
     });
     engine.Step(1.0 / 60);
     EXPECT_EQ(services.signed_out.sign_in_attempts, 1);
@@ -170,27 +169,27 @@ TEST(SocialOffline, ReportsWaitForTheServiceAndSurviveARestart) {
     {
         Engine engine;
         engine.GetSystem<GameServices>().store = store.get();
-        auto& gpc = engine.CreateObject("GPC").AddComponent<GPC_SaveLoad>();
+        auto& gpc = engine.CreateObject("GPC").AddComponent<CloudSaveService>();
         gpc.Games = &games;
         gpc.ReportScore("stage_normal", 12);
         gpc.UnlockAchievement("achieve_104");
         engine.Step(1.0 / 60);
         EXPECT_EQ(gpc.PendingReports(), 2u);
-        EXPECT_FALSE(store->GetString(GPC_SaveLoad::kPendingKey).empty());
+        EXPECT_FALSE(store->GetString(CloudSaveService::kPendingKey).empty());
     }
     // The next run, on a service that answers (a service's answers never outlive its run).
     test::FakeGames back;
     back.signed_in = true;
     Engine engine;
     engine.GetSystem<GameServices>().store = store.get();
-    auto& gpc = engine.CreateObject("GPC").AddComponent<GPC_SaveLoad>();
+    auto& gpc = engine.CreateObject("GPC").AddComponent<CloudSaveService>();
     gpc.Games = &back;
     EXPECT_EQ(gpc.PendingReports(), 2u);
     for (int i = 0; i < 5; ++i) engine.Step(1.0 / 60);
     EXPECT_EQ(back.scores, (std::vector<std::pair<std::string, long>>{{"stage_normal", 12}}));
     EXPECT_EQ(back.unlocked, std::vector<std::string>{"achieve_104"});
     EXPECT_EQ(gpc.PendingReports(), 0u);
-    EXPECT_EQ(store->GetString(GPC_SaveLoad::kPendingKey), "");
+    EXPECT_EQ(store->GetString(CloudSaveService::kPendingKey), "");
 }
 
 }  // namespace

@@ -1,0 +1,435 @@
+#include "battle/results/stage_results.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "battle/effects/battle_effects.h"
+#include "battle/hero/battle_hero.h"
+#include "persistence/game_data.h"
+#include "persistence/record_service.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/singleton.h"
+#include "platform/input/input_state.h"
+#include "platform/prefs/preference_store.h"
+#include "rules/game_rules/game_rules.h"
+#include "services/clock/local_date_time.h"
+#include "services/clock/offer_clock.h"
+#include "services/reward_video/reward_video_service.h"
+#include "services/social/social_manager.h"
+
+namespace dawnforge {
+
+namespace {
+
+void Show(const ObjectRef& ref, bool shown) {
+    if (GameObject* o = ref.get()) o->SetActive(shown);
+}
+
+void ShowAt(const ObjectRef& ref, Vec3 local) {
+    if (GameObject* o = ref.get()) {
+        o->SetActive(true);
+        o->transform().SetLocalPosition(local);
+    }
+}
+
+void Add(std::vector<int32_t>& counters, size_t index, int amount) {
+    if (index < counters.size()) counters[index] += amount;
+}
+
+// Products of a run's loot can pass the int range on a long series; they stop at its top.
+int32_t Clamped(int64_t v) {
+    return static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
+}
+
+std::string Plus(int n) {
+    return "+" + std::to_string(n);
+}
+
+// The run's amount and what the triple reward made of it, so the player sees both.
+std::string Tripled(int n) {
+    return std::to_string(n) + " \u00d7 3 = " + std::to_string(Clamped(int64_t{3} * n));
+}
+
+SocialManager* Social(Engine& engine) {
+    if (SocialManager::instance) return SocialManager::instance;
+    return Singleton<SocialManager>::Instance(engine);
+}
+
+}  // namespace
+
+// --- quest counters
+
+namespace tracking {
+void CountKills(GameData& r, int n) {
+    Add(r.Fast_Quest_Now_Value, 1, n);
+    Add(r.Quest_Daily_Value, 1, n);
+}
+void CountBossKills(GameData& r, int n) {
+    Add(r.Fast_Quest_Now_Value, 2, n);
+    Add(r.Quest_Daily_Value, 2, n);
+}
+void CountModeClear(GameData& r, int mode) {
+    if (mode == 0) Add(r.Quest_Daily_Value, 3, 1);
+    if (mode == 1) Add(r.Quest_Daily_Value, 4, 1);
+}
+void CountEquipmentDraws(GameData& r, int n) {
+    Add(r.Fast_Quest_Now_Value, 3, n);
+}
+void CountSkinDraw(GameData& r) {
+    Add(r.Fast_Quest_Now_Value, 3, 1);
+}
+void Upgrade(GameData& r) {
+    Add(r.Quest_Daily_Value, 5, 1);
+}
+void CountLevelQuests(GameData& r, const StageRunLoot& loot, bool cleared) {
+    auto add = [&](size_t index, int64_t amount) {
+        if (index < r.stageClear.size() && amount > 0) {
+            r.stageClear[index] = Clamped(int64_t{r.stageClear[index]} + amount);
+        }
+    };
+    if (cleared) {
+        if (loot.Mode == 0 && loot.Difficlut >= 0 && loot.Difficlut <= 2) {
+            add(static_cast<size_t>(loot.Difficlut), 1);
+        }
+        if (loot.Mode == 1) add(7, 1);
+        if (loot.Mode == 2) add(9, 1);
+    }
+    add(3, loot.GETGOLD);
+    add(4, loot.KILL_ENEMY_BOSS);
+    add(5, loot.KILL_ENEMY_NORMAL);
+    int64_t treasures = loot.GETGEM;
+    for (int n : loot.GET_SCROLL) treasures += n;
+    add(6, treasures);
+    add(8, loot.WEAPON_SKILL);
+}
+}  // namespace tracking
+
+GameData* QuestTracker::Record() const {
+    RecordService* data = Data ? Data : Singleton<RecordService>::Instance(engine());
+    return data ? &data->gameData : nullptr;
+}
+
+void QuestTracker::TrackKills(int n) {
+    if (GameData* r = Record()) tracking::CountKills(*r, n);
+}
+void QuestTracker::TrackBossKills(int n) {
+    if (GameData* r = Record()) tracking::CountBossKills(*r, n);
+}
+void QuestTracker::TrackModeClear(int mode) {
+    if (GameData* r = Record()) tracking::CountModeClear(*r, mode);
+}
+void QuestTracker::TrackEquipmentDraws(int n) {
+    if (GameData* r = Record()) tracking::CountEquipmentDraws(*r, n);
+}
+void QuestTracker::TrackUpgrade() {
+    if (GameData* r = Record()) tracking::Upgrade(*r);
+}
+void QuestTracker::TrackVideoView() {
+    if (GameData* r = Record()) CountRewardVideoView(*r);
+}
+void QuestTracker::TrackSkinDraw() {
+    if (GameData* r = Record()) tracking::CountSkinDraw(*r);
+}
+
+int32_t* ClearRecordOf(GameData& record, int mode, int difficult) {
+    size_t slot = 0;
+    if (mode == 0) {
+        if (difficult == 0) return &record.ClearStage;
+        if (difficult != 1 && difficult != 2) return nullptr;
+        slot = static_cast<size_t>(difficult);
+    } else if (mode == 1) {
+        slot = 3;
+    } else if (mode == 2) {
+        slot = 4;
+    } else {
+        return nullptr;
+    }
+    return slot < record.eventClear.size() ? &record.eventClear[slot] : nullptr;
+}
+
+// --- settlements
+
+namespace settlement {
+
+int GoldBonusTimes100(const StageRunLoot& loot) {
+    return Clamped(int64_t{loot.GETGOLD} * loot.GET_GOLD);
+}
+
+int EventGold(const StageRunLoot& loot) {
+    return loot.event_on ? loot.GETGOLD / 2 : 0;
+}
+
+void Defeat(RecordService& data, const StageRunLoot& loot) {
+    data.Plus_Gold(loot.GETGOLD);
+    data.Plus_Gem(loot.GETGEM);
+    tracking::CountKills(data.gameData, loot.KILL_ENEMY_NORMAL);
+    tracking::CountBossKills(data.gameData, loot.KILL_ENEMY_BOSS);
+    tracking::CountLevelQuests(data.gameData, loot, false);
+}
+
+void Clear(RecordService& data, const StageRunLoot& loot, int max_gold) {
+    GameData& record = data.gameData;
+    tracking::CountKills(record, loot.KILL_ENEMY_NORMAL);
+    tracking::CountBossKills(record, loot.KILL_ENEMY_BOSS);
+
+    record.Scroll_Normal += loot.GET_SCROLL[0];
+    record.Scroll_Magic += loot.GET_SCROLL[1];
+    record.Scroll_Rare += loot.GET_SCROLL[2];
+    record.Scroll_Unique += loot.GET_SCROLL[3];
+    // The cap is tested on the gold stored before this stage's gold.
+    if (record.gold < max_gold) data.Plus_Gold(loot.GETGOLD);
+    if (loot.GETGEM > 0) data.Plus_Gem(loot.GETGEM);
+    data.Plus_Gold(GoldBonusTimes100(loot) / 100);
+    data.Plus_Gold(EventGold(loot));
+    data.Plus_BCoin(loot.GETPUPPLE);
+    if (loot.Bool_Drop_Charm && loot.GET_Charm_Index >= 0 &&
+        static_cast<size_t>(loot.GET_Charm_Index) < record.EQ_Charm_Bool.size()) {
+        record.EQ_Charm_Bool[static_cast<size_t>(loot.GET_Charm_Index)] = true;
+    }
+    tracking::CountModeClear(record, loot.Mode);
+    tracking::CountLevelQuests(record, loot, true);
+
+    if (int32_t* best = ClearRecordOf(record, loot.Mode, loot.Difficlut)) {
+        if (loot.NowStage >= *best) *best = loot.NowStage;
+    }
+    if (loot.Mode == 2 && loot.NowStage >= 0 &&
+        static_cast<size_t>(loot.NowStage) < record.Bool_Advanturer.size()) {
+        record.Bool_Advanturer[static_cast<size_t>(loot.NowStage)] = true;
+    }
+    // A clear spends the ticket the raid was entered with; never below none.
+    if (loot.Mode == 1 && record.Ticket_BossRaid > 0) --record.Ticket_BossRaid;
+}
+
+void PayTripleReward(RecordService& data, const StageRunLoot& loot, int max_gold) {
+    GameData& record = data.gameData;
+    if (record.gold < max_gold) data.Plus_Gold(Clamped(int64_t{2} * loot.GETGOLD));
+    data.Plus_Gem(Clamped(int64_t{2} * loot.GETGEM));
+    data.Plus_BCoin(Clamped(int64_t{2} * loot.GETPUPPLE));
+    record.Scroll_Normal += 2 * loot.GET_SCROLL[0];
+    record.Scroll_Magic += 2 * loot.GET_SCROLL[1];
+    record.Scroll_Rare += 2 * loot.GET_SCROLL[2];
+    record.Scroll_Unique += 2 * loot.GET_SCROLL[3];
+}
+
+}  // namespace settlement
+
+StageRunLoot BattleScreen::RunLoot() const {
+    StageRunLoot loot;
+    loot.Mode = Mode;
+    loot.NowStage = NowStage;
+    loot.Difficlut = Difficlut;
+    loot.GETGOLD = GETGOLD;
+    loot.GETGEM = GETGEM;
+    loot.GETPUPPLE = GETPUPPLE;
+    loot.GET_SCROLL = GET_SCROLL;
+    loot.KILL_ENEMY_NORMAL = KILL_ENEMY_NORMAL;
+    loot.KILL_ENEMY_BOSS = KILL_ENEMY_BOSS;
+    loot.WEAPON_SKILL = WEAPON_SKILL;
+    loot.Bool_Drop_Charm = Bool_Drop_Charm;
+    loot.GET_Charm_Index = GET_Charm_Index;
+    BattleHero* hero = Hero();
+    loot.GET_GOLD = hero ? hero->GET_GOLD : 0;
+    loot.event_on = Pref("EVENT1") == 1;
+    return loot;
+}
+
+void BattleScreen::Defeat_Settlement() {
+    RecordService* data = Manager();
+    if (!data) return;
+    data->LoadData();
+    for (size_t k = 0; k < 4; ++k) Label_GetScroll[k].SetText(Plus(GET_SCROLL[k]));
+    if (BattleMusic* music = BattleMusic::instance) music->MuteMusic();
+    settlement::Defeat(*data, RunLoot());
+    data->SaveData();
+    GameRules* rules = RulesOf();
+    Label_Potion_Result.SetText(std::to_string(HeroPotion()) + " / " +
+                                std::to_string(rules ? rules->MaxPotions() : 0));
+}
+
+void BattleScreen::Clear_Settlement() {
+    RecordService* data = Manager();
+    GameRules* rules = RulesOf();
+    if (!data) return;
+    data->LoadData();
+    const StageRunLoot loot = RunLoot();
+
+    const int bonus = settlement::GoldBonusTimes100(loot);
+    Label_GetGold.SetText(Plus(GETGOLD));
+    Label_GetGold_Plus.SetText(bonus >= 100 ? Plus(bonus / 100) : std::string());
+    Label_GetGem.SetText(Plus(GETGEM));
+    Label_GetPupple.SetText(Plus(GETPUPPLE));
+    Label_Time_Clear.SetText(rules ? rules->FormatMinutesSeconds(static_cast<int32_t>(Time_Clear))
+                                   : "");
+
+    Show(Ob_Event, loot.event_on);
+    if (loot.event_on) Label_GetGold_Event.SetText(Plus(settlement::EventGold(loot)));
+    for (size_t k = 0; k < 4; ++k) Label_GetScroll[k].SetText(Plus(GET_SCROLL[k]));
+    SetUI_Reward_Array();
+    if (BattleMusic* music = BattleMusic::instance) music->MuteMusic();
+
+    const int max_gold = rules ? rules->max_held_gold : 500000000;
+    settlement::Clear(*data, loot, max_gold);
+    if (Mode == 1) {
+        if (OfferClock* clock = OfferClock::instance) clock->CopyTicketTimerToRecord();
+        Check_Restart_Btn_br();
+    }
+    CheckStar();
+    data->SaveData();
+    ReportAchievements();
+    reward3x();
+    if (AnalyticsEvents* analy = AnalyticsEvents::instance) {
+        if (Mode == 1) analy->Mode_BOSSRAID_Clear_Event(NowStage);
+        if (Mode == 0) analy->Mode_Dungeon_Clear_Event(NowStage);
+    }
+    Label_Potion_Result.SetText(std::to_string(HeroPotion()) + " / " +
+                                std::to_string(rules ? rules->MaxPotions() : 0));
+    tostart_auto_10x();
+}
+
+void BattleScreen::reward3x() {
+    RewardVideoService* ads = RewardVideoService::instance;
+    if (!ads) ads = Singleton<RewardVideoService>::Instance(engine());
+    if (ads) ads->RequestReward(90, 0);
+}
+
+void BattleScreen::reward3x_end() {
+    RecordService* data = Manager();
+    GameRules* rules = RulesOf();
+    if (!data) return;
+    data->LoadData();
+    settlement::PayTripleReward(*data, RunLoot(), rules ? rules->max_held_gold : 500000000);
+    data->SaveData();
+
+    // Hidden and shown again so the icons' appearance plays once more.
+    Show(UI_ITEM_ACTIVE_ONOFF, false);
+    Show(UI_ITEM_ACTIVE_ONOFF, true);
+    Label_GetGold.SetText(Tripled(GETGOLD));
+    Label_GetGem.SetText(Tripled(GETGEM));
+    Label_GetPupple.SetText(Tripled(GETPUPPLE));
+    for (size_t k = 0; k < 4; ++k) Label_GetScroll[k].SetText(Plus(3 * GET_SCROLL[k]));
+    Show(Btn_reward3x, false);
+    Show(Btn_reward3x_end, true);
+    Sound(1);
+    SetUI_Reward_Array();
+}
+
+void BattleScreen::SetUI_Reward_Array() {
+    GameRules* rules = RulesOf();
+    Show(OB_REWARD_CHARM, false);
+    int slot = 0;
+    if (GET_Charm_Index > 0 && Bool_Drop_Charm) {
+        if (rules) {
+            const ColorRgba c = rules->EquipmentLabelColor(13, GET_Charm_Index);
+            Sprite_Frame_Charm.SetColor(c);
+            Sprite_Frame_Charm_Glow.SetColor(c);
+            Sprite_Icon_Charm.SetSprite(rules->EquipmentSprite(13, GET_Charm_Index));
+        }
+        Label_Charm_no.SetText("no." + std::to_string(GET_Charm_Index));
+        ShowAt(OB_REWARD_CHARM, {0, 0, 0});
+        slot = 1;
+    }
+    for (size_t k = 0; k < 4; ++k) {
+        Show(OB_REWARD_ITEM[k], false);
+        if (GET_SCROLL[k] > 0) {
+            ShowAt(OB_REWARD_ITEM[k], {100.0f * static_cast<float>(slot), 0, 0});
+            ++slot;
+        }
+    }
+    Show(OB_REWARD_GOLD, GETGOLD > 0);
+    Show(OB_REWARD_GEM, GETGEM > 0);
+    Show(OB_REWARD_PUPPLE, GETPUPPLE > 0);
+}
+
+void BattleScreen::SetStarSprite(int starnum) {
+    if (starnum < 0 || starnum > 3) return;
+    for (int i = 0; i < 3; ++i) {
+        // Star 1 (the middle) fills first, then star 0, then star 2.
+        const bool full = starnum == 3 || (starnum == 2 && i < 2) || (starnum == 1 && i == 1);
+        Sprite_Star[static_cast<size_t>(i)].SetSprite(full ? "star_full" : "star_empty");
+    }
+}
+
+void BattleScreen::CheckStar() {
+    SetStarSprite(3);
+}
+
+void BattleScreen::ReportAchievements() {
+    SocialManager* social = Social(engine());
+    if (!social) return;
+    if (Mode == 2) social->RankEnd(6, NowStage);
+    if (Mode == 1) social->RankEnd(5, NowStage);
+    if (Mode != 0) return;
+    static constexpr int kBoard[3] = {0, 2, 3};
+    if (Difficlut >= 0 && Difficlut <= 2) social->RankEnd(kBoard[Difficlut], NowStage);
+    static constexpr std::pair<int, int> kStageAchievements[] = {{1, 104},  {10, 105}, {20, 106},
+                                                                 {30, 107}, {40, 108}, {50, 109}};
+    for (const auto& [stage, slot] : kStageAchievements) {
+        if (NowStage == stage) social->AchieveEnd(slot);
+    }
+}
+
+void BattleScreen::Check_Restart_Btn_br() {
+    RecordService* data = Manager();
+    const bool none_left = !data || data->gameData.Ticket_BossRaid <= 0;
+    Sprite_REPLAY_BR.SetAlpha(none_left ? 0.3f : 1.0f);
+}
+
+// --- reward log
+
+PreferenceStore* RewardLog::Store() const {
+    if (Prefs) return Prefs;
+    return engine().GetSystem<PersistenceServices>().context.store;
+}
+
+namespace {
+std::string LogKey(size_t i) {
+    const int n = static_cast<int>(i) + 1;
+    return std::string("RM_") + (n < 10 ? "0" : "") + std::to_string(n);
+}
+}  // namespace
+
+void RewardLog::LoadFromPreferences() {
+    PreferenceStore* store = Store();
+    if (!store) return;
+    for (size_t i = 0; i < DebugText.size(); ++i) DebugText[i] = store->GetString(LogKey(i));
+}
+
+void RewardLog::SaveToPreferences() {
+    PreferenceStore* store = Store();
+    if (!store) return;
+    for (size_t i = 0; i < DebugText.size(); ++i) store->SetString(LogKey(i), DebugText[i]);
+}
+
+void RewardLog::GetData(const std::string& Datastring) {
+    for (size_t i = DebugText.size() - 1; i > 0; --i) DebugText[i] = DebugText[i - 1];
+    const std::string when = now_text ? now_text() : FormatDisplayTime(LocalNow().ticks);
+    DebugText[0] = "(" + when + ") " + Datastring;
+    SaveToPreferences();
+}
+
+std::vector<RewardLog::ScreenLine> RewardLog::Lines() const {
+    std::vector<ScreenLine> lines;
+    if (!ShowText) return lines;
+    for (size_t i = 0; i < DebugText.size(); ++i) {
+        lines.push_back({50.0f, 100.0f + 20.0f * static_cast<float>(i), 20.0f, DebugText[i]});
+    }
+    return lines;
+}
+
+void RewardLogScreen::Start() {
+    RewardLog* m = Manager ? Manager : RewardLog::instance;
+    for (size_t i = 0; i < Labels.size(); ++i) Labels[i].SetText(m ? m->DebugText[i] : "");
+}
+
+void RewardLogScreen::Update() {
+    if (engine().GetSystem<InputState>().BackKeyDown()) engine().LoadScene(BackScene);
+}
+
+void RewardLogScreen::GoBack() {
+    if (RewardLog* m = Manager ? Manager : RewardLog::instance) m->ShowText = false;
+}
+
+}  // namespace dawnforge

@@ -1,0 +1,128 @@
+#include "equipment/charm_panel/charm_panel.h"
+
+#include <algorithm>
+
+#include "content/tables/data_table_manager.h"
+#include "persistence/record_service.h"
+#include "platform/ui/label.h"
+#include "platform/ui/widget.h"
+#include "rules/game_rules/game_rules.h"
+#include "rules/record_read.h"
+#include "services/effects/effect_manager.h"
+
+namespace dawnforge {
+
+using namespace equipment_panel;
+using record_read::At;
+using record_read::Row;
+
+namespace {
+
+constexpr UiColor kTabOn = UiColor::Hex(0xffffff);
+constexpr UiColor kTabOff = UiColor::Hex(0x8a8fa8, 0.35f);
+
+}  // namespace
+
+CharmPanel::CharmPanel() {
+    OnMessage<&CharmPanel::SelectItem>("toselect_eq");
+    OnMessage<&CharmPanel::SelectPage>("totap");
+}
+
+void CharmPanel::Awake() {
+    EquipmentPanelBase::Awake();
+    RegisterInstance(this);
+}
+
+void CharmPanel::Start() {
+    Index_This = 1;
+    SetUI();
+    State_Tap = 0;
+    DrawPageTabs();
+}
+
+void CharmPanel::SelectItem(int n) {
+    if (!InputOpen() || n < 1 || n > rules()->max_charm_index) return;
+    Index_This = n;
+    SetUI();
+    RedrawButtons();
+    if (Fx()) Fx()->AudioPlay(0);
+}
+
+void CharmPanel::SelectPage(int n) {
+    if (n < 0 || n >= Pages()) return;
+    State_Tap = n;
+    DrawPageTabs();
+    if (Fx()) Fx()->AudioPlay(0);
+}
+
+void CharmPanel::DrawPageTabs() {
+    built_.resize(INVEN_TAPS.size(), false);
+    if (State_Tap >= 0 && static_cast<size_t>(State_Tap) < built_.size() && MakePage &&
+        !built_[static_cast<size_t>(State_Tap)]) {
+        built_[static_cast<size_t>(State_Tap)] = true;
+        MakePage(State_Tap);
+    }
+    for (size_t p = 0; p < INVEN_TAPS.size(); ++p) {
+        const bool on = static_cast<int>(p) == State_Tap;
+        Show(INVEN_TAPS[p], on);
+        if (p < Sprite_Taps.size() && Sprite_Taps[p] != nullptr) {
+            Sprite_Taps[p]->color = on ? kTabOn : kTabOff;
+        }
+    }
+}
+
+void CharmPanel::SetUI() {
+    const GameRules* rp = rules();
+    if (rp == nullptr || Data == nullptr) return;
+    const GameRules& r = *rp;
+    const int i = Index_This;
+    const RefCharm& c = Row(r.Tables().charm_rows, i);
+    Rare_This = r.EquipmentGrade(EQ_TYPE, i);
+    SP_1_INDEX = c.ITME_SP_1_INDEX;
+    SP_1_VALUE = c.ITME_SP_1_VAL;
+    SP_2_INDEX = c.ITME_SP_2_INDEX;
+    SP_2_VALUE = c.ITME_SP_2_VAL;
+    const UiColor grade = Grade(r, Rare_This);
+    SetText(Label_Name, r.EquipmentName(EQ_TYPE, i));
+    SetText(Label_Rare, r.GradeName(Rare_This));
+    if (Label_Name != nullptr) Label_Name->color = grade;
+    if (Label_Rare != nullptr) Label_Rare->color = grade;
+    for (Panel* f : Sprite_Flame) {
+        if (f != nullptr) f->color = grade;
+    }
+    const bool owned = At(record().EQ_Charm_Bool, i);
+    if (Sprite_EQ != nullptr) {
+        Sprite_EQ->SetSprite(r.EquipmentSprite(EQ_TYPE, i));
+        Sprite_EQ->color = owned ? UiColor{} : kGreyPicture;
+    }
+    Show(OB_SP1, SP_1_INDEX > 0);
+    Show(OB_SP2, SP_2_INDEX > 0);
+    if (SP_1_INDEX > 0) SetText(Label_SP1, r.AbilityText(SP_1_INDEX, SP_1_VALUE));
+    if (SP_2_INDEX > 0) SetText(Label_SP2, r.AbilityText(SP_2_INDEX, SP_2_VALUE));
+    Show(UI_EQUIPED, owned);
+    Show(UIOB_LOCK, !owned);
+}
+
+void CharmPanel::RedrawButtons() {
+    for (EquipmentSlotButton* b : DIV_INVENS) {
+        if (b != nullptr && b->object().activeInHierarchy()) b->Redraw();
+    }
+}
+
+EquipmentSlotButton::Look CharmSlotButton::Read() const {
+    Look k;
+    const GameRules* r = GameRules::instance;
+    const CharmPanel* panel = CharmPanel::instance;
+    if (r == nullptr || panel == nullptr || panel->Data == nullptr) return k;
+    const int i = CharmIndex();
+    k.owned = At(panel->Data->gameData.EQ_Charm_Bool, i);
+    k.picture = r->EquipmentSprite(CharmPanel::EQ_TYPE, i);
+    k.frame = Grade(*r, r->EquipmentGrade(CharmPanel::EQ_TYPE, i));
+    k.selected = panel->Index_This == i;
+    k.equipped = k.owned;  // every owned charm is at work
+    k.unowned_alpha = 0.3f;
+    k.lock_when_unowned = false;
+    return k;
+}
+
+}  // namespace dawnforge

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "platform/engine/component.h"
+#include "platform/ui/ui_types.h"
+
+namespace dawnforge {
+
+class GameRules;
+class RecordService;
+class EffectManager;
+class GameObject;
+class Label;
+class Panel;
+class Sprite;
+struct GameData;
+
+// What the four equipment panels of the weapon screen share: the record, the rules, the
+// input gate, refusals told to the player and the save through the weapon screen.
+class EquipmentPanelBase : public Component {
+  public:
+    RecordService* Data = nullptr;  // Singleton<RecordService> when empty
+
+    void Awake() override;
+
+  protected:
+    GameData& record() const;
+    const GameRules* rules() const;
+    static EffectManager* Fx();
+    bool InputOpen() const;
+    std::string Text(int id, const char* fallback) const;
+    // Says why an action was refused: a failure message and the error sound.
+    void Refuse(int text, const char* fallback);
+    // Saves the record and refreshes the red dots, through the weapon screen when it is there.
+    void Save();
+};
+
+// One equipment slot button. The body is an integer-message button that always sends its
+// index (unowned items can be inspected too); this component only draws it, when it starts
+// and whenever it is shown again.
+class EquipmentSlotButton : public Component {
+  public:
+    struct Look {
+        bool owned = false;
+        std::string picture;
+        UiColor frame;
+        int level = 0;  // shown as "+N" when owned and above 0
+        int have = 0;   // spare copies, shown when above 0
+        bool selected = false;
+        bool equipped = false;
+        float unowned_alpha = 0.7f;
+        bool lock_when_unowned = true;
+    };
+
+    int Index_This = 0;
+    bool ACTIVE_BUTTON = true;
+    Sprite* Sprite_EQ = nullptr;
+    std::array<Panel*, 2> Sprite_Flame{};
+    Label* Label_Lv = nullptr;
+    Label* Label_Have = nullptr;
+    GameObject* UIOB_LOCK = nullptr;
+    GameObject* UI_SELECT = nullptr;
+    GameObject* UI_EQUIP_Eq = nullptr;
+
+    void Start() override;
+    void OnEnable() override;
+    void Redraw();
+
+  protected:
+    virtual Look Read() const = 0;
+
+  private:
+    bool started_ = false;
+};
+
+namespace equipment_panel {
+
+// Texts built by appending their parts: the release compiler misreads a sum that starts with a
+// literal ("+" + std::to_string(n)) and warns about it.
+inline void Append(std::string& s, const std::string& part) {
+    s += part;
+}
+inline void Append(std::string& s, const char* part) {
+    s += part;
+}
+inline void Append(std::string& s, int part) {
+    s += std::to_string(part);
+}
+template <class... Parts>
+std::string Cat(const Parts&... parts) {
+    std::string s;
+    (Append(s, parts), ...);
+    return s;
+}
+
+void Show(GameObject* o, bool on);
+void SetText(Label* l, std::string text);
+void SetAlpha(GameObject* o, float alpha);
+UiColor Grade(const GameRules& rules, int rare);
+inline constexpr UiColor kGreyPicture = UiColor::Hex(0x5a5d70);
+inline constexpr float kUnaffordable = 0.5f;
+
+// Texts of the panels and of their refusals (the tables carry them in every language).
+enum TextId {
+    kNoGold = 2600,
+    kAtCap = 2602,
+    kNotOwned = 3100,
+    kFewCopies = 3101,
+    kNoSpare = 3102,
+    kFewToMerge = 3103,
+    kLastIndex = 3104,
+    kMerge = 3105,
+    kBonusDamage = 3106,
+    kSpareCopies = 3107,
+    kBreakNote = 3108,
+    kCharmNote = 3109,
+    kCriticalDamage = 530,
+};
+
+}  // namespace equipment_panel
+
+}  // namespace dawnforge

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "platform/engine/component.h"
+#include "platform/engine/object_ref.h"
+#include "platform/engine/singleton.h"
+
+namespace dawnforge {
+
+struct ConsentServices;
+
+// The consent scene's controller: the Korean two-box agreement for Korean-language
+// devices, the European notice for European networks, and the exit prompt.
+class ConsentScreen : public Component {
+  public:
+    std::string Next_Scene = "1_AD";
+    std::string URL_GDPR_ANDROID, URL_GDPR_IOS, URL_GDPR, URL_MOREGAMES;
+    ObjectRef UI_0_ALL, UI_1_EXIT;
+    ObjectRef UI_NONE, UI_CHECKIMG_KOREA, UI_CHECKING_GDPR;
+    std::array<ObjectRef, 2> OB_CHECK_BTN_KOR;
+
+    // The two boxes are integer-message buttons that send their number here.
+    ConsentScreen() { OnMessage<&ConsentScreen::btn_korea_check>("btn_korea_check"); }
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    void btn_korea_check(int numb);
+    void tonext();
+    void toexit();
+    void tox();
+    void toquit();
+    void togdpr_site();
+    void tomoregames();
+    // The device back key switches between the consent page and the exit prompt.
+    void OnBackKey();
+
+    bool Check_Eu() const;
+    int Get_Numb_Lanaguage() const;
+    void CheckLanguage();
+
+    int State_All() const { return State_All_; }
+    int State_Policy() const { return State_Policy_; }
+    bool Checked(int i) const { return checked_kor.at(static_cast<size_t>(i)); }
+
+  private:
+    ConsentServices& services() const;
+    void ShowPanels();
+    void ShowChecks();
+
+    int State_All_ = 0;
+    int State_Policy_ = 0;
+    std::array<bool, 2> checked_kor{};
+    int Agreed_ = 0;
+    int Agreed_Korean = 0;
+    bool leaving_ = false;
+};
+
+// Consent decided by the system language alone.
+class LanguageConsentScreen : public Component {
+  public:
+    bool TestMode = false;
+    std::string string_policy;
+    std::string NextScene = "1_AD";
+    ObjectRef UI_NONE, UI_EXIST, UI_GDPR_1, UI_GDPR_2;
+    bool this_gdpr = false;
+    std::string language;  // the system-language name it read
+
+    void Start() override;
+    void toaccept();
+    void toaccept_end();
+    void topolicy();
+};
+
+class ConsentSceneGate : public Component, public ScreenSingleton<ConsentSceneGate> {
+  public:
+    std::string NextScne = "GDPR_DAWNFORGE";
+    std::string NextScne_Agreed = "1_AD";
+    void Awake() override { RegisterInstance(this); }
+    void toscene_go();
+};
+
+class CountryCodeSource : public Component, public ScreenSingleton<CountryCodeSource> {
+  public:
+    bool TestMode = false;
+    std::string STRING_LANG;
+    void Awake() override;
+    std::string NetworkCountryCode() const;
+};
+
+}  // namespace dawnforge
