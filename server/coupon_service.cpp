@@ -79,6 +79,9 @@ void CouponService::Install(GamesApi& api, ServerStore& store) {
                 return BadRequest(std::string("\"") + f.key + "\" must be a string");
             }
             f.value = it->get<std::string>();
+            if (HoldsNul(f.value)) {
+                return BadRequest(std::string("\"") + f.key + "\" must not hold NUL characters");
+            }
             if (f.value.empty() || f.value.size() > f.max) {
                 return BadRequest(std::string("\"") + f.key + "\" must be 1 to " +
                                   std::to_string(f.max) + " bytes");

@@ -1,7 +1,5 @@
 #include "games_api.h"
 
-#include <httplib.h>
-
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -35,10 +33,16 @@ const json& Field(const json& body, const char* key) {
     return *it;
 }
 
-std::string StringField(const json& body, const char* key) {
+// `keep`: the text is stored, so NUL is refused (a password is only hashed and may hold
+// any character).
+std::string StringField(const json& body, const char* key, bool keep = true) {
     const json& v = Field(body, key);
     if (!v.is_string()) throw ApiError{400, std::string("\"") + key + "\" must be a string"};
-    return v.get<std::string>();
+    std::string s = v.get<std::string>();
+    if (keep && HoldsNul(s)) {
+        throw ApiError{400, std::string("\"") + key + "\" must not hold NUL characters"};
+    }
+    return s;
 }
 
 int64_t IntField(const json& body, const char* key) {
@@ -61,10 +65,10 @@ bool BoolField(const json& body, const char* key) {
     return it->get<bool>();
 }
 
-int64_t QueryInt(const httplib::Request& req, const char* key, int64_t fallback, int64_t lo,
+int64_t QueryInt(const HttpRequest& req, const char* key, int64_t fallback, int64_t lo,
                  int64_t hi) {
-    if (!req.has_param(key)) return fallback;
-    const std::string text = req.get_param_value(key);
+    if (!req.HasQuery(key)) return fallback;
+    const std::string text = req.Query(key);
     int64_t v = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
     if (ec != std::errc{} || end != text.data() + text.size() || v < lo || v > hi) {
@@ -91,56 +95,40 @@ json EntriesJson(const std::vector<ScoreEntry>& entries) {
     return list;
 }
 
-void Send(httplib::Response& res, int status, const json& body) {
+void Send(HttpResponse& res, int status, const json& body) {
     res.status = status;
-    res.set_content(body.dump(), "application/json");
+    res.content_type = "application/json";
+    res.body = body.dump();
 }
 
-const char* StatusText(int status) {
-    switch (status) {
-        case 400:
-            return "bad request";
-        case 404:
-            return "no such address";
-        case 405:
-            return "method not allowed";
-        case 408:
-            return "the request took too long";
-        case 413:
-            return "the request is too large";
-        case 414:
-            return "the address is too long";
-        default:
-            return "the request failed";
+// A route's name in the metrics: its pattern with each group as {name}, so no value a
+// client sent becomes a label.
+std::string RouteLabel(const std::string& pattern) {
+    std::string out;
+    int depth = 0;
+    for (char c : pattern) {
+        if (c == '(') {
+            if (depth++ == 0) out += "{name}";
+        } else if (c == ')') {
+            --depth;
+        } else if (depth == 0) {
+            out += c;
+        }
     }
+    return out;
+}
+
+// Sign-in keys: a name as its lower-case account key, an address as the front gave it.
+std::string NameThrottleKey(const std::string& name) {
+    std::string key = "name:";
+    for (char c : name) key += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    return key;
 }
 
 }  // namespace
 
-void GamesApi::ConfigureServer(httplib::Server& server, int workers, size_t max_body_bytes) {
-    // One thread per open connection: keep-alive clients each hold one while connected.
-    const auto n = static_cast<size_t>(workers);
-    server.new_task_queue = [n] { return new httplib::ThreadPool(n); };
-    server.set_payload_max_length(max_body_bytes);
-    // An answer's header and body go out in separate writes: without this, Nagle's
-    // algorithm and the client's delayed ACK hold every small answer back by ~40 ms.
-    server.set_tcp_nodelay(true);
-    server.set_read_timeout(10, 0);
-    server.set_write_timeout(10, 0);
-    server.set_keep_alive_timeout(5);
-    server.set_keep_alive_max_count(10'000);
-    // httplib's own refusals (413, 404, ...) come without a body: give them ours.
-    server.set_error_handler([](const httplib::Request&, httplib::Response& res) {
-        if (res.body.empty()) Send(res, res.status, {{"error", StatusText(res.status)}});
-    });
-    server.set_logger([](const httplib::Request& req, const httplib::Response& res) {
-        // The path names boards and achievements only; tokens travel in a header.
-        LogInfo(req.method + " " + req.path + " " + std::to_string(res.status));
-    });
-}
-
-GamesApi::GamesApi(httplib::Server& server, ServerStore& store, ApiOptions options)
-    : server_(server), store_(store), options_(std::move(options)) {
+GamesApi::GamesApi(Router& router, ServerStore& store, ApiOptions options)
+    : router_(router), store_(store), options_(std::move(options)) {
     if (!options_.now_ms) {
         options_.now_ms = [] {
             return std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -151,14 +139,43 @@ GamesApi::GamesApi(httplib::Server& server, ServerStore& store, ApiOptions optio
     dummy_hash_ = HashPassword("not a password", options_.pbkdf2_iterations);
 
     // Sign-up and sign-in are the only built-in routes without a session.
-    auto open_route = [this](const char* pattern, Reply (GamesApi::*fn)(const json&)) {
-        AddOpenRoute(pattern, [this, fn](const json& body) { return (this->*fn)(body); });
-    };
-    open_route("/v1/accounts", &GamesApi::SignUp);
-    open_route("/v1/sessions", &GamesApi::SignIn);
-    server_.Get("/v1/health", [](const httplib::Request&, httplib::Response& res) {
+    AddOpenRoute("/v1/accounts", [this](const json& body) { return SignUp(body); });
+    router_.Add("POST", "/v1/sessions", RouteLabel("/v1/sessions"),
+                [this](const HttpRequest& req, HttpResponse& res) {
+                    try {
+                        json body = json::parse(req.body, nullptr, false);
+                        if (body.is_discarded() || !body.is_object()) {
+                            throw ApiError{400, "the request body is not a JSON object"};
+                        }
+                        Reply r = SignIn(body, req.client);
+                        Send(res, r.status, r.body);
+                        if (r.status == 429) {
+                            res.headers.emplace_back(
+                                "Retry-After",
+                                std::to_string(r.body["retry_after"].get<int64_t>()));
+                        }
+                    } catch (const ApiError& e) {
+                        Send(res, e.status, {{"error", e.message}});
+                    } catch (const StoreError& e) {
+                        LogError(std::string("storage: ") + e.what());
+                        Send(res, 503, {{"error", "the storage is unavailable: try again later"}});
+                    }
+                });
+    router_.Add("GET", "/v1/health", "/v1/health", [](const HttpRequest&, HttpResponse& res) {
         Send(res, 200, {{"ok", true}});
     });
+
+    // Sign-out: this session, or with ?all=true every session of the account.
+    AddSignedInRoute(Method::Delete, "/v1/sessions",
+                     [this](const HttpRequest& req, const json&, const Session& who) {
+                         const std::string all = req.Query("all");
+                         if (!all.empty() && all != "true" && all != "false") {
+                             throw ApiError{400, "\"all\" must be true or false"};
+                         }
+                         const int64_t ended = all == "true" ? store_.DeleteTokens(who.account)
+                                                             : store_.DeleteToken(who.token_hash);
+                         return Reply{200, {{"signed_out", ended}}};
+                     });
 
     AddSignedInRoute(Method::Get, "/v1/slot", [this](const auto&, const json&, const Session& who) {
         auto slot = store_.LoadSlot(who.account);
@@ -173,7 +190,7 @@ GamesApi::GamesApi(httplib::Server& server, ServerStore& store, ApiOptions optio
     });
     AddSignedInRoute(
         Method::Put, "/v1/slot", [this](const auto&, const json& body, const Session& who) {
-            std::string data = StringField(body, "data");
+            const std::string data = StringField(body, "data");
             const int64_t play_time = IntField(body, "play_time");
             const bool overwrite = BoolField(body, "overwrite");
             if (data.size() > options_.max_slot_bytes) {
@@ -239,36 +256,36 @@ GamesApi::GamesApi(httplib::Server& server, ServerStore& store, ApiOptions optio
 }
 
 void GamesApi::AddOpenRoute(const std::string& pattern, OpenHandler handler) {
-    server_.Post(pattern, [handler = std::move(handler)](const httplib::Request& req,
-                                                         httplib::Response& res) {
-        try {
-            json body = json::parse(req.body, nullptr, false);
-            if (body.is_discarded() || !body.is_object()) {
-                throw ApiError{400, "the request body is not a JSON object"};
-            }
-            Reply r = handler(body);
-            Send(res, r.status, r.body);
-        } catch (const ApiError& e) {
-            Send(res, e.status, {{"error", e.message}});
-        } catch (const StoreError& e) {
-            LogError(std::string("storage: ") + e.what());
-            Send(res, 503, {{"error", "the storage is unavailable: try again later"}});
-        }
-    });
+    router_.Add("POST", pattern, RouteLabel(pattern),
+                [handler = std::move(handler)](const HttpRequest& req, HttpResponse& res) {
+                    try {
+                        json body = json::parse(req.body, nullptr, false);
+                        if (body.is_discarded() || !body.is_object()) {
+                            throw ApiError{400, "the request body is not a JSON object"};
+                        }
+                        Reply r = handler(body);
+                        Send(res, r.status, r.body);
+                    } catch (const ApiError& e) {
+                        Send(res, e.status, {{"error", e.message}});
+                    } catch (const StoreError& e) {
+                        LogError(std::string("storage: ") + e.what());
+                        Send(res, 503, {{"error", "the storage is unavailable: try again later"}});
+                    }
+                });
 }
 
 void GamesApi::AddSignedInRoute(Method method, const std::string& pattern, Handler handler) {
-    auto run = [this, method, handler = std::move(handler)](const httplib::Request& req,
-                                                            httplib::Response& res) {
+    auto run = [this, method, handler = std::move(handler)](const HttpRequest& req,
+                                                            HttpResponse& res) {
         try {
-            const std::string auth = req.get_header_value("Authorization");
+            const std::string auth = req.Header("authorization");
             if (!auth.starts_with("Bearer ") || auth.size() <= 7) {
                 throw ApiError{401, "sign in first"};
             }
             auto who = store_.FindToken(TokenHash(auth.substr(7)), options_.now_ms());
             if (!who) throw ApiError{401, "the session has expired or is unknown: sign in again"};
             json body;
-            if (method != Method::Get) {
+            if (method == Method::Post || method == Method::Put) {
                 // An action that carries nothing (an unlock) may send no body at all.
                 body = req.body.empty() ? json::object() : json::parse(req.body, nullptr, false);
                 if (body.is_discarded() || !body.is_object()) {
@@ -284,22 +301,16 @@ void GamesApi::AddSignedInRoute(Method method, const std::string& pattern, Handl
             Send(res, 503, {{"error", "the storage is unavailable: try again later"}});
         }
     };
-    switch (method) {
-        case Method::Get:
-            server_.Get(pattern, run);
-            break;
-        case Method::Post:
-            server_.Post(pattern, run);
-            break;
-        case Method::Put:
-            server_.Put(pattern, run);
-            break;
-    }
+    const char* verb = method == Method::Get    ? "GET"
+                       : method == Method::Post ? "POST"
+                       : method == Method::Put  ? "PUT"
+                                                : "DELETE";
+    router_.Add(verb, pattern, RouteLabel(pattern), std::move(run));
 }
 
 GamesApi::Reply GamesApi::SignUp(const json& body) {
     const std::string name = StringField(body, "name");
-    const std::string password = StringField(body, "password");
+    const std::string password = StringField(body, "password", /*keep=*/false);
     CheckName(name);
     if (password.size() < kMinPasswordBytes || password.size() > kMaxPasswordBytes) {
         throw ApiError{400, "a password is 8 to 1024 characters"};
@@ -310,12 +321,32 @@ GamesApi::Reply GamesApi::SignUp(const json& body) {
     return IssueToken(*id, name, 201);
 }
 
-GamesApi::Reply GamesApi::SignIn(const json& body) {
+GamesApi::Reply GamesApi::SignIn(const json& body, const std::string& client) {
     const std::string name = StringField(body, "name");
-    const std::string password = StringField(body, "password");
-    auto account = name.size() <= kMaxNameBytes ? store_.FindAccount(name) : std::nullopt;
+    const std::string password = StringField(body, "password", /*keep=*/false);
+    const bool plausible = name.size() <= kMaxNameBytes;
+    auto account = plausible ? store_.FindAccount(name) : std::nullopt;
+
+    // Counted before the password is checked. The name's count is left out where the
+    // account signed in before, so guesses from elsewhere cannot keep its player out.
+    std::vector<ThrottleKey> keys{{"address:" + client, options_.address_rule}};
+    const std::string name_key = NameThrottleKey(name);
+    const bool count_name = plausible && !(account && store_.KnownAddress(account->id, client));
+    if (count_name) keys.push_back({name_key, options_.name_rule});
+    const int64_t wait_ms = store_.TakeAttempt(keys, options_.now_ms());
+    if (wait_ms > 0) {
+        const int64_t seconds = (wait_ms + 999) / 1000;
+        return Reply{
+            429,
+            {{"error", "too many failed sign-ins: try again in " + std::to_string(seconds) + " s"},
+             {"retry_after", seconds}}};
+    }
+
     const bool ok = VerifyPassword(password, account ? account->password_hash : dummy_hash_);
     if (!account || !ok) throw ApiError{401, "wrong name or password"};
+    store_.ReturnAttempt(keys[0].key, /*clear=*/false);
+    if (count_name) store_.ReturnAttempt(name_key, /*clear=*/true);
+    store_.RememberAddress(account->id, client, options_.now_ms());
     return IssueToken(account->id, account->name, 200);
 }
 

@@ -1,8 +1,9 @@
 // dawnforge-server: the games service over HTTPS.
-#include <httplib.h>
 #include <pthread.h>
 #include <signal.h>
+#include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <iostream>
@@ -12,6 +13,8 @@
 
 #include "coupon_service.h"
 #include "games_api.h"
+#include "http_front.h"
+#include "metrics.h"
 #include "server_options.h"
 #include "sql.h"
 
@@ -99,6 +102,13 @@ int main(int argc, char** argv) {
     sigaddset(&stop_signals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stop_signals, nullptr);
 
+    // Every connection is a descriptor: take all the system allows this process.
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+        files.rlim_cur = files.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &files);
+    }
+
     std::unique_ptr<ServerStore> store;
     try {
         store = OpenServerStore(options->db, static_cast<size_t>(options->db_connections));
@@ -107,42 +117,81 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    httplib::SSLServer server(options->cert.c_str(), options->key.c_str());
-    if (!server.is_valid()) {
-        std::cerr << "dawnforge-server: cannot load the certificate " << options->cert
-                  << " and the key " << options->key << "\n";
+    std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> tls(
+        MakeServerTls(options->cert, options->key, error), &SSL_CTX_free);
+    if (!tls) {
+        std::cerr << "dawnforge-server: " << error << "\n";
         return 1;
     }
+
+    Router router;
     ApiOptions api_options;
     api_options.token_ttl_s = options->token_ttl_s;
     api_options.pbkdf2_iterations = options->pbkdf2_iterations;
-    GamesApi::ConfigureServer(server, options->workers, api_options.max_slot_bytes + (64u << 10));
-    GamesApi api(server, *store, api_options);
+    GamesApi api(router, *store, api_options);
     // Services beside the games service install their routes here.
     std::vector<std::unique_ptr<ServerExtension>> extensions;
     extensions.push_back(
         std::make_unique<CouponService>(CouponOptions{options->coupon_secret, {}}));
     for (auto& e : extensions) e->Install(api, *store);
 
-    int port = options->port;
-    if (port == 0) {
-        port = server.bind_to_any_port(options->host);
-    } else if (!server.bind_to_port(options->host, port)) {
-        port = -1;
+    Metrics metrics;
+    metrics.pool = [&store] {
+        const auto u = store->DatabasePool();
+        return Metrics::Pool{u.in_use, u.open, u.size};
+    };
+    Router metrics_router;
+    metrics_router.Add("GET", "/metrics", "/metrics",
+                       [&metrics](const HttpRequest&, HttpResponse& res) {
+                           res.content_type = "text/plain; version=0.0.4";
+                           res.body = metrics.Render();
+                       });
+
+    FrontOptions front_options;
+    front_options.workers = options->workers;
+    front_options.max_connections = static_cast<size_t>(options->max_connections);
+    front_options.max_per_address = static_cast<size_t>(options->max_per_address);
+    front_options.handshake_timeout_ms = options->handshake_timeout_s * 1000;
+    front_options.header_timeout_ms = options->header_timeout_s * 1000;
+    front_options.idle_timeout_ms = options->idle_timeout_s * 1000;
+    front_options.limits.max_body_bytes = api.max_body_bytes();
+    front_options.trusted_proxies = options->trusted_proxies;
+    // A few descriptors stay for the database, the log and the listeners.
+    if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur != RLIM_INFINITY) {
+        const size_t reserve = 64 + static_cast<size_t>(options->db_connections);
+        const size_t room = files.rlim_cur > reserve + 16 ? files.rlim_cur - reserve : 16;
+        front_options.max_connections = std::min(front_options.max_connections, room);
     }
+    HttpFront front(front_options, &metrics);
+
+    const int port = front.Listen(options->host, options->port, tls.get(), &router, error);
     if (port <= 0) {
         std::cerr << "dawnforge-server: cannot listen on " << options->host << ":" << options->port
                   << "\n";
         return 1;
     }
+    int metrics_port = 0;
+    if (!options->metrics_host.empty()) {
+        metrics_port = front.Listen(options->metrics_host, options->metrics_port, nullptr,
+                                    &metrics_router, error);
+        if (metrics_port <= 0) {
+            std::cerr << "dawnforge-server: cannot listen on " << options->metrics_host << ":"
+                      << options->metrics_port << " for the metrics\n";
+            return 1;
+        }
+    }
     // The first line of output: scripts and tests read the port from it.
     std::cout << "dawnforge-server: listening on " << options->host << ":" << port << std::endl;
+    if (metrics_port > 0) {
+        std::cout << "dawnforge-server: metrics on " << options->metrics_host << ":" << metrics_port
+                  << std::endl;
+    }
 
-    std::thread([&server, stop_signals] {
+    std::thread([&front, stop_signals] {
         int sig = 0;
         sigwait(&stop_signals, &sig);
-        server.stop();
+        front.Stop();
     }).detach();
-    server.listen_after_bind();
+    front.Run();
     return 0;
 }

@@ -34,6 +34,11 @@ class PgConnection : public SqlConnection {
                 text[i] = std::to_string(*n);
             } else {
                 text[i] = std::get<std::string>(params[i]);
+                // libpq reads text parameters up to their first NUL: refuse rather than
+                // keep a cut value (the API turns such text away before it gets here).
+                if (text[i].find('\0') != std::string::npos) {
+                    throw StoreError("PostgreSQL text cannot hold NUL");
+                }
             }
             values[i] = text[i].c_str();
         }

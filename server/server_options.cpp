@@ -1,5 +1,7 @@
 #include "server_options.h"
 
+#include <arpa/inet.h>
+
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <cstdlib>
@@ -51,6 +53,20 @@ CLI::Validator ListenAddress() {
             return "must be HOST:PORT with a port from 0 to 65535, not '" + v + "'";
         },
         "", "listen");
+}
+
+CLI::Validator IpAddress() {
+    return CLI::Validator(
+        [](std::string& v) -> std::string {
+            in6_addr a6{};
+            in_addr a4{};
+            if (inet_pton(AF_INET, v.c_str(), &a4) == 1 ||
+                inet_pton(AF_INET6, v.c_str(), &a6) == 1) {
+                return {};
+            }
+            return "must be an IPv4 or IPv6 address, not '" + v + "'";
+        },
+        "", "address");
 }
 
 CLI::Validator CouponCode() {
@@ -116,8 +132,37 @@ std::optional<ServerOptions> ParseServerOptions(const std::vector<std::string>& 
         ->type_name("ADDRESS")
         ->check(ListenAddress())
         ->capture_default_str();
-    AddWholeOption(app, "--workers", o.workers, 1, 4096, "request threads, one per connection")
+    app.add_flag_callback(
+        "--version", [] { throw CLI::CallForVersion("dawnforge-server " DAWNFORGE_VERSION, 0); },
+        "show the version and exit");
+    AddWholeOption(app, "--workers", o.workers, 1, 4096,
+                   "request threads (one event loop holds the connections)")
         ->capture_default_str();
+    AddWholeOption(app, "--max-connections", o.max_connections, 1, 1'000'000,
+                   "open client connections at most")
+        ->capture_default_str();
+    AddWholeOption(app, "--max-per-address", o.max_per_address, 1, 1'000'000,
+                   "open connections from one client address (an IPv6 /64) at most")
+        ->capture_default_str();
+    AddWholeOption(app, "--handshake-timeout", o.handshake_timeout_s, 1, 3600,
+                   "seconds a client has to finish the TLS handshake")
+        ->capture_default_str();
+    AddWholeOption(app, "--header-timeout", o.header_timeout_s, 1, 3600,
+                   "seconds from a request's first byte to the end of its headers")
+        ->capture_default_str();
+    AddWholeOption(app, "--idle-timeout", o.idle_timeout_s, 1, 3600,
+                   "seconds a kept-alive connection may wait between requests")
+        ->capture_default_str();
+    app.add_option("--trusted-proxy", o.trusted_proxies,
+                   "an address whose X-Real-IP header names the client (the front's nginx); "
+                   "it is not held to --max-per-address")
+        ->type_name("ADDRESS")
+        ->check(IpAddress());
+    std::string metrics_listen;
+    app.add_option("--metrics-listen", metrics_listen,
+                   "HOST:PORT for GET /metrics (Prometheus text, plain HTTP): keep it private")
+        ->type_name("ADDRESS")
+        ->check(ListenAddress());
     AddWholeOption(app, "--db-connections", o.db_connections, 1, 4096, "database connections")
         ->capture_default_str();
     AddWholeOption<int64_t>(app, "--token-ttl", o.token_ttl_s, 1, int64_t{10} * 365 * 24 * 3600,
@@ -166,6 +211,10 @@ std::optional<ServerOptions> ParseServerOptions(const std::vector<std::string>& 
     try {
         std::vector<std::string> reversed(args.rbegin(), args.rend());  // CLI11 takes them so
         app.parse(reversed);
+    } catch (const CLI::CallForVersion& e) {
+        o.help = true;
+        o.help_text = std::string(e.what()) + "\n";
+        return o;
     } catch (const CLI::CallForHelp&) {
         o.help = true;
         o.help_text = app.help();
@@ -181,6 +230,7 @@ std::optional<ServerOptions> ParseServerOptions(const std::vector<std::string>& 
         return std::nullopt;
     }
     SplitListen(listen, o.host, o.port);
+    if (!metrics_listen.empty()) SplitListen(metrics_listen, o.metrics_host, o.metrics_port);
     if (coupon->parsed()) {
         command.kind = add->parsed()       ? CouponCommand::Kind::kAdd
                        : disable->parsed() ? CouponCommand::Kind::kDisable

@@ -21,8 +21,16 @@ struct ServerOptions {
     std::string db = "sqlite:dawnforge-server.db";
     std::string cert, key;  // PEM files; both required
     std::string host = "127.0.0.1";
-    int port = 8443;  // 0: any free port (the one taken is printed)
-    int workers = 256;
+    int port = 8443;   // 0: any free port (the one taken is printed)
+    int workers = 32;  // request threads; the connections are held by one event loop
+    int max_connections = 10'000;
+    int max_per_address = 64;
+    int handshake_timeout_s = 5;
+    int header_timeout_s = 10;
+    int idle_timeout_s = 5;
+    std::vector<std::string> trusted_proxies;
+    std::string metrics_host;  // empty: no metrics listener
+    int metrics_port = 0;
     int db_connections = 16;
     int64_t token_ttl_s = 30 * 24 * 3600;
     int pbkdf2_iterations = 600'000;
@@ -31,7 +39,7 @@ struct ServerOptions {
     std::string coupon_secret;
     std::optional<CouponCommand> coupon;  // set: run this command instead of serving
     bool help = false;
-    std::string help_text;  // what --help prints
+    std::string help_text;  // what --help (or --version) prints
 };
 
 // Nothing and a one-line `error` for a bad command line (the house command-line style, the

@@ -18,6 +18,26 @@ struct Account {
 struct Session {
     int64_t account = 0;
     std::string name;
+    std::string token_hash;  // the session's own token, as stored
+};
+
+// How a key's failed attempts (a name's sign-ins, an address's) are held back: the first
+// `free_attempts` go at once; after that each waits `first_wait_ms` after the last,
+// doubling with every attempt up to `max_wait_ms`. A key that tried nothing for
+// `forget_ms` starts afresh.
+struct ThrottleRule {
+    int64_t free_attempts = 5;
+    int64_t first_wait_ms = 1'000;
+    int64_t max_wait_ms = 60'000;
+    int64_t forget_ms = 15 * 60'000;
+    // How long an attempt after `attempts` earlier ones, the last at `last_ms`, must wait
+    // at `now_ms` (0: it may go).
+    int64_t WaitMs(int64_t attempts, int64_t last_ms, int64_t now_ms) const;
+};
+
+struct ThrottleKey {
+    std::string key;
+    ThrottleRule rule;
 };
 
 struct Slot {
@@ -82,6 +102,21 @@ class ServerStore {
     virtual void AddToken(const std::string& token_hash, int64_t account, int64_t expires_ms,
                           int64_t now_ms) = 0;
     virtual std::optional<Session> FindToken(const std::string& token_hash, int64_t now_ms) = 0;
+    // Sign-out: the number of sessions ended.
+    virtual int64_t DeleteToken(const std::string& token_hash) = 0;
+    virtual int64_t DeleteTokens(int64_t account) = 0;
+
+    // Sign-in attempts, counted in the database so every process sharing it sees one count.
+    // One transaction: when any key must still wait, nothing is counted and the longest
+    // wait comes back; else one attempt is counted against every key and 0 comes back. An
+    // attempt is counted before the password is checked, so parallel guesses cannot all
+    // slip through before the first failure is written.
+    virtual int64_t TakeAttempt(const std::vector<ThrottleKey>& keys, int64_t now_ms) = 0;
+    // A sign-in that succeeded: its attempt is given back (`clear`: the key's whole count).
+    virtual void ReturnAttempt(const std::string& key, bool clear) = 0;
+    // Addresses an account has signed in from (the name's waits do not apply there).
+    virtual bool KnownAddress(int64_t account, const std::string& address) = 0;
+    virtual void RememberAddress(int64_t account, const std::string& address, int64_t now_ms) = 0;
 
     virtual std::optional<Slot> LoadSlot(int64_t account) = 0;
     // Replaces the slot unless it holds more play time than `play_time` and `overwrite` is
@@ -112,6 +147,11 @@ class ServerStore {
     // `player` is the name the game sends; a disabled coupon is not found.
     virtual RedeemResult Redeem(const std::string& code, const std::string& player,
                                 int64_t now_ms) = 0;
+
+    struct PoolUse {
+        size_t in_use = 0, open = 0, size = 0;
+    };
+    virtual PoolUse DatabasePool() = 0;
 };
 
 // `sqlite:FILE` or `postgresql://...` (also `postgres://`). `connections` bounds the open

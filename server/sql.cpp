@@ -43,6 +43,11 @@ ConnectionPool::Lease ConnectionPool::Acquire() {
     }
 }
 
+ConnectionPool::Use ConnectionPool::InUse() {
+    std::lock_guard lock(mutex_);
+    return {open_ - idle_.size(), open_, size_};
+}
+
 void ConnectionPool::Return(std::unique_ptr<SqlConnection> c) {
     std::lock_guard lock(mutex_);
     if (c->Healthy()) {

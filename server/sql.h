@@ -82,6 +82,12 @@ class ConnectionPool {
 
     Lease Acquire();
 
+    // Connections lent out now, open, and allowed.
+    struct Use {
+        size_t in_use, open, size;
+    };
+    Use InUse();
+
   private:
     void Return(std::unique_ptr<SqlConnection> c);
 

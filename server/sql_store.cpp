@@ -8,6 +8,7 @@
 // buckets above the player's inside the same parent, summed over the levels: at most
 // 8 x 255 small rows, whatever the board's size.
 #include <algorithm>
+#include <atomic>
 #include <limits>
 #include <map>
 
@@ -74,6 +75,15 @@ CREATE TABLE IF NOT EXISTS coupon_uses(
   player TEXT NOT NULL,
   at_ms INTEGER NOT NULL,
   PRIMARY KEY(code_key, player)) WITHOUT ROWID;
+CREATE TABLE IF NOT EXISTS signin_attempts(
+  key TEXT PRIMARY KEY,
+  attempts INTEGER NOT NULL,
+  last_ms INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS signin_addresses(
+  account INTEGER NOT NULL REFERENCES accounts(id),
+  address TEXT NOT NULL,
+  last_ms INTEGER NOT NULL,
+  PRIMARY KEY(account, address));
 )sql";
 
 // Several server processes may start at once against a new database: the advisory lock
@@ -129,6 +139,15 @@ CREATE TABLE IF NOT EXISTS coupon_uses(
   player TEXT NOT NULL,
   at_ms BIGINT NOT NULL,
   PRIMARY KEY(code_key, player));
+CREATE TABLE IF NOT EXISTS signin_attempts(
+  key TEXT PRIMARY KEY,
+  attempts BIGINT NOT NULL,
+  last_ms BIGINT NOT NULL);
+CREATE TABLE IF NOT EXISTS signin_addresses(
+  account BIGINT NOT NULL REFERENCES accounts(id),
+  address TEXT NOT NULL,
+  last_ms BIGINT NOT NULL,
+  PRIMARY KEY(account, address));
 COMMIT;
 )sql";
 
@@ -218,7 +237,109 @@ class SqlStore : public ServerStore {
             "WHERE t.token_hash = $1 AND t.expires_ms > $2",
             {token_hash, now_ms});
         if (r.empty()) return std::nullopt;
-        return Session{r.Int(0, 0), r.Text(0, 1)};
+        return Session{r.Int(0, 0), r.Text(0, 1), token_hash};
+    }
+
+    int64_t DeleteToken(const std::string& token_hash) override {
+        auto c = pool_.Acquire();
+        return InWriteTransaction(*c,
+                                  [&] {
+                                      return c->Exec("DELETE FROM tokens WHERE token_hash = $1",
+                                                     {token_hash});
+                                  })
+            .changed;
+    }
+
+    int64_t DeleteTokens(int64_t account) override {
+        auto c = pool_.Acquire();
+        return InWriteTransaction(
+                   *c, [&] { return c->Exec("DELETE FROM tokens WHERE account = $1", {account}); })
+            .changed;
+    }
+
+    int64_t TakeAttempt(const std::vector<ThrottleKey>& keys, int64_t now_ms) override {
+        std::vector<const ThrottleKey*> order;
+        for (const auto& k : keys) order.push_back(&k);
+        // Rows locked in key order: two sign-ins never wait on each other in a cycle.
+        std::sort(order.begin(), order.end(),
+                  [](const ThrottleKey* a, const ThrottleKey* b) { return a->key < b->key; });
+        auto c = pool_.Acquire();
+        c->BeginWrite();
+        try {
+            int64_t wait = 0;
+            std::vector<int64_t> counts;
+            for (const ThrottleKey* k : order) {
+                // The row exists before it is locked, so a first attempt in two processes
+                // at once still queues on one lock.
+                c->Exec(
+                    "INSERT INTO signin_attempts(key, attempts, last_ms) VALUES($1, 0, 0) "
+                    "ON CONFLICT(key) DO NOTHING",
+                    {k->key});
+                auto r = c->Exec("SELECT attempts, last_ms FROM signin_attempts WHERE key = $1" +
+                                     std::string(c->LockRows()),
+                                 {k->key});
+                int64_t attempts = r.empty() ? 0 : r.Int(0, 0);
+                const int64_t last = r.empty() ? 0 : r.Int(0, 1);
+                if (now_ms - last >= k->rule.forget_ms) attempts = 0;
+                wait = std::max(wait, k->rule.WaitMs(attempts, last, now_ms));
+                counts.push_back(attempts);
+            }
+            if (wait == 0) {
+                for (size_t i = 0; i < order.size(); ++i) {
+                    c->Exec("UPDATE signin_attempts SET attempts = $2, last_ms = $3 WHERE key = $1",
+                            {order[i]->key, counts[i] + 1, now_ms});
+                }
+                // Now and then the keys nobody tried for a day go.
+                if (++attempts_taken_ % 256 == 0) {
+                    c->Exec("DELETE FROM signin_attempts WHERE last_ms < $1",
+                            {now_ms - 24 * 3600 * 1000});
+                }
+            }
+            c->Commit();
+            return wait;
+        } catch (...) {
+            try {
+                c->Rollback();
+            } catch (...) {
+            }
+            throw;
+        }
+    }
+
+    void ReturnAttempt(const std::string& key, bool clear) override {
+        auto c = pool_.Acquire();
+        InWriteTransaction(*c, [&] {
+            if (clear) {
+                c->Exec("DELETE FROM signin_attempts WHERE key = $1", {key});
+            } else {
+                c->Exec(
+                    "UPDATE signin_attempts SET attempts = attempts - 1 "
+                    "WHERE key = $1 AND attempts > 0",
+                    {key});
+            }
+        });
+    }
+
+    bool KnownAddress(int64_t account, const std::string& address) override {
+        return !pool_.Acquire()
+                    ->Exec("SELECT 1 FROM signin_addresses WHERE account = $1 AND address = $2",
+                           {account, address})
+                    .empty();
+    }
+
+    void RememberAddress(int64_t account, const std::string& address, int64_t now_ms) override {
+        auto c = pool_.Acquire();
+        InWriteTransaction(*c, [&] {
+            c->Exec(
+                "INSERT INTO signin_addresses(account, address, last_ms) VALUES($1, $2, $3) "
+                "ON CONFLICT(account, address) DO UPDATE SET last_ms = excluded.last_ms",
+                {account, address, now_ms});
+        });
+    }
+
+    PoolUse DatabasePool() override {
+        const auto u = pool_.InUse();
+        return {u.in_use, u.open, u.size};
     }
 
     std::optional<Slot> LoadSlot(int64_t account) override {
@@ -471,9 +592,17 @@ class SqlStore : public ServerStore {
 
     ConnectionPool pool_;
     std::string rank_sql_;
+    std::atomic<uint64_t> attempts_taken_{0};
 };
 
 }  // namespace
+
+int64_t ThrottleRule::WaitMs(int64_t attempts, int64_t last_ms, int64_t now_ms) const {
+    if (attempts < free_attempts) return 0;
+    const int64_t doublings = std::min<int64_t>(attempts - free_attempts, 40);
+    const int64_t wait = std::min(max_wait_ms, first_wait_ms << doublings);
+    return std::max<int64_t>(0, last_ms + wait - now_ms);
+}
 
 std::unique_ptr<ServerStore> OpenServerStore(const std::string& url, size_t connections) {
     if (url.starts_with("sqlite:")) {

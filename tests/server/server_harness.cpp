@@ -63,11 +63,15 @@ ServerProcess::ServerProcess(const std::string& db, const TestCertificate& cert,
                              const std::vector<std::string>& extra) {
     std::vector<std::string> args{
         DAWNFORGE_SERVER_BIN, "--db", db, "--cert", cert.cert.string(), "--key", cert.key.string()};
-    bool iterations_given = false, listen_given = false;
+    bool iterations_given = false, listen_given = false, cap_given = false;
     for (const auto& e : extra) {
         iterations_given = iterations_given || e == "--pbkdf2-iterations";
         listen_given = listen_given || e == "--listen";
+        cap_given = cap_given || e == "--max-per-address";
     }
+    // Every test player connects from 127.0.0.1: the cap per address is for the tests that
+    // test it.
+    if (!cap_given) args.insert(args.end(), {"--max-per-address", "100000"});
     // A server brought back after a crash listens where the first one did.
     if (!listen_given) args.insert(args.end(), {"--listen", "127.0.0.1:0"});
     if (!iterations_given) {

@@ -22,8 +22,8 @@ struct TestCertificate {
 class ServerProcess {
   public:
     // `db` is the --db value; `extra` more options. Password hashing is made cheap
-    // (--pbkdf2-iterations) unless `extra` says otherwise; it takes a free port unless
-    // `extra` has a --listen.
+    // (--pbkdf2-iterations) and the cap per client address lifted unless `extra` says
+    // otherwise; it takes a free port unless `extra` has a --listen.
     ServerProcess(const std::string& db, const TestCertificate& cert,
                   const std::vector<std::string>& extra = {});
     ~ServerProcess();
