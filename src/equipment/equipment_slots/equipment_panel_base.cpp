@@ -15,19 +15,6 @@ namespace dawnforge {
 
 namespace equipment_panel {
 
-void Show(GameObject* o, bool on) {
-    if (o != nullptr && o->activeSelf() != on) o->SetActive(on);
-}
-
-void SetText(Label* l, std::string text) {
-    if (l != nullptr) l->SetText(std::move(text));
-}
-
-void SetAlpha(GameObject* o, float alpha) {
-    if (o == nullptr) return;
-    if (auto* w = o->GetComponent<Widget>()) w->alpha = alpha;
-}
-
 UiColor Grade(const GameRules& rules, int rare) {
     const ColorRgba c = rules.Get_Color_Star(rare);
     return {c.r, c.g, c.b, 1.0f};
@@ -37,44 +24,9 @@ UiColor Grade(const GameRules& rules, int rare) {
 
 // --- EquipmentPanelBase
 
-void EquipmentPanelBase::Awake() {
-    if (Data == nullptr) Data = Singleton<RecordService>::Instance(engine());
-}
-
-GameData& EquipmentPanelBase::record() const {
-    return Data->gameData;
-}
-
-const GameRules* EquipmentPanelBase::rules() const {
-    return GameRules::instance;
-}
-
-EffectManager* EquipmentPanelBase::Fx() {
-    return EffectManager::instance;
-}
-
-bool EquipmentPanelBase::InputOpen() const {
-    if (Data == nullptr || rules() == nullptr) return false;
-    return SessionState::instance == nullptr || SessionState::instance->input_open;
-}
-
-std::string EquipmentPanelBase::Text(int id, const char* fallback) const {
-    std::string s = engine().GetSystem<Localization>().Text(id);
-    return s.empty() ? std::string(fallback) : s;
-}
-
-void EquipmentPanelBase::Refuse(int text, const char* fallback) {
-    if (Fx() == nullptr) return;
-    Fx()->SystemMessage(Text(text, fallback), 2);
-    Fx()->AudioPlay_Error();
-}
-
-void EquipmentPanelBase::Save() {
-    if (WeaponScreen::instance != nullptr) {
-        WeaponScreen::instance->SaveAndRefreshRedDots();
-    } else if (Data != nullptr) {
-        Data->SaveData();
-    }
+bool EquipmentPanelBase::Save() {
+    if (WeaponScreen::instance != nullptr) return WeaponScreen::instance->SaveAndRefreshRedDots();
+    return ScreenController::Save();
 }
 
 // --- EquipmentSlotButton

@@ -5,6 +5,8 @@
 
 #include "platform/engine/component.h"
 #include "platform/ui/ui_types.h"
+#include "platform/ui/widget_helpers.h"
+#include "services/screen/screen_controller.h"
 
 namespace dawnforge {
 
@@ -19,22 +21,10 @@ struct GameData;
 
 // What the four equipment panels of the weapon screen share: the record, the rules, the
 // input gate, refusals told to the player and the save through the weapon screen.
-class EquipmentPanelBase : public Component {
-  public:
-    RecordService* Data = nullptr;  // Singleton<RecordService> when empty
-
-    void Awake() override;
-
+class EquipmentPanelBase : public ScreenController {
   protected:
-    GameData& record() const;
-    const GameRules* rules() const;
-    static EffectManager* Fx();
-    bool InputOpen() const;
-    std::string Text(int id, const char* fallback) const;
-    // Says why an action was refused: a failure message and the error sound.
-    void Refuse(int text, const char* fallback);
     // Saves the record and refreshes the red dots, through the weapon screen when it is there.
-    void Save();
+    bool Save() override;
 };
 
 // One equipment slot button. The body is an integer-message button that always sends its
@@ -95,9 +85,9 @@ std::string Cat(const Parts&... parts) {
     return s;
 }
 
-void Show(GameObject* o, bool on);
-void SetText(Label* l, std::string text);
-void SetAlpha(GameObject* o, float alpha);
+using ui::SetAlpha;
+using ui::SetText;
+using ui::Show;
 UiColor Grade(const GameRules& rules, int rare);
 inline constexpr UiColor kGreyPicture = UiColor::Hex(0x5a5d70);
 inline constexpr float kUnaffordable = 0.5f;

@@ -311,9 +311,10 @@ void WeaponScreen::RedDots() {
     if (RedOn_Equipment != nullptr) RedOn_Equipment->RefreshRedDots();
 }
 
-void WeaponScreen::SaveAndRefreshRedDots() {
-    Save();
+bool WeaponScreen::SaveAndRefreshRedDots() {
+    const bool saved = Save();
     RedDots();
+    return saved;
 }
 
 void WeaponScreen::RefreshAfterRecordChange() {

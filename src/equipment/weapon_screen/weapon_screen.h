@@ -171,7 +171,7 @@ class WeaponScreen : public Component, public ScreenSingleton<WeaponScreen> {
     void GoBack();
 
     // --- for the other panels of the screen
-    void SaveAndRefreshRedDots();
+    bool SaveAndRefreshRedDots();
     void RefreshAfterRecordChange();
 
     // --- parts of the entry and the frame, public for the screen's tests

@@ -1,0 +1,53 @@
+#include "services/screen/screen_controller.h"
+
+#include "persistence/record_service.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/singleton.h"
+#include "rules/game_rules/game_rules.h"
+#include "services/effects/effect_manager.h"
+#include "services/localization/localization.h"
+#include "services/session/session_state.h"
+
+namespace dawnforge {
+
+void ScreenController::Awake() {
+    if (Data == nullptr) Data = Singleton<RecordService>::Instance(engine());
+}
+
+GameData& ScreenController::record() const {
+    return Data->gameData;
+}
+
+const GameRules* ScreenController::rules() const {
+    return GameRules::instance;
+}
+
+EffectManager* ScreenController::Fx() {
+    return EffectManager::instance;
+}
+
+bool ScreenController::InputOpen() const {
+    if (Data == nullptr || rules() == nullptr) return false;
+    return SessionState::instance == nullptr || SessionState::instance->input_open;
+}
+
+std::string ScreenController::Text(int id, const char* fallback) const {
+    std::string s = engine().GetSystem<Localization>().Text(id);
+    return s.empty() ? std::string(fallback) : s;
+}
+
+void ScreenController::Refuse(int text, const char* fallback) {
+    Refuse(Text(text, fallback));
+}
+
+void ScreenController::Refuse(const std::string& message) {
+    if (Fx() == nullptr) return;
+    Fx()->SystemMessage(message, 2);
+    Fx()->AudioPlay_Error();
+}
+
+bool ScreenController::Save() {
+    return Data != nullptr && Data->SaveData();
+}
+
+}  // namespace dawnforge
