@@ -9,6 +9,7 @@
 
 #include "coupon_service.h"
 #include "platform/config/command_line.h"
+#include "rules/coupon_rewards.h"
 
 namespace dawnforge::server {
 
@@ -82,6 +83,20 @@ CLI::Validator CouponCode() {
             return {};
         },
         "", "code");
+}
+
+// Only what the game can pay: the game and the server read the same rule.
+CLI::Validator PayableReward() {
+    return CLI::Validator(
+        [](std::string& v) -> std::string {
+            int64_t n = 0;
+            const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+            if (ec != std::errc{} || end != v.data() + v.size() || !coupon_rewards::Payable(n)) {
+                return coupon_rewards::PayableRange();
+            }
+            return {};
+        },
+        "", "reward");
 }
 
 CLI::Validator Date() {
@@ -188,8 +203,13 @@ std::optional<ServerOptions> ParseServerOptions(const std::vector<std::string>& 
     CLI::App* add = coupon->add_subcommand("add", "add a coupon");
     add->fallthrough();
     add->add_option("CODE", command.code, "the code players type")->required()->check(CouponCode());
-    AddWholeOption<int64_t>(*add, "--reward", command.reward, 0, 1'000'000'000,
-                            "what it pays (99: the reward timers' reset)")
+    add->add_option("--reward", command.reward,
+                    "what it pays: gems, " + std::to_string(coupon_rewards::kFirstGems) + " to " +
+                        std::to_string(coupon_rewards::kMaxGems) + " (" +
+                        std::to_string(coupon_rewards::kResetTimers) +
+                        ": the reward timers' reset)")
+        ->type_name("N")
+        ->check(PayableReward())
         ->required();
     AddWholeOption<int64_t>(*add, "--uses", command.uses, 1, 1'000'000'000,
                             "how many players may redeem it")

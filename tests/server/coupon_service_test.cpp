@@ -62,13 +62,44 @@ class CouponServer : public BackendTest {
     std::filesystem::path secret_file_;
 };
 
+// The operator can add only what the game pays: gems from 50 to the game's guard (99 resets
+// the reward timers); below 50 are shop packages the game does not have.
+TEST_P(CouponServer, AddRefusesRewardsTheGameCannotPay) {
+    struct Case {
+        const char* reward;
+        bool accepted;
+    };
+    const Case cases[] = {{"50", true},    {"99", true},    {"1000000", true},  {"0", false},
+                          {"1", false},    {"49", false},   {"1000001", false}, {"5000000", false},
+                          {"-100", false}, {"12.5", false}, {"lots", false}};
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reward);
+        const std::string code = "R" + std::to_string(n++);
+        EXPECT_EQ(
+            Coupon("add " + code + " --reward " + c.reward + " --uses 1 --expires 2099-12-31") == 0,
+            c.accepted);
+    }
+    // The refusal names the range.
+    const std::string cmd =
+        std::string(DAWNFORGE_SERVER_BIN) +
+        " coupon add BIG --reward 5000000 --uses 1 --expires 2099-12-31 --db '" + db_ + "' 2>&1";
+    std::string said;
+    if (FILE* p = popen(cmd.c_str(), "r")) {
+        char buf[512];
+        while (fgets(buf, sizeof buf, p) != nullptr) said += buf;
+        pclose(p);
+    }
+    EXPECT_NE(said.find("50 to 1000000 gems"), std::string::npos) << said;
+}
+
 TEST_P(CouponServer, AnswersEveryOutcomeInTheGamesWords) {
     ASSERT_EQ(Coupon("add WELCOME --reward 100 --uses 2 --expires 2099-12-31"), 0);
     ASSERT_EQ(Coupon("add RESET --reward 99 --uses 5 --expires 2099-12-31"), 0);
     ASSERT_EQ(Coupon("add OLD --reward 100 --uses 5 --expires 2020-01-01"), 0);
     ASSERT_EQ(Coupon("add GONE --reward 100 --uses 5 --expires 2099-12-31"), 0);
     ASSERT_EQ(Coupon("disable gone"), 0);
-    EXPECT_NE(Coupon("add welcome --reward 1 --uses 1 --expires 2099-12-31"), 0);  // taken
+    EXPECT_NE(Coupon("add welcome --reward 100 --uses 1 --expires 2099-12-31"), 0);  // taken
     EXPECT_NE(Coupon("disable NOPE"), 0);
 
     HttpClient http(Http());

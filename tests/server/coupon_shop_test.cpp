@@ -92,6 +92,24 @@ TEST(CouponTab, TypedCodePaysOnceThenTheServerRefuses) {
     EXPECT_EQ(w.LastMessage(), "ERROR : already_used");
 }
 
+TEST(CouponTab, WithNoServerSetUpNothingIsSentAndTheCodeStays) {
+    CouponShop w;  // no coupon_url, no games_server_url: a game out of the box
+    ASSERT_FALSE(w.coupons().configured());
+    w.record().gem = 5;
+    const int64_t gold = w.record().gold;
+    w.Redeem("WELCOME");
+    EXPECT_EQ(w.LastMessage(), "No coupon server is set up for this game: nothing was sent.");
+    EXPECT_EQ(CouponPanel::instance->Input_UIINPUT->text(), "WELCOME");
+    EXPECT_EQ(w.record().gem, 5);
+    EXPECT_EQ(w.record().gold, gold);
+    EXPECT_FALSE(w.Shown("UI_ALL_LOADING"));
+    EXPECT_TRUE(SessionState::instance == nullptr || SessionState::instance->input_open);
+
+    // An address without the secret to sign with is not a server either.
+    w.coupons().url = "https://127.0.0.1:1/c";
+    EXPECT_FALSE(w.coupons().configured());
+}
+
 TEST(CouponTab, NetworkFailuresEndInTheServerError) {
     HttpTestServer https(/*tls=*/true);
     https.ServeSlowly("/slow", 3'000, R"({"result":"success","reward":"100"})");

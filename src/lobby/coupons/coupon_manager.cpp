@@ -44,6 +44,10 @@ void CouponManager::Configure(const Settings& settings) {
     caFile = settings.Get("coupon_ca", settings.Get("games_server_ca", caFile));
 }
 
+bool CouponManager::configured() const {
+    return IsWebAddress(url) && !secret.empty();
+}
+
 void CouponManager::Update() {
     if (http_) http_->Poll();
 }
@@ -59,7 +63,7 @@ void CouponManager::UseCoupon(const std::string& userId, const std::string& coup
 void CouponManager::SendCoupon(const std::string& userId, const std::string& coupon) {
     if (busy()) return;  // the overlay blocks input until the answer; this is a second caller
     if (ShopScreen* s = shop()) s->to_Loadidng_Start();
-    if (!IsWebAddress(url) || secret.empty()) {
+    if (!configured()) {
         if (ShopScreen* s = shop()) s->to_Loadidng_End();
         LogWarn("쿠폰 서버 오류: no coupon server is configured");
         FailReward("server");

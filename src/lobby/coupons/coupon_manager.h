@@ -8,6 +8,7 @@
 
 #include "platform/engine/component.h"
 #include "platform/engine/singleton.h"
+#include "rules/coupon_rewards.h"
 
 namespace dawnforge {
 
@@ -33,7 +34,7 @@ class CouponManager : public Component, public ScreenSingleton<CouponManager> {
     static constexpr long kConnectTimeoutMs = 5'000;
     static constexpr long kTotalTimeoutMs = 10'000;
     // Gems beyond this from one coupon are taken for a broken answer, not a gift.
-    static constexpr int64_t kMaxReward = 1'000'000;
+    static constexpr int64_t kMaxReward = coupon_rewards::kMaxGems;
 
     std::string url;     // the coupon endpoint
     std::string secret;  // shared with the server; never logged
@@ -59,6 +60,8 @@ class CouponManager : public Component, public ScreenSingleton<CouponManager> {
     void GiveReward(const std::string& reward);
     void FailReward(const std::string& string_error);
     bool busy() const { return pending_ != 0; }
+    // A coupon server to ask: an http(s) address and the secret to sign with.
+    bool configured() const;
 
     static std::string GenerateHash(const std::string& input);
     // The request body: userId, coupon, appId and hash, in that order.

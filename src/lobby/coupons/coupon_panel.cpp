@@ -8,6 +8,7 @@
 #include "platform/log/log.h"
 #include "platform/ui/label.h"
 #include "platform/ui/text_field.h"
+#include "rules/coupon_rewards.h"
 #include "services/effects/effect_manager.h"
 #include "services/localization/localization.h"
 #include "services/session/session_state.h"
@@ -52,6 +53,11 @@ void CouponPanel::toinput_coupon() {
     if (code.empty()) return;
     CouponManager* coupons = CouponManager::instance;
     if (coupons == nullptr) return;
+    if (!coupons->configured()) {
+        // Nothing to send to: say so, and leave the code for when a server is set up.
+        CouponNotPaid(kTextNoServer);
+        return;
+    }
     const std::string player =
         Data != nullptr ? Data->gameData.playerName.value_or(std::string()) : std::string();
     coupons->UseCoupon(player, code);
@@ -66,7 +72,7 @@ void CouponPanel::Reset_Text() {
 void CouponPanel::CouponSucceed(int numb_) {
     ShopScreen* shop = ShopScreen::instance;
     if (numb_ <= 0) return;
-    if (numb_ < kFirstGemReward) {
+    if (numb_ < coupon_rewards::kFirstGems) {
         // Numbered shop packages are not part of this game's shop (yet): tell the player
         // rather than take the coupon silently.
         LogWarn("coupon: reward " + std::to_string(numb_) + " names a shop package, paid as none");
@@ -74,7 +80,7 @@ void CouponPanel::CouponSucceed(int numb_) {
         return;
     }
     if (shop == nullptr) return;
-    if (numb_ == kResetReward) {
+    if (numb_ == coupon_rewards::kResetTimers) {
         shop->GetReward_Reset();
     } else {
         shop->Get_Gem(numb_);

@@ -14,14 +14,11 @@ class TextField;
 // The coupon tab's panel: the code input, its label, and what a coupon pays or says.
 class CouponPanel : public Component, public ScreenSingleton<CouponPanel> {
   public:
-    // The reward that resets the reward timers instead of paying gems.
-    static constexpr int kResetReward = 99;
-    // Rewards below this name a shop package.
-    static constexpr int kFirstGemReward = 50;
-
     // What the player reads when a coupon pays nothing it could have.
     static constexpr int kTextNoPackage = 2954;
     static constexpr int kTextUnreadable = 2955;
+    // ... and when the game has no coupon server to ask (the typed code stays).
+    static constexpr int kTextNoServer = 2956;
 
     TextField* Input_UIINPUT = nullptr;
     Label* Label_Text_Coupon = nullptr;
