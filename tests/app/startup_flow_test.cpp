@@ -102,6 +102,14 @@ expect hidden UI_0_ALL
 click UI_1_EXIT/Box/tox
 wait 0.1
 expect visible UI_0_ALL
+# with no policy address set up, the policy button shows the game's own note
+expect hidden UI_PRIVACY_NOTE
+click UI_0_ALL/UI_CHECKING_GDPR/togdpr_site
+expect visible UI_PRIVACY_NOTE
+expect text UI_PRIVACY_NOTE/Box/Label_Title Privacy policy
+click UI_PRIVACY_NOTE/Box/toclose_privacy
+expect hidden UI_PRIVACY_NOTE
+expect scene GDPR_DAWNFORGE
 click UI_0_ALL/UI_CHECKING_GDPR/tonext
 until scene 1_AD 2
 expect pref GDPR_COUNTY_AGREE 1

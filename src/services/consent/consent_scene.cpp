@@ -21,7 +21,9 @@ enum : int {
     kQuit = 2209,
     kCancel = 2210,
     kMoreGames = 2211,
+    kClose = 2214,
     kLoading = 2215,
+    kPrivacyNote = 2216,
 };
 
 // The scene's panels, one function each.
@@ -30,8 +32,6 @@ struct ConsentBuilder {
     ConsentServices& services;
     ConsentScreen& policy;
     GameObject& root;
-    // A link with no address configured would do nothing: it is not offered.
-    bool has_policy;
 
     std::string T(int id) const { return services.text ? services.text(id) : std::string(); }
 
@@ -40,13 +40,13 @@ struct ConsentBuilder {
         using ui::AddLabel;
         using ui::AddPanel;
         Panel& korea = AddPanel(engine, &all.object(), "UI_CHECKIMG_KOREA", Panel::Style::kPanel,
-                                Anchor::kCenter, {0, 0}, {660, has_policy ? 820.0f : 700.0f});
+                                Anchor::kCenter, {0, 0}, {660, 820.0f});
         AddLabel(engine, &korea.object(), "Label_Title", T(kKoreaTitle), Anchor::kTop, {0, 60},
                  {600, 60}, Label::kTitle)
             .bold = true;
         const int box_text[2] = {kKoreaTerms, kKoreaPrivacy};
         for (int i = 0; i < 2; ++i) {
-            const float y = (has_policy ? -120.0f : -90.0f) + 200.0f * static_cast<float>(i);
+            const float y = (-120.0f) + 200.0f * static_cast<float>(i);
             Panel& row = AddPanel(engine, &korea.object(), "Row_" + std::to_string(i),
                                   Panel::Style::kInset, Anchor::kCenter, {0, y}, {600, 170});
             Label& text = AddLabel(engine, &row.object(), "Label_Text", T(box_text[i]),
@@ -61,15 +61,12 @@ struct ConsentBuilder {
                               "BTN_ON", Anchor::kCenter, {0, 0}, {110, 70});
             policy.OB_CHECK_BTN_KOR[static_cast<size_t>(i)] = mark.object().ref();
         }
-        Label& hint =
-            AddLabel(engine, &korea.object(), "Label_Hint", T(kKoreaHint), Anchor::kBottom,
-                     {0, has_policy ? -170.0f : -60.0f}, {600, 50}, Label::kSmall);
+        Label& hint = AddLabel(engine, &korea.object(), "Label_Hint", T(kKoreaHint),
+                               Anchor::kBottom, {0, -170.0f}, {600, 50}, Label::kSmall);
         hint.color = ui_palette::kTextSecondary;
         AddButton(
             engine, &korea.object(), ui::ButtonName("togdpr_site"), T(kPolicy), Anchor::kBottom,
-            {0, -80}, {420, 96}, [p = &policy] { p->togdpr_site(); }, Panel::Style::kSecondary)
-            .object()
-            .SetActive(has_policy);
+            {0, -80}, {420, 96}, [p = &policy] { p->togdpr_site(); }, Panel::Style::kSecondary);
         policy.UI_CHECKIMG_KOREA = korea.object().ref();
     }
 
@@ -78,7 +75,7 @@ struct ConsentBuilder {
         using ui::AddLabel;
         using ui::AddPanel;
         Panel& gdpr = AddPanel(engine, &all.object(), "UI_CHECKING_GDPR", Panel::Style::kPanel,
-                               Anchor::kCenter, {0, 0}, {660, has_policy ? 760.0f : 640.0f});
+                               Anchor::kCenter, {0, 0}, {660, 760.0f});
         AddLabel(engine, &gdpr.object(), "Label_Title", T(kTitle), Anchor::kTop, {0, 60}, {600, 60},
                  Label::kTitle)
             .bold = true;
@@ -87,13 +84,29 @@ struct ConsentBuilder {
         body.alignment = TextAlign::kLeft;
         AddButton(
             engine, &gdpr.object(), ui::ButtonName("togdpr_site"), T(kPolicy), Anchor::kBottom,
-            {0, -196}, {420, 96}, [p = &policy] { p->togdpr_site(); }, Panel::Style::kSecondary)
-            .object()
-            .SetActive(has_policy);
+            {0, -196}, {420, 96}, [p = &policy] { p->togdpr_site(); }, Panel::Style::kSecondary);
         AddButton(engine, &gdpr.object(), ui::ButtonName("tonext"), T(kAgree), Anchor::kBottom,
                   {0, -76}, {420, 96}, [p = &policy] { p->tonext(); });
-        body.offset.y = has_policy ? -110.0f : -50.0f;
         policy.UI_CHECKING_GDPR = gdpr.object().ref();
+    }
+
+    // What the game keeps and sends, in its own words, over the notices.
+    void PrivacyNote() {
+        ui::ModalOptions note;
+        note.size = {640, 900};
+        note.shade_alpha = 0.65f;
+        ui::Modal modal = ui::AddModal(engine, nullptr, "UI_PRIVACY_NOTE", note);
+        GameObject& card = *modal.box;
+        ui::AddLabel(engine, &card, "Label_Title", T(kPolicy), Anchor::kTop, {0, 60}, {580, 60},
+                     Label::kTitle)
+            .bold = true;
+        Label& body = ui::AddLabel(engine, &card, "Label_Note", T(kPrivacyNote), Anchor::kCenter,
+                                   {0, -20}, {560, 620}, Label::kBody);
+        body.alignment = TextAlign::kLeft;
+        ui::AddButton(engine, &card, ui::ButtonName("toclose_privacy"), T(kClose), Anchor::kBottom,
+                      {0, -56}, {300, 96}, [p = &policy] { p->toclose_privacy(); });
+        policy.UI_PRIVACY_NOTE = modal.shade->ref();
+        modal.shade->SetActive(false);
     }
 
     // The exit prompt, over everything.
@@ -135,7 +148,7 @@ void BuildConsentScene(Engine& engine) {
                           {720, 1280});
     policy.UI_0_ALL = all.object().ref();
 
-    ConsentBuilder b{engine, services, policy, root, !services.policy_url.empty()};
+    ConsentBuilder b{engine, services, policy, root};
     auto T = [&b](int id) { return b.T(id); };
     Panel& none = AddPanel(engine, &all.object(), "UI_NONE", Panel::Style::kNone, Anchor::kStretch,
                            {}, {720, 1280});
@@ -151,6 +164,7 @@ void BuildConsentScene(Engine& engine) {
         .object()
         .SetActive(!services.store_url.empty());
 
+    b.PrivacyNote();
     b.ExitPrompt();
 }
 

@@ -183,7 +183,15 @@ void ConsentScreen::toquit() {
 }
 
 void ConsentScreen::togdpr_site() {
+    if (URL_GDPR.empty()) {
+        Show(engine(), UI_PRIVACY_NOTE, true);
+        return;
+    }
     if (UrlOpener* o = services().opener) o->Open(URL_GDPR);
+}
+
+void ConsentScreen::toclose_privacy() {
+    Show(engine(), UI_PRIVACY_NOTE, false);
 }
 
 void ConsentScreen::tomoregames() {

@@ -19,6 +19,8 @@ class ConsentScreen : public Component {
     std::string URL_GDPR_ANDROID, URL_GDPR_IOS, URL_GDPR, URL_MOREGAMES;
     ObjectRef UI_0_ALL, UI_1_EXIT;
     ObjectRef UI_NONE, UI_CHECKIMG_KOREA, UI_CHECKING_GDPR;
+    // The game's own privacy note, shown when no policy address is set up.
+    ObjectRef UI_PRIVACY_NOTE;
     std::array<ObjectRef, 2> OB_CHECK_BTN_KOR;
 
     // The two boxes are integer-message buttons that send their number here.
@@ -33,7 +35,9 @@ class ConsentScreen : public Component {
     void toexit();
     void tox();
     void toquit();
+    // Opens the policy address, or with none set up the game's own note.
     void togdpr_site();
+    void toclose_privacy();
     void tomoregames();
     // The device back key switches between the consent page and the exit prompt.
     void OnBackKey();
