@@ -127,4 +127,15 @@ std::string CouponExpiryDate(int64_t expires_ms) {
     return text;
 }
 
+std::string CouponCodeProblem(const std::string& code) {
+    if (code.empty() || code.size() > CouponService::kMaxCodeBytes) {
+        return "a coupon code is 1 to " + std::to_string(CouponService::kMaxCodeBytes) +
+               " characters";
+    }
+    for (unsigned char c : code) {
+        if (c <= 0x20 || c == 0x7f) return "a coupon code has no spaces";
+    }
+    return {};
+}
+
 }  // namespace dawnforge::server

@@ -40,6 +40,10 @@ class CouponService : public ServerExtension {
     CouponOptions options_;
 };
 
+// Why `code` cannot be a coupon's code ("" when it can): 1 to kMaxCodeBytes characters,
+// no spaces or control characters. The command line and the operator page both ask.
+std::string CouponCodeProblem(const std::string& code);
+
 // "2027-01-31" as the first instant after that day (UTC): the day is the last one a coupon
 // can be used. -1 for anything else.
 int64_t CouponExpiryFromDate(const std::string& date);

@@ -17,6 +17,7 @@
 #include "metrics.h"
 #include "server_options.h"
 #include "sql.h"
+#include "web_pages.h"
 
 using namespace dawnforge::server;
 
@@ -134,6 +135,10 @@ int main(int argc, char** argv) {
     extensions.push_back(
         std::make_unique<CouponService>(CouponOptions{options->coupon_secret, {}}));
     for (auto& e : extensions) e->Install(api, *store);
+    WebOptions web_options;
+    web_options.operators = options->operators;
+    WebPages web(*store, web_options);
+    web.Install(router);
 
     Metrics metrics;
     metrics.pool = [&store] {

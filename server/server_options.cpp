@@ -71,18 +71,7 @@ CLI::Validator IpAddress() {
 }
 
 CLI::Validator CouponCode() {
-    return CLI::Validator(
-        [](std::string& v) -> std::string {
-            if (v.empty() || v.size() > CouponService::kMaxCodeBytes) {
-                return "a coupon code is 1 to " + std::to_string(CouponService::kMaxCodeBytes) +
-                       " characters";
-            }
-            for (unsigned char c : v) {
-                if (c <= 0x20 || c == 0x7f) return "a coupon code has no spaces";
-            }
-            return {};
-        },
-        "", "code");
+    return CLI::Validator([](std::string& v) { return CouponCodeProblem(v); }, "", "code");
 }
 
 // Only what the game can pay: the game and the server read the same rule.
@@ -192,6 +181,12 @@ std::optional<ServerOptions> ParseServerOptions(const std::vector<std::string>& 
                    "DAWNFORGE_COUPON_SECRET; without one coupons are not served")
         ->type_name("FILE")
         ->check(NotEmpty("a file"));
+    std::string operator_file;
+    app.add_option("--operator-file", operator_file,
+                   "who may manage the coupons on the /operator page: NAME SECRET lines "
+                   "(secrets of 16 characters or more); without it nobody can sign in there")
+        ->type_name("FILE")
+        ->check(NotEmpty("a file"));
 
     // The coupon commands take the same --db, before or after their own arguments.
     app.fallthrough();
@@ -269,6 +264,9 @@ std::optional<ServerOptions> ParseServerOptions(const std::vector<std::string>& 
         if (!ReadSecret(secret_file, o.coupon_secret, error)) return std::nullopt;
     } else if (const char* env = std::getenv("DAWNFORGE_COUPON_SECRET")) {
         o.coupon_secret = env;
+    }
+    if (!operator_file.empty() && !ReadOperatorFile(operator_file, o.operators, error)) {
+        return std::nullopt;
     }
     return o;
 }

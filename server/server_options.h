@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "web_pages.h"
+
 namespace dawnforge::server {
 
 // `dawnforge-server coupon ...`: the operator's coupon commands, run against --db.
@@ -37,6 +39,8 @@ struct ServerOptions {
     // Shared with the game for the coupon requests: read from --coupon-secret-file, else
     // the environment's DAWNFORGE_COUPON_SECRET. Without it coupons are not served.
     std::string coupon_secret;
+    // Who may sign in to the operator page (--operator-file): none, nobody.
+    std::vector<OperatorCredential> operators;
     std::optional<CouponCommand> coupon;  // set: run this command instead of serving
     bool help = false;
     std::string help_text;  // what --help (or --version) prints

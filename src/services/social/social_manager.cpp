@@ -6,6 +6,7 @@
 #include "platform/prefs/preference_store.h"
 #include "rules/number_format.h"
 #include "services/session/game_services.h"
+#include "services/social/games_catalogue.h"
 
 namespace dawnforge {
 
@@ -41,33 +42,9 @@ bool AchievementSlotUsed(int n) {
     return (n >= 1 && n <= 4) || (n >= 11 && n <= 14) || (n >= 100 && n <= 113);
 }
 
-// Titles of the boards in A_Leaderboard order.
-struct TextId {
-    int id;
-    const char* fallback;
-};
-constexpr TextId kBoardTitles[] = {{2803, "Normal stages"}, {2804, "Hard stages"},
-                                   {2805, "Hell stages"},   {2806, "Total power"},
-                                   {2807, "Boss raid"},     {2808, "Adventure"}};
-
-// The achievements the game awards, in the order the panel lists them.
-struct AwardedAchievement {
-    int slot;
-    TextId title;
-    TextId text;
-};
-constexpr AwardedAchievement kAwarded[] = {
-    {104, {2819, "First Victory"}, {2829, "Clear stage 1."}},
-    {105, {2820, "Seasoned Fighter"}, {2830, "Clear stage 10."}},
-    {106, {2821, "Veteran"}, {2831, "Clear stage 20."}},
-    {107, {2822, "Champion"}, {2832, "Clear stage 30."}},
-    {108, {2823, "Hero of the Realm"}, {2833, "Clear stage 40."}},
-    {109, {2824, "Living Legend"}, {2834, "Clear stage 50."}},
-    {11, {2825, "Sharpened Blade"}, {2835, "Upgrade a weapon to level 5."}},
-    {12, {2826, "Deep Mine"}, {2836, "Raise the mine's capacity to level 10."}},
-    {13, {2827, "Busy Miner"}, {2837, "Raise the mine's speed to level 10."}},
-    {14, {2828, "New Look"}, {2838, "Buy a hero skin."}},
-};
+using games_catalogue::Award;
+using games_catalogue::kAwards;
+using games_catalogue::kBoards;
 
 }  // namespace
 
@@ -148,16 +125,16 @@ std::string SocialManager::Achieve_Id(int AchieveNum) const {
 
 std::vector<BoardInfo> SocialManager::Boards() const {
     std::vector<BoardInfo> out;
-    for (size_t i = 0; i < A_Leaderboard.size() && i < std::size(kBoardTitles); ++i) {
+    for (size_t i = 0; i < A_Leaderboard.size() && i < std::size(kBoards); ++i) {
         if (A_Leaderboard[i].empty()) continue;
-        out.push_back({A_Leaderboard[i], Text(kBoardTitles[i].id, kBoardTitles[i].fallback)});
+        out.push_back({A_Leaderboard[i], Text(kBoards[i].title.id, kBoards[i].title.fallback)});
     }
     return out;
 }
 
 std::vector<AchievementInfo> SocialManager::Achievements() const {
     std::vector<AchievementInfo> out;
-    for (const AwardedAchievement& a : kAwarded) {
+    for (const Award& a : kAwards) {
         const std::string id = Achieve_Id(a.slot);
         if (id.empty()) continue;
         out.push_back(
