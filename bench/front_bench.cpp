@@ -1,8 +1,9 @@
 // dawnforge-server's front under a crowd, and behind nginx.
 //
-// Crowded: 5,000 connections that send nothing and 500 that send their headers a byte
-// every 300 ms (from 200 loopback addresses, the cap per address on) are held open while
-// one client asks for health (a new connection each time) or signs in; p50_ms and p99_ms.
+// Health and sign-in, each from a new client (a connection, a handshake, one request), on
+// SQLite: quiet, then crowded by 5,000 connections that send nothing and 500 that send
+// their headers a byte every 300 ms (from 200 loopback addresses, the cap per address on);
+// p50_ms and p99_ms.
 // Players: 200 players at once for 15 s, each alternating a score and a small save, on
 // PostgreSQL (fsync on): straight to one server, and through the shipped nginx front to
 // three servers on the same database; req/s, p50_ms, p99_ms.
@@ -58,7 +59,7 @@ struct Latencies {
     }
 };
 
-// One server on SQLite with the crowd around it.
+// One server on SQLite; the crowd around it is made when first wanted.
 struct Crowded {
     std::filesystem::path dir = TempDir();
     dt::TestCertificate cert{dir};
@@ -75,8 +76,6 @@ struct Crowded {
         o.url = server->Url();
         o.ca_file = cert.cert.string();
         GamesServerClient(o).SignUp("crowded", "password1");
-        crowd =
-            std::make_unique<dt::ConnectionCrowd>(server->port(), cert.cert.string(), kIdle, kSlow);
     }
     ~Crowded() {
         crowd.reset();
@@ -91,14 +90,18 @@ struct Crowded {
 std::unique_ptr<Crowded> crowded;
 std::mutex fixtures;
 
-Crowded& GetCrowded() {
+Crowded& GetCrowded(bool with_crowd) {
     std::lock_guard lock(fixtures);
     if (!crowded) crowded = std::make_unique<Crowded>();
+    if (with_crowd && !crowded->crowd) {
+        crowded->crowd = std::make_unique<dt::ConnectionCrowd>(
+            crowded->server->port(), crowded->cert.cert.string(), kIdle, kSlow);
+    }
     return *crowded;
 }
 
-void BM_CrowdedHealth(benchmark::State& state) {
-    Crowded& c = GetCrowded();
+void BM_Health(benchmark::State& state, bool with_crowd) {
+    Crowded& c = GetCrowded(with_crowd);
     Latencies lat;
     for (auto _ : state) {
         const auto start = Clock::now();
@@ -107,11 +110,12 @@ void BM_CrowdedHealth(benchmark::State& state) {
         lat.Add(start);
     }
     lat.Report(state);
-    state.counters["held"] = static_cast<double>(c.crowd->open());
+    state.counters["held"] = c.crowd ? static_cast<double>(c.crowd->open()) : 0.0;
 }
 
-void BM_CrowdedSignIn(benchmark::State& state) {
-    Crowded& c = GetCrowded();
+// A new client each time: its handshake, and the sign-in's own writes.
+void BM_SignIn(benchmark::State& state, bool with_crowd) {
+    Crowded& c = GetCrowded(with_crowd);
     GamesServerOptions o;
     o.url = c.server->Url();
     o.ca_file = c.cert.cert.string();
@@ -123,7 +127,7 @@ void BM_CrowdedSignIn(benchmark::State& state) {
         lat.Add(start);
     }
     lat.Report(state);
-    state.counters["held"] = static_cast<double>(c.crowd->open());
+    state.counters["held"] = c.crowd ? static_cast<double>(c.crowd->open()) : 0.0;
 }
 
 // Servers on one PostgreSQL database, and nginx in front when there are several.
@@ -205,8 +209,10 @@ void BM_TwoHundredPlayers(benchmark::State& state, int servers) {
 
 }  // namespace
 
-BENCHMARK(BM_CrowdedHealth)->UseRealTime()->MinTime(3);
-BENCHMARK(BM_CrowdedSignIn)->UseRealTime()->MinTime(3);
+BENCHMARK_CAPTURE(BM_Health, quiet, false)->UseRealTime()->MinTime(3);
+BENCHMARK_CAPTURE(BM_SignIn, quiet, false)->UseRealTime()->MinTime(3);
+BENCHMARK_CAPTURE(BM_Health, crowded, true)->UseRealTime()->MinTime(3);
+BENCHMARK_CAPTURE(BM_SignIn, crowded, true)->UseRealTime()->MinTime(3);
 BENCHMARK_CAPTURE(BM_TwoHundredPlayers, one_server_direct, 1)
     ->Threads(kPlayers)
     ->UseRealTime()
