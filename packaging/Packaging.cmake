@@ -84,6 +84,26 @@ if(TARGET dawnforge-server)
   install(TARGETS dawnforge-server RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT server)
   dawnforge_package_docs(dawnforge-server server)
   list(APPEND DAWNFORGE_COMPONENTS server)
+  # For an operator: the manual page, a sandboxed systemd unit with its options in
+  # /etc/default, and the nginx front for several servers as an example.
+  set(server_packaging ${DAWNFORGE_PACKAGING}/server)
+  configure_file(${server_packaging}/dawnforge-server.8 ${DAWNFORGE_STAGE}/dawnforge-server.8 @ONLY)
+  add_custom_command(
+    OUTPUT ${DAWNFORGE_STAGE}/dawnforge-server.8.gz
+    COMMAND ${GZIP} -9nc ${DAWNFORGE_STAGE}/dawnforge-server.8
+            > ${DAWNFORGE_STAGE}/dawnforge-server.8.gz
+    DEPENDS ${DAWNFORGE_STAGE}/dawnforge-server.8 VERBATIM)
+  list(APPEND doc_files ${DAWNFORGE_STAGE}/dawnforge-server.8.gz)
+  install(FILES ${DAWNFORGE_STAGE}/dawnforge-server.8.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man8
+          COMPONENT server PERMISSIONS ${DAWNFORGE_FILE_PERMISSIONS})
+  # Debian 12 keeps units and /etc outside the /usr prefix.
+  install(FILES ${server_packaging}/dawnforge-server.service DESTINATION /lib/systemd/system
+          COMPONENT server PERMISSIONS ${DAWNFORGE_FILE_PERMISSIONS})
+  install(FILES ${server_packaging}/dawnforge-server.default DESTINATION /etc/default
+          RENAME dawnforge-server COMPONENT server PERMISSIONS ${DAWNFORGE_FILE_PERMISSIONS})
+  install(FILES ${DAWNFORGE_PACKAGING}/nginx/dawnforge-server.conf
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/dawnforge-server/examples RENAME nginx.conf
+          COMPONENT server PERMISSIONS ${DAWNFORGE_FILE_PERMISSIONS})
 endif()
 add_custom_target(dawnforge_install_files ALL DEPENDS ${icon_files} ${doc_files})
 
@@ -118,6 +138,11 @@ quests, shops, a seven-day check-in and an idle mine.
 Played with the mouse, the keyboard alone or a gamepad alone.")
 set(CPACK_DEBIAN_SERVER_PACKAGE_NAME dawnforge-server)
 set(CPACK_DEBIAN_SERVER_PACKAGE_SECTION net)
+# postinst makes the system user and /var/lib/dawnforge.
+set(CPACK_DEBIAN_SERVER_PACKAGE_DEPENDS "adduser")
+set(CPACK_DEBIAN_SERVER_PACKAGE_CONTROL_EXTRA
+    "${DAWNFORGE_PACKAGING}/server/postinst;${DAWNFORGE_PACKAGING}/server/conffiles")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_SERVER_DESCRIPTION "games service for Dawnforge
 Accounts, each player's saved-game slot, leaderboards and achievements for
 players on more than one machine, over HTTPS with JSON; kept in SQLite for

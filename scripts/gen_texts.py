@@ -440,6 +440,8 @@ TEXTS = r"""
 3022|Lich|리치|リッチ|巫妖|巫妖|Liche|Liche|Lich|Lich|Лич
 3023|Fire Dragon|화염 드래곤|炎のドラゴン|火龙|火龍|Dragon de feu|Dragón de fuego|Feuerdrache|Dragão de Fogo|Огненный дракон
 3024|Ice Queen|얼음 여왕|氷の女王|冰霜女王|冰霜女王|Reine des glaces|Reina del hielo|Eiskönigin|Rainha do Gelo|Ледяная королева
+2849|Sign out|로그아웃|サインアウト|退出登录|登出|Se déconnecter|Cerrar sesión|Abmelden|Sair|Выйти
+2850|Sign out everywhere|모든 기기에서 로그아웃|すべての端末でサインアウト|在所有设备上退出登录|在所有裝置上登出|Se déconnecter partout|Cerrar sesión en todas partes|Überall abmelden|Sair em todos os dispositivos|Выйти на всех устройствах
 2848|Talking to the games service...|게임 서비스와 통신 중...|ゲームサービスと通信中...|正在与游戏服务通信...|正在與遊戲服務通訊...|Échange avec le service de jeu...|Conectando con el servicio de juegos...|Verbindung zum Spieldienst...|Falando com o serviço de jogos...|Связь с игровым сервисом...
 2900|Start mining|채굴 시작|採掘開始|开始采矿|開始採礦|Lancer la mine|Empezar a minar|Abbau starten|Começar a minerar|Начать добычу
 2901|Collect|수령|受け取る|领取|領取|Récolter|Recoger|Einsammeln|Coletar|Собрать

@@ -13,6 +13,7 @@ packages=(
   python3  # the content generators, and the test that reruns them
   gnuplot-nox  # the progress bot's plot
   libpq-dev postgresql  # the games server's PostgreSQL store and its tests
+  nginx sslscan wrk  # the server behind a front, its TLS scan, its load figures
   dpkg-dev fakeroot lintian desktop-file-utils appstream  # the package and its checks
   chromium  # the server's web pages, tested in a real browser
 )
@@ -42,10 +43,15 @@ export DEBIAN_FRONTEND=noninteractive
 if command -v systemctl >/dev/null 2>&1; then
   "${as_root[@]}" systemctl disable --now chrony >/dev/null 2>&1 || true
   "${as_root[@]}" systemctl disable --now postgresql >/dev/null 2>&1 || true
+  "${as_root[@]}" systemctl disable --now nginx >/dev/null 2>&1 || true
 fi
 # Without systemd (a container) the package's cluster may still have been started.
 if command -v pg_ctlcluster >/dev/null 2>&1 && command -v pg_lsclusters >/dev/null 2>&1; then
   pg_lsclusters --no-header 2>/dev/null | while read -r version name _; do
     "${as_root[@]}" pg_ctlcluster "$version" "$name" stop >/dev/null 2>&1 || true
   done
+fi
+# nginx's package may start its own daemon on port 80; the tests run theirs on loopback.
+if [ -f /run/nginx.pid ] && command -v nginx >/dev/null 2>&1; then
+  "${as_root[@]}" nginx -s quit >/dev/null 2>&1 || true
 fi

@@ -207,7 +207,9 @@ void HttpFront::Run() {
             }
             std::vector<Conn*> idle;
             for (auto& [id, c] : conns_) {
-                if (c->phase != Phase::kProcessing && c->phase != Phase::kWriting) {
+                if (c->phase == Phase::kHandshaking) {
+                    continue;  // closed when its worker hands it back
+                } else if (c->phase != Phase::kProcessing && c->phase != Phase::kWriting) {
                     idle.push_back(c.get());
                 } else {
                     c->close_after = true;
@@ -236,10 +238,11 @@ void HttpFront::Run() {
             next_sweep = NowMs() + 100;
         }
     }
+    // A connection a worker still shakes hands on is freed after the workers stop.
     for (auto it = conns_.begin(); it != conns_.end();) {
         Conn& c = *it->second;
         ++it;
-        Close(c, nullptr);
+        if (c.phase != Phase::kHandshaking) Close(c, nullptr);
     }
 }
 
@@ -305,7 +308,9 @@ void HttpFront::Accept(const Listener& l) {
         epoll_ctl(epoll_, EPOLL_CTL_ADD, fd, &ev);
         conns_.emplace(c.id, std::move(owned));
         if (metrics_) ++metrics_->open_connections;
-        Drive(c);
+        // A TLS client's first message comes as an event (epoll reports one that is there
+        // already when the socket is added); a plain one may have sent its request.
+        if (!l.tls) Drive(c);
     }
 }
 
@@ -394,18 +399,19 @@ void HttpFront::Drive(Conn& c) {
     for (;;) {
         switch (c.phase) {
             case Phase::kHandshake: {
-                const int r = SSL_do_handshake(c.ssl);
-                if (r == 1) {
-                    c.phase = Phase::kReading;
-                    c.deadline_ms = NowMs() + options_.header_timeout_ms;
-                    continue;
+                c.phase = Phase::kHandshaking;
+                c.event_while_handshaking = false;
+                {
+                    std::lock_guard lock(jobs_mutex_);
+                    jobs_.push_back({c.id, nullptr, {}, 0, c.ssl});
                 }
-                const int err = SSL_get_error(c.ssl, r);
-                if (err == SSL_ERROR_WANT_READ || err == SSL_ERROR_WANT_WRITE) return;
-                ERR_clear_error();
-                Close(c, "handshake_failed");
+                jobs_cv_.notify_one();
                 return;
             }
+            case Phase::kHandshaking:
+                // Edge-triggered: an event the worker may have missed is not lost.
+                c.event_while_handshaking = true;
+                return;
             case Phase::kReading: {
                 if (FlushOut(c) == Flush::kFailed) {  // a 100 Continue on its way
                     Close(c, nullptr);
@@ -527,6 +533,7 @@ void HttpFront::Sweep() {
     std::vector<std::pair<Conn*, const char*>> late;
     for (auto& [id, c] : conns_) {
         if (c->deadline_ms == 0 || now < c->deadline_ms) continue;
+        if (c->phase == Phase::kHandshaking) continue;  // looked at when handed back
         const char* reason = nullptr;
         switch (c->phase) {
             case Phase::kHandshake:
@@ -558,12 +565,33 @@ void HttpFront::TakeDone() {
         auto it = conns_.find(d.conn);
         if (it == conns_.end()) continue;  // closed while its request was answered
         Conn& c = *it->second;
+        if (d.handshake != HandshakeStep::kNone) {
+            TakeHandshake(c, d.handshake);
+            continue;
+        }
         c.out = std::move(d.bytes);
         c.out_done = 0;
         c.close_after = c.close_after || !d.keep_alive || stopping_;
         c.phase = Phase::kWriting;
         c.deadline_ms = NowMs() + options_.write_timeout_ms;
         Drive(c);
+    }
+}
+
+void HttpFront::TakeHandshake(Conn& c, HandshakeStep step) {
+    if (step == HandshakeStep::kFailed) {
+        Close(c, "handshake_failed");
+    } else if (stopping_) {
+        Close(c, nullptr);
+    } else if (step == HandshakeStep::kDone) {
+        c.phase = Phase::kReading;
+        c.deadline_ms = NowMs() + options_.header_timeout_ms;
+        Drive(c);
+    } else if (NowMs() >= c.deadline_ms) {
+        Close(c, "handshake_timeout");
+    } else {
+        c.phase = Phase::kHandshake;
+        if (c.event_while_handshaking) Drive(c);
     }
 }
 
@@ -576,6 +604,22 @@ void HttpFront::Work() {
             if (jobs_.empty()) return;
             job = std::move(jobs_.front());
             jobs_.pop_front();
+        }
+        if (job.handshake != nullptr) {
+            // The loop does not touch the connection until this step is handed back.
+            const int r = SSL_do_handshake(job.handshake);
+            const int err = r == 1 ? SSL_ERROR_NONE : SSL_get_error(job.handshake, r);
+            const HandshakeStep step = r == 1 ? HandshakeStep::kDone
+                                       : (err == SSL_ERROR_WANT_READ || err == SSL_ERROR_WANT_WRITE)
+                                           ? HandshakeStep::kWantMore
+                                           : HandshakeStep::kFailed;
+            ERR_clear_error();
+            {
+                std::lock_guard lock(done_mutex_);
+                done_.push_back({job.conn, {}, false, step});
+            }
+            Wake();
+            continue;
         }
         HttpResponse res;
         std::string route;

@@ -43,10 +43,11 @@ SSL_CTX* MakeServerTls(const std::string& cert, const std::string& key, std::str
 // address.
 std::string AddressKey(const std::string& text);
 
-// One thread holds every connection in an epoll loop: it accepts, shakes hands, reads
-// requests to their last byte and writes the answers. Only complete requests reach the
-// worker threads, so an idle or slow client costs a socket and a few kilobytes, never a
-// thread.
+// One thread holds every connection in an epoll loop: it accepts, reads requests to their
+// last byte and writes the answers. Only complete requests, and the steps of a TLS
+// handshake that have the client's next message to work on, reach the worker threads, so
+// an idle or slow client costs a socket and a few kilobytes, never a thread, and a crowd of
+// new clients shakes hands on every core while the loop goes on serving the rest.
 class HttpFront {
   public:
     HttpFront(FrontOptions options, Metrics* metrics);
@@ -71,7 +72,10 @@ class HttpFront {
         SSL_CTX* tls = nullptr;
         const Router* router = nullptr;
     };
-    enum class Phase { kHandshake, kReading, kProcessing, kWriting, kDraining };
+    // kHandshaking and kProcessing: a worker has the connection (its TLS state or its
+    // request); the loop leaves it alone until the worker hands it back.
+    enum class Phase { kHandshake, kHandshaking, kReading, kProcessing, kWriting, kDraining };
+    enum class HandshakeStep { kNone, kDone, kWantMore, kFailed };
     struct Conn {
         uint64_t id = 0;
         int fd = -1;
@@ -84,7 +88,8 @@ class HttpFront {
         RequestParser parser;
         bool request_started = false, body_started = false, sent_continue = false;
         bool close_after = false;
-        int64_t deadline_ms = 0;  // 0: none (the request is with a worker)
+        bool event_while_handshaking = false;  // the client sent more meanwhile
+        int64_t deadline_ms = 0;               // 0: none (the request is with a worker)
         size_t drained = 0;
         explicit Conn(ParserLimits l) : parser(l) {}
     };
@@ -93,11 +98,13 @@ class HttpFront {
         const Router* router;
         HttpRequest request;
         int64_t start_us;
+        SSL* handshake = nullptr;  // set: a handshake step, not a request
     };
     struct Done {
         uint64_t conn;
         std::string bytes;
         bool keep_alive;
+        HandshakeStep handshake = HandshakeStep::kNone;
     };
     enum class Flush { kDone, kPending, kFailed };
 
@@ -110,6 +117,7 @@ class HttpFront {
     void Close(Conn& c, const char* reason);
     void Sweep();
     void TakeDone();
+    void TakeHandshake(Conn& c, HandshakeStep step);
     void Work();
     void Wake();
     int64_t NowMs() const;

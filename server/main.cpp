@@ -158,6 +158,7 @@ int main(int argc, char** argv) {
     front_options.max_per_address = static_cast<size_t>(options->max_per_address);
     front_options.handshake_timeout_ms = options->handshake_timeout_s * 1000;
     front_options.header_timeout_ms = options->header_timeout_s * 1000;
+    front_options.body_timeout_ms = options->body_timeout_s * 1000;
     front_options.idle_timeout_ms = options->idle_timeout_s * 1000;
     front_options.limits.max_body_bytes = api.max_body_bytes();
     front_options.trusted_proxies = options->trusted_proxies;

@@ -154,6 +154,9 @@ std::optional<ServerOptions> ParseServerOptions(const std::vector<std::string>& 
     AddWholeOption(app, "--header-timeout", o.header_timeout_s, 1, 3600,
                    "seconds from a request's first byte to the end of its headers")
         ->capture_default_str();
+    AddWholeOption(app, "--body-timeout", o.body_timeout_s, 1, 3600,
+                   "seconds from the end of a request's headers to the end of its body")
+        ->capture_default_str();
     AddWholeOption(app, "--idle-timeout", o.idle_timeout_s, 1, 3600,
                    "seconds a kept-alive connection may wait between requests")
         ->capture_default_str();

@@ -29,6 +29,7 @@ struct ServerOptions {
     int max_per_address = 64;
     int handshake_timeout_s = 5;
     int header_timeout_s = 10;
+    int body_timeout_s = 30;
     int idle_timeout_s = 5;
     std::vector<std::string> trusted_proxies;
     std::string metrics_host;  // empty: no metrics listener

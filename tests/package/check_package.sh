@@ -44,10 +44,32 @@ for server in "$work"/out/dawnforge-server_*.deb; do
   [ -f "$server" ] || continue
   server_contents=$(dpkg-deb --contents "$server")
   for path in usr/bin/dawnforge-server usr/share/doc/dawnforge-server/copyright \
-    usr/share/doc/dawnforge-server/changelog.gz; do
+    usr/share/doc/dawnforge-server/changelog.gz usr/share/man/man8/dawnforge-server.8.gz \
+    lib/systemd/system/dawnforge-server.service etc/default/dawnforge-server \
+    usr/share/doc/dawnforge-server/examples/nginx.conf; do
     echo "$server_contents" | grep -q " \./$path\$" || fail "dawnforge-server has no /$path"
   done
   echo "$contents" | grep -q "dawnforge-server" && fail "the game's package holds the server"
+  # Its system user and state folder are made on install; its settings are a conffile.
+  server_control=$work/server-control
+  dpkg-deb --control "$server" "$server_control"
+  grep -q "adduser --system" "$server_control/postinst" || fail "postinst makes no system user"
+  grep -q "/var/lib/dawnforge" "$server_control/postinst" || fail "postinst makes no state folder"
+  grep -qx "/etc/default/dawnforge-server" "$server_control/conffiles" ||
+    fail "/etc/default/dawnforge-server is not a conffile"
+  dpkg-deb --info "$server" | grep -q "Depends:.*adduser" || fail "dawnforge-server needs adduser"
+  # The unit is sandboxed: systemd's own rating of it stays low (0 is best, 10 worst).
+  if command -v systemd-analyze >/dev/null 2>&1; then
+    server_root=$work/server-root
+    dpkg-deb -x "$server" "$server_root"
+    unit=$server_root/lib/systemd/system/dawnforge-server.service
+    systemd-analyze security --offline=true --threshold=20 "$unit" >"$work/unit.log" 2>&1 ||
+      { cat "$work/unit.log"; fail "the unit is not sandboxed enough"; }
+    tail -1 "$work/unit.log"
+    MANWIDTH=80 man --warnings -l "$server_root/usr/share/man/man8/dawnforge-server.8.gz" \
+      2>"$work/man.log" >/dev/null
+    [ ! -s "$work/man.log" ] || { cat "$work/man.log"; fail "the manual page has warnings"; }
+  fi
 done
 
 # Errors fail; warnings are shown.

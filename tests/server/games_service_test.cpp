@@ -71,6 +71,48 @@ TEST_P(GamesServiceTest, SignUpAndSignIn) {
     EXPECT_EQ(log.find(alice->session().token), std::string::npos);
 }
 
+TEST_P(GamesServiceTest, SignOutEndsThisSessionOrEveryOne) {
+    StartServer();
+    auto phone = Player("gil");
+    auto laptop = NewClient(), tablet = NewClient(), other = Player("hal");
+    ASSERT_TRUE(laptop->SignIn("gil", "password1").ok());
+    ASSERT_TRUE(tablet->SignIn("gil", "password1").ok());
+    const GamesSession phone_session = phone->session();
+
+    // This session only: the others of the account go on.
+    auto one = phone->EndSession();
+    ASSERT_TRUE(one.ok()) << one.error().message;
+    EXPECT_EQ(one.value(), 1);
+    EXPECT_FALSE(phone->signed_in());
+    auto stale = NewClient();
+    stale->set_session(phone_session);  // a copy of the token kept elsewhere
+    EXPECT_EQ(stale->LoadSlot().error().status, 401);
+    EXPECT_TRUE(laptop->SaveSlot("from the laptop", 10).ok());
+    EXPECT_TRUE(tablet->LoadSlot().ok());
+
+    // Everywhere: every session of the account, and only of that account.
+    auto all = laptop->EndSession(/*everywhere=*/true);
+    ASSERT_TRUE(all.ok()) << all.error().message;
+    EXPECT_EQ(all.value(), 2);
+    EXPECT_EQ(tablet->LoadSlot().error().status, 401);
+    EXPECT_TRUE(other->LoadSlot().ok());
+    // A token already ended cannot end anything, nor can none.
+    stale->set_session(phone_session);
+    EXPECT_EQ(stale->EndSession().error().status, 401);
+    EXPECT_EQ(NewClient()->EndSession().value(), 0);  // nothing sent without a session
+    RawConnection raw(server_->port(), cert_.cert.string());
+    EXPECT_EQ(raw.Request("DELETE", "/v1/sessions").status, 401);
+    EXPECT_EQ(raw.Request("DELETE", "/v1/sessions?all=maybe", "",
+                          {{"Authorization", "Bearer " + other->session().token}})
+                  .status,
+              400);
+    EXPECT_TRUE(other->LoadSlot().ok());
+
+    // Signing in again works, and what was saved is still there.
+    ASSERT_TRUE(phone->SignIn("gil", "password1").ok());
+    EXPECT_EQ(phone->LoadSlot().value().data, "from the laptop");
+}
+
 TEST_P(GamesServiceTest, ExpiredUnknownAndMissingTokensAreRefused) {
     StartServer({"--token-ttl", "1"});
     auto p = Player("Erin");

@@ -486,7 +486,7 @@ void Builder::BottomBar(GameObject* normal) {
 }
 
 void Builder::Options() {
-    GameObject* O = Overlay("UI_OPTION", T(2004, "Settings"), 1060.0f, &lobby.UI_OPTION);
+    GameObject* O = Overlay("UI_OPTION", T(2004, "Settings"), 1160.0f, &lobby.UI_OPTION);
     lobby.SPRITE_BGM = Switch(O, "BTN_BGM", T(2005, "Music"), 96.0f, &LobbyScreen::BTN_BGM);
     lobby.SPRITE_EFFECT =
         Switch(O, "BTN_EFFECT", T(2006, "Sound Effects"), 180.0f, &LobbyScreen::BTN_EFFECT);
@@ -497,6 +497,14 @@ void Builder::Options() {
     lobby.SPRITE_WIDECAM =
         Switch(O, "BTN_WIDECAM", T(2302, "Wide camera"), 432.0f, &LobbyScreen::BTN_WIDECAM);
     OptionChoices(O);
+    // Shown while signed in to the games service.
+    lobby.BTN_SIGNOUT = &Btn(O, "tosignout", T(2849, "Sign out"), Anchor::kBottomLeft,
+                             {40.0f, -136.0f}, {260.0f, 88.0f}, &LobbyScreen::tosignout)
+                             .object();
+    lobby.BTN_SIGNOUT_ALL =
+        &Btn(O, "tosignout_all", T(2850, "Sign out everywhere"), Anchor::kBottomRight,
+             {-40.0f, -136.0f}, {260.0f, 88.0f}, &LobbyScreen::tosignout_all)
+             .object();
     Btn(O, "tocredit", T(2304, "Credits"), Anchor::kBottomLeft, {40.0f, -32.0f}, {260.0f, 88.0f},
         &LobbyScreen::tocredit);
     Btn(O, "tox", T(2214, "Close"), Anchor::kBottomRight, {-40.0f, -32.0f}, {260.0f, 88.0f},

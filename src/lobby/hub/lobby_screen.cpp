@@ -403,6 +403,8 @@ void LobbyScreen::SetUI_Social() {
     if (shown_signed_in_ && Prefs->GetInt("Auto_Login") == 0) Prefs->SetInt("Auto_Login", 1);
     CloudSaveService* cloud = Cloud();
     Show(BTN_LOGIN, !shown_signed_in_ && (cloud == nullptr || cloud->Available()));
+    Show(BTN_SIGNOUT, shown_signed_in_);
+    Show(BTN_SIGNOUT_ALL, shown_signed_in_);
     if (Label_GPC_NAME != nullptr && social != nullptr && Label_GPC_NAME->text().empty()) {
         Label_GPC_NAME->SetText(social->SignedInPlayerName());
     }
@@ -598,6 +600,24 @@ void LobbyScreen::tologin() {
         Prefs->SetInt("Auto_Login", 1);
     }
     if (s != nullptr) s->StartSignIn();
+}
+
+void LobbyScreen::tosignout() {
+    SignOutOfGames(false);
+}
+void LobbyScreen::tosignout_all() {
+    SignOutOfGames(true);
+}
+
+void LobbyScreen::SignOutOfGames(bool everywhere) {
+    Click();
+    CloudSaveService* cloud = Cloud();
+    if (cloud == nullptr || !cloud->IsLogined()) return;
+    cloud->SignOut(everywhere);
+    // Signed out on purpose: the next start does not sign in again by itself.
+    Prefs->SetInt("Auto_Login", 0);
+    if (Label_GPC_NAME != nullptr) Label_GPC_NAME->SetText("");
+    SetUI_Social();
 }
 
 void LobbyScreen::toinforactive() {

@@ -61,6 +61,8 @@ class LobbyScreen : public Component, public ScreenSingleton<LobbyScreen>, publi
     std::vector<Sprite*> Sprite_Lanaguge_Green;
     std::array<GameObject*, 2> BTN_VIP{};
     GameObject* BTN_LOGIN = nullptr;
+    GameObject* BTN_SIGNOUT = nullptr;  // the settings' sign-out buttons, shown when signed in
+    GameObject* BTN_SIGNOUT_ALL = nullptr;
     // The outside links, hidden while their address is not configured.
     GameObject* BTN_MOREGAMES = nullptr;
     GameObject* BTN_YOUTUBE = nullptr;
@@ -132,6 +134,8 @@ class LobbyScreen : public Component, public ScreenSingleton<LobbyScreen>, publi
     void toleader();
     void torank_open();
     void tologin();
+    void tosignout();
+    void tosignout_all();
     void toinforactive();
     void toinfordeactive();
     void BTN_BGM();
@@ -181,6 +185,7 @@ class LobbyScreen : public Component, public ScreenSingleton<LobbyScreen>, publi
     void FitMoreBox();
     CloudSaveService* Cloud() const;
     void MineAchievements();
+    void SignOutOfGames(bool everywhere);
     bool shown_signed_in_ = false;
 };
 

@@ -196,6 +196,15 @@ GamesResult<GamesSession> GamesServerClient::SignIn(const std::string& name,
     return OpenSession("/v1/sessions", name, password);
 }
 
+GamesResult<int64_t> GamesServerClient::EndSession(bool everywhere) {
+    if (session_.token.empty()) return int64_t{0};
+    Answer a = Call("DELETE", everywhere ? "/v1/sessions?all=true" : "/v1/sessions", nullptr);
+    session_ = {};
+    json j;
+    if (auto err = Check(a.status, a.error, a.body, j)) return *err;
+    return Int(j, "signed_out");
+}
+
 GamesResult<CloudSlot> GamesServerClient::LoadSlot() {
     Answer a = Call("GET", "/v1/slot", nullptr);
     json j;

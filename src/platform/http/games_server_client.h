@@ -100,7 +100,11 @@ class GamesServerClient {
 
     GamesResult<GamesSession> SignUp(const std::string& name, const std::string& password);
     GamesResult<GamesSession> SignIn(const std::string& name, const std::string& password);
+    // Forgets the session here only (the server keeps it until it expires).
     void SignOut() { session_ = {}; }
+    // Ends the session on the server too (`everywhere`: every session of the account, on
+    // every device); it is forgotten here whatever the answer. The sessions ended.
+    GamesResult<int64_t> EndSession(bool everywhere = false);
     bool signed_in() const { return !session_.token.empty(); }
     const GamesSession& session() const { return session_; }
     void set_session(GamesSession s) { session_ = std::move(s); }

@@ -73,8 +73,12 @@ void CloudSaveService::Init() {
     });
 }
 
-void CloudSaveService::SignOut() {
-    Service().SignOut();
+void CloudSaveService::SignOut(bool everywhere) {
+    if (everywhere) {
+        Service().SignOutEverywhere();
+    } else {
+        Service().SignOut();
+    }
     selectedSavedGame.reset();
     Bool_Loaded_Time = false;
 }

@@ -73,7 +73,8 @@ class CloudSaveService : public Component,
 
     bool IsLogined() const override;
     void Init();
-    void SignOut();
+    // `everywhere`: the account's sessions on other devices end too.
+    void SignOut(bool everywhere = false);
     std::string Get_User_Name() const;
     bool Available() const;
 

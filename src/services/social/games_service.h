@@ -67,6 +67,9 @@ class GamesService {
 
     virtual void SignIn(std::function<void(const GamesAnswer&)> done) = 0;
     virtual void SignOut() = 0;
+    // Signs out here and ends every other session of the account too (other devices); a
+    // service without sessions elsewhere only signs out.
+    virtual void SignOutEverywhere() { SignOut(); }
 
     // Opens (creating when needed) the slot; its state comes back.
     virtual void OpenSavedGame(

@@ -284,13 +284,25 @@ void ServerGamesService::SignIn(std::function<void(const GamesAnswer&)> done) {
 }
 
 void ServerGamesService::SignOut() {
+    EndSession(false);
+}
+
+void ServerGamesService::SignOutEverywhere() {
+    EndSession(true);
+}
+
+void ServerGamesService::EndSession(bool everywhere) {
+    // A session kept from an earlier run that this run never used is ended as well.
+    std::optional<GamesSession> kept = KeptSession();
     ++epoch_;
     signed_in_ = false;
     name_.clear();
     ForgetSession();
     Submit<int>(
-        [](Worker& w) {
-            w.client.SignOut();
+        [kept, everywhere](Worker& w) {
+            if (!w.client.signed_in() && kept) w.client.set_session(*kept);
+            w.client.EndSession(everywhere);  // forgotten here whatever the server says
+            w.renewed.reset();
             return 0;
         },
         nullptr);

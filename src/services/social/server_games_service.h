@@ -50,7 +50,10 @@ class ServerGamesService : public GamesService {
     bool IsLogined() const override { return signed_in_; }
     std::string Get_User_Name() const override { return signed_in_ ? name_ : std::string(); }
     void SignIn(std::function<void(const GamesAnswer&)> done) override;
+    // Also ends the session on the server (everywhere: all of the account's), so a copy of
+    // the token kept elsewhere stops working; offline, the server's copy lapses by itself.
     void SignOut() override;
+    void SignOutEverywhere() override;
     void OpenSavedGame(const std::string& slot,
                        std::function<void(const GamesAnswer&, const SavedGameMeta&)> done) override;
     void WriteSavedGame(
@@ -97,6 +100,7 @@ class ServerGamesService : public GamesService {
     std::optional<GamesSession> KeptSession() const;
     void KeepSession(const GamesSession& session);
     void ForgetSession();
+    void EndSession(bool everywhere);
     int64_t Now() const;
 
     ServerGamesOptions options_;
