@@ -14,6 +14,7 @@ packages=(
   gnuplot-nox  # the progress bot's plot
   libpq-dev postgresql  # the games server's PostgreSQL store and its tests
   dpkg-dev fakeroot lintian desktop-file-utils appstream  # the package and its checks
+  clang libclang-rt-14-dev  # the fuzz targets (libFuzzer), built and run by the tests
 )
 
 missing=()

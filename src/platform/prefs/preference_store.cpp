@@ -593,13 +593,13 @@ bool PreferenceStore::Restore(const Salvage& salvage) {
                 break;
         }
     }
-    for (const auto& [name, c] : salvage.copies) {
+    for (const auto& entry : salvage.copies) {
         Run("INSERT OR REPLACE INTO record_copies(name, text, saved_at) VALUES(?1, ?2, ?3)",
-            [&](sqlite3_stmt* s, bool row) {
+            [&entry](sqlite3_stmt* s, bool row) {
                 if (row) return;
-                BindText(s, 1, name);
-                BindText(s, 2, c.text);
-                sqlite3_bind_int64(s, 3, c.saved_at_unix);
+                BindText(s, 1, entry.first);
+                BindText(s, 2, entry.second.text);
+                sqlite3_bind_int64(s, 3, entry.second.saved_at_unix);
             });
     }
     for (const auto& [name, v] : salvage.meta) SetMeta(name, v);
