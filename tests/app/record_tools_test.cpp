@@ -3,10 +3,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <sstream>
+#include <thread>
 
 #include "persistence/record_service.h"
 #include "support/run_binary.h"
@@ -301,11 +303,54 @@ TEST_F(RecordTools, PrefsListGetSet) {
               "NOTICE1\tstring\tDouble gold: 2x!\nfps\tint\t-1\npotion_float\tfloat\t0.05\n");
 }
 
-TEST_F(RecordTools, ASecondProcessOnTheSameDataDirectoryIsRefused) {
+// While the game holds the folder and saves over and over, the commands that only look
+// still read, and what they read is one whole save (gold and gem are saved equal); a
+// command that writes is refused.
+TEST_F(RecordTools, LookingCommandsReadWhileTheGameSaves) {
     std::string error;
     auto held = PreferenceStore::Open(data.path(), error);
     ASSERT_TRUE(held) << error;
-    ExpectOneLineError(Run({"prefs", "list"}), "in use by another dawnforge process");
+    RecordServiceContext ctx;
+    ctx.store = held.get();
+    ctx.passphrase = "KOVRADUNET";
+    RecordService game(ctx);
+    game.Awake();
+    game.StartUp("0_Logo");
+    ASSERT_TRUE(game.SaveData());
+    held->SetInt("Language", 3);
+    std::atomic<bool> stop{false};
+    std::atomic<int> saves{0};
+    std::thread saving([&] {
+        for (int i = 1; !stop; ++i) {
+            game.gameData.gold = i;
+            game.gameData.gem = i;
+            game.gameData.KILL_MONSTER.assign(500 + i % 7, i);  // records of several sizes
+            if (game.SaveData()) ++saves;
+            held->SetInt("fps", i);  // and preferences written between saves
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    });
+    int shown = 0;
+    for (int round = 0; round < 3; ++round) {
+        auto r = Run({"save", "show"});
+        EXPECT_EQ(r.status, 0) << r.err;
+        if (r.status == 0) {
+            auto j = nlohmann::ordered_json::parse(r.out);
+            EXPECT_EQ(j["gold"], j["gem"]);
+            EXPECT_EQ(j["KILL_MONSTER"].size(), 500u + j["gold"].get<int>() % 7);
+            ++shown;
+        }
+        EXPECT_EQ(Run({"prefs", "get", "Language"}).out, "3\n");
+        EXPECT_NE(Run({"stats"}).out.find("power: "), std::string::npos);
+    }
+    ExpectOneLineError(Run({"prefs", "set", "Language", "int", "4"}),
+                       "in use by another dawnforge process");
+    ExpectOneLineError(Run({"save", "restore", "1"}), "in use by another dawnforge process");
+    stop = true;
+    saving.join();
+    EXPECT_EQ(shown, 3);
+    EXPECT_GT(saves.load(), 3);
+    EXPECT_EQ(held->GetInt("Language"), 3);
 }
 
 TEST_F(RecordTools, ShowReportsARecoveryWithoutChangingTheStore) {
