@@ -16,6 +16,7 @@ packages=(
   nginx sslscan wrk  # the server behind a front, its TLS scan, its load figures
   dpkg-dev fakeroot lintian desktop-file-utils appstream  # the package and its checks
   chromium  # the server's web pages, tested in a real browser
+  clang libclang-rt-14-dev  # the fuzz targets (libFuzzer), built and run by the tests
 )
 
 missing=()

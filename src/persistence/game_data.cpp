@@ -176,6 +176,8 @@ bool ReadValue(const Json& j, std::vector<T>& v) {
 // the first array that is too long.
 class LengthGuard : public nlohmann::json_sax<Json> {
   public:
+    explicit LengthGuard(size_t max_text) : max_text_(max_text) {}
+
     std::string why;
 
     bool null() override { return Value(); }
@@ -183,7 +185,14 @@ class LengthGuard : public nlohmann::json_sax<Json> {
     bool number_integer(number_integer_t) override { return Value(); }
     bool number_unsigned(number_unsigned_t) override { return Value(); }
     bool number_float(number_float_t, const string_t&) override { return Value(); }
-    bool string(string_t&) override { return Value(); }
+    bool string(string_t& s) override {
+        if (s.size() > max_text_) {
+            why = "the member '" + member_ + "' has a text longer than " +
+                  std::to_string(max_text_) + " characters, the most a record may hold";
+            return false;
+        }
+        return Value();
+    }
     bool binary(binary_t&) override { return Value(); }
     bool start_object(std::size_t) override {
         if (!Value()) return false;
@@ -222,7 +231,10 @@ class LengthGuard : public nlohmann::json_sax<Json> {
     }
     std::vector<size_t> open_;  // per open container: elements so far, or kObject
     std::string member_;
+    size_t max_text_;
 };
+
+bool ReadRecord(std::string_view json, GameData& into, std::string* why, size_t max_text);
 
 }  // namespace
 
@@ -243,7 +255,17 @@ std::string ToJsonText(const GameData& data) {
 }
 
 bool FromJsonText(std::string_view json, GameData& into, std::string* why) {
-    LengthGuard guard;
+    return ReadRecord(json, into, why, SIZE_MAX);
+}
+
+bool FromImportedJsonText(std::string_view json, GameData& into, std::string* why) {
+    return ReadRecord(json, into, why, kMaxImportedTextLength);
+}
+
+namespace {
+
+bool ReadRecord(std::string_view json, GameData& into, std::string* why, size_t max_text) {
+    LengthGuard guard(max_text);
     Json::sax_parse(json, &guard, nlohmann::json::input_format_t::json, /*strict=*/false);
     if (!guard.why.empty()) {
         if (why != nullptr) *why = guard.why;
@@ -268,5 +290,7 @@ bool FromJsonText(std::string_view json, GameData& into, std::string* why) {
     into = std::move(d);
     return true;
 }
+
+}  // namespace
 
 }  // namespace dawnforge

@@ -276,4 +276,11 @@ inline constexpr size_t kMaxRecordArrayLength = 10'000;
 // array is longer than kMaxRecordArrayLength; `why`, when given, then says which.
 bool FromJsonText(std::string_view json, GameData& into, std::string* why = nullptr);
 
+// The most characters a text of a record from outside the game may have (`save import`,
+// `save encode`): the game's own names are a few dozen at most, and a huge one would be
+// kept in every save and backup from then on.
+inline constexpr size_t kMaxImportedTextLength = 1'000;
+// FromJsonText for such a record: also false when a text is longer than that.
+bool FromImportedJsonText(std::string_view json, GameData& into, std::string* why = nullptr);
+
 }  // namespace dawnforge

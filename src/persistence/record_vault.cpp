@@ -235,6 +235,30 @@ std::vector<std::string> RecordVault::BackupNames() const {
     return out;  // oldest first
 }
 
+std::vector<RecordVault::KeptCopy> RecordVault::KeptCopies() const {
+    std::vector<KeptCopy> out;
+    if (folder_) {
+        for (const auto& f : folder_->List()) {
+            auto text = folder_->Read(f);
+            if (!text) continue;
+            std::error_code ec;
+            const auto written = std::filesystem::last_write_time(f.path, ec);
+            const int64_t at = ec ? 0
+                                  : std::chrono::duration_cast<std::chrono::seconds>(
+                                        std::chrono::file_clock::to_sys(written).time_since_epoch())
+                                        .count();
+            out.push_back({f.path.string(), at, std::move(*text)});
+        }
+    }
+    const auto names = BackupNames();
+    for (size_t i = names.size(); i-- > 0;) {
+        if (auto copy = prefs_.Store().GetCopy(names[i])) {
+            out.push_back({names[i], copy->saved_at_unix, std::move(copy->text)});
+        }
+    }
+    return out;
+}
+
 std::optional<GameData> RecordVault::Decode(const std::string& text, std::string* why) const {
     auto json = prefs_.Decrypt(text);
     if (!json) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -97,6 +98,20 @@ class RecordVault {
 
     // Backups kept inside the store (older stores, stores in memory), oldest first.
     std::vector<std::string> BackupNames() const;
+
+    // A kept copy of the record, as `save backups` lists it.
+    struct KeptCopy {
+        std::string name;           // the backup file's path, or the store's name for it
+        int64_t saved_at_unix = 0;  // 0: not known
+        std::string text;           // the stored (encrypted) text
+    };
+    // Every backup, newest first, the way a start-up would try them when the store's own
+    // record is readable: the backup files, then those kept inside the store. The newest
+    // file is usually the current record itself (every save writes one).
+    std::vector<KeptCopy> KeptCopies() const;
+
+    // The record in a stored text; nothing, with `why` set, when it does not decrypt or read.
+    std::optional<GameData> Decode(const std::string& text, std::string* why) const;
     // The backup folder, when the store has a data directory.
     const BackupFolder* Folder() const { return folder_ ? &*folder_ : nullptr; }
 
@@ -108,7 +123,6 @@ class RecordVault {
     bool Write(const std::string& stored_text);
     bool RotateInStore(const std::string& stored_text);
     bool WriteWithFolder(const std::string& stored_text);
-    std::optional<GameData> Decode(const std::string& text, std::string* why) const;
     long long NextSeq();
 
     EncryptedPreferences& prefs_;

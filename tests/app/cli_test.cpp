@@ -21,6 +21,8 @@ const std::vector<std::vector<std::string>> kCommands = {
     {"save", "decode"},
     {"save", "encode"},
     {"save", "import"},
+    {"save", "backups"},
+    {"save", "restore"},
     {"prefs"},
     {"prefs", "list"},
     {"prefs", "get"},
@@ -102,7 +104,8 @@ TEST(Cli, BadUsageFailsWithOneLineNamingTheOption) {
         {{"stats", "--mute"}, "stats: unknown option '--mute' (try dawnforge stats --help)"},
         {{"stats", "all"}, "stats: unexpected argument 'all' (try dawnforge stats --help)"},
         {{"save"},
-         "save: a command is required (usage: dawnforge save show|decode|encode|import FILE)"},
+         "save: a command is required (usage: dawnforge save "
+         "show|decode|encode|import FILE|backups|restore N)"},
         {{"prefs", "get"}, "prefs get: KEY is required"},
         {{"sprite", "WS001", "--columns", "201"}, "sprite: --columns must be 1 to 200, not '201'"},
         {{"sprite", "WS001", "--size", "big"},

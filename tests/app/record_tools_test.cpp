@@ -3,8 +3,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <regex>
+#include <sstream>
+#include <thread>
 
 #include "persistence/record_service.h"
 #include "support/run_binary.h"
@@ -178,6 +182,58 @@ TEST_F(RecordTools, EncodeDecodeImportRoundTrip) {
     EXPECT_EQ(nlohmann::ordered_json::parse(shown.out)["gold"], 77);
 }
 
+// Importing over a game says what it replaces and where that is kept; the listed backup
+// brings it back whole.
+TEST_F(RecordTools, ImportTellsWhatItReplacesAndRestoreBringsItBack) {
+    const auto played = data.path() / "played.json";
+    std::ofstream(played) << R"({"gold":13089,"gem":40,"ClearStage":12,)"
+                          << R"("Infor_Total_Playtime":18190.5,"playerName":"ayla"})";
+    const auto fresh = data.path() / "fresh.json";
+    std::ofstream(fresh) << R"({"gold":0,"ClearStage":0})";
+    auto first = Run({"save", "import", played.string()});
+    ASSERT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(first.out, "stored the record in " + played.string() +
+                             ": stage 12, 13089 gold, 5 h 03 min played\n");
+
+    auto second = Run({"save", "import", fresh.string()});
+    ASSERT_EQ(second.status, 0) << second.err;
+    EXPECT_NE(second.out.find("it replaced the game at stage 12, 13089 gold, 5 h 03 min played, "
+                              "which is kept as backup 2 (" +
+                              (data.path() / "backups" / "record.").string()),
+              std::string::npos)
+        << second.out;
+    EXPECT_NE(second.out.find("'dawnforge save restore 2' brings it back\n"), std::string::npos)
+        << second.out;
+
+    const std::regex row(R"(\d+  \d{4}-\d\d-\d\d \d\d:\d\d:\d\d  stage \d+, \d+ gold, .*)");
+    auto listed = Run({"save", "backups"});
+    ASSERT_EQ(listed.status, 0) << listed.err;
+    std::istringstream lines(listed.out);
+    std::vector<std::string> rows;
+    for (std::string line; std::getline(lines, line);) {
+        EXPECT_TRUE(std::regex_match(line, row)) << line;
+        rows.push_back(line);
+    }
+    ASSERT_EQ(rows.size(), 2u) << listed.out;
+    EXPECT_NE(rows[0].find("stage 0, 0 gold, 0 h 00 min played  (the current game)"),
+              std::string::npos);
+    EXPECT_NE(rows[1].find("stage 12, 13089 gold, 5 h 03 min played"), std::string::npos);
+    EXPECT_EQ(rows[1].find("current"), std::string::npos);
+
+    auto restored = Run({"save", "restore", "2"});
+    ASSERT_EQ(restored.status, 0) << restored.err;
+    EXPECT_NE(restored.out.find("it replaced the game at stage 0, 0 gold"), std::string::npos)
+        << restored.out;
+    auto j = nlohmann::ordered_json::parse(Run({"save", "show"}).out);
+    EXPECT_EQ(j["gold"], 13089);
+    EXPECT_EQ(j["gem"], 40);
+    EXPECT_EQ(j["ClearStage"], 12);
+    EXPECT_EQ(j["playerName"], "ayla");
+    // The game restore replaced is a backup in its turn.
+    EXPECT_NE(Run({"save", "backups"}).out.find("2  "), std::string::npos);
+    EXPECT_NE(Run({"save", "backups"}).out.find("stage 0, 0 gold"), std::string::npos);
+}
+
 TEST_F(RecordTools, TheStorePassphraseIsASetting) {
     auto plain = Run({"save", "encode"}, "{}");
     WriteConfig("# our own key\nstore_passphrase = ANOTHERKEY\n");
@@ -201,6 +257,9 @@ TEST_F(RecordTools, BadInputFailsWithOneLineAndChangesNothing) {
         for (int i = 0; i < 200'000; ++i) out << ",0";
         out << "]}";
     }
+    const auto long_name_file = data.path() / "long_name.json";
+    std::ofstream(long_name_file) << R"({"gold":1,"UserName":")" << std::string(1001, 'n')
+                                  << R"("})";
     struct Case {
         std::vector<std::string> args;
         std::string input, message;
@@ -212,7 +271,13 @@ TEST_F(RecordTools, BadInputFailsWithOneLineAndChangesNothing) {
              {{"save", "encode"}, R"({"gold":[1]})", "not a save record"},
              {{"save", "import", bad_file.string()}, "", "not a save record"},
              {{"save", "import", long_file.string()}, "", "'KILL_MONSTER' has more than 10000"},
+             {{"save", "import", long_name_file.string()},
+              "",
+              "'UserName' has a text longer than 1000 characters"},
              {{"save", "import", "/no/such/file.json"}, "", "cannot read"},
+             {{"save", "backups"}, "", "no backups"},
+             {{"save", "restore", "1"}, "", "there is no backup 1 (there are 0;"},
+             {{"save", "restore", "0"}, "", "N must be 1 to 1000"},
              {{"save", "show"}, "", "no save record"},
              {{"save", "frobnicate"}, "", "usage"},
              {{"prefs", "set", "Language", "integer", "3"},
@@ -238,11 +303,54 @@ TEST_F(RecordTools, PrefsListGetSet) {
               "NOTICE1\tstring\tDouble gold: 2x!\nfps\tint\t-1\npotion_float\tfloat\t0.05\n");
 }
 
-TEST_F(RecordTools, ASecondProcessOnTheSameDataDirectoryIsRefused) {
+// While the game holds the folder and saves over and over, the commands that only look
+// still read, and what they read is one whole save (gold and gem are saved equal); a
+// command that writes is refused.
+TEST_F(RecordTools, LookingCommandsReadWhileTheGameSaves) {
     std::string error;
     auto held = PreferenceStore::Open(data.path(), error);
     ASSERT_TRUE(held) << error;
-    ExpectOneLineError(Run({"prefs", "list"}), "in use by another dawnforge process");
+    RecordServiceContext ctx;
+    ctx.store = held.get();
+    ctx.passphrase = "KOVRADUNET";
+    RecordService game(ctx);
+    game.Awake();
+    game.StartUp("0_Logo");
+    ASSERT_TRUE(game.SaveData());
+    held->SetInt("Language", 3);
+    std::atomic<bool> stop{false};
+    std::atomic<int> saves{0};
+    std::thread saving([&] {
+        for (int i = 1; !stop; ++i) {
+            game.gameData.gold = i;
+            game.gameData.gem = i;
+            game.gameData.KILL_MONSTER.assign(500 + i % 7, i);  // records of several sizes
+            if (game.SaveData()) ++saves;
+            held->SetInt("fps", i);  // and preferences written between saves
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    });
+    int shown = 0;
+    for (int round = 0; round < 3; ++round) {
+        auto r = Run({"save", "show"});
+        EXPECT_EQ(r.status, 0) << r.err;
+        if (r.status == 0) {
+            auto j = nlohmann::ordered_json::parse(r.out);
+            EXPECT_EQ(j["gold"], j["gem"]);
+            EXPECT_EQ(j["KILL_MONSTER"].size(), 500u + j["gold"].get<int>() % 7);
+            ++shown;
+        }
+        EXPECT_EQ(Run({"prefs", "get", "Language"}).out, "3\n");
+        EXPECT_NE(Run({"stats"}).out.find("power: "), std::string::npos);
+    }
+    ExpectOneLineError(Run({"prefs", "set", "Language", "int", "4"}),
+                       "in use by another dawnforge process");
+    ExpectOneLineError(Run({"save", "restore", "1"}), "in use by another dawnforge process");
+    stop = true;
+    saving.join();
+    EXPECT_EQ(shown, 3);
+    EXPECT_GT(saves.load(), 3);
+    EXPECT_EQ(held->GetInt("Language"), 3);
 }
 
 TEST_F(RecordTools, ShowReportsARecoveryWithoutChangingTheStore) {

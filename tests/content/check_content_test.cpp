@@ -166,13 +166,65 @@ TEST(CheckContent, EmptyTextInOneLanguageIsNamed) {
     EXPECT_NE(r.out.find("text 345 has no KO text"), std::string::npos) << r.out;
 }
 
-TEST(CheckContent, MissingDirectoryFailsCleanly) {
+// What is missing is one line each, and nothing that follows from it is listed.
+TEST(CheckContent, AMissingFolderOrFileIsOneLine) {
     TempDir empty;
-    auto r = RunDawnforge({"check-content", "--content-dir", empty.str()});
+    ContentCopy no_name;
+    fs::remove(no_name.dir.path() / "tables" / "csv_Name.csv");
+    ContentCopy no_settings;
+    fs::remove(no_settings.dir.path() / "settings.ini");
+    const std::string nowhere = (empty.path() / "nowhere").string();
+    struct Case {
+        std::string dir;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {nowhere, {nowhere + ":0:0: the content folder does not exist"}},
+        {empty.str(),
+         {empty.str() + "/tables:0:0: the tables folder does not exist",
+          empty.str() + "/settings.ini:0:0: cannot read the file",
+          empty.str() + "/monsters.ini:0:0: cannot read the file",
+          empty.str() + "/lineups.ini:0:0: cannot read the file",
+          empty.str() + "/attacks.ini:0:0: cannot read the file",
+          empty.str() + "/pickups.ini:0:0: cannot read the file"}},
+        {no_name.dir.str(),
+         {no_name.dir.str() + "/tables/csv_Name.csv:0:0: cannot read the table file"}},
+        {no_settings.dir.str(),
+         {no_settings.dir.str() + "/settings.ini:0:0: cannot read the file"}},
+    };
+    for (const Case& c : cases) {
+        auto r = RunDawnforge({"check-content", "--content-dir", c.dir});
+        EXPECT_EQ(r.status, 1);
+        std::string expected;
+        for (const auto& line : c.lines) expected += line + "\n";
+        EXPECT_EQ(r.out, expected);
+        EXPECT_EQ(r.err, "dawnforge: check-content: " + std::to_string(c.lines.size()) +
+                             (c.lines.size() == 1 ? " problem" : " problems") + " in " + c.dir +
+                             "\n");
+    }
+}
+
+// A bad cell is reported once: the row it keeps out of the table is not also reported
+// missing. One kind of problem repeated shows a few lines and how many more there are.
+TEST(CheckContent, WhatFollowsFromAReportedProblemIsNotRepeated) {
+    ContentCopy copy;
+    copy.Replace("tables/csv_Weapon.csv", "\n1,Wooden Sword,1,1,0,10,",
+                 "\n1,Wooden Sword,1,1,0,ten,");
+    copy.Replace("settings.ini", "MaxWeaponNumber = 110 ", "MaxWeaponNumber = 999 ");
+    copy.Replace("settings.ini", "MineUpgradeMaxLv = 25 ", "MineUpgradeMaxLv = 40 ");
+    auto r = RunDawnforge({"check-content", "--content-dir", copy.dir.str()});
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.out.find("csv_Language.csv:0:0: cannot read the table file"), std::string::npos)
-        << r.out;
-    EXPECT_NE(r.out.find("settings.ini:0:0: cannot read the file"), std::string::npos);
+    const std::string weapons = copy.dir.str() + "/tables/csv_Weapon.csv:";
+    EXPECT_EQ(r.out,
+              weapons +
+                  "2:22: cell 5 (ITEM_DAMAGE): \"ten\" is not a byte (a whole number "
+                  "from 0 to 255)\n" +
+                  copy.dir.str() +
+                  "/settings.ini:25:20: MineUpgradeMaxLv: '40' is not a whole number from 1 "
+                  "to 29\n" +
+                  weapons + "1:1: weapon 111 is missing (draws pick from 1 to 999)\n" + weapons +
+                  "1:1: weapon 112 is missing (draws pick from 1 to 999)\n" + weapons +
+                  "1:1: weapon 113 is missing (draws pick from 1 to 999)\n" + weapons +
+                  "1:1: and 886 more of the kind: weapon # is missing (draws pick from # to #)\n");
 }
 
 }  // namespace

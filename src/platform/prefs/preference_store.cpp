@@ -13,9 +13,12 @@
 #include <ctime>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
+#include <thread>
 
 #include "platform/log/log.h"
 
@@ -448,16 +451,33 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::pa
         error = "cannot open " + lock_path.string() + ": " + std::strerror(errno);
         return nullptr;
     }
-    // A reader shares the lock with other readers, never with the game.
+    // A reader shares the lock with other readers. Where the game holds it, a reader looks
+    // at a copy of the files taken at one moment (the game keeps SQLite's own locks, so no
+    // second connection can open them).
+    bool in_use = false;
     if (fd >= 0 && flock(fd, (mode == Mode::ReadWrite ? LOCK_EX : LOCK_SH) | LOCK_NB) != 0) {
         int e = errno;
         close(fd);
-        error = e == EWOULDBLOCK ? "the data directory " + data_dir.string() +
-                                       " is in use by another dawnforge process"
-                                 : "cannot lock " + lock_path.string() + ": " + std::strerror(e);
-        return nullptr;
+        fd = -1;
+        in_use = mode == Mode::ReadOnly && e == EWOULDBLOCK;
+        if (!in_use) {
+            error = e == EWOULDBLOCK
+                        ? "the data directory " + data_dir.string() +
+                              " is in use by another dawnforge process"
+                        : "cannot lock " + lock_path.string() + ": " + std::strerror(e);
+            return nullptr;
+        }
     }
     const auto db_path = data_dir / kFileName;
+    if (in_use && std::filesystem::exists(db_path, ec)) {
+        if (auto store = OpenSnapshot(db_path, -1)) {
+            store->dir_ = data_dir;
+            return store;
+        }
+        error = "the data directory " + data_dir.string() +
+                " is in use by another dawnforge process, and its store could not be read";
+        return nullptr;
+    }
     if (mode == Mode::ReadOnly && !std::filesystem::exists(db_path, ec)) {
         auto store = OpenInMemory();
         store->lock_fd_ = fd;
@@ -545,6 +565,41 @@ void PreferenceStore::AddMissingTablesInMemory() {
     }
 }
 
+namespace {
+
+std::optional<std::string> ReadWhole(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    return text;
+}
+
+// Reads the database and its log as they were at one moment, while the game may be writing
+// them: each is read twice until both reads agree, so neither changed between its reads,
+// and both therefore held what was read while the other was being read. A snapshot of one
+// moment is what a crash at that moment would leave, which SQLite always recovers whole.
+bool ReadSettled(const std::filesystem::path& db_path, std::string& file, std::string& log) {
+    const std::filesystem::path wal = db_path.string() + "-wal";
+    constexpr int kTries = 200;  // a save takes a few milliseconds; give it seconds
+    for (int i = 0; i < kTries; ++i) {
+        if (i > 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        auto file_1 = ReadWhole(db_path);
+        auto log_1 = ReadWhole(wal).value_or("");
+        auto file_2 = ReadWhole(db_path);
+        auto log_2 = ReadWhole(wal).value_or("");
+        if (!file_1 || !file_2) return false;
+        if (*file_1 == *file_2 && log_1 == log_2) {
+            file = std::move(*file_1);
+            log = std::move(log_1);
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 std::unique_ptr<PreferenceStore> PreferenceStore::OpenSnapshot(const std::filesystem::path& db_path,
                                                                int lock_fd) {
     std::error_code ec;
@@ -553,8 +608,13 @@ std::unique_ptr<PreferenceStore> PreferenceStore::OpenSnapshot(const std::filesy
     if (ec || mkdtemp(tmpl.data()) == nullptr) return nullptr;
     const std::filesystem::path dir = tmpl;
     const auto copy = dir / kFileName;
-    std::filesystem::copy_file(db_path, copy, ec);
-    if (!ec) std::filesystem::copy_file(db_path.string() + "-wal", copy.string() + "-wal", ec);
+    std::string file, log;
+    if (ReadSettled(db_path, file, log)) {
+        std::ofstream(copy, std::ios::binary) << file;
+        std::ofstream(copy.string() + "-wal", std::ios::binary) << log;
+    } else {
+        ec = std::make_error_code(std::errc::resource_unavailable_try_again);
+    }
     std::unique_ptr<PreferenceStore> store;
     sqlite3* db = nullptr;
     int rc = SQLITE_OK;
@@ -593,13 +653,13 @@ bool PreferenceStore::Restore(const Salvage& salvage) {
                 break;
         }
     }
-    for (const auto& [name, c] : salvage.copies) {
+    for (const auto& entry : salvage.copies) {
         Run("INSERT OR REPLACE INTO record_copies(name, text, saved_at) VALUES(?1, ?2, ?3)",
-            [&](sqlite3_stmt* s, bool row) {
+            [&entry](sqlite3_stmt* s, bool row) {
                 if (row) return;
-                BindText(s, 1, name);
-                BindText(s, 2, c.text);
-                sqlite3_bind_int64(s, 3, c.saved_at_unix);
+                BindText(s, 1, entry.first);
+                BindText(s, 2, entry.second.text);
+                sqlite3_bind_int64(s, 3, entry.second.saved_at_unix);
             });
     }
     for (const auto& [name, v] : salvage.meta) SetMeta(name, v);

@@ -33,7 +33,8 @@ class PreferenceStore {
         ReadWrite,
         // For tools that only look: no lock is taken when the lock file cannot be made (a
         // read-only folder), nothing is ever written, and a damaged file is read as far as
-        // it goes into memory instead of being moved aside.
+        // it goes into memory instead of being moved aside. While the game holds the
+        // folder, the store is read from a copy of its files taken at one moment.
         ReadOnly,
     };
 

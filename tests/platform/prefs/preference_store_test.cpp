@@ -191,8 +191,15 @@ TEST(PreferenceStore, ReadOnlyOpeningWritesNothingAndSharesTheLockOnlyWithReader
     reader.reset();
     auto game = Open(dir);
     EXPECT_EQ(game->GetInt("Language"), 9);
-    EXPECT_FALSE(PreferenceStore::Open(dir.path(), error, PreferenceStore::Mode::ReadOnly));
-    EXPECT_NE(error.find("in use by another dawnforge process"), std::string::npos) << error;
+    // A look while the game runs reads a copy: what the game committed, nothing written.
+    ASSERT_TRUE(game->SetInt("Language", 4));
+    auto look = PreferenceStore::Open(dir.path(), error, PreferenceStore::Mode::ReadOnly);
+    ASSERT_TRUE(look) << error;
+    EXPECT_TRUE(look->IsReadOnly());
+    EXPECT_EQ(look->GetInt("Language"), 4);
+    EXPECT_FALSE(look->SetInt("Language", 1));
+    EXPECT_EQ(game->GetInt("Language"), 4);
+    EXPECT_FALSE(PreferenceStore::Open(dir.path(), error)) << "a second game is refused";
 }
 
 TEST(PreferenceStore, ADamagedFileOnlyLookedAtStaysWhereItIs) {
