@@ -37,6 +37,7 @@ struct SimulateArgs {
     int mode = 0, stage = 1, difficulty = 0, runs = 1;
     int jobs = 0;  // 0: one per processor
     uint64_t seed = 1;
+    bool apply = false;  // settle the runs into the player's own game
 };
 
 static_assert(std::is_trivially_copyable_v<SimulationSetup>);
@@ -159,7 +160,13 @@ int Simulate(const CommonOptions& common, const SimulateArgs& args) {
     std::vector<ContentError> errors;
     std::thread loading([&] { errors = LoadGameContent(dir, content); });
     std::string error;
-    auto access = OpenGameData(common, error);
+    // The player's own game is only looked at unless asked to keep the result: the runs
+    // settle on a copy held in memory, which no save writes back.
+    const bool on_copy = !common.data_dir && !args.apply;
+    auto access =
+        OpenGameData(common, error,
+                     on_copy ? PreferenceStore::Mode::ReadOnly : PreferenceStore::Mode::ReadWrite);
+    if (access && on_copy && !PlayOnMemoryCopy(*access, error)) access.reset();
     loading.join();
     if (!access) return Fail(error);
     store = access->store.get();
@@ -297,6 +304,10 @@ Command AddSimulateCommand(CLI::App& root, CommonOptions& common) {
     AddWholeOption(*app, "--seed", args->seed, uint64_t{0}, std::numeric_limits<uint64_t>::max(),
                    "the first run's seed; each next run adds 1")
         ->capture_default_str();
+    app->add_flag("--apply", args->apply,
+                  "keep the runs' results in the player's game; without it, and without "
+                  "--data-dir, the runs play on a copy held in memory and the game is left as "
+                  "it was");
     return {app, [args, &common] { return Simulate(common, *args); }};
 }
 

@@ -608,6 +608,22 @@ bool PreferenceStore::Restore(const Salvage& salvage) {
     return ok;
 }
 
+std::unique_ptr<PreferenceStore> PreferenceStore::CopyToMemory() const {
+    auto copy = OpenInMemory();
+    sqlite3_backup* b = sqlite3_backup_init(copy->db_, "main", db_, "main");
+    const bool copied = b != nullptr && sqlite3_backup_step(b, -1) == SQLITE_DONE;
+    const int rc = sqlite3_backup_finish(b);
+    if (!copied || rc != SQLITE_OK) {
+        LogWarn(std::string("the preference store could not be copied into memory: ") +
+                sqlite3_errmsg(copy->db_));
+        return nullptr;
+    }
+    // The source may be a look-only store: its copy is for writing.
+    copy->ExecQuietly("PRAGMA query_only=OFF;");
+    copy->AddMissingTablesInMemory();
+    return copy;
+}
+
 std::unique_ptr<PreferenceStore> PreferenceStore::OpenInMemory() {
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=

@@ -57,6 +57,9 @@ class PreferenceStore {
                                                  std::string& error, Mode mode = Mode::ReadWrite);
     // A store that lives in memory only (tests, format tools); no lock, no file.
     static std::unique_ptr<PreferenceStore> OpenInMemory();
+    // A writable copy of this store's entries, record copies and meta in memory: what is
+    // written to it never reaches the disk. Nullptr (and logged) when it could not be read.
+    std::unique_ptr<PreferenceStore> CopyToMemory() const;
 
     ~PreferenceStore();
     PreferenceStore(const PreferenceStore&) = delete;
