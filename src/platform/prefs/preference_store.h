@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
@@ -178,6 +179,9 @@ class PreferenceStore {
     mutable std::string last_error_;
     mutable int last_code_ = 0;
     mutable bool error_sticky_ = false;  // an error inside the current transaction
+    // Statements prepared once and kept, by the address of their SQL text (every statement
+    // is a literal): a tool that writes thousands of entries spares the parsing each time.
+    mutable std::vector<std::pair<const char*, sqlite3_stmt*>> prepared_;
 };
 
 }  // namespace dawnforge
