@@ -19,7 +19,8 @@ const GameContent& Content() {
     return *content;
 }
 
-// A strong hero walks a whole normal stage; the figure is game seconds per wall second.
+// A strong hero walks a whole normal stage; the figure is game seconds per wall second
+// (real time: the rate is taken over the wall clock, not the CPU time).
 void BM_SimulateStage(benchmark::State& state) {
     const int stage = static_cast<int>(state.range(0));
     GameData record;
@@ -48,7 +49,12 @@ void BM_SimulateStage(benchmark::State& state) {
         benchmark::Counter(game_seconds, benchmark::Counter::kIsRate);
     state.counters["map_tiles"] = Content().tables.stage_rows.at(stage).MAP_SIZE;
 }
-BENCHMARK(BM_SimulateStage)->Arg(1)->Arg(150)->Arg(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SimulateStage)
+    ->Arg(1)
+    ->Arg(150)
+    ->Arg(300)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace dawnforge

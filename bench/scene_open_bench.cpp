@@ -4,9 +4,12 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/game.h"
 #include "services/session/session_state.h"
@@ -58,15 +61,29 @@ void BM_OpenScene(benchmark::State& state, const char* scene) {
         return;
     }
     dawnforge::Engine& engine = game->engine();
+    // A mean hides a rare stall of seconds: each open is kept for its quantiles.
+    std::vector<double> ms;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         engine.LoadScene(scene);
         engine.Step(kFrame);  // the load happens at the end of this frame
         engine.Step(kFrame);  // the new scene's first frame
+        ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
         if (engine.sceneName() != scene) {
             state.SkipWithError(("did not stay in " + std::string(scene)).c_str());
             break;
         }
     }
+    if (ms.empty()) return;
+    std::sort(ms.begin(), ms.end());
+    const auto at = [&](double q) {
+        return ms[static_cast<size_t>(q * static_cast<double>(ms.size() - 1))];
+    };
+    state.counters["median_ms"] = at(0.5);
+    state.counters["p99_ms"] = at(0.99);
+    state.counters["max_ms"] = ms.back();
 }
 
 const bool kRegistered = [] {

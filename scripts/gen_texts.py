@@ -412,6 +412,7 @@ TEXTS = r"""
 3004|Gift|선물|ギフト|礼物|禮物|Cadeau|Regalo|Geschenk|Presente|Подарок
 3005|Claimed|받음|受取済み|已领取|已領取|Récupéré|Reclamado|Abgeholt|Resgatado|Получено
 3006|Quest|퀘스트|クエスト|任务|任務|Quête|Misión|Quest|Missão|Задание
+3009|Play a little first|조금 더 플레이하세요|もう少し遊んでから|请先玩一会儿|請先玩一會兒|Jouez encore un peu|Juega un poco más|Spiele erst ein wenig|Jogue um pouco primeiro|Сначала немного поиграйте
 3010|Check-in|출석|出席|签到|簽到|Présence|Asistencia|Anwesenheit|Presença|Отметка
 3011|Seven-day check-in|7일 출석|7日間出席|七日签到|七日簽到|Présence sur sept jours|Asistencia de siete días|Sieben-Tage-Anwesenheit|Presença de sete dias|Семидневная отметка
 3012|Sign in and come back every day.|로그인하고 매일 찾아오세요.|サインインして毎日来てください。|登录并每天回来。|登入並每天回來。|Connectez-vous et revenez chaque jour.|Inicia sesión y vuelve cada día.|Melde dich an und komm jeden Tag wieder.|Entre e volte todos os dias.|Войдите и возвращайтесь каждый день.
@@ -419,6 +420,9 @@ TEXTS = r"""
 3014|Come back tomorrow|내일 다시 오세요|また明日|明天再来|明天再來|Revenez demain|Vuelve mañana|Komm morgen wieder|Volte amanhã|Возвращайтесь завтра
 3015|Not available yet|아직 받을 수 없습니다|まだ受け取れません|暂不可领取|暫不可領取|Pas encore disponible|Aún no disponible|Noch nicht verfügbar|Ainda não disponível|Пока недоступно
 3016|Day {0}|{0}일차|{0}日目|第{0}天|第{0}天|Jour {0}|Día {0}|Tag {0}|Dia {0}|День {0}
+3017|Asking the time server...|시간 서버에 묻는 중...|時刻サーバーに問い合わせ中...|正在询问时间服务器...|正在詢問時間伺服器...|Demande de l'heure au serveur...|Consultando el servidor de hora...|Zeitserver wird gefragt...|Consultando o servidor de hora...|Запрос к серверу времени...
+3018|No answer from the time server|시간 서버가 응답하지 않습니다|時刻サーバーから応答がありません|时间服务器没有响应|時間伺服器沒有回應|Le serveur d'heure ne répond pas|El servidor de hora no responde|Keine Antwort vom Zeitserver|O servidor de hora não responde|Сервер времени не отвечает
+3019|Sign in to collect|로그인하면 받을 수 있습니다|サインインすると受け取れます|登录后即可领取|登入後即可領取|Connectez-vous pour récupérer|Inicia sesión para recoger|Zum Einsammeln anmelden|Entre para resgatar|Войдите чтобы получить
 3100|You do not own this item yet.|아직 보유하지 않은 아이템입니다.|まだ持っていないアイテムです。|你还没有这件物品。|你還沒有這件物品。|Vous ne possédez pas encore cet objet.|Todavía no tienes este objeto.|Diesen Gegenstand besitzt du noch nicht.|Você ainda não tem este item.|У вас ещё нет этого предмета.
 3101|Not enough spare copies.|여분이 부족합니다.|予備が足りません。|备用数量不足。|備用數量不足。|Pas assez d'exemplaires en réserve.|No tienes suficientes copias de sobra.|Nicht genug Ersatzexemplare.|Cópias extras insuficientes.|Недостаточно запасных копий.
 3102|No spare copy to break.|분해할 여분이 없습니다.|分解できる予備がありません。|没有可分解的备用件。|沒有可分解的備用件。|Aucun exemplaire en réserve à briser.|No hay copias de sobra para romper.|Kein Ersatzexemplar zum Zerlegen.|Nenhuma cópia extra para quebrar.|Нет запасной копии для разбора.

@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include <cmath>
+#include <optional>
 
 #include "app/startup_screens.h"
 #include "battle/screen/gameplay_scene.h"
@@ -149,14 +150,11 @@ void Game::Begin() {
     }
     if (auto* network = engine_->FindObjectOfType<NetworkClock>()) {
         network->device_clock = [this] { return Now(); };
-        network->query = [this](const std::string& host, uint16_t port, int timeout_ms) {
-            // A fixed clock is the whole world's time in a scripted run: the time server
-            // answers with it.
-            if (clockFixed()) {
-                const int64_t unix_ms = (Now().UtcTicks() - kUnixEpochTicks) / kTicksPerMillisecond;
-                return SntpResult{NtpFromUnixMilliseconds(unix_ms), ""};
-            }
-            return QuerySntp(host, port, timeout_ms);
+        // A fixed clock is the whole world's time in a scripted run: it stands for the time
+        // server's answer.
+        network->fixed_answer = [this]() -> std::optional<DateTime> {
+            if (!clockFixed()) return std::nullopt;
+            return DateTime{Now().ticks};
         };
     }
     if (auto* debug = engine_->FindObjectOfType<CloudDebugOverlay>()) {

@@ -26,6 +26,22 @@ std::unique_ptr<GameDataAccess> OpenGameData(const CommonOptions& common, std::s
     return access;
 }
 
+bool PlayOnMemoryCopy(GameDataAccess& access, std::string& error) {
+    std::unique_ptr<PreferenceStore> copy = access.store->CopyToMemory();
+    if (!copy) {
+        error = "the store in " + access.store->Directory().string() + " could not be read";
+        return false;
+    }
+    RecordServiceContext ctx;
+    ctx.store = copy.get();
+    ctx.passphrase = access.settings.StorePassphrase();
+    ctx.device = access.device.get();
+    access.manager = std::make_unique<RecordService>(std::move(ctx));
+    access.store = std::move(copy);
+    access.manager->Awake();
+    return true;
+}
+
 std::unique_ptr<EncryptedPreferences> OpenDetachedPrefs(std::unique_ptr<PreferenceStore>& holder,
                                                         std::string& error) {
     Settings settings = Settings::Load(ConfigDirectory(), &error);

@@ -25,6 +25,10 @@ std::unique_ptr<GameDataAccess> OpenGameData(
     const CommonOptions& common, std::string& error,
     PreferenceStore::Mode mode = PreferenceStore::Mode::ReadWrite);
 
+// Moves `access` onto a writable in-memory copy of its store (and lets the folder go): what
+// is then saved stays in memory. False with `error` set when the store could not be copied.
+bool PlayOnMemoryCopy(GameDataAccess& access, std::string& error);
+
 // The encrypted layer alone, for the format tools that never touch a store.
 std::unique_ptr<EncryptedPreferences> OpenDetachedPrefs(std::unique_ptr<PreferenceStore>& holder,
                                                         std::string& error);

@@ -233,6 +233,46 @@ TEST_F(SimulateCommand, AKilledSeriesKeepsEveryRunItPrinted) {
     EXPECT_GE(Record(data)["TOTAL_VIEW_ADS"].get<int>(), static_cast<int>(lines.size()));
 }
 
+TEST_F(SimulateCommand, TheDefaultFolderIsPlayedOnACopyUnlessApplied) {
+    // The player's own game: no --data-dir, the folder under XDG_DATA_HOME.
+    test::TempDir home;
+    const std::vector<std::string> env = {"XDG_CONFIG_HOME=" + config.str(),
+                                          "XDG_DATA_HOME=" + home.str()};
+    const auto own = home.path() / "dawnforge";
+    const auto show = [&] {
+        const auto r = test::RunDawnforge({"save", "show", "--data-dir", own.string()}, {}, env);
+        EXPECT_EQ(r.status, 0) << r.err;
+        return r.status == 0 ? nlohmann::json::parse(r.out) : nlohmann::json{};
+    };
+    const std::vector<std::string> stage1 = {"simulate", "--mode",       "0", "--stage",
+                                             "1",        "--difficulty", "0"};
+    // With no game yet, the runs play and nothing is stored.
+    auto r = test::RunDawnforge(stage1, {}, env);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(RunLines(r.out).size(), 1u);
+    EXPECT_NE(test::RunDawnforge({"save", "show", "--data-dir", own.string()}, {}, env).status, 0);
+    // --apply keeps the result.
+    auto with_apply = stage1;
+    with_apply.push_back("--apply");
+    r = test::RunDawnforge(with_apply, {}, env);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto kept = show();
+    EXPECT_EQ(kept["ClearStage"], 1);
+    ASSERT_GT(kept["gold"].get<int>(), 0);
+    // Without it again: the runs settle on the copy (the same lines as a kept series) and
+    // the stored game stays as it was, to the byte.
+    auto three = stage1;
+    three.insert(three.end(), {"--runs", "3"});
+    r = test::RunDawnforge(three, {}, env);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(RunLines(r.out).size(), 3u);
+    EXPECT_EQ(show().dump(), kept.dump());
+    // And --help says so.
+    r = test::RunDawnforge({"simulate", "--help"}, {}, env);
+    EXPECT_NE(r.out.find("--apply"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("in memory"), std::string::npos) << r.out;
+}
+
 TEST_F(SimulateCommand, BadArgumentsAreRefusedWithOneLine) {
     const std::map<std::string, std::vector<std::string>> cases = {
         {"--mode must be 0, 1 or 2, not '3'", {"--mode", "3", "--stage", "1", "--difficulty", "0"}},

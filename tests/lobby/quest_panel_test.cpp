@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "lobby/check_in/check_in_panel.h"
 #include "lobby/hub/lobby_screen.h"
@@ -48,6 +50,14 @@ struct QuestLobby : GamesHolder, LobbyWorld {
         net->device_clock = [this] { return LocalInstant{now, 0}; };
     }
     void Lobby() { Enter("3_Lobby"); }
+    // Runs frames until the check-in's time query has come back (at most 5 s).
+    void WaitForTime() {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (check().AskingTime() && std::chrono::steady_clock::now() < deadline) {
+            engine->Step(1.0 / 60.0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
     QuestPanel& quests() { return *QuestPanel::instance; }
     CheckInPanel& check() { return *CheckInPanel::instance; }
     // Closes the reward pop-ups so the next press meets open input.
@@ -562,6 +572,7 @@ TEST(CheckIn, DayOneIsCollectedOnTheTimeOfARealTimeServer) {
     net->ntp_port = chrony.port();
     net->timeout_ms = 1000;
     w.Lobby();
+    w.WaitForTime();
     ASSERT_TRUE(w.check().Connected_Internet);
     ASSERT_TRUE(w.Click("Tab_Home/toopen_check_in"));
     ASSERT_TRUE(w.Click("UI_CHECK_7/GetReward"));
@@ -696,6 +707,7 @@ TEST(CheckIn, RefusalsShowTheirLooks) {
         w.record().Delay_Stream_7Day = 30.0f;
         w.Lobby();
         EXPECT_TRUE(w.check().BTN_NOTCONNECT->activeSelf());
+        EXPECT_EQ(w.Text("UI_CHECK_7/BTN_NOTCONNECT/Label"), "Play a little first");
         EXPECT_FALSE(w.check().BTN_GET->activeSelf());
         const int gems = w.record().gem;
         w.check().GetReward();
@@ -706,6 +718,8 @@ TEST(CheckIn, RefusalsShowTheirLooks) {
         QuestLobby out;
         out.games->signed_in = false;
         out.Lobby();
+        EXPECT_TRUE(out.check().BTN_GET->activeSelf());
+        EXPECT_EQ(out.Text("UI_CHECK_7/Label_LastTime"), "Sign in to collect");
         out.check().GetReward();
         EXPECT_EQ(out.record().DAY7_GET_NUM, 0);
         // Signed in now, the next press collects.
@@ -728,12 +742,15 @@ TEST(CheckIn, RefusalsShowTheirLooks) {
             return SntpResult{NtpTimestamp{3923553600u, 0}, ""};
         };
         silent.Lobby();
+        silent.WaitForTime();
         EXPECT_FALSE(silent.check().Connected_Internet);
         EXPECT_TRUE(silent.check().BTN_NOTCONNECT->activeSelf());
+        EXPECT_EQ(silent.Text("UI_CHECK_7/BTN_NOTCONNECT/Label"), "No answer from the time server");
         silent.check().GetReward();
         EXPECT_EQ(silent.record().DAY7_GET_NUM, 0);
         answers = true;
         silent.Lobby();
+        silent.WaitForTime();
         EXPECT_TRUE(silent.check().Connected_Internet);
         EXPECT_TRUE(silent.check().BTN_GET->activeSelf());
         net->query = nullptr;
@@ -747,6 +764,73 @@ TEST(CheckIn, RefusalsShowTheirLooks) {
     EXPECT_TRUE(off.check().BTN_NOTCONNECT->activeSelf());
     off.check().GetReward();
     EXPECT_EQ(off.record().DAY7_GET_NUM, 0);
+}
+
+TEST(CheckIn, WithoutAGamesServiceTheNetworkTimeAloneLetsItBeCollected) {
+    // The setting "off": no games service to sign in to.
+    QuestLobby w;
+    w.engine->GetSystem<SocialServices>().games = nullptr;
+    w.Lobby();
+    ASSERT_TRUE(w.check().BTN_GET->activeSelf());
+    EXPECT_EQ(w.Text("UI_CHECK_7/Label_LastTime"), "");
+    EXPECT_TRUE(w.Shown("toopen_check_in/RedIcon_Event"));
+    const int gems = w.record().gem;
+    const int keys = w.record().s_key;
+    w.check().GetReward();
+    EXPECT_EQ(w.record().gem, gems + 50);
+    EXPECT_EQ(w.record().s_key, keys);
+    EXPECT_EQ(w.Stored().DAY7_GET_NUM, 1);
+    EXPECT_TRUE(w.check().BTN_LOCK->activeSelf());
+    // The time is still needed: with no answer nothing is paid.
+    w.ClosePopups();
+    w.now = At(2024, 5, 2);
+    w.record().Delay_Stream_7Day = 60.0f;
+    NetworkClock* net = NetworkClock::instance;
+    net->OFFLINE_REWARD = false;
+    net->query = [](const std::string&, uint16_t, int) {
+        return SntpResult{std::nullopt, "cannot resolve: no network"};
+    };
+    w.Lobby();
+    w.WaitForTime();
+    EXPECT_TRUE(w.check().BTN_NOTCONNECT->activeSelf());
+    w.check().GetReward();
+    EXPECT_EQ(w.record().DAY7_GET_NUM, 1);
+    net->query = nullptr;
+}
+
+TEST(CheckIn, ASilentTimeServerHoldsNoFrameAndThePanelSaysItIsAsking) {
+    if (!test::ChronyServer::Installed()) {
+        GTEST_SKIP() << "chronyd is not installed (scripts/install-deps.sh installs it)";
+    }
+    test::ChronyServer chrony;
+    ASSERT_TRUE(chrony.running());
+    ASSERT_TRUE(chrony.WaitUntilAnswering()) << "chronyd said:\n" << chrony.Log();
+    chrony.Freeze();  // it takes every query and answers none
+    QuestLobby w;
+    NetworkClock* net = NetworkClock::instance;
+    net->OFFLINE_REWARD = false;
+    net->ntp_server = "127.0.0.1";
+    net->ntp_port = chrony.port();
+    net->timeout_ms = 800;
+    w.Lobby();
+    // The lobby is up and its frames run while the query is still out.
+    ASSERT_TRUE(w.check().AskingTime());
+    EXPECT_EQ(net->state(), TimeQueryState::kAsking);
+    ASSERT_TRUE(w.Click("Tab_Home/toopen_check_in"));
+    EXPECT_TRUE(w.Shown("UI_CHECK_7/BTN_NOTCONNECT"));
+    EXPECT_FALSE(w.Shown("UI_CHECK_7/GetReward"));
+    EXPECT_EQ(w.Text("UI_CHECK_7/BTN_NOTCONNECT/Label"), "Asking the time server...");
+    w.check().GetReward();
+    EXPECT_EQ(w.record().DAY7_GET_NUM, 0);
+    // The time-out ends the wait: the panel says there was no answer.
+    w.WaitForTime();
+    EXPECT_EQ(net->state(), TimeQueryState::kNoAnswer);
+    EXPECT_TRUE(w.Shown("UI_CHECK_7/BTN_NOTCONNECT"));
+    EXPECT_EQ(w.Text("UI_CHECK_7/BTN_NOTCONNECT/Label"), "No answer from the time server");
+    EXPECT_EQ(w.record().DAY7_GET_NUM, 0);
+    net->ntp_server = "pool.ntp.org";
+    net->ntp_port = 123;
+    net->timeout_ms = 3000;
 }
 
 TEST(CheckIn, CountdownLabel) {

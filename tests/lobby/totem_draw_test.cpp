@@ -130,6 +130,20 @@ TEST(TbDrawPanel, ADrawWithoutSignInStartsTheSignInAndDrawsNothing) {
     EXPECT_EQ(w.Copies(), 1);
 }
 
+TEST(TbDrawPanel, WithoutAGamesServiceADrawNeedsNoSignIn) {
+    // The setting "off": nothing to sign in to, so the gate would never open.
+    TbShop w(false);
+    w.engine->GetSystem<SocialServices>().games = nullptr;
+    w.record().gem = 500;
+    const int coins = w.record().coin_boss;
+    ASSERT_TRUE(w.Click("tobuy_tb_gem:1"));
+    EXPECT_NE(w.Message(), "Please sign in to the games service first.");
+    EXPECT_EQ(w.games->sign_ins, 0);
+    EXPECT_EQ(w.record().gem, 450);
+    EXPECT_EQ(w.record().coin_boss, coins);
+    EXPECT_EQ(w.Copies(), 1);
+}
+
 TEST(TbDrawPanel, GemAndBossCoinDraws) {
     TbShop w;
     GameData& g = w.record();

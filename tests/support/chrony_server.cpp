@@ -72,6 +72,7 @@ ChronyServer::ChronyServer() {
 
 ChronyServer::~ChronyServer() {
     if (pid_ > 0) {
+        if (frozen_) kill(pid_, SIGCONT);
         kill(pid_, SIGTERM);
         waitpid(pid_, nullptr, 0);
     }
@@ -90,6 +91,10 @@ bool ChronyServer::WaitUntilAnswering() const {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     return false;
+}
+
+void ChronyServer::Freeze() {
+    if (pid_ > 0 && kill(pid_, SIGSTOP) == 0) frozen_ = true;
 }
 
 }  // namespace dawnforge::test

@@ -24,11 +24,15 @@ class ChronyServer {
     std::string Log() const;
     // Asks until the daemon answers (it needs a moment to open its port), at most 10 s.
     bool WaitUntilAnswering() const;
+    // Stops the daemon where it stands: its port still takes every query, and none is ever
+    // answered (a time server that went silent).
+    void Freeze();
 
   private:
     std::string dir_;
     uint16_t port_ = 0;
     pid_t pid_ = -1;
+    bool frozen_ = false;
 };
 
 }  // namespace dawnforge::test

@@ -1,6 +1,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
+#include <functional>
 #include <iostream>
 #include <limits>
 #include <map>
@@ -37,6 +39,7 @@ struct SimulateArgs {
     int mode = 0, stage = 1, difficulty = 0, runs = 1;
     int jobs = 0;  // 0: one per processor
     uint64_t seed = 1;
+    bool apply = false;  // settle the runs into the player's own game
 };
 
 static_assert(std::is_trivially_copyable_v<SimulationSetup>);
@@ -54,34 +57,65 @@ T FromBytes(std::string_view bytes) {
     return value;
 }
 
+// CPU seconds this process has used so far.
+double ProcessCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 // Plays the runs of a series: a run's result depends only on the content and its setup,
 // and each run's hero comes from the record the run before it left. With workers, the
 // next runs are played ahead with the hero the record gives now; a run whose hero turns
 // out different when its turn comes (a potion drunk, a stronger charm) is played again
 // with the right one, so the series prints what one run after another prints.
+//
+// Workers cost a start each (a fork and the content) and every run played ahead with a
+// hero that then changed. Left to choose (`start_when_it_pays`), the series starts here,
+// one run after another, and takes workers only once the hero has stayed the same for a
+// few runs and the runs left are worth twenty times the workers' start; a hero that changes
+// under them sends the series back here, and it waits twice as long before trying again.
 class RunPlayer {
   public:
-    // Without a pool, or one that could start no worker, the runs are played here.
-    RunPlayer(const GameContent& content, const SimulationSetup& base, int runs,
-              std::unique_ptr<WorkerPool> pool)
-        : content_(content), base_(base), runs_(runs), pool_(std::move(pool)) {
-        if (pool_ && pool_->workers() == 0) pool_.reset();
-        // Enough ahead that a worker finishing a run finds the next one waiting.
-        if (pool_) ahead_limit_ = 2 * pool_->workers();
+    using PoolMaker = std::function<std::unique_ptr<WorkerPool>(int workers)>;
+
+    RunPlayer(const GameContent& content, const SimulationSetup& base, int runs, int max_workers,
+              bool start_when_it_pays, double worker_start_cpu, PoolMaker make_pool)
+        : content_(content),
+          base_(base),
+          runs_(runs),
+          max_workers_(max_workers),
+          worker_start_cpu_(worker_start_cpu),
+          make_pool_(std::move(make_pool)) {
+        if (!start_when_it_pays && max_workers_ > 1) StartPool(std::min(max_workers_, runs_));
     }
 
     // Run `run`'s result with `hero`; false (with `error`) when a worker failed.
     bool Play(int run, const HeroStats& hero, SimulationResult& out, std::string& error) {
+        const bool same_hero = run > 1 && std::memcmp(&hero, &last_hero_, sizeof hero) == 0;
+        last_hero_ = hero;
+        stable_runs_ = same_hero ? stable_runs_ + 1 : 0;
+        if (!pool_ && tries_left_ > 0) MaybeStartPool(run);
         if (!pool_) {
+            const double before = ProcessCpuSeconds();
             out = SimulateStage(content_, SetupFor(run, hero));
+            run_cpu_ += ProcessCpuSeconds() - before;
+            ++runs_here_;
             return true;
         }
         // Byte equality: a difference in padding alone only costs playing a run again.
         if (std::memcmp(&hero, &guess_, sizeof hero) != 0) {
             guess_ = hero;
+            const size_t before = ahead_.size();
             std::erase_if(ahead_, [&](const auto& entry) {
                 return std::memcmp(&entry.second.hero, &hero, sizeof hero) != 0;
             });
+            if (ahead_.size() != before && auto_) {
+                // Played ahead for nothing: back to one run after another, for longer.
+                StopPool();
+                required_stable_ *= 2;
+                return Play(run, hero, out, error);
+            }
         }
         for (int r = run; r <= runs_ && r < run + ahead_limit_; ++r) {
             if (!ahead_.contains(r)) {
@@ -112,6 +146,34 @@ class RunPlayer {
         SimulationResult result;
     };
 
+    void MaybeStartPool(int run) {
+        if (max_workers_ < 2 || runs_here_ == 0 || stable_runs_ < required_stable_) return;
+        const int left = runs_ - run + 1;
+        // Each worker should get eight runs or more, and the starts stay a twentieth of the
+        // work left: what the pool spends beyond one process stays within a few tenths.
+        const int workers = std::min(max_workers_, left / 8);
+        const double per_run = run_cpu_ / runs_here_;
+        if (workers < 2 || workers * worker_start_cpu_ > 0.05 * left * per_run) return;
+        auto_ = true;
+        StartPool(workers);
+    }
+
+    void StartPool(int workers) {
+        --tries_left_;
+        std::cout.flush();  // a worker is a copy of this process, buffers and all
+        pool_ = make_pool_(workers);
+        if (pool_ && pool_->workers() == 0) pool_.reset();
+        // Enough ahead that a worker finishing a run finds the next one waiting.
+        if (pool_) ahead_limit_ = 2 * pool_->workers();
+        guess_ = last_hero_;
+    }
+
+    void StopPool() {
+        pool_.reset();
+        ahead_.clear();
+        stable_runs_ = 0;
+    }
+
     SimulationSetup SetupFor(int run, const HeroStats& hero) const {
         SimulationSetup setup = base_;
         setup.seed = base_.seed + static_cast<uint64_t>(run - 1);
@@ -122,9 +184,19 @@ class RunPlayer {
     const GameContent& content_;
     const SimulationSetup base_;
     const int runs_;
+    const int max_workers_;
+    const double worker_start_cpu_;
+    PoolMaker make_pool_;
     std::unique_ptr<WorkerPool> pool_;
+    bool auto_ = false;   // the pool was started because it paid, and may be stopped
+    int tries_left_ = 4;  // pools started at most, so a restless hero cannot fork forever
+    int required_stable_ = 3;
+    int stable_runs_ = 0;  // runs in a row whose hero was the one before's
+    int runs_here_ = 0;
+    double run_cpu_ = 0.0;  // CPU seconds of the runs played here
     int ahead_limit_ = 1;
     HeroStats guess_{};
+    HeroStats last_hero_{};
     std::map<int, Ahead> ahead_;
 };
 
@@ -136,14 +208,14 @@ int Simulate(const CommonOptions& common, const SimulateArgs& args) {
     const int runs = args.runs;
     const uint64_t seed = args.seed;
     const auto dir = ContentDirectory(common.content_dir);
-    // The workers start first, before anything is open here, and load the content
-    // themselves while this process opens its store and loads its own. They must not
-    // read the store, and show no text: theirs stay in the first language.
-    const int jobs = args.jobs > 0 ? args.jobs : WorkerPool::AvailableProcessors();
-    std::unique_ptr<WorkerPool> pool;
-    if (std::min(jobs, runs) > 1) {
-        std::cout.flush();  // a worker is a copy of this process, buffers and all
-        pool = std::make_unique<WorkerPool>(std::min(jobs, runs), [dir] {
+    // Workers load the content themselves and must not read the store, and show no text:
+    // theirs stay in the first language. An explicit --jobs starts them at once, before
+    // anything is open here; left to choose, the series starts them only once they pay.
+    const bool jobs_chosen = args.jobs > 0;
+    const int jobs = jobs_chosen ? args.jobs : WorkerPool::AvailableProcessors();
+    const int max_workers = std::min(jobs, runs);
+    auto make_pool = [dir](int workers) {
+        return std::make_unique<WorkerPool>(workers, [dir] {
             auto own = std::make_shared<GameContent>();
             // The reason is this process's to tell: it loads the same files.
             if (!LoadGameContent(dir, *own).empty()) throw std::runtime_error("content");
@@ -151,15 +223,35 @@ int Simulate(const CommonOptions& common, const SimulateArgs& args) {
                 return Bytes(SimulateStage(*own, FromBytes<SimulationSetup>(job)));
             });
         });
+    };
+    std::unique_ptr<WorkerPool> early;
+    if (jobs_chosen && max_workers > 1) {
+        std::cout.flush();
+        early = make_pool(max_workers);
     }
     // The content loads beside the opening of the store: files only, neither touches what
     // the other makes. Its texts follow the stored language once the store is open.
     const PreferenceStore* store = nullptr;
     GameContent content([&store] { return store != nullptr ? store->GetInt("Language") : 0; });
     std::vector<ContentError> errors;
-    std::thread loading([&] { errors = LoadGameContent(dir, content); });
+    // A worker's start is mostly this load: its CPU time is what one costs.
+    double load_cpu = 0.0;
+    std::thread loading([&] {
+        timespec a{}, b{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &a);
+        errors = LoadGameContent(dir, content);
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &b);
+        load_cpu = static_cast<double>(b.tv_sec - a.tv_sec) +
+                   static_cast<double>(b.tv_nsec - a.tv_nsec) * 1e-9;
+    });
     std::string error;
-    auto access = OpenGameData(common, error);
+    // The player's own game is only looked at unless asked to keep the result: the runs
+    // settle on a copy held in memory, which no save writes back.
+    const bool on_copy = !common.data_dir && !args.apply;
+    auto access =
+        OpenGameData(common, error,
+                     on_copy ? PreferenceStore::Mode::ReadOnly : PreferenceStore::Mode::ReadWrite);
+    if (access && on_copy && !PlayOnMemoryCopy(*access, error)) access.reset();
     loading.join();
     if (!access) return Fail(error);
     store = access->store.get();
@@ -196,7 +288,11 @@ int Simulate(const CommonOptions& common, const SimulateArgs& args) {
     setup.settings.potion_float = threshold > 0.0f ? threshold : 0.3f;
     setup.seed = seed;
     const bool event_on = access->store->GetInt("EVENT1") == 1;
-    RunPlayer player(content, setup, runs, std::move(pool));
+    // A worker also pays for its fork and its channel: a millisecond stands for them.
+    RunPlayer player(content, setup, runs, max_workers, !jobs_chosen, load_cpu + 0.001,
+                     [&early, &make_pool](int workers) {
+                         return early ? std::move(early) : make_pool(workers);
+                     });
 
     // Runs settle on the record in memory and are saved together, a second apart and at
     // the end; each run's line is printed only once the save that holds it has returned,
@@ -292,11 +388,17 @@ Command AddSimulateCommand(CLI::App& root, CommonOptions& common) {
     AddWholeOption(*app, "--runs", args->runs, 1, 100000, "how many runs, one after another")
         ->capture_default_str();
     AddWholeOption(*app, "--jobs", args->jobs, 0, 256,
-                   "runs played at once, each in a process of its own; 0: one per processor")
+                   "runs played at once, each in a process of its own; 0: up to one per "
+                   "processor, started only once they save time (the hero staying the same "
+                   "from run to run)")
         ->capture_default_str();
     AddWholeOption(*app, "--seed", args->seed, uint64_t{0}, std::numeric_limits<uint64_t>::max(),
                    "the first run's seed; each next run adds 1")
         ->capture_default_str();
+    app->add_flag("--apply", args->apply,
+                  "keep the runs' results in the player's game; without it, and without "
+                  "--data-dir, the runs play on a copy held in memory and the game is left as "
+                  "it was");
     return {app, [args, &common] { return Simulate(common, *args); }};
 }
 

@@ -117,7 +117,26 @@ void CheckInPanel::Load() {
 }
 
 void CheckInPanel::CheckTime() {
-    if (firstConnect) return;
+    if (firstConnect || time_query_ != 0) return;
+    NetworkClock* net = NetworkClock::instance;
+    if (net == nullptr) {
+        Connected_Internet = false;
+        return;
+    }
+    time_query_ = net->Ask();
+    if (net->Finished(time_query_)) TakeTime();
+}
+
+void CheckInPanel::Update() {
+    if (time_query_ == 0) return;
+    const NetworkClock* net = NetworkClock::instance;
+    if (net != nullptr && !net->Finished(time_query_)) return;
+    TakeTime();
+    SetUI_CheckIn();
+}
+
+void CheckInPanel::TakeTime() {
+    time_query_ = 0;
     NetworkClock* net = NetworkClock::instance;
     // Only the time server's answer counts: the device clock is the player's to move, and
     // with it the next reward would open at will.
@@ -143,6 +162,10 @@ void CheckInPanel::CheckTime() {
     firstConnect = true;
 }
 
+bool CheckInPanel::NeedsSignIn() {
+    return engine().GetSystem<SocialServices>().Games().Available();
+}
+
 void CheckInPanel::SetUI_CheckIn() {
     Bool_RedOn_D7 = false;
     for (size_t i = 0; i < UI_REWARD_END.size(); ++i) Show(UI_REWARD_END[i], GetReward_7[i]);
@@ -152,14 +175,25 @@ void CheckInPanel::SetUI_CheckIn() {
     Show(BTN_LOCK, Connected_Internet && !Ready_Get_Reward);
     Show(BTN_NOTCONNECT, !Connected_Internet || (Ready_Get_Reward && !playable));
     Bool_RedOn_D7 = get;
-    if (Label_LastTime != nullptr) Label_LastTime->SetText(Time_Left);
+    if (Label_NotConnect != nullptr) {
+        Label_NotConnect->SetText(Connected_Internet ? reason_texts.play_first
+                                  : time_query_ != 0 ? reason_texts.asking
+                                                     : reason_texts.no_answer);
+    }
+    std::string below = Time_Left;
+    if (get) {
+        SocialManager* social = Social(engine());
+        if (NeedsSignIn() && (social == nullptr || !social->Logined()))
+            below = reason_texts.sign_in;
+    }
+    if (Label_LastTime != nullptr) Label_LastTime->SetText(below);
     Show(RedIcon_Event, Bool_RedOn_D7);
 }
 
 void CheckInPanel::GetReward() {
     if (SessionState::instance != nullptr && !SessionState::instance->input_open) return;
     SocialManager* social = Social(engine());
-    if (social == nullptr || !social->Logined()) {
+    if (NeedsSignIn() && (social == nullptr || !social->Logined())) {
         if (Fx()) Fx()->SYS_MSG_NEED_LOGIN();
         if (social != nullptr) social->StartSignIn();
         if (Fx()) Fx()->AudioPlay_Error();
@@ -179,7 +213,8 @@ void CheckInPanel::GetReward() {
     // The reference is the latest network time known, so staying in the lobby past
     // midnight does not make the next day's reward due a second time that day.
     int64_t reference = Nowed_Time_Long;
-    if (NetworkClock* net = NetworkClock::instance) {
+    if (const NetworkClock* net = NetworkClock::instance) {
+        // The check's answer carried forward by the steady clock: no new query to wait for.
         const DateTime t = net->GetAnsweredNetworkTime().value_or(DateTime{});
         if (t.Year() >= kFirstTrustedYear && t.Ticks > reference) reference = t.Ticks;
     }

@@ -52,10 +52,19 @@ class CheckInPanel : public Component, public ScreenSingleton<CheckInPanel> {
     GameObject* BTN_GET = nullptr;
     GameObject* BTN_LOCK = nullptr;
     GameObject* BTN_NOTCONNECT = nullptr;
+    Label* Label_NotConnect = nullptr;  // the not-connected look's caption: why not
     Label* Label_LastTime = nullptr;
     std::array<GainedItemView*, 7> Items_Get_Reward{};
     GameObject* RedIcon_Event = nullptr;
     GameObject* UI_CHECK_7 = nullptr;  // the panel itself, opened from the home tab
+
+    // Why no reward can be collected, in the player's language (the scene fills them in).
+    struct ReasonTexts {
+        std::string asking = "Asking the time server...";
+        std::string no_answer = "No answer from the time server";
+        std::string sign_in = "Sign in to collect";
+        std::string play_first = "Play a little first";
+    } reason_texts;
 
     // --- wiring (empty: Singleton<RecordService>, the session's store)
     RecordService* Data = nullptr;
@@ -67,21 +76,33 @@ class CheckInPanel : public Component, public ScreenSingleton<CheckInPanel> {
 
     void Awake() override;
     void Start() override;
+    // Takes in the time server's answer when it comes.
+    void Update() override;
 
     void GetReward();
     void SetUI_CheckIn();
     void Get_Reward_Shop(int INDEX_);
-    // Asks the network clock once per panel (again while it has not answered).
+    // Asks the network clock once per panel (again while it has not answered); the answer
+    // comes in a later frame, and meanwhile the panel says it is asking.
     void CheckTime();
+    // True while the time server has been asked and has not answered yet.
+    bool AskingTime() const { return time_query_ != 0; }
 
     void toopen_check_in();
     void toclose_check_in();
 
   private:
     void Load();
+    // The rest of the time check, once the answer (or its failure) is in.
+    void TakeTime();
+    // Whether collecting needs the games service's sign-in: not when the game has none, or
+    // a reward would be offered that can never be paid.
+    bool NeedsSignIn();
     // Resets the daily quests once per network date, whether or not the reward is
     // collected, and saves; false when nothing was reset.
     bool ResetDailyOnNewDate(int64_t now_ticks);
+
+    uint64_t time_query_ = 0;  // the network clock's query being waited for; 0: none
 };
 
 }  // namespace dawnforge

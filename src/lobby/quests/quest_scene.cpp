@@ -328,9 +328,12 @@ struct CheckInBuilder : ScreenBuilderBase<CheckInPanel> {
         Panel& off = AddPanel(e, B, "BTN_NOTCONNECT", Panel::Style::kSecondary, Anchor::kTop,
                               {0.0f, 680.0f}, size);
         off.alpha = 0.7f;
-        AddLabel(e, &off.object(), "Label", T(3015, "Not available yet"), Anchor::kStretch, {}, {},
-                 Label::kSmall);
+        check.Label_NotConnect = &AddLabel(e, &off.object(), "Label", T(3015, "Not available yet"),
+                                           Anchor::kStretch, {}, {}, Label::kSmall);
         check.BTN_NOTCONNECT = &off.object();
+        check.reason_texts = {T(3017, "Asking the time server..."),
+                              T(3018, "No answer from the time server"),
+                              T(3019, "Sign in to collect"), T(3009, "Play a little first")};
         off.object().SetActive(false);
     }
 

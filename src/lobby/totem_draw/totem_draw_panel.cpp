@@ -208,7 +208,9 @@ void TotemDrawPanel::Buy(int t, bool gems) {
     if (!InputOpen() || t < 1 || t > 2) return;
     EffectManager* fx = EffectManager::instance;
     SocialManager* social = Social(engine());
-    if (social == nullptr || !social->IsSignedInOrSigningIn()) {
+    // The sign-in gate holds only where the game has a games service to sign in to.
+    const bool needs_sign_in = engine().GetSystem<SocialServices>().Games().Available();
+    if (needs_sign_in && (social == nullptr || !social->IsSignedInOrSigningIn())) {
         if (fx != nullptr) fx->SYS_MSG_NEED_LOGIN();
         if (social != nullptr) social->StartSignIn();
         return;

@@ -297,6 +297,7 @@ bool PreferenceStore::SetWaitForDisk(bool wait) {
 }
 
 PreferenceStore::~PreferenceStore() {
+    for (const auto& entry : prepared_) sqlite3_finalize(entry.second);
     sqlite3_close_v2(db_);
     if (lock_fd_ >= 0) close(lock_fd_);  // closing releases the lock
 }
@@ -668,6 +669,22 @@ bool PreferenceStore::Restore(const Salvage& salvage) {
     return ok;
 }
 
+std::unique_ptr<PreferenceStore> PreferenceStore::CopyToMemory() const {
+    auto copy = OpenInMemory();
+    sqlite3_backup* b = sqlite3_backup_init(copy->db_, "main", db_, "main");
+    const bool copied = b != nullptr && sqlite3_backup_step(b, -1) == SQLITE_DONE;
+    const int rc = sqlite3_backup_finish(b);
+    if (!copied || rc != SQLITE_OK) {
+        LogWarn(std::string("the preference store could not be copied into memory: ") +
+                sqlite3_errmsg(copy->db_));
+        return nullptr;
+    }
+    // The source may be a look-only store: its copy is for writing.
+    copy->ExecQuietly("PRAGMA query_only=OFF;");
+    copy->AddMissingTablesInMemory();
+    return copy;
+}
+
 std::unique_ptr<PreferenceStore> PreferenceStore::OpenInMemory() {
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
@@ -715,11 +732,36 @@ void PreferenceStore::ExecQuietly(const char* sql) {
 // after each SQLITE_ROW), and reports failure.
 template <class Bind>
 bool PreferenceStore::Run(const char* sql, Bind&& bind) const {
-    Stmt st;
-    if (!Report(sqlite3_prepare_v2(db_, sql, -1, &st.s, nullptr))) return false;
-    bind(st.s, false);
+    sqlite3_stmt* kept = nullptr;
+    for (const auto& [text, stmt] : prepared_) {
+        if (text == sql) kept = stmt;
+    }
+    Stmt own;  // a statement run inside another run of itself gets one of its own
+    if (kept == nullptr || sqlite3_stmt_busy(kept)) {
+        sqlite3_stmt* fresh = nullptr;
+        if (!Report(sqlite3_prepare_v3(
+                db_, sql, -1, kept == nullptr ? SQLITE_PREPARE_PERSISTENT : 0, &fresh, nullptr))) {
+            return false;
+        }
+        if (kept == nullptr) {
+            prepared_.emplace_back(sql, fresh);
+            kept = fresh;
+        } else {
+            own.s = fresh;
+            kept = fresh;
+        }
+    }
+    // Whatever happens below, the kept statement is left reset with nothing bound.
+    struct Reset {
+        sqlite3_stmt* s;
+        ~Reset() {
+            sqlite3_reset(s);
+            sqlite3_clear_bindings(s);
+        }
+    } reset{kept};
+    bind(kept, false);
     int rc;
-    while ((rc = sqlite3_step(st.s)) == SQLITE_ROW) bind(st.s, true);
+    while ((rc = sqlite3_step(kept)) == SQLITE_ROW) bind(kept, true);
     if (!error_sticky_) {
         last_error_.clear();
         last_code_ = 0;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
@@ -58,6 +59,9 @@ class PreferenceStore {
                                                  std::string& error, Mode mode = Mode::ReadWrite);
     // A store that lives in memory only (tests, format tools); no lock, no file.
     static std::unique_ptr<PreferenceStore> OpenInMemory();
+    // A writable copy of this store's entries, record copies and meta in memory: what is
+    // written to it never reaches the disk. Nullptr (and logged) when it could not be read.
+    std::unique_ptr<PreferenceStore> CopyToMemory() const;
 
     ~PreferenceStore();
     PreferenceStore(const PreferenceStore&) = delete;
@@ -176,6 +180,9 @@ class PreferenceStore {
     mutable std::string last_error_;
     mutable int last_code_ = 0;
     mutable bool error_sticky_ = false;  // an error inside the current transaction
+    // Statements prepared once and kept, by the address of their SQL text (every statement
+    // is a literal): a tool that writes thousands of entries spares the parsing each time.
+    mutable std::vector<std::pair<const char*, sqlite3_stmt*>> prepared_;
 };
 
 }  // namespace dawnforge

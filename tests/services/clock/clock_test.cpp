@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "persistence/record_service.h"
 #include "platform/engine/engine.h"
@@ -15,6 +19,7 @@
 #include "services/clock/real_time.h"
 #include "services/session/game_services.h"
 #include "services/session/session_state.h"
+#include "support/chrony_server.h"
 
 namespace dawnforge {
 namespace {
@@ -344,34 +349,92 @@ struct NetworkClockWorld {
         return o;
     }()};
     NetworkClock* net = nullptr;
-    int queries = 0;
+    std::atomic<int> queries{0};
     NetworkClockWorld() {
         net = &engine.CreateObject("Clock").AddComponent<NetworkClock>();
         net->device_clock = [] { return LocalInstant{TicksFromCivil({2023, 7, 14, 9, 0, 0}), 0}; };
     }
+    // A query still out runs the world's function on its thread: let it finish first.
+    ~NetworkClockWorld() { WaitForAnswer(); }
     void Answer(std::optional<NtpTimestamp> stamp) {
         net->query = [this, stamp](const std::string&, uint16_t, int) {
             ++queries;
             return SntpResult{stamp, stamp ? "" : "timed out"};
         };
     }
+    // Runs frames until the query out has come back (at most 5 s).
+    void WaitForAnswer() {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (net->state() == TimeQueryState::kAsking &&
+               std::chrono::steady_clock::now() < deadline) {
+            engine.Step(kFrame);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
 };
 
-TEST(NetworkClock, ServerTimeOrDeviceClock) {
-    NetworkClockWorld w;
-    // 2024-01-01 00:00:00 UTC.
-    w.Answer(NtpTimestamp{1704067200u + 2208988800u, 0});
-    const DateTime net = w.net->GetNetworkTime();
-    EXPECT_EQ(net.Ticks, LocalFromUnixMilliseconds(1704067200000LL).ticks);
-    EXPECT_EQ(w.queries, 1);
+// 2024-01-01 00:00:00 UTC.
+constexpr NtpTimestamp kNewYear{1704067200u + 2208988800u, 0};
 
+TEST(NetworkClock, TheAnswerComesOnALaterFrameAndIsCarriedForward) {
+    NetworkClockWorld w;
+    w.Answer(kNewYear);
+    EXPECT_EQ(w.net->state(), TimeQueryState::kNotAsked);
+    EXPECT_FALSE(w.net->GetAnsweredNetworkTime());
+    // Before any answer the device clock stands in, and a query goes out behind it.
+    EXPECT_EQ(w.net->GetNetworkTime().Ticks, w.net->DeviceTime().Ticks);
+    EXPECT_EQ(w.net->state(), TimeQueryState::kAsking);
+    // A second reading while it is out does not ask again.
+    w.net->GetNetworkTime();
+    w.WaitForAnswer();
+    EXPECT_EQ(w.queries, 1);
+    ASSERT_EQ(w.net->state(), TimeQueryState::kAnswered);
+    const int64_t answered = LocalFromUnixMilliseconds(1704067200000LL).ticks;
+    const auto near = [&](int64_t ticks) {
+        return ticks >= answered && ticks - answered < 5 * kSecond;
+    };
+    EXPECT_TRUE(near(w.net->GetAnsweredNetworkTime()->Ticks));
+    EXPECT_TRUE(near(w.net->TrustedNowTicks()));
+    EXPECT_EQ(w.net->CurrentDay(), 1);
+    EXPECT_EQ(w.net->CurrentMonth(), 1);
+    EXPECT_EQ(w.queries, 1);  // a fresh answer is not asked again
+
+    // A later failure keeps the answer known: the steady clock carries it.
     w.Answer(std::nullopt);
+    const uint64_t again = w.net->Ask();
+    w.WaitForAnswer();
+    EXPECT_TRUE(w.net->Finished(again));
+    EXPECT_EQ(w.net->state(), TimeQueryState::kNoAnswer);
+    EXPECT_EQ(w.net->last_error(), "timed out");
+    EXPECT_TRUE(near(w.net->TrustedNowTicks()));
+}
+
+TEST(NetworkClock, DeviceClockWithoutAnAnswerOrWithOfflineReward) {
+    NetworkClockWorld w;
+    w.Answer(std::nullopt);
+    w.net->Ask();
+    w.WaitForAnswer();
+    EXPECT_EQ(w.net->state(), TimeQueryState::kNoAnswer);
+    EXPECT_FALSE(w.net->GetAnsweredNetworkTime());
     EXPECT_EQ(w.net->CurrentDay(), 14);
     EXPECT_EQ(w.net->CurrentMonth(), 7);
+    w.WaitForAnswer();
 
+    // Offline reward: the device clock is the answer, at once and with no query.
     w.net->OFFLINE_REWARD = true;
     w.queries = 0;
+    const uint64_t q = w.net->Ask();
+    EXPECT_TRUE(w.net->Finished(q));
+    EXPECT_EQ(w.net->GetAnsweredNetworkTime()->Ticks, w.net->DeviceTime().Ticks);
     EXPECT_EQ(w.net->CurrentDay(), 14);
+    EXPECT_EQ(w.queries, 0);
+
+    // A fixed answer (a scripted run's clock) likewise, on the main thread.
+    w.net->OFFLINE_REWARD = false;
+    const int64_t fixed = TicksFromCivil({2025, 2, 3, 4, 5, 6});
+    w.net->fixed_answer = [fixed] { return std::optional<DateTime>(DateTime{fixed}); };
+    EXPECT_TRUE(w.net->Finished(w.net->Ask()));
+    EXPECT_EQ(w.net->GetAnsweredNetworkTime()->Ticks, fixed);
     EXPECT_EQ(w.queries, 0);
 }
 
@@ -386,14 +449,51 @@ TEST(NetworkClock, YearsBefore2000MeanNoTime) {
     EXPECT_EQ(w.net->SecondsSince(TicksFromCivil({2000, 1, 1, 0, 0, 0})), 10.0);
 }
 
-TEST(NetworkClock, NoServerOnLoopbackFallsBackQuickly) {
+TEST(NetworkClock, AQueryThatHangsHoldsNoFrame) {
+    NetworkClockWorld w;
+    std::mutex m;
+    std::condition_variable cv;
+    bool release = false;
+    w.net->query = [&](const std::string&, uint16_t, int) {
+        std::unique_lock lock(m);
+        cv.wait(lock, [&] { return release; });
+        return SntpResult{kNewYear, ""};
+    };
+    const uint64_t q = w.net->Ask();
+    // Frames go on while the query hangs.
+    for (int i = 0; i < 30; ++i) w.engine.Step(kFrame);
+    EXPECT_FALSE(w.net->Finished(q));
+    EXPECT_EQ(w.net->state(), TimeQueryState::kAsking);
+    EXPECT_EQ(w.net->CurrentDay(), 14);  // the device clock meanwhile
+    {
+        std::lock_guard lock(m);
+        release = true;
+    }
+    cv.notify_all();
+    w.WaitForAnswer();
+    EXPECT_TRUE(w.net->Finished(q));
+    EXPECT_EQ(w.net->CurrentDay(), 1);
+}
+
+TEST(NetworkClock, ASilentTimeServerOnLoopbackIsGivenUpAfterTheTimeOut) {
+    if (!test::ChronyServer::Installed()) {
+        GTEST_SKIP() << "chronyd is not installed (scripts/install-deps.sh installs it)";
+    }
+    test::ChronyServer chrony;
+    ASSERT_TRUE(chrony.running());
+    ASSERT_TRUE(chrony.WaitUntilAnswering()) << "chronyd said:\n" << chrony.Log();
+    chrony.Freeze();
     NetworkClockWorld w;
     w.net->ntp_server = "127.0.0.1";
-    w.net->ntp_port = 9;  // discard: nobody answers SNTP there
-    w.net->timeout_ms = 300;
-    const auto start = std::chrono::steady_clock::now();
+    w.net->ntp_port = chrony.port();
+    w.net->timeout_ms = 400;
+    const uint64_t q = w.net->Ask();
+    w.engine.Step(kFrame);
+    EXPECT_EQ(w.net->state(), TimeQueryState::kAsking);
+    w.WaitForAnswer();
+    EXPECT_TRUE(w.net->Finished(q));
+    EXPECT_EQ(w.net->state(), TimeQueryState::kNoAnswer);
     EXPECT_EQ(w.net->CurrentDay(), 14);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
 }
 
 TEST(RealTimeClock, IgnoresTheTimeScale) {
