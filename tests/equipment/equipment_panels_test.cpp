@@ -1,5 +1,5 @@
-// The four equipment panels of the weapon screen on the shipped content: skins, totems (TB
-// items), adventurer gear and charms, clicked as a player would.
+// The four equipment panels of the weapon screen on the shipped content: skins, totems,
+// adventurer gear and charms, clicked as a player would.
 #include <gtest/gtest.h>
 
 #include <functional>

@@ -6,14 +6,13 @@
 #include "equipment/character_screen/character_roster.h"
 #include "platform/engine/component.h"
 #include "platform/engine/singleton.h"
+#include "services/screen/screen_controller.h"
 
 namespace dawnforge {
 
-class RecordService;
 class GameObject;
 class Label;
 class Sprite;
-struct GameData;
 
 // A skill of the list: picture "S" + `Skill_Index`, and markers for the skill in view, a
 // skill in a battle slot, and a lock while not owned. Always clickable: unowned skills can be
@@ -36,7 +35,7 @@ class SkillListButton : public Component {
 
 // The three battle skill slots of the hero screen: a slot in view, a skill in view, and the
 // list of every skill the heroes bring, in pages. One per scene.
-class BattleSkillsPanel : public Component, public ScreenSingleton<BattleSkillsPanel> {
+class BattleSkillsPanel : public ScreenController, public ScreenSingleton<BattleSkillsPanel> {
   public:
     // --- state
     int Top_numb = 0;            // visible page of the list
@@ -62,8 +61,6 @@ class BattleSkillsPanel : public Component, public ScreenSingleton<BattleSkillsP
     GameObject* BTN_LEFT = nullptr;
     GameObject* BTN_RIGHT = nullptr;
 
-    RecordService* Data = nullptr;
-
     BattleSkillsPanel();
     void Awake() override;
     void Start() override;
@@ -80,7 +77,6 @@ class BattleSkillsPanel : public Component, public ScreenSingleton<BattleSkillsP
     void SetUI();
 
   private:
-    GameData& record() const;
     int Pages() const { return static_cast<int>(UI_INVEN_SKILLS.size()); }
 };
 

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
+#include "equipment/equipment_slots/collection.h"
 #include "platform/engine/component.h"
 #include "platform/ui/ui_types.h"
 #include "platform/ui/widget_helpers.h"
@@ -19,12 +21,19 @@ class Panel;
 class Sprite;
 struct GameData;
 
+class EquipmentSlotButton;
+
 // What the four equipment panels of the weapon screen share: the record, the rules, the
 // input gate, refusals told to the player and the save through the weapon screen.
 class EquipmentPanelBase : public ScreenController {
   protected:
     // Saves the record and refreshes the red dots, through the weapon screen when it is there.
     bool Save() override;
+    // True when the collection's action was done; otherwise tells the player why not (a
+    // second wear of the worn item is left unsaid).
+    bool Done(collection::Outcome outcome);
+    // The shown slot buttons draw their items again.
+    static void RedrawSlots(const std::vector<EquipmentSlotButton*>& slots);
 };
 
 // One equipment slot button. The body is an integer-message button that always sends its
@@ -60,6 +69,10 @@ class EquipmentSlotButton : public Component {
 
   protected:
     virtual Look Read() const = 0;
+    // The look of item `Index_This` of a collection: its picture, grade frame, level, spare
+    // copies and whether it is worn; `selected` is the panel's item in detail.
+    Look CollectionLook(const collection::Kind& kind, const RecordService* data,
+                        int selected) const;
 
   private:
     bool started_ = false;
@@ -89,6 +102,11 @@ using ui::SetAlpha;
 using ui::SetText;
 using ui::Show;
 UiColor Grade(const GameRules& rules, int rare);
+// The detail's name and grade line and its frame, in the grade's colour.
+void DrawTitle(Label* name, Label* grade_name, const std::array<Panel*, 2>& frame,
+               std::string name_text, std::string grade_text, UiColor colour);
+// An item's picture, greyed while it is not owned.
+void DrawPicture(Sprite* picture, const std::string& sprite, bool owned);
 inline constexpr UiColor kGreyPicture = UiColor::Hex(0x5a5d70);
 inline constexpr float kUnaffordable = 0.5f;
 

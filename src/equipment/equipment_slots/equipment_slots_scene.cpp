@@ -222,7 +222,7 @@ struct SlotsBuilder {
     void Gear(GameObject* area, float top, UpgradeEffects& fx);
     void Charms(GameObject* area, float top);
     void Skins(GameObject* area, float top, UpgradeEffects& fx);
-    void Tb(GameObject* area, float top, UpgradeEffects& fx);
+    void Totems(GameObject* area, float top, UpgradeEffects& fx);
 };
 
 int LastGear(Engine& e) {
@@ -373,7 +373,7 @@ void SlotsBuilder::Skins(GameObject* area, float top, UpgradeEffects& fx) {
     }
 }
 
-void SlotsBuilder::Tb(GameObject* area, float top, UpgradeEffects& fx) {
+void SlotsBuilder::Totems(GameObject* area, float top, UpgradeEffects& fx) {
     auto& p = area->AddComponent<TotemPanel>();
     ShowAnimator* move = nullptr;
     GameObject* B = Detail(area, "UI_DETAIL_TB", top, 400.0f, p.Sprite_Flame, &p.Sprite_EQ,
@@ -449,7 +449,7 @@ void BuildEquipmentSlotPanels(Engine& engine, const EquipmentSlotAreas& areas, f
                               const TextLookup& text, UpgradeEffects& fx) {
     SlotsBuilder b{engine, text};
     if (areas.skins != nullptr) b.Skins(areas.skins, top, fx);
-    if (areas.tb != nullptr) b.Tb(areas.tb, top, fx);
+    if (areas.totems != nullptr) b.Totems(areas.totems, top, fx);
     if (areas.gear != nullptr) b.Gear(areas.gear, top, fx);
     if (areas.charms != nullptr) b.Charms(areas.charms, top);
 }

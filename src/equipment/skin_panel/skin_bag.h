@@ -7,9 +7,8 @@ namespace dawnforge {
 class GameRules;
 struct GameData;
 
-// The skin panel's rules on a bare record: a skin is worn, levelled with spare copies of
-// itself and its spare copies are broken. A loaded record may carry shorter arrays than the
-// game writes: reads past their end see nothing owned, and every write first grows them.
+// What the skin panel shows of one skin: its state in the collection (see
+// equipment_slots/collection.h, whose kSkins the panel's actions use) and the values it adds.
 namespace skin_bag {
 
 struct Figures {
@@ -28,14 +27,6 @@ struct Figures {
 
 bool InRange(const GameRules& rules, int32_t i);
 Figures Read(const GameData& record, const GameRules& rules, int32_t i);
-
-enum class Outcome { kDone, kOutOfRange, kNotOwned, kTooFewCopies, kAtCap, kNoSpare };
-
-Outcome Equip(GameData& record, const GameRules& rules, int32_t i);
-// Spends `price` spare copies for one level.
-Outcome Upgrade(GameData& record, const GameRules& rules, int32_t i);
-// One spare copy, or every one when `all`; nothing is granted for them.
-Outcome Break(GameData& record, const GameRules& rules, int32_t i, bool all);
 
 }  // namespace skin_bag
 }  // namespace dawnforge

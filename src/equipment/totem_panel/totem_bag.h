@@ -7,9 +7,8 @@ namespace dawnforge {
 class GameRules;
 struct GameData;
 
-// The TB panel's rules on a bare record: a TB item is worn, levelled for gold, five spare
-// copies merge into one copy of the next index, and spare copies are broken. Reads past the
-// end of a short stored array see nothing owned; every write first grows the array.
+// What the totem panel shows of one totem: its state in the collection (see
+// equipment_slots/collection.h, whose kTotems the panel's actions use) and the values it adds.
 namespace totem_bag {
 
 struct Figures {
@@ -28,28 +27,6 @@ struct Figures {
 
 bool InRange(const GameRules& rules, int32_t i);
 Figures Read(const GameData& record, const GameRules& rules, int32_t i);
-
-// One copy of item i: owned from now on, or one spare copy more when it already was.
-void Grant(GameData& record, int32_t i);
-
-enum class Outcome {
-    kDone,
-    kOutOfRange,
-    kNotOwned,
-    kNoGold,
-    kAtCap,
-    kTooFewCopies,
-    kLastIndex,
-    kNoSpare
-};
-
-Outcome Equip(GameData& record, const GameRules& rules, int32_t i);
-Outcome Upgrade(GameData& record, const GameRules& rules, int32_t i);
-// As many merges as the spare copies allow, counted before the first; `made` gets their
-// number.
-Outcome Merge(GameData& record, const GameRules& rules, int32_t i, int32_t* made = nullptr);
-// One spare copy; nothing is granted for it.
-Outcome Break(GameData& record, const GameRules& rules, int32_t i);
 
 }  // namespace totem_bag
 }  // namespace dawnforge

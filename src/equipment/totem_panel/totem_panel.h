@@ -8,7 +8,7 @@
 
 namespace dawnforge {
 
-// The TB panel: every TB item, the selected one in detail; wearing, levelling for gold,
+// The totem panel: every totem, the selected one in detail; wearing, levelling for gold,
 // merging five spare copies into the next index and breaking spare copies, each saved at once.
 class TotemPanel : public EquipmentPanelBase, public ScreenSingleton<TotemPanel> {
   public:
