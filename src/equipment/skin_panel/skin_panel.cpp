@@ -116,6 +116,7 @@ void SkinPanel::SetUI() {
     Show(BTN_UPGRADE, f.owned && f.level < f.cap);
     Show(OB_MAX, f.owned && f.level >= f.cap);
     Show(UIOB_LOCK, !f.owned);
+    if (Label_Source != nullptr) Show(&Label_Source->object(), !f.owned);
     RedrawSlots(DIV_EQ_INVENS);
 }
 

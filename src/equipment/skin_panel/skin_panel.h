@@ -35,6 +35,7 @@ class SkinPanel : public EquipmentPanelBase, public ScreenSingleton<SkinPanel> {
     Label* Label_Passive = nullptr;
     Label* Label_Price = nullptr;
     Label* Label_MaxLv = nullptr;
+    Label* Label_Source = nullptr;  // skins have no source yet: said while one is not owned
     GameObject* BTN_EQUIP = nullptr;
     GameObject* OB_EQUIPED = nullptr;
     GameObject* BTN_UPGRADE = nullptr;

@@ -102,6 +102,8 @@ void TotemPanel::SetUI() {
     Show(OB_MAX, f.owned && f.level >= f.cap);
     Show(OB_MERGE, f.owned && f.mergeable);
     Show(UIOB_LOCK, !f.owned);
+    Show(Label_Break_Note, f.owned);
+    if (Label_Source != nullptr) Show(&Label_Source->object(), !f.owned);
     RedrawSlots(totem_slot_buttons);
 }
 

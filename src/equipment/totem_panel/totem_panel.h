@@ -37,6 +37,8 @@ class TotemPanel : public EquipmentPanelBase, public ScreenSingleton<TotemPanel>
     GameObject* OB_MERGE = nullptr;  // the merge row: source, result and button
     GameObject* BTN_BREAK = nullptr;
     GameObject* UIOB_LOCK = nullptr;
+    GameObject* Label_Break_Note = nullptr;  // beside the break button, shown with it
+    Label* Label_Source = nullptr;           // where totems come from, while one is not owned
     std::vector<EquipmentSlotButton*> totem_slot_buttons;
 
     TotemPanel();
