@@ -211,7 +211,7 @@ TEST(Collection, ActionsEachKindHas) {
     // Every owned charm is at work; a charm has no level or spare copies.
     const collection::Item charm = collection::Read(collection::kCharms, g, f.rules, 7);
     EXPECT_TRUE(charm.owned && charm.worn);
-    EXPECT_EQ(charm.level + charm.spares, 0);
+    EXPECT_EQ(charm.level + charm.have, 0);
     // Refusals tell the player why; merging needs its own words, not the upgrade's.
     EXPECT_NE(collection::Why(Outcome::kTooFewToMerge).text,
               collection::Why(Outcome::kTooFewCopies).text);

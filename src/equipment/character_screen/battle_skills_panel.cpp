@@ -37,28 +37,17 @@ void Redraw(GameObject* o) {
 
 // --- SkillListButton
 
-void SkillListButton::Start() {
-    started_ = true;
-    Redraw();
-}
-
-void SkillListButton::OnEnable() {
-    if (started_) Redraw();
-}
-
 void SkillListButton::Redraw() {
     RecordService* data = Singleton<RecordService>::Instance(engine());
     if (data == nullptr) return;
     const GameData& g = data->gameData;
     const BattleSkillsPanel* s = BattleSkillsPanel::instance;
-    if (Sprite_Skill != nullptr) Sprite_Skill->SetSprite("S" + std::to_string(Skill_Index));
-    Show(OB_SELECTED, s != nullptr && s->Select_Skill_Inven == Skill_Index);
-    bool equipped = false;
+    bool in_slot = false;
     for (int t = 0; t < roster::kSlots; ++t) {
-        equipped = equipped || (Skill_Index != 0 && roster::SlotSkill(g, t) == Skill_Index);
+        in_slot = in_slot || (Skill_Index != 0 && roster::SlotSkill(g, t) == Skill_Index);
     }
-    Show(OB_EQUIPED, equipped);
-    Show(OB_LOCK, !roster::OwnsSkill(g, Skill_Index));
+    Draw("S" + std::to_string(Skill_Index), s != nullptr && s->Select_Skill_Inven == Skill_Index,
+         in_slot, roster::OwnsSkill(g, Skill_Index));
 }
 
 // --- BattleSkillsPanel

@@ -62,23 +62,12 @@ const GameData* Record(Engine& e) {
 
 // --- the pet buttons and the pet figure
 
-void PetSlotButton::Start() {
-    started_ = true;
-    Redraw();
-}
-
-void PetSlotButton::OnEnable() {
-    if (started_) Redraw();
-}
-
 void PetSlotButton::Redraw() {
     const GameData* r = Record(engine());
-    const CharacterScreen* c = CharacterScreen::instance;
     if (r == nullptr) return;
-    if (Sprite_Pet != nullptr) Sprite_Pet->SetSprite("pet_" + std::to_string(Pet_num));
-    Show(OB_SELECTED, c != nullptr && c->Select_Pet == Pet_num);
-    Show(OB_CHOSEN, r->Selected_Pet == Pet_num);
-    Show(OB_LOCK, !roster::OwnsPet(*r, Pet_num));
+    const CharacterScreen* c = CharacterScreen::instance;
+    Draw("pet_" + std::to_string(Pet_num), c != nullptr && c->Select_Pet == Pet_num,
+         r->Selected_Pet == Pet_num, roster::OwnsPet(*r, Pet_num));
 }
 
 PetFigure::PetFigure() {

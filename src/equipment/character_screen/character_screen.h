@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "equipment/character_screen/character_roster.h"
+#include "equipment/character_screen/roster_slot_button.h"
 #include "platform/engine/component.h"
 #include "platform/engine/singleton.h"
 #include "services/screen/screen_controller.h"
@@ -16,22 +17,12 @@ class Label;
 class HeroFigure;
 class Sprite;
 
-// A pet button's markers: the pet in view, the chosen pet, and a lock while not owned.
-// Reads pet `Pet_num`; redraws when it starts and whenever it is shown again.
-class PetSlotButton : public Component {
+// A pet button: pet `Pet_num`, marked while in view, while chosen, and locked while not owned.
+class PetSlotButton : public RosterSlotButton {
   public:
     int Pet_num = 0;
-    Sprite* Sprite_Pet = nullptr;
-    GameObject* OB_SELECTED = nullptr;
-    GameObject* OB_CHOSEN = nullptr;
-    GameObject* OB_LOCK = nullptr;
 
-    void Start() override;
-    void OnEnable() override;
-    void Redraw();
-
-  private:
-    bool started_ = false;
+    void Redraw() override;
 };
 
 // The pet figure of the pet panel; "ShowPet" shows pet n ("pet_" + n; nothing for pet 0).

@@ -106,7 +106,7 @@ Item Read(const Kind& kind, const GameData& record, const GameRules& rules, int3
     item.worn = kind.worn != nullptr ? record.*kind.worn == i : item.owned;
     item.rare = rules.EquipmentGrade(kind.equipment_type, i);
     item.level = kind.level != nullptr ? At(record.*kind.level, i) : 0;
-    item.spares = Spares(kind, record, i);
+    item.have = Spares(kind, record, i);
     item.cap = kind.cap != nullptr ? kind.cap(rules, item.rare) : 0;
     item.price = kind.price != nullptr ? kind.price(rules, item.level, item.rare) : 0;
     if (kind.merges) {
@@ -140,8 +140,8 @@ Outcome Upgrade(const Kind& kind, GameData& record, const GameRules& rules, int3
     if (item.level >= item.cap) return Outcome::kAtCap;
     switch (kind.cost) {
         case Cost::kSpareCopies:
-            if (item.spares < item.price) return Outcome::kTooFewCopies;
-            Put(record.*kind.spares, i, item.spares - item.price);
+            if (item.have < item.price) return Outcome::kTooFewCopies;
+            Put(record.*kind.spares, i, item.have - item.price);
             break;
         case Cost::kGold:
             if (record.gold < item.price) return Outcome::kNoGold;
@@ -161,10 +161,10 @@ Outcome Merge(const Kind& kind, GameData& record, const GameRules& rules, int32_
     const Item item = Read(kind, record, rules, i);
     if (!item.owned) return Outcome::kNotOwned;
     if (!item.mergeable) return Outcome::kLastIndex;
-    if (item.merge <= 0 || item.spares < item.merge) return Outcome::kTooFewToMerge;
-    const int32_t times = item.spares / item.merge;
+    if (item.merge <= 0 || item.have < item.merge) return Outcome::kTooFewToMerge;
+    const int32_t times = item.have / item.merge;
     for (int32_t k = 0; k < times; ++k) Grant(kind, record, i + 1);
-    Put(record.*kind.spares, i, item.spares - times * item.merge);
+    Put(record.*kind.spares, i, item.have - times * item.merge);
     if (made != nullptr) *made = times;
     return Outcome::kDone;
 }

@@ -67,7 +67,7 @@ struct Item {
     bool worn = false;  // as the record says: a new game wears skin 1 before owning it
     int32_t rare = 1;
     int32_t level = 0;
-    int32_t spares = 0;
+    int32_t have = 0;        // spare copies
     int32_t cap = 0;         // the highest level
     int32_t price = 0;       // of the next level, in the kind's cost
     int32_t merge = 0;       // spare copies per merge; 0 where the kind does not merge

@@ -63,15 +63,6 @@ void EquipmentPanelBase::RedrawSlots(const std::vector<EquipmentSlotButton*>& sl
 
 // --- EquipmentSlotButton
 
-void EquipmentSlotButton::Start() {
-    started_ = true;
-    Redraw();
-}
-
-void EquipmentSlotButton::OnEnable() {
-    if (started_) Redraw();
-}
-
 EquipmentSlotButton::Look EquipmentSlotButton::CollectionLook(const collection::Kind& kind,
                                                               const RecordService* data,
                                                               int selected) const {
@@ -83,7 +74,7 @@ EquipmentSlotButton::Look EquipmentSlotButton::CollectionLook(const collection::
     k.picture = r->EquipmentSprite(kind.equipment_type, Index_This);
     k.frame = equipment_panel::Grade(*r, item.rare);
     k.level = item.level;
-    k.have = item.spares;
+    k.have = item.have;
     k.selected = selected == Index_This;
     k.equipped = item.worn;
     return k;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "equipment/equipment_slots/collection.h"
+#include "equipment/equipment_slots/self_drawing_button.h"
 #include "platform/engine/component.h"
 #include "platform/ui/ui_types.h"
 #include "platform/ui/widget_helpers.h"
@@ -37,9 +38,8 @@ class EquipmentPanelBase : public ScreenController {
 };
 
 // One equipment slot button. The body is an integer-message button that always sends its
-// index (unowned items can be inspected too); this component only draws it, when it starts
-// and whenever it is shown again.
-class EquipmentSlotButton : public Component {
+// index (unowned items can be inspected too); this component only draws it.
+class EquipmentSlotButton : public SelfDrawingButton {
   public:
     struct Look {
         bool owned = false;
@@ -63,9 +63,7 @@ class EquipmentSlotButton : public Component {
     GameObject* UI_SELECT = nullptr;
     GameObject* UI_EQUIP_Eq = nullptr;
 
-    void Start() override;
-    void OnEnable() override;
-    void Redraw();
+    void Redraw() override;
 
   protected:
     virtual Look Read() const = 0;
@@ -73,9 +71,6 @@ class EquipmentSlotButton : public Component {
     // copies and whether it is worn; `selected` is the panel's item in detail.
     Look CollectionLook(const collection::Kind& kind, const RecordService* data,
                         int selected) const;
-
-  private:
-    bool started_ = false;
 };
 
 namespace equipment_panel {

@@ -14,15 +14,9 @@ bool InRange(const GameRules& rules, int32_t i) {
 
 Figures Read(const GameData& record, const GameRules& rules, int32_t i) {
     Figures f;
+    static_cast<collection::Item&>(f) = collection::Read(collection::kSkins, record, rules, i);
     if (!InRange(rules, i)) return f;
-    const collection::Item item = collection::Read(collection::kSkins, record, rules, i);
     const RefSkin& s = record_read::Row(rules.Tables().skin_rows, i);
-    f.owned = item.owned;
-    f.rare = item.rare;
-    f.level = item.level;
-    f.have = item.spares;
-    f.cap = item.cap;
-    f.price = item.price;
     f.damage_percent = s.S_DAMUP;
     f.speed_percent = s.S_ATTACK_SPEED;
     f.critical_damage = s.S_TP_UP;

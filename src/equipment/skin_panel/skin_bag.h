@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "equipment/equipment_slots/collection.h"
+
 namespace dawnforge {
 
 class GameRules;
@@ -11,18 +13,12 @@ struct GameData;
 // equipment_slots/collection.h, whose kSkins the panel's actions use) and the values it adds.
 namespace skin_bag {
 
-struct Figures {
-    int32_t rare = 1;
-    int32_t level = 0;
-    int32_t have = 0;  // spare copies
-    int32_t cap = 10;
-    int32_t price = 1;  // spare copies for the next level
+struct Figures : collection::Item {
     int32_t damage_percent = 0;
     int32_t speed_percent = 0;
     int32_t critical_damage = 0;
     int32_t passive = 0;        // flat damage at level 0
     int32_t passive_bonus = 0;  // what the levels add to it
-    bool owned = false;
 };
 
 bool InRange(const GameRules& rules, int32_t i);

@@ -14,17 +14,9 @@ bool InRange(const GameRules& rules, int32_t i) {
 
 Figures Read(const GameData& record, const GameRules& rules, int32_t i) {
     Figures f;
+    static_cast<collection::Item&>(f) = collection::Read(collection::kTotems, record, rules, i);
     if (!InRange(rules, i)) return f;
-    const collection::Item item = collection::Read(collection::kTotems, record, rules, i);
     const RefTotem& t = record_read::Row(rules.Tables().totem_rows, i);
-    f.owned = item.owned;
-    f.rare = item.rare;
-    f.level = item.level;
-    f.have = item.spares;
-    f.cap = item.cap;
-    f.price = item.price;
-    f.merge = item.merge;
-    f.mergeable = item.mergeable;
     f.damage_percent = t.ITME_DAM_UP;
     f.attack = t.ITME_ATK;
     f.attack_bonus = rules_math::Mul(t.ITME_ATK, f.level);
