@@ -167,6 +167,22 @@ TEST(TotemPanel, WearUpgradeMergeAndBreak) {
     EXPECT_EQ(w.Message(), "No spare copy to break.");
 }
 
+// Gold spent on another tab: the totem tab, shown again, lights its upgrade only when the
+// gold now held pays for it.
+TEST(TotemPanel, TheUpgradeShowsWhatIsAffordableWhenTheTabIsShownAgain) {
+    Panels w([](GameData& g) {
+        g.Eq_13_Tb_Bool[1] = true;
+        g.gold = 1000;
+    });
+    w.Tab(1);
+    EXPECT_FLOAT_EQ(w.Alpha(P(kTotem, "toupgrade_18")), 1.0f);
+    w.Tab(0);
+    w.record().gold = 999;
+    w.Tab(1);
+    EXPECT_FLOAT_EQ(w.Alpha(P(kTotem, "toupgrade_18")), 0.5f);
+    EXPECT_EQ(w.Text(P(kTotem, "toupgrade_18/Label_Price")), "1,000");
+}
+
 TEST(TotemPanel, TwentyNineMergesIntoThirtyAndThirtyHasNoMerge) {
     Panels w([](GameData& g) {
         g.Eq_13_Tb_Bool[29] = true;

@@ -45,7 +45,7 @@ class CharmPanel : public EquipmentPanelBase, public ScreenSingleton<CharmPanel>
     void SelectItem(int n);
     void SelectPage(int n);
 
-    void SetUI();
+    void SetUI() override;
     void DrawPageTabs();
     int Pages() const { return static_cast<int>(INVEN_TAPS.size()); }
 

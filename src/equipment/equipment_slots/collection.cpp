@@ -69,6 +69,7 @@ Kind Gear(int32_t last) {
             .worn = &GameData::Now_Advanturer};
 }
 
+// The interface texts' ids; the tables carry them in every language.
 Reason Why(Outcome outcome) {
     switch (outcome) {
         case Outcome::kDone:

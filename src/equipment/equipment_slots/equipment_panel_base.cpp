@@ -46,6 +46,11 @@ bool EquipmentPanelBase::Save() {
     return ScreenController::Save();
 }
 
+void EquipmentPanelBase::OnEnable() {
+    if (shown_before_) SetUI();
+    shown_before_ = true;
+}
+
 bool EquipmentPanelBase::Done(collection::Outcome outcome) {
     if (outcome == collection::Outcome::kDone) return true;
     if (outcome != collection::Outcome::kAlreadyWorn) {

@@ -27,6 +27,13 @@ class EquipmentSlotButton;
 // What the four equipment panels of the weapon screen share: the record, the rules, the
 // input gate, refusals told to the player and the save through the weapon screen.
 class EquipmentPanelBase : public ScreenController {
+  public:
+    // Draws the panel from the record.
+    virtual void SetUI() = 0;
+    // Shown again (its tab chosen): drawn anew, since gold or items may have changed on
+    // another tab meanwhile and its price buttons must show what is affordable now.
+    void OnEnable() override;
+
   protected:
     // Saves the record and refreshes the red dots, through the weapon screen when it is there.
     bool Save() override;
@@ -35,6 +42,9 @@ class EquipmentPanelBase : public ScreenController {
     bool Done(collection::Outcome outcome);
     // The shown slot buttons draw their items again.
     static void RedrawSlots(const std::vector<EquipmentSlotButton*>& slots);
+
+  private:
+    bool shown_before_ = false;  // the first showing comes before Start, which draws
 };
 
 // One equipment slot button. The body is an integer-message button that always sends its
@@ -104,23 +114,6 @@ void DrawTitle(Label* name, Label* grade_name, const std::array<Panel*, 2>& fram
 void DrawPicture(Sprite* picture, const std::string& sprite, bool owned);
 inline constexpr UiColor kGreyPicture = UiColor::Hex(0x5a5d70);
 inline constexpr float kUnaffordable = 0.5f;
-
-// Texts of the panels and of their refusals (the tables carry them in every language).
-enum TextId {
-    kNoGold = 2600,
-    kAtCap = 2602,
-    kNotOwned = 3100,
-    kFewCopies = 3101,
-    kNoSpare = 3102,
-    kFewToMerge = 3103,
-    kLastIndex = 3104,
-    kMerge = 3105,
-    kBonusDamage = 3106,
-    kSpareCopies = 3107,
-    kBreakNote = 3108,
-    kCharmNote = 3109,
-    kCriticalDamage = 530,
-};
 
 }  // namespace equipment_panel
 

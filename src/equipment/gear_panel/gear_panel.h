@@ -35,7 +35,7 @@ class GearPanel : public EquipmentPanelBase, public ScreenSingleton<GearPanel> {
 
     void SelectItem(int n);
     void EquipSelected();
-    void SetUI();
+    void SetUI() override;
 
   private:
     bool InRange(int n) const { return n >= 1 && n <= MAX_INDEX; }

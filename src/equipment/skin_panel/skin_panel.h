@@ -54,7 +54,7 @@ class SkinPanel : public EquipmentPanelBase, public ScreenSingleton<SkinPanel> {
     void UpgradeSelected();
     void BreakOneSpare();
     void BreakAllSpares();
-    void SetUI();
+    void SetUI() override;
 
   private:
     void Break(bool all);

@@ -50,7 +50,7 @@ class TotemPanel : public EquipmentPanelBase, public ScreenSingleton<TotemPanel>
     void UpgradeSelected();
     void MergeSelected();
     void BreakOneSpare();
-    void SetUI();
+    void SetUI() override;
 
   private:
     void After(bool effect);
