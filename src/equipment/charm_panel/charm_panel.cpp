@@ -1,6 +1,7 @@
 #include "equipment/charm_panel/charm_panel.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "content/tables/data_table_manager.h"
 #include "equipment/equipment_slots/collection.h"
@@ -77,19 +78,21 @@ void CharmPanel::SetUI() {
     const GameRules& r = *rp;
     const int i = Index_This;
     const RefCharm& c = Row(r.Tables().charm_rows, i);
-    Rare_This = r.EquipmentGrade(EQ_TYPE, i);
-    SP_1_INDEX = c.ITME_SP_1_INDEX;
-    SP_1_VALUE = c.ITME_SP_1_VAL;
-    SP_2_INDEX = c.ITME_SP_2_INDEX;
-    SP_2_VALUE = c.ITME_SP_2_VAL;
-    DrawTitle(Label_Name, Label_Rare, Sprite_Flame, r.EquipmentName(EQ_TYPE, i),
-              r.GradeName(Rare_This), Grade(r, Rare_This));
+    const int rare = r.EquipmentGrade(EQ_TYPE, i);
+    DrawTitle(Label_Name, Label_Rare, Sprite_Flame, r.EquipmentName(EQ_TYPE, i), r.GradeName(rare),
+              Grade(r, rare));
     const bool owned = collection::Read(collection::kCharms, record(), r, i).owned;
     DrawPicture(Sprite_EQ, r.EquipmentSprite(EQ_TYPE, i), owned);
-    Show(OB_SP1, SP_1_INDEX > 0);
-    Show(OB_SP2, SP_2_INDEX > 0);
-    if (SP_1_INDEX > 0) SetText(Label_SP1, r.AbilityText(SP_1_INDEX, SP_1_VALUE));
-    if (SP_2_INDEX > 0) SetText(Label_SP2, r.AbilityText(SP_2_INDEX, SP_2_VALUE));
+    // Each of the two special abilities, where the charm has it.
+    const std::pair<int, int> abilities[] = {{c.ITME_SP_1_INDEX, c.ITME_SP_1_VAL},
+                                             {c.ITME_SP_2_INDEX, c.ITME_SP_2_VAL}};
+    GameObject* rows[] = {OB_SP1, OB_SP2};
+    Label* labels[] = {Label_SP1, Label_SP2};
+    for (size_t k = 0; k < 2; ++k) {
+        const auto [ability, value] = abilities[k];
+        Show(rows[k], ability > 0);
+        if (ability > 0) SetText(labels[k], r.AbilityText(ability, value));
+    }
     Show(UI_EQUIPED, owned);
     Show(UIOB_LOCK, !owned);
 }

@@ -68,14 +68,11 @@ void GearPanel::SetUI() {
     const GameRules& r = *rp;
     const int i = Index_This;
     const RefAdventurerGear& a = Row(r.Tables().adventurer_gear_rows, i);
-    damup = a.EQ_DAM_UP;
-    spdup = a.EQ_SPD_UP;
-    tpup = a.EQ_TP_UP;
     DrawTitle(Label_Name, nullptr, Sprite_Flame, Cat("(no.", i, ") ", r.AdventurerGradeName(i)), "",
               GearColour(r, i));
-    SetText(Label_Dam, Percent(damup));
-    SetText(Label_Hp, Percent(spdup));
-    SetText(Label_CriDam, Percent(tpup));
+    SetText(Label_Dam, Percent(a.EQ_DAM_UP));
+    SetText(Label_Hp, Percent(a.EQ_SPD_UP));
+    SetText(Label_CriDam, Percent(a.EQ_TP_UP));
     const collection::Item item = collection::Read(collection::Gear(MAX_INDEX), record(), r, i);
     const bool owned = item.owned;
     const bool worn = owned && item.worn;

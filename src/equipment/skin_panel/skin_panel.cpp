@@ -79,17 +79,7 @@ void SkinPanel::SetUI() {
     if (rp == nullptr || Data == nullptr) return;
     const GameRules& r = *rp;
     const int i = Selected_EQ;
-    Index_This = i;
     const skin_bag::Figures f = skin_bag::Read(record(), r, i);
-    rare_ins = f.rare;
-    plus_ins = f.level;
-    have_ins = f.have;
-    max_lv = f.cap;
-    price_upgrade = f.price;
-    damup = f.damage_percent;
-    spdup = f.speed_percent;
-    tpup = f.critical_damage;
-    passive = f.passive;
     DrawTitle(Label_Name, Label_Rare, Sprite_Flame, r.EquipmentName(EQ_TYPE, i),
               r.GradeName(f.rare), Grade(r, f.rare));
     SetText(Label_Plus, f.level > 0 ? Cat("+", f.level) : "");
