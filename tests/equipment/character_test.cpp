@@ -9,6 +9,7 @@
 #include "equipment/character_screen/character_scene.h"
 #include "equipment/character_screen/character_screen.h"
 #include "rules/game_rules/game_rules.h"
+#include "services/social/social_manager.h"
 #include "weapon_test_world.h"
 
 namespace dawnforge {
@@ -152,6 +153,23 @@ TEST(CharacterScreen, ANewGameStartsOnItsOwnHeroWithPetsZeroAndThreeOwned) {
     EXPECT_EQ(stored.Selected_Pet, 0);  // the gift is owned, not chosen
 }
 
+// A record stored without pet 0 (an old save, or one edited by hand) gets it on opening,
+// and the pet the player chose stays chosen: the grant is not a purchase.
+TEST(CharacterScreen, GrantingPetZeroOnOpeningKeepsTheChosenPet) {
+    Screen w([](World& s) {
+        GameData& g = s.record();
+        g.Pet_Have.assign(3, false);
+        g.Pet_Have[2] = true;
+        g.Selected_Pet = 2;
+    });
+    const GameData stored = w.Stored();
+    EXPECT_TRUE(stored.Pet_Have[0]);
+    EXPECT_TRUE(stored.Pet_Have[2]);
+    EXPECT_TRUE(stored.Pet_Have[3]);
+    EXPECT_EQ(stored.Selected_Pet, 2);
+    EXPECT_EQ(w.cs().Select_Pet, 2);
+}
+
 TEST(CharacterScreen, HeroPricesAndTheirAffordability) {
     Screen w([](World& s) { s.record().gem = 1000; });
     struct Case {
@@ -196,6 +214,22 @@ TEST(CharacterScreen, BuyingHeroTwoGivesHisSkillsButDoesNotChooseHim) {
     EXPECT_TRUE(w.Shown("SetChar:2/OB_CHOSEN"));
     EXPECT_FALSE(w.Shown("SetChar:0/OB_CHOSEN"));
     EXPECT_EQ(w.Stored().Equiped_Char, 2);
+}
+
+// Buying a hero earns achievement 14, and its words say so (they once spoke of a skin).
+TEST(CharacterScreen, TheAchievementABoughtHeroEarnsSaysWhatEarnsIt) {
+    Screen w([](World& s) { s.record().gem = 1000; });
+    ASSERT_NE(SocialManager::instance, nullptr);
+    w.cs().SetChar(1);
+    w.cs().BuyHero();
+    ASSERT_TRUE(roster::OwnsHero(w.record(), 1));
+    bool listed = false;
+    for (const AchievementInfo& a : SocialManager::instance->Achievements()) {
+        if (a.slot != 14) continue;
+        listed = true;
+        EXPECT_EQ(a.text, "Buy a new hero.");
+    }
+    EXPECT_TRUE(listed);
 }
 
 TEST(CharacterScreen, HeroRefusalsCostNothingAndSaySo) {

@@ -1,5 +1,5 @@
-// The four equipment panels of the weapon screen on the shipped content: skins, totems (TB
-// items), adventurer gear and charms, clicked as a player would.
+// The four equipment panels of the weapon screen on the shipped content: skins, totems,
+// adventurer gear and charms, clicked as a player would.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -167,6 +167,22 @@ TEST(TotemPanel, WearUpgradeMergeAndBreak) {
     EXPECT_EQ(w.Message(), "No spare copy to break.");
 }
 
+// Gold spent on another tab: the totem tab, shown again, lights its upgrade only when the
+// gold now held pays for it.
+TEST(TotemPanel, TheUpgradeShowsWhatIsAffordableWhenTheTabIsShownAgain) {
+    Panels w([](GameData& g) {
+        g.Eq_13_Tb_Bool[1] = true;
+        g.gold = 1000;
+    });
+    w.Tab(1);
+    EXPECT_FLOAT_EQ(w.Alpha(P(kTotem, "toupgrade_18")), 1.0f);
+    w.Tab(0);
+    w.record().gold = 999;
+    w.Tab(1);
+    EXPECT_FLOAT_EQ(w.Alpha(P(kTotem, "toupgrade_18")), 0.5f);
+    EXPECT_EQ(w.Text(P(kTotem, "toupgrade_18/Label_Price")), "1,000");
+}
+
 TEST(TotemPanel, TwentyNineMergesIntoThirtyAndThirtyHasNoMerge) {
     Panels w([](GameData& g) {
         g.Eq_13_Tb_Bool[29] = true;
@@ -186,6 +202,42 @@ TEST(TotemPanel, TwentyNineMergesIntoThirtyAndThirtyHasNoMerge) {
     EXPECT_FALSE(w.record().Eq_13_Tb_Bool[31]);
     ASSERT_TRUE(w.Click(P(kTotem, "toequip_18")));
     EXPECT_FALSE(w.RedDot(1));
+}
+
+// A panel with nothing owned says where its items come from, in the place of the buttons an
+// owned item has; the totems' break note stands only beside its button.
+TEST(CollectionPanels, AnUnownedItemSaysWhereItComesFrom) {
+    Panels w([](GameData& g) {
+        g.Skin_Bool[3] = true;
+        g.Eq_13_Tb_Bool[2] = true;
+    });
+    struct Case {
+        int tab;
+        const char* panel;
+        std::string owned, unowned, source, text;
+    };
+    const std::vector<Case> cases = {
+        {0, kSkin, "toselect_eq:3", "toselect_eq:1", "UI_DETAIL_SKIN/Label_Skin_Source",
+         "Skins cannot be had yet: no shop or reward gives them for now."},
+        {1, kTotem, "toselect_18:2", "toselect_18:1", "UI_DETAIL_TB/Label_Totem_Source",
+         "The totems you draw appear here: get them from the Totem draw in the shop's Items "
+         "tab."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        w.Tab(c.tab);
+        ASSERT_TRUE(w.Click(P(c.panel, c.unowned)));
+        EXPECT_TRUE(w.Shown(P(c.panel, c.source)));
+        EXPECT_EQ(w.Text(P(c.panel, c.source)), c.text);
+        ASSERT_TRUE(w.Click(P(c.panel, c.owned)));
+        EXPECT_FALSE(w.Shown(P(c.panel, c.source)));
+    }
+    ASSERT_TRUE(w.Click(P(kTotem, "toselect_18:2")));
+    EXPECT_TRUE(w.Shown(P(kTotem, "tobreak_18")));
+    EXPECT_TRUE(w.Shown(P(kTotem, "UI_DETAIL_TB/Label_Break_Note")));
+    ASSERT_TRUE(w.Click(P(kTotem, "toselect_18:1")));
+    EXPECT_FALSE(w.Shown(P(kTotem, "tobreak_18")));
+    EXPECT_FALSE(w.Shown(P(kTotem, "UI_DETAIL_TB/Label_Break_Note")));
 }
 
 TEST(GearPanel, WearingTheBestClearsTheRedDot) {

@@ -13,6 +13,7 @@
 #include "rules/game_rules/game_rules.h"
 #include "services/effects/effect_manager.h"
 #include "services/localization/localization.h"
+#include "services/screen/screen_scene.h"
 #include "services/session/game_services.h"
 
 namespace dawnforge {
@@ -31,13 +32,6 @@ constexpr float kTabsTop = 212.0f;
 constexpr float kDetailTop = 308.0f;
 constexpr float kGridTop = 684.0f;
 constexpr int kColumns = 5;
-
-void SetFonts(GameObject& root, int font) {
-    if (Label* l = root.GetComponent<Label>()) l->font = font;
-    for (GameObject* child : root.transform().children()) {
-        if (child != nullptr) SetFonts(*child, font);
-    }
-}
 
 GradeStars& Stars(Engine& e, GameObject* parent, Vec2 off) {
     GameObject& row = e.CreateObject("Stars", parent);
@@ -213,12 +207,7 @@ void BuildBookScene(Engine& e) {
     const GameContent* content = services.content_loaded ? services.content : nullptr;
     const GameRules* rules = GameRules::instance;
 
-    Panel& bg =
-        AddPanel(e, nullptr, "Background", Panel::Style::kBackdrop, Anchor::kStretch, {}, {});
-    bg.depth = -10;
-    GameObject& root = e.CreateObject("Book");
-    Panel& canvas = root.AddComponent<Panel>();
-    canvas.anchor = Anchor::kStretch;
+    GameObject& root = BeginScreenScene(e, "Book");
     auto& bs = root.AddComponent<BookScreen>();
     Builder b{e, &root, bs, content};
     b.Header(&root);
@@ -230,13 +219,7 @@ void BuildBookScene(Engine& e) {
         for (size_t p = 1; p < pages->size(); ++p) (*pages)[p]->SetActive(false);
     }
 
-    AddEffectManager(e);
-
-    const int language = services.store != nullptr ? services.store->GetInt("Language") : 0;
-    SetFonts(root, FontManager::FontFor(language));
-    SoundPlayer& sound = e.GetSystem<SoundPlayer>();
-    if (services.store != nullptr) sound.SetMusicMuted(services.store->GetInt("bgmoff") != 0);
-    if (!sound.musicPlaying() || sound.music() != MusicId::kLobby) sound.PlayMusic(MusicId::kLobby);
+    FinishScreenScene(e, root);
 }
 
 }  // namespace dawnforge

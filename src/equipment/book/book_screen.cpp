@@ -10,6 +10,7 @@
 #include "platform/prefs/preference_store.h"
 #include "platform/ui/label.h"
 #include "platform/ui/widget.h"
+#include "platform/ui/widget_helpers.h"
 #include "rules/game_rules/game_rules.h"
 #include "rules/record_read.h"
 #include "services/effects/effect_manager.h"
@@ -27,13 +28,8 @@ constexpr UiColor kTabOff = UiColor::Hex(0x8a8fa8, 0.2f);
 constexpr UiColor kSelected = UiColor::Hex(0x7ee07e);
 constexpr UiColor kFrame = UiColor::Hex(0xffffff);
 
-void Show(GameObject* o, bool on) {
-    if (o != nullptr && o->activeSelf() != on) o->SetActive(on);
-}
-
-void SetText(Label* l, std::string text) {
-    if (l != nullptr) l->SetText(std::move(text));
-}
+using ui::SetText;
+using ui::Show;
 
 UiColor ToUi(ColorRgba c) {
     return {c.r, c.g, c.b, c.a};
@@ -41,10 +37,6 @@ UiColor ToUi(ColorRgba c) {
 
 void Click() {
     if (EffectManager::instance != nullptr) EffectManager::instance->AudioPlay(0);
-}
-
-bool InputOpen() {
-    return SessionState::instance == nullptr || SessionState::instance->input_open;
 }
 
 void Mark(std::vector<bool>& book, int32_t index) {
@@ -188,7 +180,7 @@ BookScreen::BookScreen() {
 
 void BookScreen::Awake() {
     RegisterInstance(this);
-    if (Data == nullptr) Data = Singleton<RecordService>::Instance(engine());
+    ScreenController::Awake();
     if (Prefs == nullptr) Prefs = engine().GetSystem<GameServices>().store;
     const std::string& from = engine().previousSceneName();
     if (!PassThrough(from) && engine().HasScene(from)) BackScene = from;
@@ -199,7 +191,7 @@ void BookScreen::Awake() {
 
 void BookScreen::Start() {
     SelectedArtifactNum = 1;
-    Book_State = 0;
+    tab = Tab::kWeapons;
     WeaponState = 0;
     SelectedWeaponNum = 1;
     ArtifactState = 0;
@@ -222,8 +214,8 @@ void BookScreen::MarkOwnedOnFirstOpening() {
     if (Data == nullptr) return;
     const int first = Prefs != nullptr ? Prefs->GetInt("FIRSTBOOK") : 0;
     if (first != 0 && first != 1) return;
-    book_rules::MarkOwned(Data->gameData);
-    Data->SaveData();
+    book_rules::MarkOwned(record());
+    Save();
     if (Prefs != nullptr) Prefs->SetInt("FIRSTBOOK", 2);
 }
 
@@ -234,9 +226,10 @@ void BookScreen::ShowPages(const std::vector<GameObject*>& pages, int state, Lab
 
 void BookScreen::SetTabs() {
     for (size_t i = 0; i < UI_Tabs.size(); ++i) {
-        Show(UI_Tabs[i], static_cast<int>(i) == Book_State);
+        const bool on = static_cast<int>(i) == static_cast<int>(tab);
+        Show(UI_Tabs[i], on);
         if (i < Sprite_Tabs.size() && Sprite_Tabs[i] != nullptr) {
-            Sprite_Tabs[i]->color = static_cast<int>(i) == Book_State ? kTabOn : kTabOff;
+            Sprite_Tabs[i]->color = on ? kTabOn : kTabOff;
         }
     }
     ShowPages(UI_INVEN_WEAPON, WeaponState, Label_Page_Weapon);
@@ -297,24 +290,23 @@ void BookScreen::SetArtifact() {
     SetText(Artifact.Max, artifact_bag::EffectText(top.value, base.type));
 }
 
-void BookScreen::SelectTab(int tab) {
-    if (!InputOpen() || tab < 0 || tab >= static_cast<int>(UI_Tabs.size())) return;
+void BookScreen::SelectTab(int n) {
+    if (!InputOpen() || n < 0 || n >= static_cast<int>(UI_Tabs.size()) || n > 1) return;
     Click();
-    Book_State = tab;
+    tab = static_cast<Tab>(n);
     SetTabs();
 }
 
 void BookScreen::ClickSlot(int index) {
     if (!InputOpen()) return;
-    const GameRules* r = GameRules::instance;
-    if (r == nullptr) return;
-    if (Book_State == 0) {
+    const GameRules* r = rules();
+    if (tab == Tab::kWeapons) {
         if (index < 1 || index > r->MaxWeaponNumber) return;
         Click();
         SelectedWeaponNum = index;
         SetTabs();
         SetWeapon();
-    } else if (Book_State == 1) {
+    } else {
         if (index < 1 || index > r->MaxArtifactNumber) return;
         Click();
         SelectedArtifactNum = index;

@@ -6,11 +6,11 @@
 #include "equipment/item_slot/item_slot_button.h"
 #include "platform/engine/component.h"
 #include "platform/engine/singleton.h"
+#include "services/screen/screen_controller.h"
 
 namespace dawnforge {
 
 class GameRules;
-class RecordService;
 class GameObject;
 class Label;
 class PreferenceStore;
@@ -67,9 +67,12 @@ class BookArtifactSlotButton : public BookSlotButton {
 
 // The collection book "13_Book": every weapon and artifact of the catalogue in pages, the
 // ones ever obtained drawn bright, with the detail of the chosen one. One per scene.
-class BookScreen : public Component, public ScreenSingleton<BookScreen> {
+class BookScreen : public ScreenController, public ScreenSingleton<BookScreen> {
   public:
-    int Book_State = 0;  // 0 weapons, 1 artifacts
+    // The visible tab; the numbers are the tab buttons' ("Btn_T:N").
+    enum class Tab { kWeapons = 0, kArtifacts = 1 };
+
+    Tab tab = Tab::kWeapons;
     int WeaponState = 0;
     int ArtifactState = 0;
     int SelectedWeaponNum = 1;
@@ -104,7 +107,6 @@ class BookScreen : public Component, public ScreenSingleton<BookScreen> {
         GradeStars* Stars = nullptr;
     } Artifact;
 
-    RecordService* Data = nullptr;
     PreferenceStore* Prefs = nullptr;
     std::string BackScene = "3_Lobby";
 
@@ -113,7 +115,7 @@ class BookScreen : public Component, public ScreenSingleton<BookScreen> {
     void Start() override;
     void Update() override;
 
-    void SelectTab(int tab);
+    void SelectTab(int n);
     void ClickSlot(int index);
     void NextPage();
     void PreviousPage();

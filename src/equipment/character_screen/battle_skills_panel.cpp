@@ -1,14 +1,13 @@
 #include "equipment/character_screen/battle_skills_panel.h"
 
 #include <algorithm>
-#include <cstdio>
 
-#include "equipment/character_screen/character_screen.h"
 #include "persistence/record_service.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/singleton.h"
 #include "platform/ui/label.h"
 #include "platform/ui/widget.h"
+#include "platform/ui/widget_helpers.h"
 #include "rules/game_rules/game_rules.h"
 #include "services/effects/effect_manager.h"
 
@@ -20,13 +19,8 @@ namespace {
 
 constexpr int kSkillFirst = 3155;
 
-void Show(GameObject* o, bool on) {
-    if (o != nullptr && o->activeSelf() != on) o->SetActive(on);
-}
-
-void SetText(Label* l, std::string text) {
-    if (l != nullptr) l->SetText(std::move(text));
-}
+using ui::SetText;
+using ui::Show;
 
 void Sound(int n) {
     if (EffectManager::instance != nullptr) EffectManager::instance->AudioPlay(n);
@@ -43,28 +37,17 @@ void Redraw(GameObject* o) {
 
 // --- SkillListButton
 
-void SkillListButton::Start() {
-    started_ = true;
-    Redraw();
-}
-
-void SkillListButton::OnEnable() {
-    if (started_) Redraw();
-}
-
 void SkillListButton::Redraw() {
     RecordService* data = Singleton<RecordService>::Instance(engine());
     if (data == nullptr) return;
     const GameData& g = data->gameData;
     const BattleSkillsPanel* s = BattleSkillsPanel::instance;
-    if (Sprite_Skill != nullptr) Sprite_Skill->SetSprite("S" + std::to_string(Skill_Index));
-    Show(OB_SELECTED, s != nullptr && s->Select_Skill_Inven == Skill_Index);
-    bool equipped = false;
+    bool in_slot = false;
     for (int t = 0; t < roster::kSlots; ++t) {
-        equipped = equipped || (Skill_Index != 0 && roster::SlotSkill(g, t) == Skill_Index);
+        in_slot = in_slot || (Skill_Index != 0 && roster::SlotSkill(g, t) == Skill_Index);
     }
-    Show(OB_EQUIPED, equipped);
-    Show(OB_LOCK, !roster::OwnsSkill(g, Skill_Index));
+    Draw("S" + std::to_string(Skill_Index), s != nullptr && s->Select_Skill_Inven == Skill_Index,
+         in_slot, roster::OwnsSkill(g, Skill_Index));
 }
 
 // --- BattleSkillsPanel
@@ -76,7 +59,7 @@ BattleSkillsPanel::BattleSkillsPanel() {
 
 void BattleSkillsPanel::Awake() {
     RegisterInstance(this);
-    if (Data == nullptr) Data = Singleton<RecordService>::Instance(engine());
+    ScreenController::Awake();
 }
 
 void BattleSkillsPanel::Start() {
@@ -87,19 +70,15 @@ void BattleSkillsPanel::Start() {
     GrantHeroSkillsAndRedraw();
 }
 
-GameData& BattleSkillsPanel::record() const {
-    return Data->gameData;
-}
-
 void BattleSkillsPanel::GrantHeroSkillsAndRedraw() {
-    if (Data == nullptr || GameRules::instance == nullptr) return;
-    roster::GrantHeroSkills(record(), *GameRules::instance);
-    Data->SaveData();
+    if (Data == nullptr || rules() == nullptr) return;
+    roster::GrantHeroSkills(record(), *rules());
+    Save();
     SetUI();
 }
 
 void BattleSkillsPanel::SetUI() {
-    const GameRules* r = GameRules::instance;
+    const GameRules* r = rules();
     if (r == nullptr || Data == nullptr) return;
     const GameData& g = record();
     const int pages = Pages();
@@ -115,16 +94,10 @@ void BattleSkillsPanel::SetUI() {
     const int s = Select_Skill_Inven;
     const auto text = r->HeroSkillText(s);
     if (Sprite_Skill != nullptr) Sprite_Skill->SetSprite("S" + std::to_string(s));
-    const CharacterScreen* c = CharacterScreen::instance;
-    SetText(Label_Name, s != 0 || c == nullptr ? text[0] : c->Text(3159, "Empty"));
+    SetText(Label_Name, s != 0 ? text[0] : Text(3159, "Empty"));
     SetText(Label_Desc, text[1]);
-    std::string cooldown;
-    if (s != 0 && c != nullptr) {
-        char cd[32];
-        std::snprintf(cd, sizeof cd, "%g", static_cast<double>(r->HeroSkillCooldown(s)));
-        cooldown = c->Text(329, "Cooldown") + " : " + cd + c->Text(621, "s");
-    }
-    SetText(Label_Cooldown, cooldown);
+    SetText(Label_Cooldown,
+            s != 0 ? roster::CooldownText(*r, s, Text(329, "Cooldown"), Text(621, "s")) : "");
     const bool owned = roster::OwnsSkill(g, s);
     const bool in_slot = roster::SlotSkill(g, Select_Tap) == s;
     Show(OB_LOCK, !owned);
@@ -136,7 +109,7 @@ void BattleSkillsPanel::SetUI() {
 }
 
 void BattleSkillsPanel::SelectBattleSlot(int numb) {
-    if (Data == nullptr || numb < 0 || numb >= roster::kSlots) return;
+    if (!InputOpen() || numb < 0 || numb >= roster::kSlots) return;
     Select_Tap = numb;
     Select_Skill_Inven = roster::SlotSkill(record(), numb);
     SetUI();
@@ -144,23 +117,21 @@ void BattleSkillsPanel::SelectBattleSlot(int numb) {
 }
 
 void BattleSkillsPanel::ViewSkill(int numb_index) {
-    if (Data == nullptr || !roster::IsSkill(numb_index)) return;
+    if (!InputOpen() || !roster::IsSkill(numb_index)) return;
     Select_Skill_Inven = numb_index;
     SetUI();
     Sound(0);
 }
 
 void BattleSkillsPanel::PutSkillInSlot() {
-    if (Data == nullptr) return;
+    if (!InputOpen()) return;
     const int s = Select_Skill_Inven;
     if (!roster::OwnsSkill(record(), s)) {
-        if (CharacterScreen* c = CharacterScreen::instance) {
-            c->Refuse(kSkillFirst, "A hero who knows this skill must join you first.");
-        }
+        Refuse(kSkillFirst, "A hero who knows this skill must join you first.");
         return;
     }
     roster::PutSkill(record(), Select_Tap, s);
-    Data->SaveData();
+    Save();
     SetUI();
     Sound(0);
 }

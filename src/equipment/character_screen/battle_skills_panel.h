@@ -4,39 +4,29 @@
 #include <vector>
 
 #include "equipment/character_screen/character_roster.h"
+#include "equipment/character_screen/roster_slot_button.h"
 #include "platform/engine/component.h"
 #include "platform/engine/singleton.h"
+#include "services/screen/screen_controller.h"
 
 namespace dawnforge {
 
-class RecordService;
 class GameObject;
 class Label;
 class Sprite;
-struct GameData;
 
-// A skill of the list: picture "S" + `Skill_Index`, and markers for the skill in view, a
-// skill in a battle slot, and a lock while not owned. Always clickable: unowned skills can be
-// looked at. Redraws when it starts and whenever it is shown again.
-class SkillListButton : public Component {
+// A skill of the list: picture "S" + `Skill_Index`, marked while in view and while in a battle
+// slot, and locked while not owned. Always clickable: unowned skills can be looked at.
+class SkillListButton : public RosterSlotButton {
   public:
     int Skill_Index = 0;
-    Sprite* Sprite_Skill = nullptr;
-    GameObject* OB_SELECTED = nullptr;
-    GameObject* OB_EQUIPED = nullptr;
-    GameObject* OB_LOCK = nullptr;
 
-    void Start() override;
-    void OnEnable() override;
-    void Redraw();
-
-  private:
-    bool started_ = false;
+    void Redraw() override;
 };
 
 // The three battle skill slots of the hero screen: a slot in view, a skill in view, and the
 // list of every skill the heroes bring, in pages. One per scene.
-class BattleSkillsPanel : public Component, public ScreenSingleton<BattleSkillsPanel> {
+class BattleSkillsPanel : public ScreenController, public ScreenSingleton<BattleSkillsPanel> {
   public:
     // --- state
     int Top_numb = 0;            // visible page of the list
@@ -62,8 +52,6 @@ class BattleSkillsPanel : public Component, public ScreenSingleton<BattleSkillsP
     GameObject* BTN_LEFT = nullptr;
     GameObject* BTN_RIGHT = nullptr;
 
-    RecordService* Data = nullptr;
-
     BattleSkillsPanel();
     void Awake() override;
     void Start() override;
@@ -80,7 +68,6 @@ class BattleSkillsPanel : public Component, public ScreenSingleton<BattleSkillsP
     void SetUI();
 
   private:
-    GameData& record() const;
     int Pages() const { return static_cast<int>(UI_INVEN_SKILLS.size()); }
 };
 

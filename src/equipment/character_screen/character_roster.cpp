@@ -1,6 +1,7 @@
 #include "equipment/character_screen/character_roster.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "persistence/game_data.h"
 #include "rules/game_rules/game_rules.h"
@@ -84,10 +85,21 @@ void TakeHero(GameData& record, const GameRules& rules, int hero) {
     for (size_t i = 0; i < skills.size(); ++i) record.Selected_Skill[i] = skills[i];
 }
 
+void GrantPet(GameData& record, int pet) {
+    if (IsPet(pet)) Set(record.Pet_Have, pet);
+}
+
 void TakePet(GameData& record, int pet) {
     if (!IsPet(pet)) return;
-    Set(record.Pet_Have, pet);
+    GrantPet(record, pet);
     record.Selected_Pet = pet;
+}
+
+std::string CooldownText(const GameRules& rules, int skill, const std::string& cooldown_word,
+                         const std::string& seconds) {
+    char cd[32];
+    std::snprintf(cd, sizeof cd, "%g", static_cast<double>(rules.HeroSkillCooldown(skill)));
+    return cooldown_word + " : " + cd + seconds;
 }
 
 void PutSkill(GameData& record, int slot, int skill) {

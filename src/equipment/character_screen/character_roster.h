@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace dawnforge {
@@ -38,8 +39,14 @@ void GrantHeroSkills(GameData& record, const GameRules& rules);
 
 // The hero becomes owned and his three skills fill the battle slots; the chosen hero stays.
 void TakeHero(GameData& record, const GameRules& rules, int hero);
-// The pet becomes owned and chosen.
+// The pet becomes owned; the chosen pet stays.
+void GrantPet(GameData& record, int pet);
+// The pet becomes owned and chosen (a bought pet goes along at once).
 void TakePet(GameData& record, int pet);
+
+// "Cooldown : 4s" for skill `skill`, in the words given (the player's language).
+std::string CooldownText(const GameRules& rules, int skill, const std::string& cooldown_word,
+                         const std::string& seconds);
 
 // Puts `skill` into battle slot `slot`. A non-empty skill already in another slot trades
 // places with what `slot` held, so no skill is ever in two slots.

@@ -18,6 +18,7 @@
 #include "services/effects/effect_manager.h"
 #include "services/effects/hero_figure.h"
 #include "services/localization/localization.h"
+#include "services/screen/screen_scene.h"
 #include "services/session/game_services.h"
 
 namespace dawnforge {
@@ -56,13 +57,6 @@ class CharacterCurrencyBar : public Component {
         if (Gem != nullptr) Gem->SetText(FormatAmount(data->gameData.gem));
     }
 };
-
-void SetFonts(GameObject& root, int font) {
-    if (Label* l = root.GetComponent<Label>()) l->font = font;
-    for (GameObject* child : root.transform().children()) {
-        if (child != nullptr) SetFonts(*child, font);
-    }
-}
 
 Label& Text(Engine& e, GameObject* parent, const char* name, Anchor a, Vec2 off, Vec2 size,
             int font, TextAlign align = TextAlign::kLeft) {
@@ -355,11 +349,11 @@ void Builder::SkillList(GameObject* all) {
                                    Anchor::kTopLeft, {x, y}, {kSlot, kSlot});
         auto& s = b.object().AddComponent<SkillListButton>();
         s.Skill_Index = skills[i];
-        s.Sprite_Skill = &AddSprite(e, &b.object(), "Icon", "S" + std::to_string(skills[i]),
-                                    Anchor::kCenter, {}, {92.0f, 92.0f});
+        s.Picture = &AddSprite(e, &b.object(), "Icon", "S" + std::to_string(skills[i]),
+                               Anchor::kCenter, {}, {92.0f, 92.0f});
         s.OB_SELECTED = Ring(e, &b.object(), "OB_SELECTED");
-        s.OB_EQUIPED = Badge(e, &b.object(), "OB_EQUIPED", "E", Anchor::kTopRight, {-4.0f, 4.0f},
-                             {30.0f, 30.0f});
+        s.OB_CHOSEN = Badge(e, &b.object(), "OB_EQUIPED", "E", Anchor::kTopRight, {-4.0f, 4.0f},
+                            {30.0f, 30.0f});
         s.OB_LOCK = Padlock(e, &b.object(), Anchor::kTopLeft, {4.0f, 4.0f});
     }
     Panel& nav = AddPanel(e, L, "Paging", Panel::Style::kNone, Anchor::kBottom, {0.0f, -16.0f},
@@ -406,9 +400,9 @@ void Builder::PetList(GameObject* all) {
         GameObject& card = Card(&pets.object(), "SetSoul", p, p, "pet_" + std::to_string(p), "");
         auto& b = card.AddComponent<PetSlotButton>();
         b.Pet_num = p;
-        b.Sprite_Pet = card.transform().children().empty()
-                           ? nullptr
-                           : card.transform().children()[0]->GetComponent<Sprite>();
+        b.Picture = card.transform().children().empty()
+                        ? nullptr
+                        : card.transform().children()[0]->GetComponent<Sprite>();
         b.OB_SELECTED = Ring(e, &card, "OB_SELECTED");
         b.OB_LOCK = Padlock(e, &card, Anchor::kTopLeft, {6.0f, 6.0f});
         b.OB_CHOSEN = Badge(e, &card, "OB_CHOSEN", T(3150, "Chosen"), Anchor::kBottom,
@@ -422,12 +416,7 @@ void BuildCharacterScene(Engine& e) {
     auto& services = e.GetSystem<GameServices>();
     const GameContent* content = services.content_loaded ? services.content : nullptr;
 
-    Panel& bg =
-        AddPanel(e, nullptr, "Background", Panel::Style::kBackdrop, Anchor::kStretch, {}, {});
-    bg.depth = -10;
-    GameObject& root = e.CreateObject("Character");
-    Panel& canvas = root.AddComponent<Panel>();
-    canvas.anchor = Anchor::kStretch;
+    GameObject& root = BeginScreenScene(e, "Character");
     auto& cs = root.AddComponent<CharacterScreen>();
     auto& ss = root.AddComponent<BattleSkillsPanel>();
     if (content != nullptr) {
@@ -452,13 +441,7 @@ void BuildCharacterScene(Engine& e) {
     for (size_t i = 1; i < cs.UI_INVEN_BOT.size(); ++i) cs.UI_INVEN_BOT[i]->SetActive(false);
     for (size_t i = 1; i < ss.UI_INVEN_SKILLS.size(); ++i) ss.UI_INVEN_SKILLS[i]->SetActive(false);
 
-    AddEffectManager(e);
-
-    const int language = services.store != nullptr ? services.store->GetInt("Language") : 0;
-    SetFonts(root, FontManager::FontFor(language));
-    SoundPlayer& sound = e.GetSystem<SoundPlayer>();
-    if (services.store != nullptr) sound.SetMusicMuted(services.store->GetInt("bgmoff") != 0);
-    if (!sound.musicPlaying() || sound.music() != MusicId::kLobby) sound.PlayMusic(MusicId::kLobby);
+    FinishScreenScene(e, root);
 }
 
 }  // namespace dawnforge

@@ -1,7 +1,5 @@
 #include "equipment/character_screen/character_screen.h"
 
-#include <cstdio>
-
 #include "equipment/character_screen/battle_skills_panel.h"
 #include "persistence/record_service.h"
 #include "platform/engine/engine.h"
@@ -9,6 +7,7 @@
 #include "platform/input/input_state.h"
 #include "platform/ui/label.h"
 #include "platform/ui/widget.h"
+#include "platform/ui/widget_helpers.h"
 #include "rules/game_rules/game_rules.h"
 #include "services/effects/effect_manager.h"
 #include "services/effects/hero_figure.h"
@@ -42,22 +41,9 @@ enum TextId {
     kNoSuchHero = 3158,
 };
 
-void Show(GameObject* o, bool on) {
-    if (o != nullptr && o->activeSelf() != on) o->SetActive(on);
-}
-
-void SetText(Label* l, std::string text) {
-    if (l != nullptr) l->SetText(std::move(text));
-}
-
-void SetAlpha(GameObject* o, float alpha) {
-    if (o == nullptr) return;
-    if (auto* w = o->GetComponent<Widget>()) w->alpha = alpha;
-}
-
-EffectManager* Fx() {
-    return EffectManager::instance;
-}
+using ui::SetAlpha;
+using ui::SetText;
+using ui::Show;
 
 // Scenes the back key must not return to: a battle is over once the player leaves it, and
 // the loading and start-up screens only pass through.
@@ -76,23 +62,12 @@ const GameData* Record(Engine& e) {
 
 // --- the pet buttons and the pet figure
 
-void PetSlotButton::Start() {
-    started_ = true;
-    Redraw();
-}
-
-void PetSlotButton::OnEnable() {
-    if (started_) Redraw();
-}
-
 void PetSlotButton::Redraw() {
     const GameData* r = Record(engine());
-    const CharacterScreen* c = CharacterScreen::instance;
     if (r == nullptr) return;
-    if (Sprite_Pet != nullptr) Sprite_Pet->SetSprite("pet_" + std::to_string(Pet_num));
-    Show(OB_SELECTED, c != nullptr && c->Select_Pet == Pet_num);
-    Show(OB_CHOSEN, r->Selected_Pet == Pet_num);
-    Show(OB_LOCK, !roster::OwnsPet(*r, Pet_num));
+    const CharacterScreen* c = CharacterScreen::instance;
+    Draw("pet_" + std::to_string(Pet_num), c != nullptr && c->Select_Pet == Pet_num,
+         r->Selected_Pet == Pet_num, roster::OwnsPet(*r, Pet_num));
 }
 
 PetFigure::PetFigure() {
@@ -118,7 +93,7 @@ CharacterScreen::CharacterScreen() {
 
 void CharacterScreen::Awake() {
     RegisterInstance(this);
-    if (Data == nullptr) Data = Singleton<RecordService>::Instance(engine());
+    ScreenController::Awake();
     const std::string& from = engine().previousSceneName();
     if (!PassThrough(from) && engine().HasScene(from)) BackScene = from;
     if (SessionState::instance != nullptr) {
@@ -126,12 +101,13 @@ void CharacterScreen::Awake() {
         SessionState::instance->scene_kind = SceneKind::kLobbyScene;
     }
     if (Data == nullptr) return;
-    // Every player has "no pet", and the spell-casting pet is a gift of this screen.
+    // Every player has "no pet", and the spell-casting pet is a gift of this screen; neither
+    // gift changes the pet the player chose.
     GameData& g = record();
-    if (!roster::OwnsPet(g, 0)) roster::TakePet(g, 0);
+    if (!roster::OwnsPet(g, 0)) roster::GrantPet(g, 0);
     if (g.Pet_Have.size() < 4) g.Pet_Have.resize(4);
     g.Pet_Have[3] = true;
-    Data->SaveData();
+    Save();
 }
 
 void CharacterScreen::Start() {
@@ -140,7 +116,7 @@ void CharacterScreen::Start() {
     Select_Pet = roster::IsPet(record().Selected_Pet) ? record().Selected_Pet : 0;
     DrawHero();
     if (PlayerFrameRate::instance != nullptr) PlayerFrameRate::instance->ApplyFrameRate();
-    UI_State = 0;
+    tab = Tab::kHeroes;
     DrawTabs();
     DrawPetDetail();
 }
@@ -161,32 +137,8 @@ void CharacterScreen::GoBack() {
 
 // --- helpers
 
-GameData& CharacterScreen::record() const {
-    return Data->gameData;
-}
-
-const GameRules* CharacterScreen::rules() const {
-    return GameRules::instance;
-}
-
-bool CharacterScreen::InputOpen() const {
-    return Data != nullptr &&
-           (SessionState::instance == nullptr || SessionState::instance->input_open);
-}
-
 void CharacterScreen::Sound(int n) {
     if (Fx()) Fx()->AudioPlay(n);
-}
-
-std::string CharacterScreen::Text(int id, const char* fallback) const {
-    std::string s = engine().GetSystem<Localization>().Text(id);
-    return s.empty() ? std::string(fallback) : s;
-}
-
-void CharacterScreen::Refuse(int text, const char* fallback) {
-    if (!Fx()) return;
-    Fx()->SystemMessage(Text(text, fallback), 2);
-    Fx()->AudioPlay_Error();
 }
 
 // --- drawing
@@ -219,13 +171,9 @@ void CharacterScreen::DrawHero() {
         const int s = skills[i];
         const auto text = r->HeroSkillText(s);
         SetText(row.Name, text[0]);
-        std::string description;
-        if (s != 0) {
-            char cd[32];
-            std::snprintf(cd, sizeof cd, "%g", static_cast<double>(r->HeroSkillCooldown(s)));
-            description = text[1] + "\n(" + cooldown_word + " : " + cd + seconds + ")";
-        }
-        SetText(row.Description, description);
+        SetText(row.Description,
+                s != 0 ? text[1] + "\n(" + roster::CooldownText(*r, s, cooldown_word, seconds) + ")"
+                       : "");
         if (row.Picture != nullptr) {
             row.Picture->SetSprite("S" + std::to_string(s));
             Show(&row.Picture->object(), s != 0);
@@ -240,7 +188,7 @@ void CharacterScreen::DrawTabs() {
     for (Sprite* s : Sprite_Tabs) {
         if (s != nullptr) s->color = kTabOff;
     }
-    const size_t k = static_cast<size_t>(UI_State);
+    const size_t k = static_cast<size_t>(tab);
     if (k < UI_INVEN_RIGHT.size()) Show(UI_INVEN_RIGHT[k], true);
     if (k < UI_INVEN_BOT.size()) Show(UI_INVEN_BOT[k], true);
     if (k < Sprite_Tabs.size() && Sprite_Tabs[k] != nullptr) Sprite_Tabs[k]->color = kTabOn;
@@ -289,7 +237,7 @@ void CharacterScreen::Select() {
         return;
     }
     record().Equiped_Char = h;
-    Data->SaveData();
+    Save();
     Sound(0);
     DrawHero();
 }
@@ -309,7 +257,7 @@ void CharacterScreen::BuyHero() {
     }
     Data->Minus_Gem(price);
     roster::TakeHero(record(), *rules(), h);
-    Data->SaveData();
+    Save();
     DrawHero();
     Sound(1);
     if (Fx()) Fx()->SYSMSG_BUY_SUCCESS();
@@ -323,7 +271,7 @@ void CharacterScreen::BuyHero() {
 
 void CharacterScreen::SelectTab(int numb) {
     if (!InputOpen() || numb < 0 || numb >= kTabs) return;
-    UI_State = numb;
+    tab = static_cast<Tab>(numb);
     DrawTabs();
     Sound(0);
 }
@@ -361,7 +309,7 @@ void CharacterScreen::BuyPet() {
     }
     Data->Minus_Gem(Price_Buy_Soul);
     roster::TakePet(record(), p);
-    Data->SaveData();
+    Save();
     DrawPetDetail();
     Sound(1);
 }
@@ -374,7 +322,7 @@ void CharacterScreen::ChoosePet() {
         return;
     }
     record().Selected_Pet = p;
-    Data->SaveData();
+    Save();
     DrawPetDetail();
     Sound(0);
 }

@@ -5,35 +5,24 @@
 #include <vector>
 
 #include "equipment/character_screen/character_roster.h"
+#include "equipment/character_screen/roster_slot_button.h"
 #include "platform/engine/component.h"
 #include "platform/engine/singleton.h"
+#include "services/screen/screen_controller.h"
 
 namespace dawnforge {
 
-class GameRules;
-class RecordService;
 class GameObject;
 class Label;
 class HeroFigure;
 class Sprite;
-struct GameData;
 
-// A pet button's markers: the pet in view, the chosen pet, and a lock while not owned.
-// Reads pet `Pet_num`; redraws when it starts and whenever it is shown again.
-class PetSlotButton : public Component {
+// A pet button: pet `Pet_num`, marked while in view, while chosen, and locked while not owned.
+class PetSlotButton : public RosterSlotButton {
   public:
     int Pet_num = 0;
-    Sprite* Sprite_Pet = nullptr;
-    GameObject* OB_SELECTED = nullptr;
-    GameObject* OB_CHOSEN = nullptr;
-    GameObject* OB_LOCK = nullptr;
 
-    void Start() override;
-    void OnEnable() override;
-    void Redraw();
-
-  private:
-    bool started_ = false;
+    void Redraw() override;
 };
 
 // The pet figure of the pet panel; "ShowPet" shows pet n ("pet_" + n; nothing for pet 0).
@@ -49,12 +38,15 @@ class PetFigure : public Component {
 // The hero screen "6_Character": view, buy and choose the nine heroes (gems), view, buy
 // and choose pets, in two tab rows (details above, lists below) shared with the battle
 // skill slots of BattleSkillsPanel. One per scene.
-class CharacterScreen : public Component, public ScreenSingleton<CharacterScreen> {
+class CharacterScreen : public ScreenController, public ScreenSingleton<CharacterScreen> {
   public:
+    // The visible tab of both rows; the numbers are the tab buttons' ("Selectbot:N").
+    enum class Tab { kHeroes = 0, kSkills = 1, kPets = 2 };
+
     // --- state
     int SelectedChar = 0;  // hero in view
-    int UI_State = 0;      // visible tab of both rows: 0 heroes, 1 skills, 2 pets
-    int Select_Pet = 0;    // pet in view
+    Tab tab = Tab::kHeroes;
+    int Select_Pet = 0;  // pet in view
     int Price_Buy_Soul = 0;
 
     // --- scene values
@@ -94,8 +86,7 @@ class CharacterScreen : public Component, public ScreenSingleton<CharacterScreen
     GameObject* BTN_SELECT_SOUL = nullptr;
     GameObject* OB_CHOSEN_SOUL = nullptr;
 
-    // --- wiring (empty ones come from the engine)
-    RecordService* Data = nullptr;
+    // --- wiring
     std::string BackScene = "3_Lobby";
 
     CharacterScreen();
@@ -119,16 +110,8 @@ class CharacterScreen : public Component, public ScreenSingleton<CharacterScreen
     void DrawTabs();
     void DrawPetDetail();
 
-    // A refusal: the text as a failure message, with the error sound.
-    void Refuse(int text, const char* fallback);
-    // Interface text by id in the player's language, or the fallback.
-    std::string Text(int id, const char* fallback) const;
-    bool InputOpen() const;
-
   private:
-    GameData& record() const;
-    const GameRules* rules() const;
-    void Sound(int n);
+    static void Sound(int n);
 };
 
 }  // namespace dawnforge

@@ -1,8 +1,10 @@
 #include "equipment/charm_panel/charm_panel.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "content/tables/data_table_manager.h"
+#include "equipment/equipment_slots/collection.h"
 #include "persistence/record_service.h"
 #include "platform/ui/label.h"
 #include "platform/ui/widget.h"
@@ -13,7 +15,6 @@
 namespace dawnforge {
 
 using namespace equipment_panel;
-using record_read::At;
 using record_read::Row;
 
 namespace {
@@ -77,36 +78,27 @@ void CharmPanel::SetUI() {
     const GameRules& r = *rp;
     const int i = Index_This;
     const RefCharm& c = Row(r.Tables().charm_rows, i);
-    Rare_This = r.EquipmentGrade(EQ_TYPE, i);
-    SP_1_INDEX = c.ITME_SP_1_INDEX;
-    SP_1_VALUE = c.ITME_SP_1_VAL;
-    SP_2_INDEX = c.ITME_SP_2_INDEX;
-    SP_2_VALUE = c.ITME_SP_2_VAL;
-    const UiColor grade = Grade(r, Rare_This);
-    SetText(Label_Name, r.EquipmentName(EQ_TYPE, i));
-    SetText(Label_Rare, r.GradeName(Rare_This));
-    if (Label_Name != nullptr) Label_Name->color = grade;
-    if (Label_Rare != nullptr) Label_Rare->color = grade;
-    for (Panel* f : Sprite_Flame) {
-        if (f != nullptr) f->color = grade;
+    const int rare = r.EquipmentGrade(EQ_TYPE, i);
+    DrawTitle(Label_Name, Label_Rare, Sprite_Flame, r.EquipmentName(EQ_TYPE, i), r.GradeName(rare),
+              Grade(r, rare));
+    const bool owned = collection::Read(collection::kCharms, record(), r, i).owned;
+    DrawPicture(Sprite_EQ, r.EquipmentSprite(EQ_TYPE, i), owned);
+    // Each of the two special abilities, where the charm has it.
+    const std::pair<int, int> abilities[] = {{c.ITME_SP_1_INDEX, c.ITME_SP_1_VAL},
+                                             {c.ITME_SP_2_INDEX, c.ITME_SP_2_VAL}};
+    GameObject* rows[] = {OB_SP1, OB_SP2};
+    Label* labels[] = {Label_SP1, Label_SP2};
+    for (size_t k = 0; k < 2; ++k) {
+        const auto [ability, value] = abilities[k];
+        Show(rows[k], ability > 0);
+        if (ability > 0) SetText(labels[k], r.AbilityText(ability, value));
     }
-    const bool owned = At(record().EQ_Charm_Bool, i);
-    if (Sprite_EQ != nullptr) {
-        Sprite_EQ->SetSprite(r.EquipmentSprite(EQ_TYPE, i));
-        Sprite_EQ->color = owned ? UiColor{} : kGreyPicture;
-    }
-    Show(OB_SP1, SP_1_INDEX > 0);
-    Show(OB_SP2, SP_2_INDEX > 0);
-    if (SP_1_INDEX > 0) SetText(Label_SP1, r.AbilityText(SP_1_INDEX, SP_1_VALUE));
-    if (SP_2_INDEX > 0) SetText(Label_SP2, r.AbilityText(SP_2_INDEX, SP_2_VALUE));
     Show(UI_EQUIPED, owned);
     Show(UIOB_LOCK, !owned);
 }
 
 void CharmPanel::RedrawButtons() {
-    for (EquipmentSlotButton* b : DIV_INVENS) {
-        if (b != nullptr && b->object().activeInHierarchy()) b->Redraw();
-    }
+    RedrawSlots(DIV_INVENS);
 }
 
 EquipmentSlotButton::Look CharmSlotButton::Read() const {
@@ -115,7 +107,7 @@ EquipmentSlotButton::Look CharmSlotButton::Read() const {
     const CharmPanel* panel = CharmPanel::instance;
     if (r == nullptr || panel == nullptr || panel->Data == nullptr) return k;
     const int i = CharmIndex();
-    k.owned = At(panel->Data->gameData.EQ_Charm_Bool, i);
+    k.owned = collection::Read(collection::kCharms, panel->Data->gameData, *r, i).owned;
     k.picture = r->EquipmentSprite(CharmPanel::EQ_TYPE, i);
     k.frame = Grade(*r, r->EquipmentGrade(CharmPanel::EQ_TYPE, i));
     k.selected = panel->Index_This == i;

@@ -19,8 +19,6 @@ class CharmPanel : public EquipmentPanelBase, public ScreenSingleton<CharmPanel>
 
     int Index_This = 1;
     int State_Tap = 0;
-    int Rare_This = 1;
-    int SP_1_INDEX = 0, SP_1_VALUE = 0, SP_2_INDEX = 0, SP_2_VALUE = 0;
 
     Label* Label_Name = nullptr;
     Label* Label_Rare = nullptr;
@@ -45,7 +43,7 @@ class CharmPanel : public EquipmentPanelBase, public ScreenSingleton<CharmPanel>
     void SelectItem(int n);
     void SelectPage(int n);
 
-    void SetUI();
+    void SetUI() override;
     void DrawPageTabs();
     int Pages() const { return static_cast<int>(INVEN_TAPS.size()); }
 

@@ -20,6 +20,23 @@ UiColor Grade(const GameRules& rules, int rare) {
     return {c.r, c.g, c.b, 1.0f};
 }
 
+void DrawTitle(Label* name, Label* grade_name, const std::array<Panel*, 2>& frame,
+               std::string name_text, std::string grade_text, UiColor colour) {
+    SetText(name, std::move(name_text));
+    SetText(grade_name, std::move(grade_text));
+    if (name != nullptr) name->color = colour;
+    if (grade_name != nullptr) grade_name->color = colour;
+    for (Panel* p : frame) {
+        if (p != nullptr) p->color = colour;
+    }
+}
+
+void DrawPicture(Sprite* picture, const std::string& sprite, bool owned) {
+    if (picture == nullptr) return;
+    picture->SetSprite(sprite);
+    picture->color = owned ? UiColor{} : kGreyPicture;
+}
+
 }  // namespace equipment_panel
 
 // --- EquipmentPanelBase
@@ -29,15 +46,43 @@ bool EquipmentPanelBase::Save() {
     return ScreenController::Save();
 }
 
-// --- EquipmentSlotButton
-
-void EquipmentSlotButton::Start() {
-    started_ = true;
-    Redraw();
+void EquipmentPanelBase::OnEnable() {
+    if (shown_before_) SetUI();
+    shown_before_ = true;
 }
 
-void EquipmentSlotButton::OnEnable() {
-    if (started_) Redraw();
+bool EquipmentPanelBase::Done(collection::Outcome outcome) {
+    if (outcome == collection::Outcome::kDone) return true;
+    if (outcome != collection::Outcome::kAlreadyWorn) {
+        const collection::Reason why = collection::Why(outcome);
+        Refuse(why.text, why.fallback);
+    }
+    return false;
+}
+
+void EquipmentPanelBase::RedrawSlots(const std::vector<EquipmentSlotButton*>& slots) {
+    for (EquipmentSlotButton* b : slots) {
+        if (b != nullptr && b->object().activeInHierarchy()) b->Redraw();
+    }
+}
+
+// --- EquipmentSlotButton
+
+EquipmentSlotButton::Look EquipmentSlotButton::CollectionLook(const collection::Kind& kind,
+                                                              const RecordService* data,
+                                                              int selected) const {
+    Look k;
+    const GameRules* r = GameRules::instance;
+    if (r == nullptr || data == nullptr) return k;
+    const collection::Item item = collection::Read(kind, data->gameData, *r, Index_This);
+    k.owned = item.owned;
+    k.picture = r->EquipmentSprite(kind.equipment_type, Index_This);
+    k.frame = equipment_panel::Grade(*r, item.rare);
+    k.level = item.level;
+    k.have = item.have;
+    k.selected = selected == Index_This;
+    k.equipped = item.worn;
+    return k;
 }
 
 void EquipmentSlotButton::Redraw() {

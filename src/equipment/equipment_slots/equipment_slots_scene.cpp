@@ -58,6 +58,15 @@ struct SlotsBuilder {
         l.wrap = false;
         return l;
     }
+    // A sentence across the detail at height y, in the place of the buttons an owned item has:
+    // where the items come from, shown while the one in view is not owned.
+    Label& SourceNote(GameObject* p, const char* name, const std::string& s, float y) {
+        Label& l = AddLabel(e, p, name, s, Anchor::kTopLeft, {20.0f, y}, {kWidth - 40.0f, 64.0f},
+                            Label::kSmall + 2);
+        l.alignment = TextAlign::kCenter;
+        l.color = ui_palette::kTextSecondary;
+        return l;
+    }
     // Caption on the left, value on the right, one row of a detail panel.
     Label& StatRow(GameObject* p, const char* name, const std::string& caption, float y) {
         Caption(p, std::string(name) + "_Caption", caption, {kTextX, y}, 260.0f);
@@ -222,7 +231,7 @@ struct SlotsBuilder {
     void Gear(GameObject* area, float top, UpgradeEffects& fx);
     void Charms(GameObject* area, float top);
     void Skins(GameObject* area, float top, UpgradeEffects& fx);
-    void Tb(GameObject* area, float top, UpgradeEffects& fx);
+    void Totems(GameObject* area, float top, UpgradeEffects& fx);
 };
 
 int LastGear(Engine& e) {
@@ -365,6 +374,10 @@ void SlotsBuilder::Skins(GameObject* area, float top, UpgradeEffects& fx) {
         Anchor::kTopLeft, {20.0f, y + 70.0f}, {kWidth - 40.0f, 30.0f}, Label::kSmall - 2);
     note.color = ui_palette::kTextSecondary;
     note.wrap = false;
+    // Where the buttons stand for an owned skin: no skin has a source yet, so say so.
+    p.Label_Source =
+        &SourceNote(B, "Label_Skin_Source",
+                    T(3130, "Skins cannot be had yet: no shop or reward gives them for now."), y);
 
     const int last = GameRules::instance != nullptr ? GameRules::instance->max_skin_index : 10;
     for (int i = 1; i <= last; ++i) {
@@ -373,7 +386,7 @@ void SlotsBuilder::Skins(GameObject* area, float top, UpgradeEffects& fx) {
     }
 }
 
-void SlotsBuilder::Tb(GameObject* area, float top, UpgradeEffects& fx) {
+void SlotsBuilder::Totems(GameObject* area, float top, UpgradeEffects& fx) {
     auto& p = area->AddComponent<TotemPanel>();
     ShowAnimator* move = nullptr;
     GameObject* B = Detail(area, "UI_DETAIL_TB", top, 400.0f, p.Sprite_Flame, &p.Sprite_EQ,
@@ -435,6 +448,12 @@ void SlotsBuilder::Tb(GameObject* area, float top, UpgradeEffects& fx) {
     Label& note = AddLabel(e, B, "Label_Break_Note", T(3110, "Nothing is given back."),
                            Anchor::kTopLeft, {452.0f, y}, {200.0f, 64.0f}, Label::kSmall - 2);
     note.color = ui_palette::kTextSecondary;
+    p.Label_Break_Note = &note.object();
+    p.Label_Source = &SourceNote(
+        B, "Label_Totem_Source",
+        T(3131,
+          "The totems you draw appear here: get them from the Totem draw in the shop's Items tab."),
+        y);
 
     const int last = GameRules::instance != nullptr ? GameRules::instance->max_totem_index : 30;
     for (int i = 1; i <= last; ++i) {
@@ -449,7 +468,7 @@ void BuildEquipmentSlotPanels(Engine& engine, const EquipmentSlotAreas& areas, f
                               const TextLookup& text, UpgradeEffects& fx) {
     SlotsBuilder b{engine, text};
     if (areas.skins != nullptr) b.Skins(areas.skins, top, fx);
-    if (areas.tb != nullptr) b.Tb(areas.tb, top, fx);
+    if (areas.totems != nullptr) b.Totems(areas.totems, top, fx);
     if (areas.gear != nullptr) b.Gear(areas.gear, top, fx);
     if (areas.charms != nullptr) b.Charms(areas.charms, top);
 }

@@ -1,6 +1,7 @@
 #include "equipment/gear_panel/gear_panel.h"
 
 #include "content/tables/data_table_manager.h"
+#include "equipment/equipment_slots/collection.h"
 #include "equipment/upgrade_effects/upgrade_effects.h"
 #include "persistence/record_service.h"
 #include "platform/ui/label.h"
@@ -12,7 +13,6 @@
 namespace dawnforge {
 
 using namespace equipment_panel;
-using record_read::At;
 using record_read::Row;
 
 namespace {
@@ -51,13 +51,8 @@ void GearPanel::SelectItem(int n) {
 
 void GearPanel::EquipSelected() {
     if (!InputOpen() || !InRange(Index_This)) return;
-    GameData& g = record();
-    if (!At(g.Bool_Advanturer, Index_This)) {
-        Refuse(kNotOwned, "You do not own this item yet.");
+    if (!Done(collection::Wear(collection::Gear(MAX_INDEX), record(), *rules(), Index_This)))
         return;
-    }
-    if (g.Now_Advanturer == Index_This) return;
-    g.Now_Advanturer = Index_This;
     Save();
     SetUI();
     if (UpgradeEffects* fx = UpgradeEffects::instance) {
@@ -73,45 +68,26 @@ void GearPanel::SetUI() {
     const GameRules& r = *rp;
     const int i = Index_This;
     const RefAdventurerGear& a = Row(r.Tables().adventurer_gear_rows, i);
-    damup = a.EQ_DAM_UP;
-    spdup = a.EQ_SPD_UP;
-    tpup = a.EQ_TP_UP;
-    const UiColor colour = GearColour(r, i);
-    SetText(Label_Name, Cat("(no.", i, ") ", r.AdventurerGradeName(i)));
-    if (Label_Name != nullptr) Label_Name->color = colour;
-    for (Panel* f : Sprite_Flame) {
-        if (f != nullptr) f->color = colour;
-    }
-    SetText(Label_Dam, Percent(damup));
-    SetText(Label_Hp, Percent(spdup));
-    SetText(Label_CriDam, Percent(tpup));
-    const GameData& g = record();
-    const bool owned = At(g.Bool_Advanturer, i);
-    const bool worn = owned && g.Now_Advanturer == i;
-    if (Sprite_EQ != nullptr) {
-        Sprite_EQ->SetSprite(r.EquipmentSprite(EQ_TYPE, i));
-        Sprite_EQ->color = owned ? UiColor{} : kGreyPicture;
-    }
+    DrawTitle(Label_Name, nullptr, Sprite_Flame, Cat("(no.", i, ") ", r.AdventurerGradeName(i)), "",
+              GearColour(r, i));
+    SetText(Label_Dam, Percent(a.EQ_DAM_UP));
+    SetText(Label_Hp, Percent(a.EQ_SPD_UP));
+    SetText(Label_CriDam, Percent(a.EQ_TP_UP));
+    const collection::Item item = collection::Read(collection::Gear(MAX_INDEX), record(), r, i);
+    const bool owned = item.owned;
+    const bool worn = owned && item.worn;
+    DrawPicture(Sprite_EQ, r.EquipmentSprite(EQ_TYPE, i), owned);
     Show(OB_EQUIPED, worn);
     Show(BTN_EQUIP, owned && !worn);
     Show(UIOB_LOCK, !owned);
-    for (EquipmentSlotButton* b : DIV_EQ_INVENS) {
-        if (b != nullptr && b->object().activeInHierarchy()) b->Redraw();
-    }
+    RedrawSlots(DIV_EQ_INVENS);
 }
 
 EquipmentSlotButton::Look GearSlotButton::Read() const {
-    Look k;
-    const GameRules* r = GameRules::instance;
     const GearPanel* panel = GearPanel::instance;
-    if (r == nullptr || panel == nullptr || panel->Data == nullptr) return k;
-    const GameData& g = panel->Data->gameData;
-    const int i = Index_This;
-    k.owned = At(g.Bool_Advanturer, i);
-    k.picture = r->EquipmentSprite(GearPanel::EQ_TYPE, i);
-    k.frame = GearColour(*r, i);
-    k.selected = panel->Index_This == i;
-    k.equipped = g.Now_Advanturer == i;
+    if (panel == nullptr || GameRules::instance == nullptr) return {};
+    Look k = CollectionLook(collection::Gear(panel->MAX_INDEX), panel->Data, panel->Index_This);
+    k.frame = GearColour(*GameRules::instance, Index_This);
     return k;
 }
 

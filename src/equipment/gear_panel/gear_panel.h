@@ -16,7 +16,6 @@ class GearPanel : public EquipmentPanelBase, public ScreenSingleton<GearPanel> {
 
     int Index_This = 1;
     int MAX_INDEX = 0;  // the last gear the panel lists, set with the scene
-    int damup = 0, spdup = 0, tpup = 0;
 
     Label* Label_Name = nullptr;
     Sprite* Sprite_EQ = nullptr;
@@ -35,7 +34,7 @@ class GearPanel : public EquipmentPanelBase, public ScreenSingleton<GearPanel> {
 
     void SelectItem(int n);
     void EquipSelected();
-    void SetUI();
+    void SetUI() override;
 
   private:
     bool InRange(int n) const { return n >= 1 && n <= MAX_INDEX; }

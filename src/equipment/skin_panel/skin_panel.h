@@ -16,11 +16,6 @@ class SkinPanel : public EquipmentPanelBase, public ScreenSingleton<SkinPanel> {
     static constexpr int EQ_TYPE = 2;
 
     int Selected_EQ = 1;
-    int Index_This = 1;  // the skin the detail was drawn for
-    int rare_ins = 1, plus_ins = 0, have_ins = 0;
-    int max_lv = 10;
-    int price_upgrade = 10;
-    int damup = 0, spdup = 0, tpup = 0, passive = 0;
 
     Label* Label_Name = nullptr;
     Label* Label_Rare = nullptr;
@@ -35,6 +30,7 @@ class SkinPanel : public EquipmentPanelBase, public ScreenSingleton<SkinPanel> {
     Label* Label_Passive = nullptr;
     Label* Label_Price = nullptr;
     Label* Label_MaxLv = nullptr;
+    Label* Label_Source = nullptr;  // skins have no source yet: said while one is not owned
     GameObject* BTN_EQUIP = nullptr;
     GameObject* OB_EQUIPED = nullptr;
     GameObject* BTN_UPGRADE = nullptr;
@@ -53,7 +49,7 @@ class SkinPanel : public EquipmentPanelBase, public ScreenSingleton<SkinPanel> {
     void UpgradeSelected();
     void BreakOneSpare();
     void BreakAllSpares();
-    void SetUI();
+    void SetUI() override;
 
   private:
     void Break(bool all);

@@ -8,7 +8,7 @@
 
 namespace dawnforge {
 
-// The TB panel: every TB item, the selected one in detail; wearing, levelling for gold,
+// The totem panel: every totem, the selected one in detail; wearing, levelling for gold,
 // merging five spare copies into the next index and breaking spare copies, each saved at once.
 class TotemPanel : public EquipmentPanelBase, public ScreenSingleton<TotemPanel> {
   public:
@@ -37,6 +37,8 @@ class TotemPanel : public EquipmentPanelBase, public ScreenSingleton<TotemPanel>
     GameObject* OB_MERGE = nullptr;  // the merge row: source, result and button
     GameObject* BTN_BREAK = nullptr;
     GameObject* UIOB_LOCK = nullptr;
+    GameObject* Label_Break_Note = nullptr;  // beside the break button, shown with it
+    Label* Label_Source = nullptr;           // where totems come from, while one is not owned
     std::vector<EquipmentSlotButton*> totem_slot_buttons;
 
     TotemPanel();
@@ -48,7 +50,7 @@ class TotemPanel : public EquipmentPanelBase, public ScreenSingleton<TotemPanel>
     void UpgradeSelected();
     void MergeSelected();
     void BreakOneSpare();
-    void SetUI();
+    void SetUI() override;
 
   private:
     void After(bool effect);
