@@ -41,7 +41,7 @@ inline constexpr Award kAwards[] = {
     {11, {2825, "Sharpened Blade"}, {2835, "Upgrade a weapon to level 5."}},
     {12, {2826, "Deep Mine"}, {2836, "Raise the mine's capacity to level 10."}},
     {13, {2827, "Busy Miner"}, {2837, "Raise the mine's speed to level 10."}},
-    {14, {2828, "New Look"}, {2838, "Buy a hero skin."}},
+    {14, {2828, "New Look"}, {2838, "Buy a new hero."}},
 };
 
 }  // namespace dawnforge::games_catalogue
