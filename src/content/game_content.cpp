@@ -139,7 +139,10 @@ std::vector<ContentError> WithoutFollowOns(const std::filesystem::path& dir,
         out.push_back(std::move(e));
     }
     // How many of each kind were not shown, after the last one that was.
-    for (const auto& [kind, count] : kinds_seen) {
+    for (const auto& entry : kinds_seen) {
+        // Not a structured binding: clang 14 cannot capture one in the lambda below.
+        const auto& kind = entry.first;
+        const int count = entry.second;
         if (count <= kSameKindShown) continue;
         auto last = std::find_if(out.rbegin(), out.rend(), [&](const ContentError& e) {
             return e.file == kind.first && Shape(e.message) == kind.second;
