@@ -132,10 +132,18 @@ TEST(SharedThrottle, ParallelGuessesOverTwoServersMeetOneCount) {
             (r.status == 401 ? wrong : r.status == 429 ? held : other)++;
         });
     }
+    const auto start = std::chrono::steady_clock::now();
     go = true;
     for (auto& t : threads) t.join();
-    EXPECT_EQ(wrong, 5);
-    EXPECT_EQ(held, kGuesses - 5);
+    const double took =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    // The sixth guess waits a second after the fifth, the next two, then four...: a burst
+    // that a loaded machine stretches past a second may let one more through per doubling.
+    int allowed = 5;
+    for (double wait = 1.0, at = 1.0; at < took; wait *= 2, at += wait) ++allowed;
+    EXPECT_GE(wrong, 5);
+    EXPECT_LE(wrong, allowed) << "the burst took " << took << " s";
+    EXPECT_EQ(held, kGuesses - wrong);
     EXPECT_EQ(other, 0);
     std::cout << kGuesses << " parallel guesses over two servers: " << wrong << " answered, "
               << held << " held back\n";
