@@ -109,7 +109,7 @@ TEST(ItemBag, EquipKeepsEveryItemInBothBags) {
         const GameData before = f.record;
         EXPECT_FALSE(bag.Equip(f.record, 0, 4));  // empty
         EXPECT_FALSE(bag.Equip(f.record, 0, bag.Slots()));
-        EXPECT_FALSE(bag.Equip(f.record, 7, 1));                       // no such worn slot
+        EXPECT_FALSE(bag.Equip(f.record, 7, 1));                // no such worn slot
         EXPECT_EQ(bag.Equip(f.record, 0, 0), kind.first == 0);  // a weapon worn already
         if (kind.first == 0) f.record = before;
         EXPECT_EQ(Indexes(bag, f.record), Indexes(bag, before));

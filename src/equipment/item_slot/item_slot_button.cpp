@@ -65,7 +65,9 @@ void ItemSlotButton::Redraw() {
     Show(OB_SELECTED, c.occupied && Selected());
     if (StarOb != nullptr) {
         Show(&StarOb->object(), c.occupied);
-        if (c.occupied) StarOb->object().SendMessage("SetStar", c.star);
+        // Called, not sent: a redraw runs while the page is being shown again, before the star
+        // row counts as active, and a message to it then would be dropped.
+        if (c.occupied) StarOb->SetStar(c.star);
     }
     if (Sprite_Item != nullptr) {
         Show(&Sprite_Item->object(), c.occupied);
