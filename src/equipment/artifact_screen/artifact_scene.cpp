@@ -5,6 +5,7 @@
 #include "content/game_content.h"
 #include "equipment/artifact_screen/artifact_bag.h"
 #include "equipment/artifact_screen/artifact_screen.h"
+#include "equipment/bag/bag_scene_builder.h"
 #include "equipment/item_slot/item_slot_button.h"
 #include "equipment/upgrade_effects/upgrade_effects.h"
 #include "persistence/record_service.h"
@@ -90,24 +91,11 @@ GradeStars& Stars(Engine& e, GameObject* parent, Anchor a, Vec2 off, float star)
     return g;
 }
 
-struct Builder : ScreenBuilderBase<ArtifactScreen> {
+struct Builder : BagSceneBuilder<ArtifactScreen> {
     ArtifactScreen& as;
 
     Builder(Engine& engine, GameObject* object, ArtifactScreen& c, const GameContent* content)
-        : ScreenBuilderBase<ArtifactScreen>{engine, object, c, InterfaceTexts(content)}, as(c) {}
-
-    Label& PriceRow(GameObject* button, const char* icon, const char* name) {
-        Panel& row = AddPanel(e, button, "PriceRow", Panel::Style::kNone, Anchor::kBottom,
-                              {0.0f, -6.0f}, {150.0f, 36.0f});
-        AddSprite(e, &row.object(), "Icon", icon, Anchor::kLeft, {0.0f, 0.0f}, {32.0f, 32.0f});
-        Label& price = AddLabel(e, &row.object(), name, "0", Anchor::kLeft, {36.0f, 0.0f},
-                                {114.0f, 34.0f}, Label::kSmall);
-        price.bold = true;
-        price.wrap = false;
-        price.alignment = TextAlign::kLeft;
-        price.color = ui_palette::kPrimaryText;
-        return price;
-    }
+        : BagSceneBuilder<ArtifactScreen>{engine, object, c, InterfaceTexts(content)}, as(c) {}
 
     // A caption over a number, inside a primary button.
     Button& PricedButton(GameObject* parent, const char* handler, int text_id, const char* fallback,
@@ -120,7 +108,10 @@ struct Builder : ScreenBuilderBase<ArtifactScreen> {
         cap.bold = true;
         cap.wrap = false;
         if (style == Panel::Style::kPrimary) cap.color = ui_palette::kPrimaryText;
-        if (icon != nullptr) *price = &PriceRow(&b.object(), icon, "Label_Price");
+        if (icon != nullptr) {
+            *price = &PriceRow(&b.object(), icon, "Label_Price");
+            (*price)->color = ui_palette::kPrimaryText;
+        }
         return b;
     }
 
@@ -190,7 +181,6 @@ struct Builder : ScreenBuilderBase<ArtifactScreen> {
     void DetailButtons(GameObject* box);
     void Bag(GameObject* all);
     void SellPopup(GameObject* root);
-    void BulkRow(GameObject* box);
 };
 
 // The three worn slots as tabs, and the focused one as a slot button beside them.
@@ -295,46 +285,28 @@ void Builder::DetailButtons(GameObject* box) {
 }
 
 void Builder::Bag(GameObject* all) {
-    Panel& inv = AddPanel(e, all, "UI_INVEN", Panel::Style::kInset, Anchor::kTop, {0.0f, kBagTop},
-                          {672.0f, 376.0f});
-    const float left = (672.0f - kColumns * kSlot - (kColumns - 1) * 28.0f) * 0.5f;
-    for (int p = 0; p < bag::kPages; ++p) {
-        Panel& page = AddPanel(e, &inv.object(), "Page_" + std::to_string(p), Panel::Style::kNone,
-                               Anchor::kStretch, {}, {});
-        as.Ob_UI_Inventory.push_back(&page.object());
-        for (int i = 0; i < bag::kSlotsPerPage; ++i) {
-            const int slot = p * bag::kSlotsPerPage + i;
-            const float x = left + (kSlot + 28.0f) * static_cast<float>(i % kColumns);
-            const float y = 16.0f + (kSlot + kGap) * static_cast<float>(i / kColumns);
-            AddSlotButton<ArtifactSlotButton>(e, &page.object(), target, "SelectArti", slot,
-                                              Anchor::kTopLeft, {x, y});
-        }
-    }
-    Panel& nav = AddPanel(e, all, "Paging", Panel::Style::kNone, Anchor::kTop,
-                          {0.0f, kBagTop + 384.0f}, {672.0f, 80.0f});
-    as.BTN_LEFT = &Btn(&nav.object(), "toleft", "<", Anchor::kCenter, {-150.0f, 0.0f},
-                       {80.0f, 80.0f}, &ArtifactScreen::PreviousPage)
-                       .object();
-    Label& page = AddLabel(e, &nav.object(), "Label_Page", "(1/5)", Anchor::kCenter, {},
-                           {180.0f, 60.0f}, Label::kHeader);
-    page.bold = true;
-    as.Label_Page = &page;
-    as.BTN_RIGHT = &Btn(&nav.object(), "toright", ">", Anchor::kCenter, {150.0f, 0.0f},
-                        {80.0f, 80.0f}, &ArtifactScreen::NextPage)
-                        .object();
+    const SlotGridLayout layout{.name = "UI_INVEN",
+                                .top = kBagTop,
+                                .height = 376.0f,
+                                .columns = kColumns,
+                                .column_gap = 28.0f,
+                                .handler = "SelectArti",
+                                .pages = bag::kPages,
+                                .per_page = bag::kSlotsPerPage,
+                                .nav_top = kBagTop + 384.0f,
+                                .nav_height = 80.0f,
+                                .previous = "toleft",
+                                .next = "toright",
+                                .first_page = "(1/5)"};
+    Button* left = nullptr;
+    Button* right = nullptr;
+    SlotGrid<ArtifactSlotButton>(all, layout, &left, &right);
+    as.BTN_LEFT = &left->object();
+    as.BTN_RIGHT = &right->object();
 }
 
 void Builder::SellPopup(GameObject* root) {
-    ui::ModalOptions o;
-    o.title = T(2622, "Sell or break");
-    o.size = {640.0f, 820.0f};
-    o.offset = {0.0f, 40.0f};
-    o.close_name = ui::ButtonName("tox");
-    o.close_caption = T(2214, "Close");
-    ArtifactScreen* c = &as;
-    o.on_close = [c] { c->tox(); };
-    o.pop_in = true;
-    ui::Modal m = ui::AddModal(e, root, "UI_POPUP_SELL", o);
+    ui::Modal m = SellModal(root);
     as.UI_ALL[1] = m.shade;
     GameObject* B = m.box;
     Picture(B, as.Popup, {32.0f, 88.0f}, 176.0f);
@@ -353,40 +325,7 @@ void Builder::SellPopup(GameObject* root) {
                  &ArtifactScreen::SellSelected, "Icon_Gold", &as.Label_Pop_Sell);
     Btn(B, "tobreak", T(2011, "Break"), Anchor::kTopRight, {-32.0f, 296.0f}, {280.0f, 96.0f},
         &ArtifactScreen::BreakSelected);
-    BulkRow(B);
-}
-
-// All unlocked bag artifacts of the grade, at the amounts shown.
-void Builder::BulkRow(GameObject* box) {
-    Panel& bulk = AddPanel(e, box, "Bulk", Panel::Style::kInset, Anchor::kTop, {0.0f, 420.0f},
-                           {576.0f, 240.0f});
-    GameObject* K = &bulk.object();
-    Label& count = AddLabel(e, K, "Label_Count", "", Anchor::kTop, {0.0f, 16.0f}, {540.0f, 44.0f},
-                            Label::kBody);
-    count.bold = true;
-    as.Label_Pop_Count = &count;
-    as.Star_Bulk = &Stars(e, K, Anchor::kTop, {0.0f, 64.0f}, 30.0f);
-    PricedButton(K, "tosell_end_All", 2610, "Sell all", Anchor::kTopLeft, {16.0f, 120.0f},
-                 {264.0f, 96.0f}, &ArtifactScreen::SellAllOfGrade, "Icon_Gold",
-                 &as.Label_Pop_Sell_All);
-    Button& brk = PricedButton(K, "tobreak_All", 2611, "Break all", Anchor::kTopRight,
-                               {-16.0f, 120.0f}, {264.0f, 96.0f}, &ArtifactScreen::BreakAllOfGrade,
-                               nullptr, nullptr, Panel::Style::kSecondary);
-    Panel& keys = AddPanel(e, &brk.object(), "Keys", Panel::Style::kNone, Anchor::kBottom,
-                           {0.0f, -6.0f}, {240.0f, 36.0f});
-    AddSprite(e, &keys.object(), "Icon_S", "Key_Sliver", Anchor::kLeft, {8.0f, 0.0f},
-              {32.0f, 32.0f});
-    as.Label_Pop_Break_All_S = &Value(e, &keys.object(), "Label_S", Anchor::kLeft, {40.0f, 0.0f},
-                                      {72.0f, 34.0f}, Label::kSmall);
-    as.Label_Pop_Break_All_S->alignment = TextAlign::kLeft;
-    Panel& gold = AddPanel(e, &keys.object(), "OB_GOLD_KEY", Panel::Style::kNone, Anchor::kRight,
-                           {}, {116.0f, 36.0f});
-    AddSprite(e, &gold.object(), "Icon_G", "Key_Gold", Anchor::kLeft, {0.0f, 0.0f}, {32.0f, 32.0f});
-    as.Label_Pop_Break_All_G = &Value(e, &gold.object(), "Label_G", Anchor::kLeft, {34.0f, 0.0f},
-                                      {80.0f, 34.0f}, Label::kSmall);
-    as.Label_Pop_Break_All_G->alignment = TextAlign::kLeft;
-    as.OB_POP_BREAK_ALL_G = &gold.object();
-    as.Popup.Frames.push_back(&bulk);
+    as.Popup.Frames.push_back(&BulkRow(B, "tosell_end_All"));
 }
 
 }  // namespace
@@ -416,7 +355,7 @@ void BuildArtifactScene(Engine& e) {
     b.CurrencyBar(&root);
     // Built as the screen starts, so a click in the very first frame meets the same screen.
     as.UI_ALL[1]->SetActive(false);
-    for (size_t p = 1; p < as.Ob_UI_Inventory.size(); ++p) as.Ob_UI_Inventory[p]->SetActive(false);
+    for (size_t p = 1; p < as.Grid.pages.size(); ++p) as.Grid.pages[p]->SetActive(false);
 
     AddEffectManager(e);
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/game_content.h"
+#include "equipment/bag/bag_scene_builder.h"
 #include "equipment/equipment_slots/equipment_slots_scene.h"
 #include "equipment/item_slot/item_slot_button.h"
 #include "equipment/upgrade_effects/upgrade_effects.h"
@@ -97,24 +98,11 @@ Label& Value(Engine& e, GameObject* parent, const char* name, Anchor a, Vec2 off
     return l;
 }
 
-struct Builder : ScreenBuilderBase<WeaponScreen> {
+struct Builder : BagSceneBuilder<WeaponScreen> {
     WeaponScreen& ws;
 
     Builder(Engine& engine, GameObject* object, WeaponScreen& c, const GameContent* content)
-        : ScreenBuilderBase<WeaponScreen>{engine, object, c, InterfaceTexts(content)}, ws(c) {}
-
-    // A caption over a price with its currency icon, inside a button.
-    Label& PriceRow(GameObject* button, const char* icon, const char* name, float y = -6.0f) {
-        Panel& row = AddPanel(e, button, "PriceRow", Panel::Style::kNone, Anchor::kBottom,
-                              {0.0f, y}, {150.0f, 36.0f});
-        AddSprite(e, &row.object(), "Icon", icon, Anchor::kLeft, {0.0f, 0.0f}, {32.0f, 32.0f});
-        Label& price = AddLabel(e, &row.object(), name, "0", Anchor::kLeft, {36.0f, 0.0f},
-                                {114.0f, 34.0f}, Label::kSmall);
-        price.bold = true;
-        price.wrap = false;
-        price.alignment = TextAlign::kLeft;
-        return price;
-    }
+        : BagSceneBuilder<WeaponScreen>{engine, object, c, InterfaceTexts(content)}, ws(c) {}
 
     Button& Action(GameObject* parent, const char* handler, int text_id, const char* fallback,
                    Vec2 off, Vec2 size, void (WeaponScreen::*fn)(),
@@ -282,7 +270,6 @@ struct Builder : ScreenBuilderBase<WeaponScreen> {
     void DetailButtons(GameObject* box);
     void Inventory(GameObject* weapon);
     void SellPopup(GameObject* root);
-    void BulkRow(GameObject* box);
     void ArmorPanel(GameObject* panel, UpgradeRedDots& red);
     void ArmorDetail(GameObject* box);
     void Tracks(GameObject* etc, UpgradeEffects& fx);
@@ -364,50 +351,28 @@ void Builder::DetailButtons(GameObject* box) {
 }
 
 void Builder::Inventory(GameObject* weapon) {
-    Panel& inv = AddPanel(e, weapon, "UI_S_INVEN", Panel::Style::kInset, Anchor::kTop,
-                          {0.0f, 716.0f}, {672.0f, 400.0f});
-    constexpr int kColumns = 5;
-    const float left = (672.0f - kColumns * kSlot - (kColumns - 1) * kGap) * 0.5f;
-    for (int p = 0; p < weapon_bag::kPages; ++p) {
-        Panel& page = AddPanel(e, &inv.object(), "Page_" + std::to_string(p), Panel::Style::kNone,
-                               Anchor::kStretch, {}, {});
-        ws.UI_S_INVEN.push_back(&page.object());
-        for (int i = 0; i < weapon_bag::kSlotsPerPage; ++i) {
-            const int slot = p * weapon_bag::kSlotsPerPage + i;
-            const float x = left + (kSlot + kGap) * static_cast<float>(i % kColumns);
-            const float y = 16.0f + (kSlot + kGap) * static_cast<float>(i / kColumns);
-            AddSlotButton<WeaponSlotButton>(e, &page.object(), target, "SelectSword_Btn", slot,
-                                            Anchor::kTopLeft, {x, y});
-        }
-    }
-    Panel& nav = AddPanel(e, weapon, "Paging", Panel::Style::kNone, Anchor::kTop, {0.0f, 1132.0f},
-                          {672.0f, 88.0f});
-    ws.Sprite_Hero =
-        &AddSprite(e, &nav.object(), "Sprite_Hero", "C1", Anchor::kLeft, {}, {88.0f, 88.0f});
-    Btn(&nav.object(), "Btn_Left", "<", Anchor::kCenter, {-150.0f, 0.0f}, {88.0f, 88.0f},
-        &WeaponScreen::PreviousPage);
-    Label& page = AddLabel(e, &nav.object(), "Label_Page", "1/5", Anchor::kCenter, {},
-                           {180.0f, 60.0f}, Label::kHeader);
-    page.bold = true;
-    ws.Label_Page = &page;
-    Btn(&nav.object(), "Btn_Right", ">", Anchor::kCenter, {150.0f, 0.0f}, {88.0f, 88.0f},
-        &WeaponScreen::NextPage);
+    const SlotGridLayout layout{.name = "UI_S_INVEN",
+                                .top = 716.0f,
+                                .height = 400.0f,
+                                .columns = 5,
+                                .column_gap = kGap,
+                                .handler = "SelectSword_Btn",
+                                .pages = weapon_bag::kPages,
+                                .per_page = weapon_bag::kSlotsPerPage,
+                                .nav_top = 1132.0f,
+                                .nav_height = 88.0f,
+                                .previous = "Btn_Left",
+                                .next = "Btn_Right",
+                                .first_page = "1/5"};
+    GameObject& nav = SlotGrid<WeaponSlotButton>(weapon, layout, nullptr, nullptr);
+    ws.Sprite_Hero = &AddSprite(e, &nav, "Sprite_Hero", "C1", Anchor::kLeft, {}, {88.0f, 88.0f});
 }
 
 void Builder::SellPopup(GameObject* root) {
-    ui::ModalOptions o;
-    o.title = T(2622, "Sell or break");
-    o.size = {640.0f, 820.0f};
-    o.offset = {0.0f, 40.0f};
-    o.close_name = ui::ButtonName("tox");
-    o.close_caption = T(2214, "Close");
-    WeaponScreen* c = &ws;
-    o.on_close = [c] { c->tox(); };
-    o.pop_in = true;
-    ui::Modal m = ui::AddModal(e, root, "UI_POPUP_SELL", o);
+    ui::Modal m = SellModal(root);
     ws.UI_POPUP_SELL = m.shade;
     GameObject* B = m.box;
-    WeaponPicture(B, ws.Popup, {32.0f, 88.0f}, 176.0f, &ws.Star_Popup[0]);
+    WeaponPicture(B, ws.Popup, {32.0f, 88.0f}, 176.0f, &ws.Star_Popup);
     Label& name = AddLabel(e, B, "Label_Name", "", Anchor::kTopLeft, {228.0f, 92.0f},
                            {380.0f, 52.0f}, Label::kBody);
     name.bold = true;
@@ -423,66 +388,15 @@ void Builder::SellPopup(GameObject* root) {
         &Value(e, B, "Label_Speed", Anchor::kTopRight, {-32.0f, 204.0f}, {120.0f, 40.0f});
 
     // One weapon: sell for gold or break for keys drawn at that moment.
-    Button& sell = Btn(B, "SellItem", "", Anchor::kTopLeft, {32.0f, 296.0f}, {280.0f, 96.0f},
-                       &WeaponScreen::SellSelected, Panel::Style::kPrimary);
-    Label& sell_cap = AddLabel(e, &sell.object(), "Label", T(2010, "Sell"), Anchor::kTop,
-                               {0.0f, 6.0f}, {270.0f, 40.0f}, Label::kBody);
-    sell_cap.bold = true;
-    sell_cap.color = ui_palette::kPrimaryText;
+    Button& sell =
+        CaptionedButton(B, "SellItem", T(2010, "Sell"), Anchor::kTopLeft, {32.0f, 296.0f},
+                        {280.0f, 96.0f}, &WeaponScreen::SellSelected, Panel::Style::kPrimary);
     ws.Label_Pop_Sell = &PriceRow(&sell.object(), "Icon_Gold", "Label_Price");
     ws.Label_Pop_Sell->color = ui_palette::kPrimaryText;
     Btn(B, "tobreak", T(2011, "Break"), Anchor::kTopRight, {-32.0f, 296.0f}, {280.0f, 96.0f},
         &WeaponScreen::BreakSelected);
 
-    BulkRow(B);
-}
-
-// All unlocked weapons of the grade but the equipped one, at the amounts shown.
-void Builder::BulkRow(GameObject* box) {
-    Panel& bulk = AddPanel(e, box, "Bulk", Panel::Style::kInset, Anchor::kTop, {0.0f, 420.0f},
-                           {576.0f, 240.0f});
-    GameObject* K = &bulk.object();
-    Label& count = AddLabel(e, K, "Label_Count", "", Anchor::kTop, {0.0f, 16.0f}, {540.0f, 44.0f},
-                            Label::kBody);
-    count.bold = true;
-    ws.Label_Pop_Count = &count;
-    GameObject& stars = e.CreateObject("Stars", K);
-    stars.AddComponent<Widget>().Place(Anchor::kTop, {0.0f, 64.0f}, {150.0f, 30.0f});
-    auto& grade = stars.AddComponent<GradeStars>();
-    for (int i = 0; i < 5; ++i) {
-        grade.Sprite_Star[static_cast<size_t>(i)] =
-            &AddSprite(e, &stars, "Star_" + std::to_string(i), "star_empty", Anchor::kLeft,
-                       {30.0f * static_cast<float>(i), 0.0f}, {30.0f, 30.0f});
-    }
-    ws.Star_Popup[1] = &grade;
-    Button& all = Btn(K, "SellItem_All", "", Anchor::kTopLeft, {16.0f, 120.0f}, {264.0f, 96.0f},
-                      &WeaponScreen::SellAllOfGrade, Panel::Style::kPrimary);
-    Label& all_cap = AddLabel(e, &all.object(), "Label", T(2610, "Sell all"), Anchor::kTop,
-                              {0.0f, 6.0f}, {256.0f, 40.0f}, Label::kBody);
-    all_cap.bold = true;
-    all_cap.color = ui_palette::kPrimaryText;
-    ws.Label_Pop_Sell_All = &PriceRow(&all.object(), "Icon_Gold", "Label_Price");
-    ws.Label_Pop_Sell_All->color = ui_palette::kPrimaryText;
-    Button& brk = Btn(K, "tobreak_All", "", Anchor::kTopRight, {-16.0f, 120.0f}, {264.0f, 96.0f},
-                      &WeaponScreen::BreakAllOfGrade);
-    Label& brk_cap = AddLabel(e, &brk.object(), "Label", T(2611, "Break all"), Anchor::kTop,
-                              {0.0f, 6.0f}, {256.0f, 40.0f}, Label::kBody);
-    brk_cap.bold = true;
-    Panel& keys = AddPanel(e, &brk.object(), "Keys", Panel::Style::kNone, Anchor::kBottom,
-                           {0.0f, -6.0f}, {240.0f, 36.0f});
-    AddSprite(e, &keys.object(), "Icon_S", "Key_Sliver", Anchor::kLeft, {8.0f, 0.0f},
-              {32.0f, 32.0f});
-    ws.Label_Pop_Break_All_S = &Value(e, &keys.object(), "Label_S", Anchor::kLeft, {40.0f, 0.0f},
-                                      {72.0f, 34.0f}, Label::kSmall);
-    ws.Label_Pop_Break_All_S->alignment = TextAlign::kLeft;
-    Panel& gold = AddPanel(e, &keys.object(), "OB_GOLD_KEY", Panel::Style::kNone, Anchor::kRight,
-                           {}, {116.0f, 36.0f});
-    AddSprite(e, &gold.object(), "Icon_G", "Key_Gold", Anchor::kLeft, {0.0f, 0.0f}, {32.0f, 32.0f});
-    ws.Label_Pop_Break_All_G = &Value(e, &gold.object(), "Label_G", Anchor::kLeft, {34.0f, 0.0f},
-                                      {80.0f, 34.0f}, Label::kSmall);
-    ws.Label_Pop_Break_All_G->alignment = TextAlign::kLeft;
-    ws.OB_POP_BREAK_ALL_G = &gold.object();
-    ws.Popup.Frames.push_back(&bulk);
+    ws.Popup.Frames.push_back(&BulkRow(B, "SellItem_All"));
 }
 
 void Builder::ArmorPanel(GameObject* panel, UpgradeRedDots& red) {
@@ -688,7 +602,7 @@ void BuildWeaponScene(Engine& e) {
          {ws.UI_POPUP_SELL, ws.UI_EQUIPMENT, ws.UI_POTION, ws.UI_ARTIFACT, ws.UI_ETC}) {
         o->SetActive(false);
     }
-    for (size_t p = 1; p < ws.UI_S_INVEN.size(); ++p) ws.UI_S_INVEN[p]->SetActive(false);
+    for (size_t p = 1; p < ws.Grid.pages.size(); ++p) ws.Grid.pages[p]->SetActive(false);
 
     AddEffectManager(e);
 
