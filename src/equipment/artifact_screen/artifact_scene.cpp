@@ -235,8 +235,14 @@ void Builder::DetailPanel(GameObject* all) {
     as.Detail.Value =
         &Value(e, B, "Label_Value", Anchor::kTopRight, {-20.0f, 112.0f}, {140.0f, 40.0f});
     as.Detail.Value->color = ui_palette::kPositive;
-    Caption(e, B, "Label_Next_Caption", T(2620, "Next"), Anchor::kTopLeft, {236.0f, 156.0f},
-            {260.0f, 40.0f});
+    as.Label_Next_Caption = &Caption(e, B, "Label_Next_Caption", T(2620, "Next"), Anchor::kTopLeft,
+                                     {236.0f, 156.0f}, {260.0f, 40.0f})
+                                 .object();
+    Label& empty = AddLabel(e, B, "Label_Empty", "", Anchor::kTopLeft, {236.0f, 112.0f},
+                            {416.0f, 180.0f}, Label::kSmall + 2);
+    empty.alignment = TextAlign::kLeft;
+    empty.color = ui_palette::kTextSecondary;
+    as.Label_Empty = &empty;
     as.Label_Next =
         &Value(e, B, "Label_Next", Anchor::kTopRight, {-20.0f, 156.0f}, {140.0f, 40.0f});
     as.Label_Next->color = ui_palette::kWarning;

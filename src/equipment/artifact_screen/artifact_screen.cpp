@@ -38,6 +38,7 @@ enum TextId {
     kNoneOfGrade = 2864,
     kChanged = 2865,
     kChooseInBag = 2866,
+    kEmptyScreen = 2867,
     kAtCap = 2602,
 };
 
@@ -127,7 +128,9 @@ ItemSlotButton::Content WornArtifactSlotButton::Read() {
     const GameData* r = Record(engine());
     const ArtifactScreen* a = ArtifactScreen::intance;
     if (r == nullptr || a == nullptr) return {};
-    return SlotContent(bag::Worn(*r, a->Artifact_1_State));
+    Content c = SlotContent(bag::Worn(*r, a->Artifact_1_State));
+    c.level_zero_shown = true;  // the worn artifact says "+0" too
+    return c;
 }
 
 bool WornArtifactSlotButton::Selected() const {
@@ -268,7 +271,14 @@ void ArtifactScreen::DrawDetail() {
         Price_Upgrade = 0;
         SetText(Label_Next, "");
         SetText(Label_MaxLv, "");
+        // Nothing to show: say what comes here, or where the artifacts already had are.
+        const bool bag_empty = bag::Bag(record(), 0).empty();
+        SetText(Label_Empty, bag_empty
+                                 ? Text(kEmptyScreen, "Your artifacts will appear here.")
+                                 : Text(kChooseInBag, "Choose an artifact in the bag to wear."));
     }
+    if (Label_Empty != nullptr) Show(&Label_Empty->object(), a <= 0);
+    Show(Label_Next_Caption, a > 0);
     RedrawSlots();
 }
 

@@ -82,6 +82,8 @@ class ArtifactScreen : public BagScreen, public ScreenSingleton<ArtifactScreen> 
     };
     ArtifactWidgets Detail, Popup;
     Label* Label_Next = nullptr;
+    GameObject* Label_Next_Caption = nullptr;
+    Label* Label_Empty = nullptr;  // what comes here and how, while nothing is shown
     Label* Label_MaxLv = nullptr;
     Label* Label_Price_Upgrade = nullptr;
     ShowAnimator* FX_UPGRADE = nullptr;

@@ -60,7 +60,8 @@ void ItemSlotButton::Redraw() {
     const Content c = Read();
     ACTIVE_BUTTON = c.occupied;
     if (Label_Num != nullptr) {
-        Label_Num->SetText(c.occupied && c.level > 0 ? "+" + std::to_string(c.level) : "");
+        const bool shown = c.occupied && (c.level > 0 || c.level_zero_shown);
+        Label_Num->SetText(shown ? "+" + std::to_string(c.level) : "");
     }
     Show(OB_SELECTED, c.occupied && Selected());
     if (StarOb != nullptr) {

@@ -155,7 +155,7 @@ void WeaponScreen::Start() {
     DrawArmorPanel();
     Equiped_Skin = r.Equiped_Char;
     if (Sprite_Hero != nullptr && rules() != nullptr) {
-        Sprite_Hero->SetSprite(rules()->HeroSprite(std::max(1, Equiped_Skin)));
+        Sprite_Hero->SetSprite(rules()->HeroSprite(Equiped_Skin));
     }
     DrawSubTabs();
     SetPanels();
