@@ -70,14 +70,6 @@ UpgradeEffects* Effects() {
     return UpgradeEffects::instance;
 }
 
-// Scenes the back key must not return to: a battle is over once the player leaves it, the
-// loading and start-up screens only pass through, and the book is this screen's own page.
-bool PassThrough(const std::string& scene) {
-    return scene.empty() || scene == "GamePlay" || scene == "8_Loading_togame" ||
-           scene == "9_Loading_tolobby" || scene == "0_Logo" || scene == "1_AD" ||
-           scene == "GDPR_DAWNFORGE" || scene == "12_Artifact" || scene == "13_Book";
-}
-
 ItemSlotButton::Content SlotContent(const bag::Slot& s) {
     ItemSlotButton::Content c;
     const GameRules* rules = GameRules::instance;
@@ -148,12 +140,8 @@ ArtifactScreen::ArtifactScreen() : BagScreen(bag::Model(), kTexts) {
 void ArtifactScreen::Awake() {
     RegisterInstance(this);
     ScreenController::Awake();
-    const std::string& from = engine().previousSceneName();
-    if (!PassThrough(from) && engine().HasScene(from)) BackScene = from;
-    if (SessionState::instance != nullptr) {
-        SessionState::instance->input_open = true;
-        SessionState::instance->scene_kind = SceneKind::kLobbyScene;
-    }
+    // The book is this screen's own page.
+    Enter({"12_Artifact", "13_Book"});
 }
 
 void ArtifactScreen::Start() {
@@ -166,21 +154,6 @@ void ArtifactScreen::Start() {
 
 void ArtifactScreen::Update() {
     if (engine().GetSystem<InputState>().BackKeyDown()) OnBackKey();
-}
-
-void ArtifactScreen::OnBackKey() {
-    if (!InputOpen()) return;
-    if (Artifact_State == 1) {
-        tox();
-        return;
-    }
-    GoBack();
-}
-
-void ArtifactScreen::GoBack() {
-    if (!InputOpen()) return;
-    Click();
-    engine().LoadScene(BackScene);
 }
 
 void ArtifactScreen::tobook() {
@@ -254,8 +227,7 @@ void ArtifactScreen::DrawDetail() {
     Show(BTN_RIGHT, Artifact_Inven_State < Grid.Count() - 1);
     DrawActionButtons();
 
-    const bag::Slot s =
-        Worn() ? bag::Worn(record(), Artifact_1_State) : bag::Bag(record(), Artifact_Numb_State);
+    const bag::Slot s = Subject();
     const int a = s.empty() ? 0 : s.index;
     Draw(Detail, a, s.level, Worn());
     if (a > 0) {
@@ -285,8 +257,7 @@ void ArtifactScreen::DrawDetail() {
 void ArtifactScreen::DrawActionButtons() {
     const GameRules* rp = rules();
     if (rp == nullptr) return;
-    const bag::Slot s =
-        Worn() ? bag::Worn(record(), Artifact_1_State) : bag::Bag(record(), Artifact_Numb_State);
+    const bag::Slot s = Subject();
     const bool held = !s.empty();
     const bool below = held && s.level < rp->ArtifactLevelCap(rp->ArtifactGrade(s.index));
     Show(BTN_EQUIP, !Worn() && held);
@@ -370,8 +341,7 @@ void ArtifactScreen::toequip() {
 
 void ArtifactScreen::toupgrade() {
     if (!InputOpen() || rules() == nullptr) return;
-    const bag::Slot s =
-        Worn() ? bag::Worn(record(), Artifact_1_State) : bag::Bag(record(), Artifact_Numb_State);
+    const bag::Slot s = Subject();
     if (s.empty()) {
         Refuse(kEmptySlot, "There is no artifact in this slot.");
         return;
@@ -389,11 +359,7 @@ void ArtifactScreen::toupgrade() {
     }
     Data->Minus_S_Key(Price_Upgrade);
     const bag::Slot up{s.index, s.level + 1, s.lock};
-    if (Worn()) {
-        bag::SetWorn(record(), Artifact_1_State, up);
-    } else {
-        bag::SetBag(record(), Artifact_Numb_State, up);
-    }
+    WriteSubject(up);
     Save();
     SetUI();
     if (Fx()) Fx()->AudioPlay(1);
@@ -401,42 +367,17 @@ void ArtifactScreen::toupgrade() {
     if (Effects()) Effects()->BurstOnArtifact();
 }
 
-void ArtifactScreen::LockSelected() {
-    if (!InputOpen()) return;
-    bag::Slot s =
-        Worn() ? bag::Worn(record(), Artifact_1_State) : bag::Bag(record(), Artifact_Numb_State);
-    if (s.empty()) {
-        Refuse(kEmptySlot, "There is no artifact in this slot.");
-        return;
-    }
-    s.lock = true;
-    if (Worn()) {
-        bag::SetWorn(record(), Artifact_1_State, s);
-    } else {
-        bag::SetBag(record(), Artifact_Numb_State, s);
-    }
-    Save();
-    SetUI();
-    Click();
+BagSlot ArtifactScreen::Subject() const {
+    return Worn() ? bag_.ReadWorn(record(), Artifact_1_State)
+                  : bag_.Read(record(), Artifact_Numb_State);
 }
 
-void ArtifactScreen::UnlockSelected() {
-    if (!InputOpen()) return;
-    bag::Slot s =
-        Worn() ? bag::Worn(record(), Artifact_1_State) : bag::Bag(record(), Artifact_Numb_State);
-    if (s.empty()) {
-        Refuse(kEmptySlot, "There is no artifact in this slot.");
-        return;
-    }
-    s.lock = false;
+void ArtifactScreen::WriteSubject(const BagSlot& s) {
     if (Worn()) {
-        bag::SetWorn(record(), Artifact_1_State, s);
+        bag_.WriteWorn(record(), Artifact_1_State, s);
     } else {
-        bag::SetBag(record(), Artifact_Numb_State, s);
+        bag_.Write(record(), Artifact_Numb_State, s);
     }
-    Save();
-    SetUI();
-    Click();
 }
 
 // --- selling and breaking

@@ -96,8 +96,6 @@ class ArtifactScreen : public BagScreen, public ScreenSingleton<ArtifactScreen> 
     GameObject* BTN_SELL = nullptr;
     Label* Label_Pop_Sell = nullptr;
 
-    std::string BackScene = "3_Lobby";
-
     ArtifactScreen();
     void Awake() override;
     void Start() override;
@@ -108,14 +106,11 @@ class ArtifactScreen : public BagScreen, public ScreenSingleton<ArtifactScreen> 
     void SelectWornSlot(int j);
     void toequip();
     void toupgrade();
-    void LockSelected();
-    void UnlockSelected();
     void OpenSellPopup() override;
     void tox() override;
     void PreviousPage() override;
     void NextPage() override;
     void tobook();
-    void GoBack();
 
     // Removes bag slot `start_int`; the bag closes up.
     void RemoveFromBag(int start_int);
@@ -125,11 +120,13 @@ class ArtifactScreen : public BagScreen, public ScreenSingleton<ArtifactScreen> 
     void DrawDetail();
     void DrawSellPopup();
     void DrawActionButtons();
-    void OnBackKey();
 
   protected:
     bool PopupOpen() const override { return Artifact_State == 1; }
     int PartedSlot() const override { return Artifact_Numb_State; }
+    BagSlot Subject() const override;
+    void WriteSubject(const BagSlot& s) override;
+    void RedrawSubject() override { SetUI(); }
     // The focused worn slot is never sold or broken.
     PartRefusal Refusal() const override;
     void RedrawChanged(bool) override { SetUI(); }

@@ -2,11 +2,13 @@
 
 #include "equipment/item_slot/item_slot_button.h"
 #include "persistence/record_service.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/label.h"
 #include "platform/ui/widget_helpers.h"
 #include "rules/game_rules/game_rules.h"
 #include "services/effects/effect_manager.h"
+#include "services/session/session_state.h"
 
 namespace dawnforge {
 
@@ -28,8 +30,60 @@ void SlotPages::RedrawShown() const {
 
 // --- BagScreen
 
+namespace {
+
+// Scenes the back key must not return to: a battle is over once the player leaves it, and
+// the loading and start-up screens only pass through.
+bool PassThrough(std::string_view scene) {
+    return scene.empty() || scene == "GamePlay" || scene == "8_Loading_togame" ||
+           scene == "9_Loading_tolobby" || scene == "0_Logo" || scene == "1_AD" ||
+           scene == "GDPR_DAWNFORGE";
+}
+
+}  // namespace
+
+void BagScreen::Enter(std::initializer_list<std::string_view> own) {
+    const std::string& from = engine().previousSceneName();
+    bool mine = false;
+    for (std::string_view scene : own) mine = mine || scene == from;
+    if (!mine && !PassThrough(from) && engine().HasScene(from)) BackScene = from;
+    if (SessionState::instance != nullptr) {
+        SessionState::instance->input_open = true;
+        SessionState::instance->scene_kind = SceneKind::kLobbyScene;
+    }
+}
+
+void BagScreen::GoBack() {
+    if (!InputOpen()) return;
+    Click();
+    engine().LoadScene(BackScene);
+}
+
+void BagScreen::OnBackKey() {
+    if (!InputOpen()) return;
+    if (PopupOpen()) {
+        tox();
+        return;
+    }
+    GoBack();
+}
+
 void BagScreen::Click() {
     if (Fx()) Fx()->AudioPlay(0);
+}
+
+void BagScreen::SetLock(bool locked) {
+    if (!InputOpen()) return;
+    BagSlot s = Subject();
+    if (s.empty()) {
+        Refuse(texts_.empty, texts_.empty_fallback);
+        return;
+    }
+    s.lock = locked;
+    WriteSubject(s);
+    Save();
+    Click();
+    RedrawSubject();
 }
 
 UiColor BagScreen::GradeColour(const GameRules& rules, int grade) {

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "equipment/bag/item_bag.h"
@@ -53,6 +55,16 @@ class BagScreen : public ScreenController {
 
     BagBulkRow Bulk;
     SlotPages Grid;
+    // Where the back key and the back button go: the screen the player came from, or the
+    // lobby when that was a battle, a loading screen or a page of this screen.
+    std::string BackScene = "3_Lobby";
+
+    // --- the detail panel's buttons
+    void LockSelected() { SetLock(true); }
+    void UnlockSelected() { SetLock(false); }
+    void GoBack();
+    // The back key closes the pop-up first.
+    void OnBackKey();
 
     // --- the pop-up's buttons
     void SellSelected();
@@ -86,7 +98,14 @@ class BagScreen : public ScreenController {
 
     BagScreen(const ItemBag& bag, const Texts& texts) : bag_(bag), texts_(texts) {}
 
+    // Opens the input and picks BackScene; `own` are the scenes that belong to this screen.
+    void Enter(std::initializer_list<std::string_view> own);
+
     virtual bool PopupOpen() const = 0;
+    // The item the detail panel is for (a bag slot, or a worn one) and how it is written back.
+    virtual BagSlot Subject() const = 0;
+    virtual void WriteSubject(const BagSlot& s) = 0;
+    virtual void RedrawSubject() = 0;
     // The bag slot the pop-up is for.
     virtual int PartedSlot() const = 0;
     // Why the pop-up's item may not go; the bag's own answer unless the screen knows more.
@@ -99,6 +118,8 @@ class BagScreen : public ScreenController {
     virtual void AfterParting(Parting what, int slot) = 0;
 
     void Click();
+    // Locks or unlocks the subject and saves; refused on an empty slot.
+    void SetLock(bool locked);
     // The pop-up's item may go; otherwise the player is told why.
     bool CanPart();
     // The slot still holds the item the pop-up was drawn for (another screen may have changed

@@ -81,14 +81,6 @@ UpgradeEffects* Effects() {
     return UpgradeEffects::instance;
 }
 
-// Scenes the back key must not return to: a battle is over once the player leaves it, and
-// the loading and start-up screens only pass through.
-bool PassThrough(const std::string& scene) {
-    return scene.empty() || scene == "GamePlay" || scene == "8_Loading_togame" ||
-           scene == "9_Loading_tolobby" || scene == "0_Logo" || scene == "1_AD" ||
-           scene == "GDPR_DAWNFORGE" || scene == "5_Weapon";
-}
-
 }  // namespace
 
 // --- WeaponBagMirror
@@ -133,12 +125,7 @@ void WeaponScreen::Awake() {
     RegisterInstance(this);
     State_4_Eq = 2;
     ScreenController::Awake();
-    const std::string& from = engine().previousSceneName();
-    if (!PassThrough(from) && engine().HasScene(from)) BackScene = from;
-    if (SessionState::instance != nullptr) {
-        SessionState::instance->input_open = true;
-        SessionState::instance->scene_kind = SceneKind::kLobbyScene;
-    }
+    Enter({"5_Weapon"});
 }
 
 void WeaponScreen::Start() {
@@ -189,21 +176,6 @@ void WeaponScreen::DrawSubTabs() {
     };
     row(Inven_Orbs, Sprite_Orbs, State_Orbs);
     row(Inven_4_Eq, Sprite_4_Eq, State_4_Eq);
-}
-
-void WeaponScreen::OnBackKey() {
-    if (!InputOpen()) return;
-    if (WS_S_SELL_STATE == 1) {
-        tox();
-        return;
-    }
-    GoBack();
-}
-
-void WeaponScreen::GoBack() {
-    if (!InputOpen()) return;
-    Click();
-    engine().LoadScene(BackScene);
 }
 
 // --- helpers
@@ -391,34 +363,6 @@ void WeaponScreen::UpgradeWeapon() {
         if (auto* m = FX_UPGRADE->GetComponent<ShowAnimator>()) m->RestartAnimation();
     }
     if (Effects()) Effects()->BurstOnWeapon();
-}
-
-void WeaponScreen::LockSelected() {
-    if (!InputOpen()) return;
-    const int s = selected_slot;
-    const inv::Slot slot = inv::Read(record(), s);
-    if (slot.empty()) {
-        Refuse(kEmptySlot, "There is no weapon in this slot.");
-        return;
-    }
-    inv::Write(record(), s, {slot.index, slot.plus, true});
-    Save();
-    Click();
-    SelectWeaponSlot(s);
-}
-
-void WeaponScreen::UnlockSelected() {
-    if (!InputOpen()) return;
-    const int s = selected_slot;
-    const inv::Slot slot = inv::Read(record(), s);
-    if (slot.empty()) {
-        Refuse(kEmptySlot, "There is no weapon in this slot.");
-        return;
-    }
-    inv::Write(record(), s, {slot.index, slot.plus, false});
-    Save();
-    Click();
-    SelectWeaponSlot(s);
 }
 
 // --- selling and breaking

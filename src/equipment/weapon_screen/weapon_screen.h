@@ -125,10 +125,6 @@ class WeaponScreen : public BagScreen, public ScreenSingleton<WeaponScreen> {
     UpgradeRedDots* RedOn = nullptr;
     EquipmentRedDots* RedOn_Equipment = nullptr;
 
-    // Where the back key and the back button go: the screen the player came from, or the
-    // lobby when that was a battle or a loading screen.
-    std::string BackScene = "3_Lobby";
-
     WeaponScreen();
     void Awake() override;
     void Start() override;
@@ -138,8 +134,6 @@ class WeaponScreen : public BagScreen, public ScreenSingleton<WeaponScreen> {
     void ClickSlot(int s);
     void EquipSelected();
     void UpgradeWeapon();
-    void LockSelected();
-    void UnlockSelected();
     void OpenSellPopup() override;
     void tox() override;
     void PreviousPage() override;
@@ -151,7 +145,6 @@ class WeaponScreen : public BagScreen, public ScreenSingleton<WeaponScreen> {
     void toupgrade();
     void UpgradeGemTrack(int index);
     void UpgradeBossCoinTrack(int index);
-    void GoBack();
 
     // --- for the other panels of the screen
     bool SaveAndRefreshRedDots();
@@ -162,11 +155,13 @@ class WeaponScreen : public BagScreen, public ScreenSingleton<WeaponScreen> {
     void SetPanels();
     void DrawSubTabs();
     void DrawArmorPanel();
-    void OnBackKey();
 
   protected:
     bool PopupOpen() const override { return WS_S_SELL_STATE == 1; }
     int PartedSlot() const override { return selected_slot; }
+    BagSlot Subject() const override { return bag_.Read(record(), selected_slot); }
+    void WriteSubject(const BagSlot& s) override { bag_.Write(record(), selected_slot, s); }
+    void RedrawSubject() override { SelectWeaponSlot(selected_slot); }
     // Selling and breaking work on the stored record: what is in memory is saved first so
     // nothing done since the last save is lost, then read back; false (and a message) when it
     // cannot be saved.
