@@ -26,6 +26,8 @@ namespace dawnforge {
 namespace {
 
 namespace bag = artifact_bag;
+using bag_scene::Caption;
+using bag_scene::Value;
 using ui::AddLabel;
 using ui::AddPanel;
 using ui::AddSprite;
@@ -38,46 +40,6 @@ constexpr float kWornTop = 212.0f;
 constexpr float kDetailTop = 372.0f;
 constexpr float kBagTop = 812.0f;
 constexpr int kColumns = 4;
-
-// The keys and gold this screen spends and earns, every frame.
-class ArtifactCurrencyBar : public Component {
-  public:
-    Label* Gold = nullptr;
-    Label* SilverKey = nullptr;
-    Label* GoldKey = nullptr;
-    void Update() override {
-        RecordService* data = Singleton<RecordService>::Instance(engine());
-        if (data == nullptr) return;
-        const GameData& g = data->gameData;
-        if (Gold != nullptr) Gold->SetText(FormatAmount(g.gold));
-        if (SilverKey != nullptr) SilverKey->SetText(FormatAmount(g.s_key));
-        if (GoldKey != nullptr) GoldKey->SetText(FormatAmount(g.g_key));
-    }
-};
-
-void SetFonts(GameObject& root, int font) {
-    if (Label* l = root.GetComponent<Label>()) l->font = font;
-    for (GameObject* child : root.transform().children()) {
-        if (child != nullptr) SetFonts(*child, font);
-    }
-}
-
-Label& Value(Engine& e, GameObject* parent, const char* name, Anchor a, Vec2 off, Vec2 size,
-             int font = Label::kBody) {
-    Label& l = AddLabel(e, parent, name, "", a, off, size, font);
-    l.alignment = TextAlign::kRight;
-    l.bold = true;
-    l.wrap = false;
-    return l;
-}
-
-Label& Caption(Engine& e, GameObject* parent, const std::string& name, const std::string& text,
-               Anchor a, Vec2 off, Vec2 size, int font = Label::kBody) {
-    Label& l = AddLabel(e, parent, name, text, a, off, size, font);
-    l.alignment = TextAlign::kLeft;
-    l.color = ui_palette::kTextSecondary;
-    return l;
-}
 
 GradeStars& Stars(Engine& e, GameObject* parent, Anchor a, Vec2 off, float star) {
     GameObject& row = e.CreateObject("Stars", parent);
@@ -137,29 +99,6 @@ struct Builder : BagSceneBuilder<ArtifactScreen> {
                         {100.0f, 36.0f}, Label::kHeader);
         w.Plus->outline = true;
         w.Stars = &Stars(e, &ring.object(), Anchor::kBottom, {0.0f, -10.0f}, 28.0f);
-    }
-
-    void CurrencyBar(GameObject* root) {
-        Panel& bar = AddPanel(e, root, "UI_TOPFORM", Panel::Style::kSolid, Anchor::kTop, {},
-                              {kCanvasWidth, 96.0f});
-        bar.color = UiColor::Hex(0x10132b, 0.92f);
-        bar.depth = 9;  // over the screen, under every pop-up (10 and up)
-        auto& form = bar.object().AddComponent<ArtifactCurrencyBar>();
-        auto counter = [&](const char* name, const char* icon, float x, float w, UiColor c) {
-            Panel& slot = AddPanel(e, &bar.object(), std::string(name) + "_Slot",
-                                   Panel::Style::kInset, Anchor::kLeft, {x, 0.0f}, {w, 52.0f});
-            slot.radius = 26.0f;
-            AddSprite(e, &slot.object(), "Icon", icon, Anchor::kLeft, {-4.0f, 0.0f},
-                      {44.0f, 44.0f});
-            Label& l = Value(e, &slot.object(), name, Anchor::kRight, {-12.0f, 0.0f},
-                             {w - 52.0f, 44.0f}, Label::kSmall);
-            l.color = c;
-            return &l;
-        };
-        form.Gold = counter("LABEL_GOLD", "Icon_Gold", 16.0f, 240.0f, ui_palette::kGold);
-        form.SilverKey =
-            counter("LABEL_S_KEY", "Key_Sliver", 272.0f, 200.0f, UiColor::Hex(0xc0c8d8));
-        form.GoldKey = counter("LABEL_G_KEY", "Key_Gold", 488.0f, 200.0f, UiColor::Hex(0xffb000));
     }
 
     void Header(GameObject* all) {
@@ -358,18 +297,16 @@ void BuildArtifactScene(Engine& e) {
     b.Bag(&all.object());
     fx.Ani_Artifact_Item = as.FX_UPGRADE;
     b.SellPopup(&root);
-    b.CurrencyBar(&root);
+    b.CurrencyBar(
+        &root,
+        {{"LABEL_GOLD", "Icon_Gold", 16.0f, 240.0f, ui_palette::kGold, &GameData::gold},
+         {"LABEL_S_KEY", "Key_Sliver", 272.0f, 200.0f, UiColor::Hex(0xc0c8d8), &GameData::s_key},
+         {"LABEL_G_KEY", "Key_Gold", 488.0f, 200.0f, UiColor::Hex(0xffb000), &GameData::g_key}});
     // Built as the screen starts, so a click in the very first frame meets the same screen.
     as.UI_ALL[1]->SetActive(false);
     for (size_t p = 1; p < as.Grid.pages.size(); ++p) as.Grid.pages[p]->SetActive(false);
 
-    AddEffectManager(e);
-
-    const int language = services.store != nullptr ? services.store->GetInt("Language") : 0;
-    SetFonts(root, FontManager::FontFor(language));
-    SoundPlayer& sound = e.GetSystem<SoundPlayer>();
-    if (services.store != nullptr) sound.SetMusicMuted(services.store->GetInt("bgmoff") != 0);
-    if (!sound.musicPlaying() || sound.music() != MusicId::kLobby) sound.PlayMusic(MusicId::kLobby);
+    bag_scene::Finish(e, root);
 }
 
 }  // namespace dawnforge

@@ -32,6 +32,8 @@ namespace dawnforge {
 
 namespace {
 
+using bag_scene::Caption;
+using bag_scene::Value;
 using ui::AddLabel;
 using ui::AddPanel;
 using ui::AddSprite;
@@ -43,59 +45,12 @@ constexpr float kTop = 112.0f;  // under the currency bar
 constexpr float kPanelTop = 220.0f;
 constexpr float kSubPanelTop = 316.0f;
 
-// The currency bar of this screen: gold, gems, boss coins and both keys, every frame.
-class WeaponCurrencyBar : public Component {
-  public:
-    Label* Gold = nullptr;
-    Label* Gem = nullptr;
-    Label* BossCoin = nullptr;
-    Label* SilverKey = nullptr;
-    Label* GoldKey = nullptr;
-    void Update() override {
-        RecordService* data = Singleton<RecordService>::Instance(engine());
-        if (data == nullptr) return;
-        const GameData& g = data->gameData;
-        const auto put = [](Label* l, int32_t v) {
-            if (l != nullptr) l->SetText(FormatAmount(v));
-        };
-        put(Gold, g.gold);
-        put(Gem, g.gem);
-        put(BossCoin, g.coin_boss);
-        put(SilverKey, g.s_key);
-        put(GoldKey, g.g_key);
-    }
-};
-
-void SetFonts(GameObject& root, int font) {
-    if (Label* l = root.GetComponent<Label>()) l->font = font;
-    for (GameObject* child : root.transform().children()) {
-        if (child != nullptr) SetFonts(*child, font);
-    }
-}
-
 Sprite& RedDot(Engine& e, GameObject* on, const char* name = "RedDot") {
     Sprite& dot =
         AddSprite(e, on, name, "red_dot", Anchor::kTopRight, {6.0f, -6.0f}, {22.0f, 22.0f});
     dot.depth = 3;
     dot.object().SetActive(false);
     return dot;
-}
-
-Label& Caption(Engine& e, GameObject* parent, const char* name, const std::string& text, Anchor a,
-               Vec2 off, Vec2 size, int font = Label::kBody) {
-    Label& l = AddLabel(e, parent, name, text, a, off, size, font);
-    l.alignment = TextAlign::kLeft;
-    l.color = ui_palette::kTextSecondary;
-    return l;
-}
-
-Label& Value(Engine& e, GameObject* parent, const char* name, Anchor a, Vec2 off, Vec2 size,
-             int font = Label::kBody) {
-    Label& l = AddLabel(e, parent, name, "", a, off, size, font);
-    l.alignment = TextAlign::kRight;
-    l.bold = true;
-    l.wrap = false;
-    return l;
 }
 
 struct Builder : BagSceneBuilder<WeaponScreen> {
@@ -144,32 +99,6 @@ struct Builder : BagSceneBuilder<WeaponScreen> {
         Caption(e, parent, (std::string(name) + "_Caption").c_str(), caption, Anchor::kTopLeft,
                 {248.0f, y}, {220.0f, 40.0f});
         return Value(e, parent, name, Anchor::kTopRight, {-20.0f, y}, {180.0f, 40.0f});
-    }
-
-    void CurrencyBar(GameObject* root) {
-        Panel& bar = AddPanel(e, root, "UI_TOPFORM", Panel::Style::kSolid, Anchor::kTop, {},
-                              {kCanvasWidth, 96.0f});
-        bar.color = UiColor::Hex(0x10132b, 0.92f);
-        bar.depth = 9;  // over the screen, under every pop-up (10 and up)
-        auto& form = bar.object().AddComponent<WeaponCurrencyBar>();
-        auto counter = [&](const char* name, const char* icon, float x, float w, UiColor c) {
-            Panel& slot = AddPanel(e, &bar.object(), std::string(name) + "_Slot",
-                                   Panel::Style::kInset, Anchor::kLeft, {x, 0.0f}, {w, 52.0f});
-            slot.radius = 26.0f;
-            AddSprite(e, &slot.object(), "Icon", icon, Anchor::kLeft, {-4.0f, 0.0f},
-                      {44.0f, 44.0f});
-            Label& l = Value(e, &slot.object(), name, Anchor::kRight, {-10.0f, 0.0f},
-                             {w - 46.0f, 44.0f}, Label::kSmall);
-            l.color = c;
-            return &l;
-        };
-        form.Gold = counter("LABEL_GOLD", "Icon_Gold", 16.0f, 184.0f, ui_palette::kGold);
-        form.Gem = counter("LABEL_GEM", "Icon_Gem", 212.0f, 132.0f, ui_palette::kGem);
-        form.BossCoin =
-            counter("LABEL_Pupple", "Icon_Bosscoin", 356.0f, 120.0f, ui_palette::kBossCoin);
-        form.SilverKey =
-            counter("LABEL_S_KEY", "Key_Sliver", 488.0f, 104.0f, UiColor::Hex(0xc0c8d8));
-        form.GoldKey = counter("LABEL_G_KEY", "Key_Gold", 604.0f, 100.0f, UiColor::Hex(0xffb000));
     }
 
     void TopTabs(GameObject* all, UpgradeRedDots& red, EquipmentRedDots& red_eq) {
@@ -596,7 +525,14 @@ void BuildWeaponScene(Engine& e) {
     b.Tracks(b.TabPanel(&all.object(), "UI_ETC", &ws.UI_ETC), fx);
 
     b.SellPopup(&root);
-    b.CurrencyBar(&root);
+    b.CurrencyBar(
+        &root,
+        {{"LABEL_GOLD", "Icon_Gold", 16.0f, 184.0f, ui_palette::kGold, &GameData::gold},
+         {"LABEL_GEM", "Icon_Gem", 212.0f, 132.0f, ui_palette::kGem, &GameData::gem},
+         {"LABEL_Pupple", "Icon_Bosscoin", 356.0f, 120.0f, ui_palette::kBossCoin,
+          &GameData::coin_boss},
+         {"LABEL_S_KEY", "Key_Sliver", 488.0f, 104.0f, UiColor::Hex(0xc0c8d8), &GameData::s_key},
+         {"LABEL_G_KEY", "Key_Gold", 604.0f, 100.0f, UiColor::Hex(0xffb000), &GameData::g_key}});
     // Built as the screen starts, so a click in the very first frame meets the same screen.
     for (GameObject* o :
          {ws.UI_POPUP_SELL, ws.UI_EQUIPMENT, ws.UI_POTION, ws.UI_ARTIFACT, ws.UI_ETC}) {
@@ -604,13 +540,7 @@ void BuildWeaponScene(Engine& e) {
     }
     for (size_t p = 1; p < ws.Grid.pages.size(); ++p) ws.Grid.pages[p]->SetActive(false);
 
-    AddEffectManager(e);
-
-    const int language = services.store != nullptr ? services.store->GetInt("Language") : 0;
-    SetFonts(root, FontManager::FontFor(language));
-    SoundPlayer& sound = e.GetSystem<SoundPlayer>();
-    if (services.store != nullptr) sound.SetMusicMuted(services.store->GetInt("bgmoff") != 0);
-    if (!sound.musicPlaying() || sound.music() != MusicId::kLobby) sound.PlayMusic(MusicId::kLobby);
+    bag_scene::Finish(e, root);
 }
 
 }  // namespace dawnforge
