@@ -266,8 +266,12 @@ void Builder::SellPopup(GameObject* root) {
         &Value(e, B, "Label_Value", Anchor::kTopRight, {-32.0f, 184.0f}, {120.0f, 40.0f});
     as.Popup.Value->color = ui_palette::kPositive;
 
-    PricedButton(B, "tosell_end", 2010, "Sell", Anchor::kTopLeft, {32.0f, 296.0f}, {280.0f, 96.0f},
-                 &ArtifactScreen::SellSelected, "Icon_Gold", &as.Label_Pop_Sell);
+    // One artifact: sell for gold or break for keys drawn at that moment, as on the weapons.
+    Button& sell =
+        CaptionedButton(B, "tosell_end", T(2010, "Sell"), Anchor::kTopLeft, {32.0f, 296.0f},
+                        {280.0f, 96.0f}, &ArtifactScreen::SellSelected, Panel::Style::kPrimary);
+    as.Label_Pop_Sell = &PriceRow(&sell.object(), "Icon_Gold", "Label_Price");
+    as.Label_Pop_Sell->color = ui_palette::kPrimaryText;
     Btn(B, "tobreak", T(2011, "Break"), Anchor::kTopRight, {-32.0f, 296.0f}, {280.0f, 96.0f},
         &ArtifactScreen::BreakSelected);
     as.Popup.Frames.push_back(&BulkRow(B, "tosell_end_All"));
