@@ -4,17 +4,13 @@
 #include "equipment/upgrade_effects/upgrade_effects.h"
 #include "persistence/record_service.h"
 #include "platform/engine/engine.h"
-#include "platform/engine/singleton.h"
 #include "platform/input/input_state.h"
 #include "platform/ui/label.h"
 #include "platform/ui/tween.h"
-#include "platform/ui/widget.h"
 #include "platform/ui/widget_helpers.h"
 #include "rules/ability_panels.h"
 #include "rules/game_rules/game_rules.h"
 #include "services/effects/effect_manager.h"
-#include "services/localization/localization.h"
-#include "services/session/session_state.h"
 
 namespace dawnforge {
 
