@@ -5,16 +5,17 @@
 #include <optional>
 #include <string>
 
+#include "equipment/bag/item_bag.h"
+
 namespace dawnforge {
 
 class GameRules;
 struct GameData;
 
-// The artifact bag's and the worn slots' own rules, kept apart from the screen so each can
-// be checked on a bare record. The bag is packed from slot 0 and a removal closes the gap;
-// the three worn slots are independent. As with the weapons, a loaded record may carry
-// shorter arrays than the game writes: reads past their end see an empty slot and every
-// write first grows them.
+// The artifact bag: the bag model over the record's artifact arrays, packed from slot 0, with
+// three worn slots of their own and the artifacts' grade, price and cap rules; and the
+// figures of the detail panel. Kept apart from the screen so each can be checked on a bare
+// record.
 namespace artifact_bag {
 
 inline constexpr int kSlots = 60;
@@ -24,12 +25,10 @@ inline constexpr int kSlotsPerPage = kSlots / kPages;
 // The focus value that makes the focused worn slot the subject of the screen.
 inline constexpr int kWornFocus = 999;
 
-struct Slot {
-    int32_t index = 0;  // catalogue index; 0 = empty
-    int32_t level = 0;
-    bool lock = false;
-    bool empty() const { return index <= 0; }
-};
+using Slot = BagSlot;
+
+// The bag model these functions speak for.
+const ItemBag& Model();
 
 bool InBag(int k);
 bool InWorn(int j);
@@ -51,11 +50,7 @@ int RemoveAllOfGrade(GameData& record, const GameRules& rules, int grade);
 
 // What selling all or breaking all of a grade would grant. The keys are drawn here, once
 // per artifact, when the pop-up opens; the pop-up pays exactly these.
-struct BulkPreview {
-    int32_t gold = 0;
-    int32_t count = 0;
-    std::array<int32_t, 2> keys{};  // silver, gold
-};
+using BulkPreview = PartingPreview;
 BulkPreview Preview(const GameData& record, const GameRules& rules, int grade, bool draw_keys);
 
 // The numbers the detail panel shows for an artifact at a level.

@@ -5,6 +5,7 @@
 #include "content/game_content.h"
 #include "equipment/artifact_screen/artifact_bag.h"
 #include "equipment/artifact_screen/artifact_screen.h"
+#include "equipment/bag/bag_scene_builder.h"
 #include "equipment/item_slot/item_slot_button.h"
 #include "equipment/upgrade_effects/upgrade_effects.h"
 #include "persistence/record_service.h"
@@ -25,6 +26,8 @@ namespace dawnforge {
 namespace {
 
 namespace bag = artifact_bag;
+using bag_scene::Caption;
+using bag_scene::Value;
 using ui::AddLabel;
 using ui::AddPanel;
 using ui::AddSprite;
@@ -38,46 +41,6 @@ constexpr float kDetailTop = 372.0f;
 constexpr float kBagTop = 812.0f;
 constexpr int kColumns = 4;
 
-// The keys and gold this screen spends and earns, every frame.
-class ArtifactCurrencyBar : public Component {
-  public:
-    Label* Gold = nullptr;
-    Label* SilverKey = nullptr;
-    Label* GoldKey = nullptr;
-    void Update() override {
-        RecordService* data = Singleton<RecordService>::Instance(engine());
-        if (data == nullptr) return;
-        const GameData& g = data->gameData;
-        if (Gold != nullptr) Gold->SetText(FormatAmount(g.gold));
-        if (SilverKey != nullptr) SilverKey->SetText(FormatAmount(g.s_key));
-        if (GoldKey != nullptr) GoldKey->SetText(FormatAmount(g.g_key));
-    }
-};
-
-void SetFonts(GameObject& root, int font) {
-    if (Label* l = root.GetComponent<Label>()) l->font = font;
-    for (GameObject* child : root.transform().children()) {
-        if (child != nullptr) SetFonts(*child, font);
-    }
-}
-
-Label& Value(Engine& e, GameObject* parent, const char* name, Anchor a, Vec2 off, Vec2 size,
-             int font = Label::kBody) {
-    Label& l = AddLabel(e, parent, name, "", a, off, size, font);
-    l.alignment = TextAlign::kRight;
-    l.bold = true;
-    l.wrap = false;
-    return l;
-}
-
-Label& Caption(Engine& e, GameObject* parent, const std::string& name, const std::string& text,
-               Anchor a, Vec2 off, Vec2 size, int font = Label::kBody) {
-    Label& l = AddLabel(e, parent, name, text, a, off, size, font);
-    l.alignment = TextAlign::kLeft;
-    l.color = ui_palette::kTextSecondary;
-    return l;
-}
-
 GradeStars& Stars(Engine& e, GameObject* parent, Anchor a, Vec2 off, float star) {
     GameObject& row = e.CreateObject("Stars", parent);
     row.AddComponent<Widget>().Place(a, off, {5.0f * star, star});
@@ -90,24 +53,11 @@ GradeStars& Stars(Engine& e, GameObject* parent, Anchor a, Vec2 off, float star)
     return g;
 }
 
-struct Builder : ScreenBuilderBase<ArtifactScreen> {
+struct Builder : BagSceneBuilder<ArtifactScreen> {
     ArtifactScreen& as;
 
     Builder(Engine& engine, GameObject* object, ArtifactScreen& c, const GameContent* content)
-        : ScreenBuilderBase<ArtifactScreen>{engine, object, c, InterfaceTexts(content)}, as(c) {}
-
-    Label& PriceRow(GameObject* button, const char* icon, const char* name) {
-        Panel& row = AddPanel(e, button, "PriceRow", Panel::Style::kNone, Anchor::kBottom,
-                              {0.0f, -6.0f}, {150.0f, 36.0f});
-        AddSprite(e, &row.object(), "Icon", icon, Anchor::kLeft, {0.0f, 0.0f}, {32.0f, 32.0f});
-        Label& price = AddLabel(e, &row.object(), name, "0", Anchor::kLeft, {36.0f, 0.0f},
-                                {114.0f, 34.0f}, Label::kSmall);
-        price.bold = true;
-        price.wrap = false;
-        price.alignment = TextAlign::kLeft;
-        price.color = ui_palette::kPrimaryText;
-        return price;
-    }
+        : BagSceneBuilder<ArtifactScreen>{engine, object, c, InterfaceTexts(content)}, as(c) {}
 
     // A caption over a number, inside a primary button.
     Button& PricedButton(GameObject* parent, const char* handler, int text_id, const char* fallback,
@@ -120,7 +70,10 @@ struct Builder : ScreenBuilderBase<ArtifactScreen> {
         cap.bold = true;
         cap.wrap = false;
         if (style == Panel::Style::kPrimary) cap.color = ui_palette::kPrimaryText;
-        if (icon != nullptr) *price = &PriceRow(&b.object(), icon, "Label_Price");
+        if (icon != nullptr) {
+            *price = &PriceRow(&b.object(), icon, "Label_Price");
+            (*price)->color = ui_palette::kPrimaryText;
+        }
         return b;
     }
 
@@ -148,29 +101,6 @@ struct Builder : ScreenBuilderBase<ArtifactScreen> {
         w.Stars = &Stars(e, &ring.object(), Anchor::kBottom, {0.0f, -10.0f}, 28.0f);
     }
 
-    void CurrencyBar(GameObject* root) {
-        Panel& bar = AddPanel(e, root, "UI_TOPFORM", Panel::Style::kSolid, Anchor::kTop, {},
-                              {kCanvasWidth, 96.0f});
-        bar.color = UiColor::Hex(0x10132b, 0.92f);
-        bar.depth = 9;  // over the screen, under every pop-up (10 and up)
-        auto& form = bar.object().AddComponent<ArtifactCurrencyBar>();
-        auto counter = [&](const char* name, const char* icon, float x, float w, UiColor c) {
-            Panel& slot = AddPanel(e, &bar.object(), std::string(name) + "_Slot",
-                                   Panel::Style::kInset, Anchor::kLeft, {x, 0.0f}, {w, 52.0f});
-            slot.radius = 26.0f;
-            AddSprite(e, &slot.object(), "Icon", icon, Anchor::kLeft, {-4.0f, 0.0f},
-                      {44.0f, 44.0f});
-            Label& l = Value(e, &slot.object(), name, Anchor::kRight, {-12.0f, 0.0f},
-                             {w - 52.0f, 44.0f}, Label::kSmall);
-            l.color = c;
-            return &l;
-        };
-        form.Gold = counter("LABEL_GOLD", "Icon_Gold", 16.0f, 240.0f, ui_palette::kGold);
-        form.SilverKey =
-            counter("LABEL_S_KEY", "Key_Sliver", 272.0f, 200.0f, UiColor::Hex(0xc0c8d8));
-        form.GoldKey = counter("LABEL_G_KEY", "Key_Gold", 488.0f, 200.0f, UiColor::Hex(0xffb000));
-    }
-
     void Header(GameObject* all) {
         Btn(all, "toback", "<", Anchor::kTopLeft, {kMargin, kTop}, {88.0f, 88.0f},
             &ArtifactScreen::GoBack);
@@ -190,7 +120,6 @@ struct Builder : ScreenBuilderBase<ArtifactScreen> {
     void DetailButtons(GameObject* box);
     void Bag(GameObject* all);
     void SellPopup(GameObject* root);
-    void BulkRow(GameObject* box);
 };
 
 // The three worn slots as tabs, and the focused one as a slot button beside them.
@@ -245,8 +174,14 @@ void Builder::DetailPanel(GameObject* all) {
     as.Detail.Value =
         &Value(e, B, "Label_Value", Anchor::kTopRight, {-20.0f, 112.0f}, {140.0f, 40.0f});
     as.Detail.Value->color = ui_palette::kPositive;
-    Caption(e, B, "Label_Next_Caption", T(2620, "Next"), Anchor::kTopLeft, {236.0f, 156.0f},
-            {260.0f, 40.0f});
+    as.Label_Next_Caption = &Caption(e, B, "Label_Next_Caption", T(2620, "Next"), Anchor::kTopLeft,
+                                     {236.0f, 156.0f}, {260.0f, 40.0f})
+                                 .object();
+    Label& empty = AddLabel(e, B, "Label_Empty", "", Anchor::kTopLeft, {236.0f, 112.0f},
+                            {416.0f, 180.0f}, Label::kSmall + 2);
+    empty.alignment = TextAlign::kLeft;
+    empty.color = ui_palette::kTextSecondary;
+    as.Label_Empty = &empty;
     as.Label_Next =
         &Value(e, B, "Label_Next", Anchor::kTopRight, {-20.0f, 156.0f}, {140.0f, 40.0f});
     as.Label_Next->color = ui_palette::kWarning;
@@ -295,46 +230,28 @@ void Builder::DetailButtons(GameObject* box) {
 }
 
 void Builder::Bag(GameObject* all) {
-    Panel& inv = AddPanel(e, all, "UI_INVEN", Panel::Style::kInset, Anchor::kTop, {0.0f, kBagTop},
-                          {672.0f, 376.0f});
-    const float left = (672.0f - kColumns * kSlot - (kColumns - 1) * 28.0f) * 0.5f;
-    for (int p = 0; p < bag::kPages; ++p) {
-        Panel& page = AddPanel(e, &inv.object(), "Page_" + std::to_string(p), Panel::Style::kNone,
-                               Anchor::kStretch, {}, {});
-        as.Ob_UI_Inventory.push_back(&page.object());
-        for (int i = 0; i < bag::kSlotsPerPage; ++i) {
-            const int slot = p * bag::kSlotsPerPage + i;
-            const float x = left + (kSlot + 28.0f) * static_cast<float>(i % kColumns);
-            const float y = 16.0f + (kSlot + kGap) * static_cast<float>(i / kColumns);
-            AddSlotButton<ArtifactSlotButton>(e, &page.object(), target, "SelectArti", slot,
-                                              Anchor::kTopLeft, {x, y});
-        }
-    }
-    Panel& nav = AddPanel(e, all, "Paging", Panel::Style::kNone, Anchor::kTop,
-                          {0.0f, kBagTop + 384.0f}, {672.0f, 80.0f});
-    as.BTN_LEFT = &Btn(&nav.object(), "toleft", "<", Anchor::kCenter, {-150.0f, 0.0f},
-                       {80.0f, 80.0f}, &ArtifactScreen::PreviousPage)
-                       .object();
-    Label& page = AddLabel(e, &nav.object(), "Label_Page", "(1/5)", Anchor::kCenter, {},
-                           {180.0f, 60.0f}, Label::kHeader);
-    page.bold = true;
-    as.Label_Page = &page;
-    as.BTN_RIGHT = &Btn(&nav.object(), "toright", ">", Anchor::kCenter, {150.0f, 0.0f},
-                        {80.0f, 80.0f}, &ArtifactScreen::NextPage)
-                        .object();
+    const SlotGridLayout layout{.name = "UI_INVEN",
+                                .top = kBagTop,
+                                .height = 376.0f,
+                                .columns = kColumns,
+                                .column_gap = 28.0f,
+                                .handler = "SelectArti",
+                                .pages = bag::kPages,
+                                .per_page = bag::kSlotsPerPage,
+                                .nav_top = kBagTop + 384.0f,
+                                .nav_height = 80.0f,
+                                .previous = "toleft",
+                                .next = "toright",
+                                .first_page = "(1/5)"};
+    Button* left = nullptr;
+    Button* right = nullptr;
+    SlotGrid<ArtifactSlotButton>(all, layout, &left, &right);
+    as.BTN_LEFT = &left->object();
+    as.BTN_RIGHT = &right->object();
 }
 
 void Builder::SellPopup(GameObject* root) {
-    ui::ModalOptions o;
-    o.title = T(2622, "Sell or break");
-    o.size = {640.0f, 820.0f};
-    o.offset = {0.0f, 40.0f};
-    o.close_name = ui::ButtonName("tox");
-    o.close_caption = T(2214, "Close");
-    ArtifactScreen* c = &as;
-    o.on_close = [c] { c->tox(); };
-    o.pop_in = true;
-    ui::Modal m = ui::AddModal(e, root, "UI_POPUP_SELL", o);
+    ui::Modal m = SellModal(root);
     as.UI_ALL[1] = m.shade;
     GameObject* B = m.box;
     Picture(B, as.Popup, {32.0f, 88.0f}, 176.0f);
@@ -349,44 +266,15 @@ void Builder::SellPopup(GameObject* root) {
         &Value(e, B, "Label_Value", Anchor::kTopRight, {-32.0f, 184.0f}, {120.0f, 40.0f});
     as.Popup.Value->color = ui_palette::kPositive;
 
-    PricedButton(B, "tosell_end", 2010, "Sell", Anchor::kTopLeft, {32.0f, 296.0f}, {280.0f, 96.0f},
-                 &ArtifactScreen::SellSelected, "Icon_Gold", &as.Label_Pop_Sell);
+    // One artifact: sell for gold or break for keys drawn at that moment, as on the weapons.
+    Button& sell =
+        CaptionedButton(B, "tosell_end", T(2010, "Sell"), Anchor::kTopLeft, {32.0f, 296.0f},
+                        {280.0f, 96.0f}, &ArtifactScreen::SellSelected, Panel::Style::kPrimary);
+    as.Label_Pop_Sell = &PriceRow(&sell.object(), "Icon_Gold", "Label_Price");
+    as.Label_Pop_Sell->color = ui_palette::kPrimaryText;
     Btn(B, "tobreak", T(2011, "Break"), Anchor::kTopRight, {-32.0f, 296.0f}, {280.0f, 96.0f},
         &ArtifactScreen::BreakSelected);
-    BulkRow(B);
-}
-
-// All unlocked bag artifacts of the grade, at the amounts shown.
-void Builder::BulkRow(GameObject* box) {
-    Panel& bulk = AddPanel(e, box, "Bulk", Panel::Style::kInset, Anchor::kTop, {0.0f, 420.0f},
-                           {576.0f, 240.0f});
-    GameObject* K = &bulk.object();
-    Label& count = AddLabel(e, K, "Label_Count", "", Anchor::kTop, {0.0f, 16.0f}, {540.0f, 44.0f},
-                            Label::kBody);
-    count.bold = true;
-    as.Label_Pop_Count = &count;
-    as.Star_Bulk = &Stars(e, K, Anchor::kTop, {0.0f, 64.0f}, 30.0f);
-    PricedButton(K, "tosell_end_All", 2610, "Sell all", Anchor::kTopLeft, {16.0f, 120.0f},
-                 {264.0f, 96.0f}, &ArtifactScreen::SellAllOfGrade, "Icon_Gold",
-                 &as.Label_Pop_Sell_All);
-    Button& brk = PricedButton(K, "tobreak_All", 2611, "Break all", Anchor::kTopRight,
-                               {-16.0f, 120.0f}, {264.0f, 96.0f}, &ArtifactScreen::BreakAllOfGrade,
-                               nullptr, nullptr, Panel::Style::kSecondary);
-    Panel& keys = AddPanel(e, &brk.object(), "Keys", Panel::Style::kNone, Anchor::kBottom,
-                           {0.0f, -6.0f}, {240.0f, 36.0f});
-    AddSprite(e, &keys.object(), "Icon_S", "Key_Sliver", Anchor::kLeft, {8.0f, 0.0f},
-              {32.0f, 32.0f});
-    as.Label_Pop_Break_All_S = &Value(e, &keys.object(), "Label_S", Anchor::kLeft, {40.0f, 0.0f},
-                                      {72.0f, 34.0f}, Label::kSmall);
-    as.Label_Pop_Break_All_S->alignment = TextAlign::kLeft;
-    Panel& gold = AddPanel(e, &keys.object(), "OB_GOLD_KEY", Panel::Style::kNone, Anchor::kRight,
-                           {}, {116.0f, 36.0f});
-    AddSprite(e, &gold.object(), "Icon_G", "Key_Gold", Anchor::kLeft, {0.0f, 0.0f}, {32.0f, 32.0f});
-    as.Label_Pop_Break_All_G = &Value(e, &gold.object(), "Label_G", Anchor::kLeft, {34.0f, 0.0f},
-                                      {80.0f, 34.0f}, Label::kSmall);
-    as.Label_Pop_Break_All_G->alignment = TextAlign::kLeft;
-    as.OB_POP_BREAK_ALL_G = &gold.object();
-    as.Popup.Frames.push_back(&bulk);
+    as.Popup.Frames.push_back(&BulkRow(B, "tosell_end_All"));
 }
 
 }  // namespace
@@ -413,18 +301,16 @@ void BuildArtifactScene(Engine& e) {
     b.Bag(&all.object());
     fx.Ani_Artifact_Item = as.FX_UPGRADE;
     b.SellPopup(&root);
-    b.CurrencyBar(&root);
+    b.CurrencyBar(
+        &root,
+        {{"LABEL_GOLD", "Icon_Gold", 16.0f, 240.0f, ui_palette::kGold, &GameData::gold},
+         {"LABEL_S_KEY", "Key_Sliver", 272.0f, 200.0f, UiColor::Hex(0xc0c8d8), &GameData::s_key},
+         {"LABEL_G_KEY", "Key_Gold", 488.0f, 200.0f, UiColor::Hex(0xffb000), &GameData::g_key}});
     // Built as the screen starts, so a click in the very first frame meets the same screen.
     as.UI_ALL[1]->SetActive(false);
-    for (size_t p = 1; p < as.Ob_UI_Inventory.size(); ++p) as.Ob_UI_Inventory[p]->SetActive(false);
+    for (size_t p = 1; p < as.Grid.pages.size(); ++p) as.Grid.pages[p]->SetActive(false);
 
-    AddEffectManager(e);
-
-    const int language = services.store != nullptr ? services.store->GetInt("Language") : 0;
-    SetFonts(root, FontManager::FontFor(language));
-    SoundPlayer& sound = e.GetSystem<SoundPlayer>();
-    if (services.store != nullptr) sound.SetMusicMuted(services.store->GetInt("bgmoff") != 0);
-    if (!sound.musicPlaying() || sound.music() != MusicId::kLobby) sound.PlayMusic(MusicId::kLobby);
+    bag_scene::Finish(e, root);
 }
 
 }  // namespace dawnforge

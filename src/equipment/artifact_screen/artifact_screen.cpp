@@ -4,16 +4,13 @@
 #include "equipment/upgrade_effects/upgrade_effects.h"
 #include "persistence/record_service.h"
 #include "platform/engine/engine.h"
-#include "platform/engine/singleton.h"
 #include "platform/input/input_state.h"
 #include "platform/ui/label.h"
 #include "platform/ui/tween.h"
-#include "platform/ui/widget.h"
+#include "platform/ui/widget_helpers.h"
 #include "rules/ability_panels.h"
 #include "rules/game_rules/game_rules.h"
 #include "services/effects/effect_manager.h"
-#include "services/localization/localization.h"
-#include "services/session/session_state.h"
 
 namespace dawnforge {
 
@@ -37,40 +34,36 @@ enum TextId {
     kNoneOfGrade = 2864,
     kChanged = 2865,
     kChooseInBag = 2866,
+    kEmptyScreen = 2867,
     kAtCap = 2602,
 };
 
-void Show(GameObject* o, bool on) {
-    if (o != nullptr && o->activeSelf() != on) o->SetActive(on);
-}
+using ui::SetAlpha;
+using ui::SetText;
+using ui::Show;
 
-void SetText(Label* l, std::string text) {
-    if (l != nullptr) l->SetText(std::move(text));
-}
-
-void SetAlpha(GameObject* o, float alpha) {
-    if (o == nullptr) return;
-    if (auto* w = o->GetComponent<Widget>()) w->alpha = alpha;
-}
+// What the artifact bag says when a sale or a break is refused.
+constexpr BagScreen::Texts kTexts = {
+    .empty = kEmptySlot,
+    .empty_fallback = "There is no artifact in this slot.",
+    .worn = kWornStays,
+    .worn_fallback = "Worn artifacts cannot be sold or broken.",
+    .locked = kLockedStays,
+    .locked_fallback = "Unlock this artifact first.",
+    .changed = kChanged,
+    .changed_fallback = "Your artifacts changed. Check the amounts again.",
+    .none_of_grade = kNoneOfGrade,
+    .none_of_grade_fallback = "No unlocked artifact of this grade.",
+    .all_of_grade = 320,
+    .key_message_kind = 0,
+};
 
 UiColor ToUi(ColorRgba c) {
     return {c.r, c.g, c.b, c.a};
 }
 
-EffectManager* Fx() {
-    return EffectManager::instance;
-}
-
 UpgradeEffects* Effects() {
     return UpgradeEffects::instance;
-}
-
-// Scenes the back key must not return to: a battle is over once the player leaves it, the
-// loading and start-up screens only pass through, and the book is this screen's own page.
-bool PassThrough(const std::string& scene) {
-    return scene.empty() || scene == "GamePlay" || scene == "8_Loading_togame" ||
-           scene == "9_Loading_tolobby" || scene == "0_Logo" || scene == "1_AD" ||
-           scene == "GDPR_DAWNFORGE" || scene == "12_Artifact" || scene == "13_Book";
 }
 
 ItemSlotButton::Content SlotContent(const bag::Slot& s) {
@@ -123,7 +116,9 @@ ItemSlotButton::Content WornArtifactSlotButton::Read() {
     const GameData* r = Record(engine());
     const ArtifactScreen* a = ArtifactScreen::intance;
     if (r == nullptr || a == nullptr) return {};
-    return SlotContent(bag::Worn(*r, a->Artifact_1_State));
+    Content c = SlotContent(bag::Worn(*r, a->Artifact_1_State));
+    c.level_zero_shown = true;  // the worn artifact says "+0" too
+    return c;
 }
 
 bool WornArtifactSlotButton::Selected() const {
@@ -133,20 +128,16 @@ bool WornArtifactSlotButton::Selected() const {
 
 // --- entry and frame
 
-ArtifactScreen::ArtifactScreen() {
+ArtifactScreen::ArtifactScreen() : BagScreen(bag::Model(), kTexts) {
     OnMessage<&ArtifactScreen::SelectBagSlot>("SelectArti");
     OnMessage<&ArtifactScreen::SelectWornSlot>("tochangetop");
 }
 
 void ArtifactScreen::Awake() {
     RegisterInstance(this);
-    if (Data == nullptr) Data = Singleton<RecordService>::Instance(engine());
-    const std::string& from = engine().previousSceneName();
-    if (!PassThrough(from) && engine().HasScene(from)) BackScene = from;
-    if (SessionState::instance != nullptr) {
-        SessionState::instance->input_open = true;
-        SessionState::instance->scene_kind = SceneKind::kLobbyScene;
-    }
+    ScreenController::Awake();
+    // The book is this screen's own page.
+    Enter({"12_Artifact", "13_Book"});
 }
 
 void ArtifactScreen::Start() {
@@ -161,21 +152,6 @@ void ArtifactScreen::Update() {
     if (engine().GetSystem<InputState>().BackKeyDown()) OnBackKey();
 }
 
-void ArtifactScreen::OnBackKey() {
-    if (!InputOpen()) return;
-    if (Artifact_State == 1) {
-        tox();
-        return;
-    }
-    GoBack();
-}
-
-void ArtifactScreen::GoBack() {
-    if (!InputOpen()) return;
-    Click();
-    engine().LoadScene(BackScene);
-}
-
 void ArtifactScreen::tobook() {
     if (!InputOpen()) return;
     Click();
@@ -183,37 +159,6 @@ void ArtifactScreen::tobook() {
 }
 
 // --- helpers
-
-GameData& ArtifactScreen::record() const {
-    return Data->gameData;
-}
-
-const GameRules* ArtifactScreen::rules() const {
-    return GameRules::instance;
-}
-
-bool ArtifactScreen::InputOpen() const {
-    return SessionState::instance == nullptr || SessionState::instance->input_open;
-}
-
-void ArtifactScreen::Click() {
-    if (Fx()) Fx()->AudioPlay(0);
-}
-
-std::string ArtifactScreen::Text(int id, const char* fallback) const {
-    std::string s = engine().GetSystem<Localization>().Text(id);
-    return s.empty() ? std::string(fallback) : s;
-}
-
-void ArtifactScreen::Refuse(int text, const char* fallback) {
-    if (!Fx()) return;
-    Fx()->SystemMessage(Text(text, fallback), 2);
-    Fx()->AudioPlay_Error();
-}
-
-void ArtifactScreen::Saved() {
-    Data->SaveData();
-}
 
 void ArtifactScreen::RemoveFromBag(int start_int) {
     bag::Remove(record(), start_int);
@@ -234,7 +179,7 @@ void ArtifactScreen::SetUI() {
 void ArtifactScreen::Draw(ArtifactWidgets& w, int a, int L, bool worn_slot) {
     const GameRules& r = *rules();
     const bag::ArtifactFigures f = bag::Figures(r, a, L);
-    const UiColor grade = a > 0 ? ToUi(r.GradeLabelColor(f.grade)) : kGrey;
+    const UiColor grade = a > 0 ? GradeColour(r, f.grade) : kGrey;
     if (w.Name != nullptr) {
         w.Name->SetText(a > 0 ? r.ArtifactName(a) : (worn_slot ? "NONE" : "None"));
         w.Name->color = grade;
@@ -257,12 +202,7 @@ void ArtifactScreen::Draw(ArtifactWidgets& w, int a, int L, bool worn_slot) {
 
 void ArtifactScreen::RedrawSlots() {
     // The visible bag page and the focused worn slot draw themselves when shown again.
-    for (GameObject* page : Ob_UI_Inventory) {
-        if (page != nullptr && page->activeSelf()) {
-            page->SetActive(false);
-            page->SetActive(true);
-        }
-    }
+    Grid.RedrawShown();
     if (Selected_Slot != nullptr) Selected_Slot->Redraw();
 }
 
@@ -278,18 +218,12 @@ void ArtifactScreen::DrawDetail() {
             Sprite_Tops[i]->color = static_cast<int>(i) == Artifact_1_State ? kTabOn : kTabOff;
         }
     }
-    const int pages = static_cast<int>(Ob_UI_Inventory.size());
-    for (int p = 0; p < pages; ++p) {
-        Show(Ob_UI_Inventory[static_cast<size_t>(p)], p == Artifact_Inven_State);
-    }
+    Grid.Show(Artifact_Inven_State, true);
     Show(BTN_LEFT, Artifact_Inven_State > 0);
-    Show(BTN_RIGHT, Artifact_Inven_State < pages - 1);
-    SetText(Label_Page,
-            "(" + std::to_string(Artifact_Inven_State + 1) + "/" + std::to_string(pages) + ")");
+    Show(BTN_RIGHT, Artifact_Inven_State < Grid.Count() - 1);
     DrawActionButtons();
 
-    const bag::Slot s =
-        Worn() ? bag::Worn(record(), Artifact_1_State) : bag::Bag(record(), Artifact_Numb_State);
+    const bag::Slot s = Subject();
     const int a = s.empty() ? 0 : s.index;
     Draw(Detail, a, s.level, Worn());
     if (a > 0) {
@@ -305,15 +239,21 @@ void ArtifactScreen::DrawDetail() {
         Price_Upgrade = 0;
         SetText(Label_Next, "");
         SetText(Label_MaxLv, "");
+        // Nothing to show: say what comes here, or where the artifacts already had are.
+        const bool bag_empty = bag::Bag(record(), 0).empty();
+        SetText(Label_Empty, bag_empty
+                                 ? Text(kEmptyScreen, "Your artifacts will appear here.")
+                                 : Text(kChooseInBag, "Choose an artifact in the bag to wear."));
     }
+    if (Label_Empty != nullptr) Show(&Label_Empty->object(), a <= 0);
+    Show(Label_Next_Caption, a > 0);
     RedrawSlots();
 }
 
 void ArtifactScreen::DrawActionButtons() {
     const GameRules* rp = rules();
     if (rp == nullptr) return;
-    const bag::Slot s =
-        Worn() ? bag::Worn(record(), Artifact_1_State) : bag::Bag(record(), Artifact_Numb_State);
+    const bag::Slot s = Subject();
     const bool held = !s.empty();
     const bool below = held && s.level < rp->ArtifactLevelCap(rp->ArtifactGrade(s.index));
     Show(BTN_EQUIP, !Worn() && held);
@@ -332,30 +272,14 @@ void ArtifactScreen::DrawSellPopup() {
     const bag::Slot s = bag::Bag(record(), Artifact_Numb_State);
     if (s.empty()) return;
     const bag::ArtifactFigures f = bag::Figures(r, s.index, s.level);
-    shown_index_ = s.index;
-    shown_level_ = s.level;
-    Select_wp_star = f.grade;
+    RememberShown(s);
     Price_Sell = f.price_sell;
     Draw(Popup, s.index, s.level, false);
     // The pop-up's name is the plain one: the picture and the stars say which it is.
     SetText(Popup.Name, bag::Name(r, s.index));
     SetText(Label_Pop_Sell, std::to_string(Price_Sell));
     // A fresh count and a fresh draw of the keys every time the pop-up opens.
-    const bag::BulkPreview bulk = bag::Preview(record(), r, f.grade, true);
-    Price_Sell_All = bulk.gold;
-    Price_Break_All = bulk.keys;
-    Sell_All_Numb = bulk.count;
-    const UiColor grade = ToUi(r.GradeLabelColor(f.grade));
-    if (Label_Pop_Count != nullptr) {
-        Label_Pop_Count->SetText(Text(320, "All of this grade") + " (" +
-                                 std::to_string(Sell_All_Numb) + ")");
-        Label_Pop_Count->color = grade;
-    }
-    SetText(Label_Pop_Sell_All, r.FormatAmount(Price_Sell_All));
-    SetText(Label_Pop_Break_All_S, "+" + std::to_string(Price_Break_All[0]));
-    SetText(Label_Pop_Break_All_G, "+" + std::to_string(Price_Break_All[1]));
-    Show(OB_POP_BREAK_ALL_G, Price_Break_All[1] != 0);
-    if (Star_Bulk != nullptr) Star_Bulk->SetStar(f.grade);
+    DrawBulk(f.grade);
 }
 
 // --- focusing and pages
@@ -386,9 +310,7 @@ void ArtifactScreen::PreviousPage() {
 }
 
 void ArtifactScreen::NextPage() {
-    if (!InputOpen() || Artifact_Inven_State >= static_cast<int>(Ob_UI_Inventory.size()) - 1) {
-        return;
-    }
+    if (!InputOpen() || Artifact_Inven_State >= Grid.Count() - 1) return;
     Click();
     ++Artifact_Inven_State;
     SetUI();
@@ -408,15 +330,14 @@ void ArtifactScreen::toequip() {
     }
     Artifact_Numb_State = bag::kWornFocus;
     SetUI();
-    Saved();
+    Save();
     Click();
     if (Effects()) Effects()->PlayArtifactPick();
 }
 
 void ArtifactScreen::toupgrade() {
     if (!InputOpen() || rules() == nullptr) return;
-    const bag::Slot s =
-        Worn() ? bag::Worn(record(), Artifact_1_State) : bag::Bag(record(), Artifact_Numb_State);
+    const bag::Slot s = Subject();
     if (s.empty()) {
         Refuse(kEmptySlot, "There is no artifact in this slot.");
         return;
@@ -434,95 +355,31 @@ void ArtifactScreen::toupgrade() {
     }
     Data->Minus_S_Key(Price_Upgrade);
     const bag::Slot up{s.index, s.level + 1, s.lock};
-    if (Worn()) {
-        bag::SetWorn(record(), Artifact_1_State, up);
-    } else {
-        bag::SetBag(record(), Artifact_Numb_State, up);
-    }
-    Saved();
+    WriteSubject(up);
+    Save();
     SetUI();
     if (Fx()) Fx()->AudioPlay(1);
     if (FX_UPGRADE != nullptr) FX_UPGRADE->RestartAnimation();
     if (Effects()) Effects()->BurstOnArtifact();
 }
 
-void ArtifactScreen::LockSelected() {
-    if (!InputOpen()) return;
-    bag::Slot s =
-        Worn() ? bag::Worn(record(), Artifact_1_State) : bag::Bag(record(), Artifact_Numb_State);
-    if (s.empty()) {
-        Refuse(kEmptySlot, "There is no artifact in this slot.");
-        return;
-    }
-    s.lock = true;
-    if (Worn()) {
-        bag::SetWorn(record(), Artifact_1_State, s);
-    } else {
-        bag::SetBag(record(), Artifact_Numb_State, s);
-    }
-    Saved();
-    SetUI();
-    Click();
+BagSlot ArtifactScreen::Subject() const {
+    return Worn() ? bag_.ReadWorn(record(), Artifact_1_State)
+                  : bag_.Read(record(), Artifact_Numb_State);
 }
 
-void ArtifactScreen::UnlockSelected() {
-    if (!InputOpen()) return;
-    bag::Slot s =
-        Worn() ? bag::Worn(record(), Artifact_1_State) : bag::Bag(record(), Artifact_Numb_State);
-    if (s.empty()) {
-        Refuse(kEmptySlot, "There is no artifact in this slot.");
-        return;
-    }
-    s.lock = false;
+void ArtifactScreen::WriteSubject(const BagSlot& s) {
     if (Worn()) {
-        bag::SetWorn(record(), Artifact_1_State, s);
+        bag_.WriteWorn(record(), Artifact_1_State, s);
     } else {
-        bag::SetBag(record(), Artifact_Numb_State, s);
+        bag_.Write(record(), Artifact_Numb_State, s);
     }
-    Saved();
-    SetUI();
-    Click();
 }
 
 // --- selling and breaking
 
-bool ArtifactScreen::CanPart() {
-    if (Worn()) {
-        Refuse(kWornStays, "Worn artifacts cannot be sold or broken.");
-        return false;
-    }
-    const bag::Slot s = bag::Bag(record(), Artifact_Numb_State);
-    if (s.empty()) {
-        Refuse(kEmptySlot, "There is no artifact in this slot.");
-        return false;
-    }
-    if (s.lock) {
-        Refuse(kLockedStays, "Unlock this artifact first.");
-        return false;
-    }
-    return true;
-}
-
-bool ArtifactScreen::StillShown() {
-    const bag::Slot s = bag::Bag(record(), Artifact_Numb_State);
-    if (s.index == shown_index_ && s.level == shown_level_) return true;
-    Refuse(kChanged, "Your artifacts changed. Check the amounts again.");
-    SetUI();
-    return false;
-}
-
-bool ArtifactScreen::BulkStillAsShown() {
-    const bag::BulkPreview now = bag::Preview(record(), *rules(), Select_wp_star, false);
-    if (now.count != Sell_All_Numb || now.gold != Price_Sell_All) {
-        Refuse(kChanged, "Your artifacts changed. Check the amounts again.");
-        SetUI();
-        return false;
-    }
-    if (now.count == 0) {
-        Refuse(kNoneOfGrade, "No unlocked artifact of this grade.");
-        return false;
-    }
-    return true;
+PartRefusal ArtifactScreen::Refusal() const {
+    return Worn() ? PartRefusal::kWorn : BagScreen::Refusal();
 }
 
 void ArtifactScreen::OpenSellPopup() {
@@ -540,64 +397,10 @@ void ArtifactScreen::tox() {
     SetUI();
 }
 
-void ArtifactScreen::SellSelected() {
-    if (!InputOpen() || Artifact_State != 1 || rules() == nullptr) return;
-    if (!CanPart() || !StillShown()) return;
-    if (Fx()) Fx()->AudioPlay(1);
-    RemoveFromBag(Artifact_Numb_State);
-    Artifact_Numb_State = bag::kWornFocus;
-    Data->Plus_Gold(Price_Sell);
-    Saved();
-    if (Fx()) Fx()->SystemMessage_gold(EffectManager::PlusAmount(Price_Sell));
+void ArtifactScreen::AfterParting(Parting what, int slot) {
+    Save();
     Artifact_State = 0;
-    SetUI();
-}
-
-void ArtifactScreen::SellAllOfGrade() {
-    if (!InputOpen() || Artifact_State != 1 || rules() == nullptr) return;
-    if (!BulkStillAsShown()) return;
-    if (Fx()) Fx()->AudioPlay(1);
-    bag::RemoveAllOfGrade(record(), *rules(), Select_wp_star);
-    Artifact_Numb_State = bag::kWornFocus;
-    Data->Plus_Gold(Price_Sell_All);
-    Saved();
-    if (Fx()) Fx()->SystemMessage_gold(EffectManager::PlusAmount(Price_Sell_All));
-    Artifact_State = 0;
-    SetUI();
-}
-
-void ArtifactScreen::BreakSelected() {
-    if (!InputOpen() || Artifact_State != 1 || rules() == nullptr) return;
-    if (!CanPart() || !StillShown()) return;
-    const int k = Artifact_Numb_State;
-    const bag::Slot s = bag::Bag(record(), k);
-    const auto keys = rules()->KeysFromBreaking(rules()->ArtifactGrade(s.index));
-    if (Fx()) {
-        Fx()->AudioPlay(4);
-        Fx()->SystemMessage_KeyGet(keys[0], keys[1], 0);
-    }
-    if (keys[0] > 0) Data->Plus_S_Key(keys[0]);
-    if (keys[1] > 0) Data->Plus_G_Key(keys[1]);
-    RemoveFromBag(k);
-    Saved();
-    Artifact_State = 0;
-    // The focus stays near the place the artifact left, on one that is still there.
-    Artifact_Numb_State = k > 0 ? k - 1 : bag::kWornFocus;
-    SetUI();
-}
-
-void ArtifactScreen::BreakAllOfGrade() {
-    if (!InputOpen() || Artifact_State != 1 || rules() == nullptr) return;
-    if (!BulkStillAsShown()) return;
-    const auto keys = Price_Break_All;
-    if (Fx()) Fx()->AudioPlay(4);
-    bag::RemoveAllOfGrade(record(), *rules(), Select_wp_star);
-    if (Fx()) Fx()->SystemMessage_KeyGet(keys[0], keys[1], 0);
-    if (keys[0] > 0) Data->Plus_S_Key(keys[0]);
-    if (keys[1] > 0) Data->Plus_G_Key(keys[1]);
-    Saved();
-    Artifact_Numb_State = bag::kWornFocus;
-    Artifact_State = 0;
+    Artifact_Numb_State = what == Parting::kBrokeOne && slot > 0 ? slot - 1 : bag::kWornFocus;
     SetUI();
 }
 

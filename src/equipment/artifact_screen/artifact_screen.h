@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "equipment/bag/bag_screen.h"
 #include "equipment/item_slot/item_slot_button.h"
 #include "platform/engine/component.h"
 #include "platform/engine/singleton.h"
@@ -49,7 +50,7 @@ class WornArtifactSlotButton : public ItemSlotButton {
 // The artifact screen "12_Artifact": the three worn slots, the bag in pages, the detail of
 // the focused artifact, and wearing, upgrading (for silver keys), locking, selling and
 // breaking, one at a time or all of a grade through the pop-up. One per scene.
-class ArtifactScreen : public Component, public ScreenSingleton<ArtifactScreen> {
+class ArtifactScreen : public BagScreen, public ScreenSingleton<ArtifactScreen> {
   public:
     static ArtifactScreen*& intance;  // the name the slot buttons read it by
 
@@ -61,19 +62,12 @@ class ArtifactScreen : public Component, public ScreenSingleton<ArtifactScreen> 
     int Selected_New_Artipact_Index = 0;
     int Selected_New_Artipact_Star = 0;
     int Price_Upgrade = 0;
-    int Select_wp_star = 1;
-    int Price_Sell = 0;
-    int Price_Sell_All = 0;
-    int Sell_All_Numb = 0;
-    std::array<int32_t, 2> Price_Break_All{};
 
     // --- widgets
     std::array<GameObject*, 2> UI_ALL{};  // main view, pop-up
-    std::vector<GameObject*> Ob_UI_Inventory;
-    std::vector<Sprite*> Sprite_Tops;  // the worn-slot tab tints
+    std::vector<Sprite*> Sprite_Tops;     // the worn-slot tab tints
     GameObject* BTN_LEFT = nullptr;
     GameObject* BTN_RIGHT = nullptr;
-    Label* Label_Page = nullptr;
     WornArtifactsStrip* Strip = nullptr;
     WornArtifactSlotButton* Selected_Slot = nullptr;
 
@@ -88,6 +82,8 @@ class ArtifactScreen : public Component, public ScreenSingleton<ArtifactScreen> 
     };
     ArtifactWidgets Detail, Popup;
     Label* Label_Next = nullptr;
+    GameObject* Label_Next_Caption = nullptr;
+    Label* Label_Empty = nullptr;  // what comes here and how, while nothing is shown
     Label* Label_MaxLv = nullptr;
     Label* Label_Price_Upgrade = nullptr;
     ShowAnimator* FX_UPGRADE = nullptr;
@@ -99,16 +95,6 @@ class ArtifactScreen : public Component, public ScreenSingleton<ArtifactScreen> 
     GameObject* BTN_UNLOCK = nullptr;
     GameObject* BTN_SELL = nullptr;
     Label* Label_Pop_Sell = nullptr;
-    Label* Label_Pop_Count = nullptr;
-    Label* Label_Pop_Sell_All = nullptr;
-    Label* Label_Pop_Break_All_S = nullptr;
-    Label* Label_Pop_Break_All_G = nullptr;
-    GameObject* OB_POP_BREAK_ALL_G = nullptr;
-    GradeStars* Star_Bulk = nullptr;
-
-    // --- wiring (empty ones come from the engine)
-    RecordService* Data = nullptr;
-    std::string BackScene = "3_Lobby";
 
     ArtifactScreen();
     void Awake() override;
@@ -120,18 +106,11 @@ class ArtifactScreen : public Component, public ScreenSingleton<ArtifactScreen> 
     void SelectWornSlot(int j);
     void toequip();
     void toupgrade();
-    void LockSelected();
-    void UnlockSelected();
-    void OpenSellPopup();
-    void tox();
-    void SellSelected();
-    void SellAllOfGrade();
-    void BreakSelected();
-    void BreakAllOfGrade();
-    void PreviousPage();
-    void NextPage();
+    void OpenSellPopup() override;
+    void tox() override;
+    void PreviousPage() override;
+    void NextPage() override;
     void tobook();
-    void GoBack();
 
     // Removes bag slot `start_int`; the bag closes up.
     void RemoveFromBag(int start_int);
@@ -141,27 +120,24 @@ class ArtifactScreen : public Component, public ScreenSingleton<ArtifactScreen> 
     void DrawDetail();
     void DrawSellPopup();
     void DrawActionButtons();
-    void OnBackKey();
+
+  protected:
+    bool PopupOpen() const override { return Artifact_State == 1; }
+    int PartedSlot() const override { return Artifact_Numb_State; }
+    BagSlot Subject() const override;
+    void WriteSubject(const BagSlot& s) override;
+    void RedrawSubject() override { SetUI(); }
+    // The focused worn slot is never sold or broken.
+    PartRefusal Refusal() const override;
+    void RedrawChanged(bool) override { SetUI(); }
+    // The focus goes back to the worn slot, or after a break to the artifact before the one
+    // that left.
+    void AfterParting(Parting what, int slot) override;
 
   private:
-    GameData& record() const;
-    const GameRules* rules() const;
-    bool InputOpen() const;
-    void Click();
-    void Refuse(int text, const char* fallback);
-    std::string Text(int id, const char* fallback) const;
     bool Worn() const { return Artifact_Numb_State == 999; }
-    // The subject may be sold or broken: a bag artifact, there, unlocked.
-    bool CanPart();
-    // The pop-up still matches the bag (the artifact it shows, the bulk it counted).
-    bool StillShown();
-    bool BulkStillAsShown();
     void Draw(ArtifactWidgets& w, int index, int level, bool worn_slot);
     void RedrawSlots();
-    void Saved();
-
-    int shown_index_ = 0;  // the artifact the pop-up was drawn for
-    int shown_level_ = 0;
 };
 
 }  // namespace dawnforge

@@ -33,8 +33,7 @@ ArtifactDrawPage::ArtifactDrawPage() {
 
 void ArtifactDrawPage::Awake() {
     RegisterInstance(this);
-    if (Data == nullptr) Data = Singleton<RecordService>::Instance(engine());
-    if (Rules == nullptr) Rules = GameRules::instance;
+    ScreenController::Awake();
     engine().GetSystem<DrawShops>().artifact = this;
 }
 
@@ -51,44 +50,34 @@ void ArtifactDrawPage::OnDestroy() {
     if (links.artifact == this) links.artifact = nullptr;
 }
 
-GameData* ArtifactDrawPage::Record() const {
-    return Data != nullptr ? &Data->gameData : nullptr;
-}
-
-bool ArtifactDrawPage::InputOpen() const {
-    return SessionState::instance == nullptr || SessionState::instance->input_open;
-}
-
 bool ArtifactDrawPage::HasRoom(int n) const {
-    return Rules != nullptr && Record() != nullptr && Rules->HasRoomForArtifacts(n == 1);
+    return rules() != nullptr && Data != nullptr && rules()->HasRoomForArtifacts(n == 1);
 }
 
 void ArtifactDrawPage::DrawWithSilverKeys(int n) {
-    GameData* r = Record();
-    if (!InputOpen() || r == nullptr || n < 0 || n > 1) return;
+    if (!InputOpen() || n < 0 || n > 1) return;
     if (!HasRoom(n)) {
         if (EffectManager* fx = EffectManager::instance) fx->SYSMSG_FULLINVEN();
         return;
     }
     const int price = Price_SliverKey[static_cast<size_t>(n)];
-    if (r->s_key < price) return;
+    if (record().s_key < price) return;
     Data->Minus_S_Key(price);
     Draw(n, Keys::kSilver);
-    Save();
+    SaveThroughShop();
 }
 
 void ArtifactDrawPage::DrawWithGoldKeys(int n) {
-    GameData* r = Record();
-    if (!InputOpen() || r == nullptr || n < 0 || n > 1) return;
+    if (!InputOpen() || n < 0 || n > 1) return;
     if (!HasRoom(n)) {
         if (EffectManager* fx = EffectManager::instance) fx->SYSMSG_FULLINVEN();
         return;
     }
     const int price = Price_GoldKey[static_cast<size_t>(n)];
-    if (r->g_key < price) return;
+    if (record().g_key < price) return;
     Data->Minus_G_Key(price);
     Draw(n, Keys::kGold);
-    Save();
+    SaveThroughShop();
 }
 
 void ArtifactDrawPage::DrawForVideo(int n) {
@@ -113,7 +102,7 @@ void ArtifactDrawPage::FinishVideoDrawOne() {
         clock->Stream_Time[kVideoOne] = kVideoOneWait;
         clock->Stream_On[kVideoOne] = false;
     }
-    Save();
+    SaveThroughShop();
 }
 
 void ArtifactDrawPage::FinishVideoDrawTen() {
@@ -123,21 +112,21 @@ void ArtifactDrawPage::FinishVideoDrawTen() {
         clock->Stream_Time[kVideoTen] = kVideoTenWait;
         clock->Stream_On[kVideoTen] = false;
     }
-    Save();
+    SaveThroughShop();
 }
 
 // Each artifact goes to the then lowest empty slot; the room check before guarantees one.
 void ArtifactDrawPage::Draw(int n, Keys keys) {
-    GameData& r = *Record();
+    GameData& r = record();
     std::vector<int> drawn;
     const int count = n == 1 ? 10 : 1;
     for (int k = 0; k < count; ++k) {
-        const int slot = Rules->FirstFreeArtifactSlot();
+        const int slot = rules()->FirstFreeArtifactSlot();
         const auto s = static_cast<size_t>(slot);
         // The rules answer slot 0 for a full bag as well: never overwrite it.
         if (s >= r.Artifact_Index.size() || r.Artifact_Index[s] != 0) break;
-        const int index = keys == Keys::kSilver ? Rules->DrawArtifactForSilverKey()
-                                                : Rules->DrawArtifactForGoldKey();
+        const int index = keys == Keys::kSilver ? rules()->DrawArtifactForSilverKey()
+                                                : rules()->DrawArtifactForGoldKey();
         r.Artifact_Index[s] = index;
         if (s < r.Artifact_Lv.size()) r.Artifact_Lv[s] = 0;
         if (index >= 0 && static_cast<size_t>(index) < r.Artifact_Book.size()) {
@@ -155,7 +144,7 @@ void ArtifactDrawPage::Draw(int n, Keys keys) {
     fx->AudioPlay_Success(0);
 }
 
-void ArtifactDrawPage::Save() {
+void ArtifactDrawPage::SaveThroughShop() {
     if (ShopSave* shop = engine().GetSystem<DrawShops>().shop) {
         shop->SaveData_Shop();
         return;
@@ -168,12 +157,11 @@ void ArtifactDrawPage::Save() {
 void ArtifactDrawPage::SetPrice_Check_Btns() {
     Price_SliverKey = {100, 1000};
     Price_GoldKey = {10, 100};
-    const GameData* r = Record();
-    Now_Sliver_Key = r != nullptr ? r->s_key : 0;
-    Now_Gold_Key = r != nullptr ? r->g_key : 0;
+    Now_Sliver_Key = Data != nullptr ? record().s_key : 0;
+    Now_Gold_Key = Data != nullptr ? record().g_key : 0;
     for (size_t i = 0; i < 2; ++i) {
         auto number = [this](int n) {
-            return Rules != nullptr ? Rules->FormatAmount(n) : std::to_string(n);
+            return rules() != nullptr ? rules()->FormatAmount(n) : std::to_string(n);
         };
         if (Label_Price_SK[i] != nullptr) Label_Price_SK[i]->SetText(number(Price_SliverKey[i]));
         if (Label_Price_GK[i] != nullptr) Label_Price_GK[i]->SetText(number(Price_GoldKey[i]));

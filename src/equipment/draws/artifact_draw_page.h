@@ -4,6 +4,7 @@
 
 #include "platform/engine/component.h"
 #include "platform/engine/singleton.h"
+#include "services/screen/screen_controller.h"
 #include "services/session/draw_shops.h"
 
 namespace dawnforge {
@@ -16,7 +17,7 @@ struct GameData;
 
 // The artifact draws: silver keys (one or ten), gold keys (one or ten) and the two video
 // draws with their waits. Saves go through the shop's save, which refreshes these buttons.
-class ArtifactDrawPage : public Component,
+class ArtifactDrawPage : public ScreenController,
                          public ScreenSingleton<ArtifactDrawPage>,
                          public ArtifactDrawShop {
   public:
@@ -31,10 +32,6 @@ class ArtifactDrawPage : public Component,
     std::array<Label*, 2> Label_Price_GK{};
     std::array<Widget*, 2> Sprite_Btn_Sliver{};  // the buttons, dimmed while unaffordable
     std::array<Widget*, 2> Sprite_Btn_Gold{};
-
-    // --- wiring (empty ones come from the engine)
-    RecordService* Data = nullptr;
-    GameRules* Rules = nullptr;
 
     ArtifactDrawPage();
     void Awake() override;
@@ -51,11 +48,10 @@ class ArtifactDrawPage : public Component,
 
   private:
     enum class Keys { kSilver, kGold };
-    GameData* Record() const;
-    bool InputOpen() const;
     bool HasRoom(int n) const;
     void Draw(int n, Keys keys);
-    void Save();
+    // The shop saves when it is there (and refreshes these buttons); otherwise the record.
+    void SaveThroughShop();
 };
 
 }  // namespace dawnforge

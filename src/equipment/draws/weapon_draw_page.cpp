@@ -17,10 +17,6 @@ namespace {
 constexpr int kTenDrawSlot = 50;  // empty in a packed bag means ten free slots
 constexpr int kQuickQuestDraws = 3;
 
-void Fx(void (EffectManager::*fn)(int), int n) {
-    if (EffectManager* fx = EffectManager::instance) (fx->*fn)(n);
-}
-
 }  // namespace
 
 int FirstEmptyWeaponSlot(const GameData& record) {
@@ -59,8 +55,7 @@ WeaponDrawPage::WeaponDrawPage() {
 
 void WeaponDrawPage::Awake() {
     RegisterInstance(this);
-    if (Data == nullptr) Data = Singleton<RecordService>::Instance(engine());
-    if (Rules == nullptr) Rules = GameRules::instance;
+    ScreenController::Awake();
     engine().GetSystem<DrawShops>().weapon = this;
 }
 
@@ -69,27 +64,18 @@ void WeaponDrawPage::OnDestroy() {
     if (links.weapon == this) links.weapon = nullptr;
 }
 
-GameData* WeaponDrawPage::Record() const {
-    return Data != nullptr ? &Data->gameData : nullptr;
-}
-
-bool WeaponDrawPage::InputOpen() const {
-    return SessionState::instance == nullptr || SessionState::instance->input_open;
-}
-
 void WeaponDrawPage::Refuse() {
-    Fx(&EffectManager::AudioPlay, 2);
+    if (Fx()) Fx()->AudioPlay(2);
     if (EffectManager* fx = EffectManager::instance) fx->SYSMSG_FULLINVEN();
 }
 
 void WeaponDrawPage::CheckRoomForOne() {
-    const GameData* r = Record();
-    DrawIntNum = r != nullptr ? FirstEmptyWeaponSlot(*r) : -1;
+    DrawIntNum = Data != nullptr ? FirstEmptyWeaponSlot(record()) : -1;
     DrawPossible = DrawIntNum >= 0;
 }
 
 void WeaponDrawPage::CheckRoomForTen() {
-    const GameData* r = Record();
+    const GameData* r = Data != nullptr ? &record() : nullptr;
     DrawIntNum = r != nullptr ? FirstEmptyWeaponSlot(*r) : -1;
     int free = 0;
     if (r != nullptr) {
@@ -108,26 +94,25 @@ bool WeaponDrawPage::Check_bool_Draw_11x() {
 }
 
 int WeaponDrawPage::RollGoldGrade() {
-    GameData* r = Record();
-    if (r != nullptr && !r->First_Draw_Wp) {
-        r->First_Draw_Wp = true;
+    if (Data != nullptr && !record().First_Draw_Wp) {
+        record().First_Draw_Wp = true;
         return 3;
     }
     return engine().random().Range(0, 99) < 90 ? 2 : 3;
 }
 
 int WeaponDrawPage::RollGemGrade() {
-    return Rules != nullptr ? Rules->DrawGemWeaponGrade() : 2;
+    return rules() != nullptr ? rules()->DrawGemWeaponGrade() : 2;
 }
 
 void WeaponDrawPage::DrawWithGold() {
-    GameData* r = Record();
-    if (!InputOpen() || r == nullptr) return;
+    if (!InputOpen()) return;
+    const GameData& r = record();
     CheckRoomForOne();
     EffectManager* fx = EffectManager::instance;
     const auto& texts = engine().GetSystem<Localization>();
-    if (!DrawPossible || r->gold < Price_Gold) {
-        Fx(&EffectManager::AudioPlay, 2);
+    if (!DrawPossible || r.gold < Price_Gold) {
+        if (Fx()) Fx()->AudioPlay(2);
         if (fx != nullptr) fx->SystemMessage(texts.Text(DrawPossible ? 288 : 294), 6);
         return;
     }
@@ -136,41 +121,41 @@ void WeaponDrawPage::DrawWithGold() {
 }
 
 void WeaponDrawPage::DrawWithGems() {
-    GameData* r = Record();
-    if (!InputOpen() || r == nullptr) return;
+    if (!InputOpen()) return;
+    const GameData& r = record();
     CheckRoomForOne();
     if (!DrawPossible) return Refuse();
-    if (r->gem < Price_Gem) return;
+    if (r.gem < Price_Gem) return;
     Data->Minus_Gem(Price_Gem);
     DrawInto(1, Odds::kGem, 0, true);
 }
 
 void WeaponDrawPage::DrawTenWithGems() {
-    GameData* r = Record();
-    if (!InputOpen() || r == nullptr) return;
+    if (!InputOpen()) return;
+    const GameData& r = record();
     CheckRoomForTen();
     if (!DrawPossible) return Refuse();
-    if (r->gem < Price_Gem_10X) return;
+    if (r.gem < Price_Gem_10X) return;
     Data->Minus_Gem(Price_Gem_10X);
     DrawInto(10, Odds::kGem, 0, true);
 }
 
 void WeaponDrawPage::DrawWithScroll(int n) {
-    GameData* r = Record();
-    if (!InputOpen() || r == nullptr) return;
+    if (!InputOpen()) return;
+    const GameData& r = record();
     CheckRoomForOne();
     if (!DrawPossible) return Refuse();
-    if (n < 0 || n >= kScrollGrades || ScrollCount(*r, n) < 1) return;
+    if (n < 0 || n >= kScrollGrades || ScrollCount(r, n) < 1) return;
     Data->Minus_Chest(n + 1, 1);
     DrawInto(1, Odds::kScroll, n + 1, false);
 }
 
 void WeaponDrawPage::DrawTenWithScrolls(int n) {
-    GameData* r = Record();
-    if (!InputOpen() || r == nullptr) return;
+    if (!InputOpen()) return;
+    const GameData& r = record();
     CheckRoomForTen();
     if (!DrawPossible) return Refuse();
-    if (n < 0 || n >= kScrollGrades || ScrollCount(*r, n) < 10) return;
+    if (n < 0 || n >= kScrollGrades || ScrollCount(r, n) < 10) return;
     Data->Minus_Chest(n + 1, 10);
     DrawInto(10, Odds::kScroll, n + 1, false);
 }
@@ -178,14 +163,14 @@ void WeaponDrawPage::DrawTenWithScrolls(int n) {
 // Paid by the item shop's video, which checked the room before asking for it; checked again
 // here because a draw never overwrites a weapon.
 void WeaponDrawPage::BUY_WEAPON_VIDEO_10X() {
-    if (Record() == nullptr) return;
+    if (Data == nullptr) return;
     CheckRoomForTen();
     if (!DrawPossible) return Refuse();
     DrawInto(10, Odds::kGold, 0, false);
 }
 
 void WeaponDrawPage::DrawInto(int count, Odds odds, int scroll_grade, bool gem) {
-    GameData& r = *Record();
+    GameData& r = record();
     std::vector<int> drawn;
     for (int k = 0; k < count; ++k) {
         const int slot = FirstEmptyWeaponSlot(r);
@@ -193,7 +178,7 @@ void WeaponDrawPage::DrawInto(int count, Odds odds, int scroll_grade, bool gem) 
         int grade = scroll_grade;
         if (odds == Odds::kGold) grade = RollGoldGrade();
         if (odds == Odds::kGem) grade = RollGemGrade();
-        const int index = Rules != nullptr ? Rules->PickWeaponOfGrade(grade) : 1;
+        const int index = rules() != nullptr ? rules()->PickWeaponOfGrade(grade) : 1;
         const auto s = static_cast<size_t>(slot);
         r.Sword_Index[s] = index;
         if (s < r.Sword_Plus.size()) r.Sword_Plus[s] = 0;
@@ -204,7 +189,7 @@ void WeaponDrawPage::DrawInto(int count, Odds odds, int scroll_grade, bool gem) 
 }
 
 void WeaponDrawPage::Finish(const std::vector<int>& drawn, bool gem) {
-    GameData& r = *Record();
+    GameData& r = record();
     for (int index : drawn) {
         if (index >= 0 && static_cast<size_t>(index) < r.Weapon_Book.size()) {
             r.Weapon_Book[static_cast<size_t>(index)] = true;
@@ -230,7 +215,7 @@ void WeaponDrawPage::Finish(const std::vector<int>& drawn, bool gem) {
 
 void WeaponDrawPage::OpenBag() {
     if (!InputOpen()) return;
-    Fx(&EffectManager::AudioPlay, 0);
+    if (Fx()) Fx()->AudioPlay(0);
     engine().LoadScene("5_Weapon");
 }
 

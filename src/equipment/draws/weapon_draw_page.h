@@ -4,6 +4,7 @@
 
 #include "platform/engine/component.h"
 #include "platform/engine/singleton.h"
+#include "services/screen/screen_controller.h"
 #include "services/session/draw_shops.h"
 
 namespace dawnforge {
@@ -16,7 +17,7 @@ struct GameData;
 // The weapon draws: gold, gems, scrolls and the item shop's free video ten-draw. Each
 // draw checks room first, then the price; a paid draw places the weapons, records them in
 // the book and the quick quest, saves and shows the result pop-up.
-class WeaponDrawPage : public Component,
+class WeaponDrawPage : public ScreenController,
                        public ScreenSingleton<WeaponDrawPage>,
                        public WeaponDrawShop {
   public:
@@ -29,10 +30,6 @@ class WeaponDrawPage : public Component,
     bool DrawPossible = false;
     int DrawIntNum = -1;  // the first empty slot of the last room check; -1 when none
     int GetWeaponNumber = 0;
-
-    // --- wiring (empty ones come from the engine)
-    RecordService* Data = nullptr;
-    GameRules* Rules = nullptr;
 
     WeaponDrawPage();
     void Awake() override;
@@ -56,8 +53,6 @@ class WeaponDrawPage : public Component,
 
   private:
     enum class Odds { kGold, kGem, kScroll };
-    GameData* Record() const;
-    bool InputOpen() const;
     void Refuse();
     // Draws `count` weapons into the then lowest empty slots and finishes the draw.
     void DrawInto(int count, Odds odds, int scroll_grade, bool gem);

@@ -60,12 +60,15 @@ void ItemSlotButton::Redraw() {
     const Content c = Read();
     ACTIVE_BUTTON = c.occupied;
     if (Label_Num != nullptr) {
-        Label_Num->SetText(c.occupied && c.level > 0 ? "+" + std::to_string(c.level) : "");
+        const bool shown = c.occupied && (c.level > 0 || c.level_zero_shown);
+        Label_Num->SetText(shown ? "+" + std::to_string(c.level) : "");
     }
     Show(OB_SELECTED, c.occupied && Selected());
     if (StarOb != nullptr) {
         Show(&StarOb->object(), c.occupied);
-        if (c.occupied) StarOb->object().SendMessage("SetStar", c.star);
+        // Called, not sent: a redraw runs while the page is being shown again, before the star
+        // row counts as active, and a message to it then would be dropped.
+        if (c.occupied) StarOb->SetStar(c.star);
     }
     if (Sprite_Item != nullptr) {
         Show(&Sprite_Item->object(), c.occupied);

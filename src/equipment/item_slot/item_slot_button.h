@@ -35,6 +35,7 @@ class ItemSlotButton : public Component {
     struct Content {
         bool occupied = false;
         int level = 0;
+        bool level_zero_shown = false;  // "+0" written too, not only levels above 0
         bool locked = false;
         int star = 0;
         std::string picture;

@@ -5,15 +5,17 @@
 #include <optional>
 #include <string>
 
+#include "equipment/bag/item_bag.h"
+
 namespace dawnforge {
 
 class GameRules;
 struct GameData;
 
-// The weapon inventory's own rules, kept apart from the screen so each can be checked on a
-// bare record: slot 0 is the equipped weapon, the occupied slots run from slot 0 with no
-// gap, and a removal closes the gap. A loaded record may carry shorter arrays than the game
-// writes: reads past their end see an empty slot, and every write first grows them.
+// The weapon inventory: the bag model over the record's sword arrays, whose slot 0 is the
+// equipped weapon (the bag proper starts at slot 1), with the weapons' grade, price and cap
+// rules; and the figures of the detail panel. Kept apart from the screen so each can be
+// checked on a bare record.
 namespace weapon_bag {
 
 inline constexpr int kSlots = 60;
@@ -28,13 +30,17 @@ struct Slot {
     bool empty() const { return index <= 0; }
 };
 
+// The bag model these functions speak for.
+const ItemBag& Model();
+
 bool InRange(int slot);
 Slot Read(const GameData& record, int slot);
 // Grows the three weapon arrays to the full inventory (never shrinks them).
 void Fit(GameData& record);
 void Write(GameData& record, int slot, const Slot& s);
 
-// The weapon of slot s becomes slot 0; slots 0 to s - 1 move up one; the rest stay.
+// The weapon of slot s becomes slot 0; slots 0 to s - 1 move up one; the rest stay. An
+// empty slot is not equipped.
 void Equip(GameData& record, int s);
 // Slots k + 1 to 59 move down one; slot 59 becomes empty, unlocked, level 0.
 void Remove(GameData& record, int k);
@@ -45,11 +51,7 @@ bool InBulk(const GameData& record, const GameRules& rules, int k, int grade);
 
 // What selling all or breaking all of a grade would grant. The keys are drawn once per
 // weapon here, when the weapon is selected, and the pop-up pays exactly these.
-struct BulkPreview {
-    int32_t gold = 0;
-    int32_t count = 0;
-    std::array<int32_t, 2> keys{};  // silver, gold
-};
+using BulkPreview = PartingPreview;
 BulkPreview Preview(const GameData& record, const GameRules& rules, int grade, bool draw_keys);
 
 // The numbers the detail panel shows for a weapon at a level.

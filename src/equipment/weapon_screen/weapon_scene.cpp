@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/game_content.h"
+#include "equipment/bag/bag_scene_builder.h"
 #include "equipment/equipment_slots/equipment_slots_scene.h"
 #include "equipment/item_slot/item_slot_button.h"
 #include "equipment/upgrade_effects/upgrade_effects.h"
@@ -31,6 +32,8 @@ namespace dawnforge {
 
 namespace {
 
+using bag_scene::Caption;
+using bag_scene::Value;
 using ui::AddLabel;
 using ui::AddPanel;
 using ui::AddSprite;
@@ -42,36 +45,6 @@ constexpr float kTop = 112.0f;  // under the currency bar
 constexpr float kPanelTop = 220.0f;
 constexpr float kSubPanelTop = 316.0f;
 
-// The currency bar of this screen: gold, gems, boss coins and both keys, every frame.
-class WeaponCurrencyBar : public Component {
-  public:
-    Label* Gold = nullptr;
-    Label* Gem = nullptr;
-    Label* BossCoin = nullptr;
-    Label* SilverKey = nullptr;
-    Label* GoldKey = nullptr;
-    void Update() override {
-        RecordService* data = Singleton<RecordService>::Instance(engine());
-        if (data == nullptr) return;
-        const GameData& g = data->gameData;
-        const auto put = [](Label* l, int32_t v) {
-            if (l != nullptr) l->SetText(FormatAmount(v));
-        };
-        put(Gold, g.gold);
-        put(Gem, g.gem);
-        put(BossCoin, g.coin_boss);
-        put(SilverKey, g.s_key);
-        put(GoldKey, g.g_key);
-    }
-};
-
-void SetFonts(GameObject& root, int font) {
-    if (Label* l = root.GetComponent<Label>()) l->font = font;
-    for (GameObject* child : root.transform().children()) {
-        if (child != nullptr) SetFonts(*child, font);
-    }
-}
-
 Sprite& RedDot(Engine& e, GameObject* on, const char* name = "RedDot") {
     Sprite& dot =
         AddSprite(e, on, name, "red_dot", Anchor::kTopRight, {6.0f, -6.0f}, {22.0f, 22.0f});
@@ -80,41 +53,11 @@ Sprite& RedDot(Engine& e, GameObject* on, const char* name = "RedDot") {
     return dot;
 }
 
-Label& Caption(Engine& e, GameObject* parent, const char* name, const std::string& text, Anchor a,
-               Vec2 off, Vec2 size, int font = Label::kBody) {
-    Label& l = AddLabel(e, parent, name, text, a, off, size, font);
-    l.alignment = TextAlign::kLeft;
-    l.color = ui_palette::kTextSecondary;
-    return l;
-}
-
-Label& Value(Engine& e, GameObject* parent, const char* name, Anchor a, Vec2 off, Vec2 size,
-             int font = Label::kBody) {
-    Label& l = AddLabel(e, parent, name, "", a, off, size, font);
-    l.alignment = TextAlign::kRight;
-    l.bold = true;
-    l.wrap = false;
-    return l;
-}
-
-struct Builder : ScreenBuilderBase<WeaponScreen> {
+struct Builder : BagSceneBuilder<WeaponScreen> {
     WeaponScreen& ws;
 
     Builder(Engine& engine, GameObject* object, WeaponScreen& c, const GameContent* content)
-        : ScreenBuilderBase<WeaponScreen>{engine, object, c, InterfaceTexts(content)}, ws(c) {}
-
-    // A caption over a price with its currency icon, inside a button.
-    Label& PriceRow(GameObject* button, const char* icon, const char* name, float y = -6.0f) {
-        Panel& row = AddPanel(e, button, "PriceRow", Panel::Style::kNone, Anchor::kBottom,
-                              {0.0f, y}, {150.0f, 36.0f});
-        AddSprite(e, &row.object(), "Icon", icon, Anchor::kLeft, {0.0f, 0.0f}, {32.0f, 32.0f});
-        Label& price = AddLabel(e, &row.object(), name, "0", Anchor::kLeft, {36.0f, 0.0f},
-                                {114.0f, 34.0f}, Label::kSmall);
-        price.bold = true;
-        price.wrap = false;
-        price.alignment = TextAlign::kLeft;
-        return price;
-    }
+        : BagSceneBuilder<WeaponScreen>{engine, object, c, InterfaceTexts(content)}, ws(c) {}
 
     Button& Action(GameObject* parent, const char* handler, int text_id, const char* fallback,
                    Vec2 off, Vec2 size, void (WeaponScreen::*fn)(),
@@ -156,32 +99,6 @@ struct Builder : ScreenBuilderBase<WeaponScreen> {
         Caption(e, parent, (std::string(name) + "_Caption").c_str(), caption, Anchor::kTopLeft,
                 {248.0f, y}, {220.0f, 40.0f});
         return Value(e, parent, name, Anchor::kTopRight, {-20.0f, y}, {180.0f, 40.0f});
-    }
-
-    void CurrencyBar(GameObject* root) {
-        Panel& bar = AddPanel(e, root, "UI_TOPFORM", Panel::Style::kSolid, Anchor::kTop, {},
-                              {kCanvasWidth, 96.0f});
-        bar.color = UiColor::Hex(0x10132b, 0.92f);
-        bar.depth = 9;  // over the screen, under every pop-up (10 and up)
-        auto& form = bar.object().AddComponent<WeaponCurrencyBar>();
-        auto counter = [&](const char* name, const char* icon, float x, float w, UiColor c) {
-            Panel& slot = AddPanel(e, &bar.object(), std::string(name) + "_Slot",
-                                   Panel::Style::kInset, Anchor::kLeft, {x, 0.0f}, {w, 52.0f});
-            slot.radius = 26.0f;
-            AddSprite(e, &slot.object(), "Icon", icon, Anchor::kLeft, {-4.0f, 0.0f},
-                      {44.0f, 44.0f});
-            Label& l = Value(e, &slot.object(), name, Anchor::kRight, {-10.0f, 0.0f},
-                             {w - 46.0f, 44.0f}, Label::kSmall);
-            l.color = c;
-            return &l;
-        };
-        form.Gold = counter("LABEL_GOLD", "Icon_Gold", 16.0f, 184.0f, ui_palette::kGold);
-        form.Gem = counter("LABEL_GEM", "Icon_Gem", 212.0f, 132.0f, ui_palette::kGem);
-        form.BossCoin =
-            counter("LABEL_Pupple", "Icon_Bosscoin", 356.0f, 120.0f, ui_palette::kBossCoin);
-        form.SilverKey =
-            counter("LABEL_S_KEY", "Key_Sliver", 488.0f, 104.0f, UiColor::Hex(0xc0c8d8));
-        form.GoldKey = counter("LABEL_G_KEY", "Key_Gold", 604.0f, 100.0f, UiColor::Hex(0xffb000));
     }
 
     void TopTabs(GameObject* all, UpgradeRedDots& red, EquipmentRedDots& red_eq) {
@@ -282,7 +199,6 @@ struct Builder : ScreenBuilderBase<WeaponScreen> {
     void DetailButtons(GameObject* box);
     void Inventory(GameObject* weapon);
     void SellPopup(GameObject* root);
-    void BulkRow(GameObject* box);
     void ArmorPanel(GameObject* panel, UpgradeRedDots& red);
     void ArmorDetail(GameObject* box);
     void Tracks(GameObject* etc, UpgradeEffects& fx);
@@ -364,50 +280,28 @@ void Builder::DetailButtons(GameObject* box) {
 }
 
 void Builder::Inventory(GameObject* weapon) {
-    Panel& inv = AddPanel(e, weapon, "UI_S_INVEN", Panel::Style::kInset, Anchor::kTop,
-                          {0.0f, 716.0f}, {672.0f, 400.0f});
-    constexpr int kColumns = 5;
-    const float left = (672.0f - kColumns * kSlot - (kColumns - 1) * kGap) * 0.5f;
-    for (int p = 0; p < weapon_bag::kPages; ++p) {
-        Panel& page = AddPanel(e, &inv.object(), "Page_" + std::to_string(p), Panel::Style::kNone,
-                               Anchor::kStretch, {}, {});
-        ws.UI_S_INVEN.push_back(&page.object());
-        for (int i = 0; i < weapon_bag::kSlotsPerPage; ++i) {
-            const int slot = p * weapon_bag::kSlotsPerPage + i;
-            const float x = left + (kSlot + kGap) * static_cast<float>(i % kColumns);
-            const float y = 16.0f + (kSlot + kGap) * static_cast<float>(i / kColumns);
-            AddSlotButton<WeaponSlotButton>(e, &page.object(), target, "SelectSword_Btn", slot,
-                                            Anchor::kTopLeft, {x, y});
-        }
-    }
-    Panel& nav = AddPanel(e, weapon, "Paging", Panel::Style::kNone, Anchor::kTop, {0.0f, 1132.0f},
-                          {672.0f, 88.0f});
-    ws.Sprite_Hero =
-        &AddSprite(e, &nav.object(), "Sprite_Hero", "C1", Anchor::kLeft, {}, {88.0f, 88.0f});
-    Btn(&nav.object(), "Btn_Left", "<", Anchor::kCenter, {-150.0f, 0.0f}, {88.0f, 88.0f},
-        &WeaponScreen::PreviousPage);
-    Label& page = AddLabel(e, &nav.object(), "Label_Page", "1/5", Anchor::kCenter, {},
-                           {180.0f, 60.0f}, Label::kHeader);
-    page.bold = true;
-    ws.Label_Page = &page;
-    Btn(&nav.object(), "Btn_Right", ">", Anchor::kCenter, {150.0f, 0.0f}, {88.0f, 88.0f},
-        &WeaponScreen::NextPage);
+    const SlotGridLayout layout{.name = "UI_S_INVEN",
+                                .top = 716.0f,
+                                .height = 400.0f,
+                                .columns = 5,
+                                .column_gap = kGap,
+                                .handler = "SelectSword_Btn",
+                                .pages = weapon_bag::kPages,
+                                .per_page = weapon_bag::kSlotsPerPage,
+                                .nav_top = 1132.0f,
+                                .nav_height = 88.0f,
+                                .previous = "Btn_Left",
+                                .next = "Btn_Right",
+                                .first_page = "1/5"};
+    GameObject& nav = SlotGrid<WeaponSlotButton>(weapon, layout, nullptr, nullptr);
+    ws.Sprite_Hero = &AddSprite(e, &nav, "Sprite_Hero", "C1", Anchor::kLeft, {}, {88.0f, 88.0f});
 }
 
 void Builder::SellPopup(GameObject* root) {
-    ui::ModalOptions o;
-    o.title = T(2622, "Sell or break");
-    o.size = {640.0f, 820.0f};
-    o.offset = {0.0f, 40.0f};
-    o.close_name = ui::ButtonName("tox");
-    o.close_caption = T(2214, "Close");
-    WeaponScreen* c = &ws;
-    o.on_close = [c] { c->tox(); };
-    o.pop_in = true;
-    ui::Modal m = ui::AddModal(e, root, "UI_POPUP_SELL", o);
+    ui::Modal m = SellModal(root);
     ws.UI_POPUP_SELL = m.shade;
     GameObject* B = m.box;
-    WeaponPicture(B, ws.Popup, {32.0f, 88.0f}, 176.0f, &ws.Star_Popup[0]);
+    WeaponPicture(B, ws.Popup, {32.0f, 88.0f}, 176.0f, &ws.Star_Popup);
     Label& name = AddLabel(e, B, "Label_Name", "", Anchor::kTopLeft, {228.0f, 92.0f},
                            {380.0f, 52.0f}, Label::kBody);
     name.bold = true;
@@ -423,66 +317,15 @@ void Builder::SellPopup(GameObject* root) {
         &Value(e, B, "Label_Speed", Anchor::kTopRight, {-32.0f, 204.0f}, {120.0f, 40.0f});
 
     // One weapon: sell for gold or break for keys drawn at that moment.
-    Button& sell = Btn(B, "SellItem", "", Anchor::kTopLeft, {32.0f, 296.0f}, {280.0f, 96.0f},
-                       &WeaponScreen::SellSelected, Panel::Style::kPrimary);
-    Label& sell_cap = AddLabel(e, &sell.object(), "Label", T(2010, "Sell"), Anchor::kTop,
-                               {0.0f, 6.0f}, {270.0f, 40.0f}, Label::kBody);
-    sell_cap.bold = true;
-    sell_cap.color = ui_palette::kPrimaryText;
+    Button& sell =
+        CaptionedButton(B, "SellItem", T(2010, "Sell"), Anchor::kTopLeft, {32.0f, 296.0f},
+                        {280.0f, 96.0f}, &WeaponScreen::SellSelected, Panel::Style::kPrimary);
     ws.Label_Pop_Sell = &PriceRow(&sell.object(), "Icon_Gold", "Label_Price");
     ws.Label_Pop_Sell->color = ui_palette::kPrimaryText;
     Btn(B, "tobreak", T(2011, "Break"), Anchor::kTopRight, {-32.0f, 296.0f}, {280.0f, 96.0f},
         &WeaponScreen::BreakSelected);
 
-    BulkRow(B);
-}
-
-// All unlocked weapons of the grade but the equipped one, at the amounts shown.
-void Builder::BulkRow(GameObject* box) {
-    Panel& bulk = AddPanel(e, box, "Bulk", Panel::Style::kInset, Anchor::kTop, {0.0f, 420.0f},
-                           {576.0f, 240.0f});
-    GameObject* K = &bulk.object();
-    Label& count = AddLabel(e, K, "Label_Count", "", Anchor::kTop, {0.0f, 16.0f}, {540.0f, 44.0f},
-                            Label::kBody);
-    count.bold = true;
-    ws.Label_Pop_Count = &count;
-    GameObject& stars = e.CreateObject("Stars", K);
-    stars.AddComponent<Widget>().Place(Anchor::kTop, {0.0f, 64.0f}, {150.0f, 30.0f});
-    auto& grade = stars.AddComponent<GradeStars>();
-    for (int i = 0; i < 5; ++i) {
-        grade.Sprite_Star[static_cast<size_t>(i)] =
-            &AddSprite(e, &stars, "Star_" + std::to_string(i), "star_empty", Anchor::kLeft,
-                       {30.0f * static_cast<float>(i), 0.0f}, {30.0f, 30.0f});
-    }
-    ws.Star_Popup[1] = &grade;
-    Button& all = Btn(K, "SellItem_All", "", Anchor::kTopLeft, {16.0f, 120.0f}, {264.0f, 96.0f},
-                      &WeaponScreen::SellAllOfGrade, Panel::Style::kPrimary);
-    Label& all_cap = AddLabel(e, &all.object(), "Label", T(2610, "Sell all"), Anchor::kTop,
-                              {0.0f, 6.0f}, {256.0f, 40.0f}, Label::kBody);
-    all_cap.bold = true;
-    all_cap.color = ui_palette::kPrimaryText;
-    ws.Label_Pop_Sell_All = &PriceRow(&all.object(), "Icon_Gold", "Label_Price");
-    ws.Label_Pop_Sell_All->color = ui_palette::kPrimaryText;
-    Button& brk = Btn(K, "tobreak_All", "", Anchor::kTopRight, {-16.0f, 120.0f}, {264.0f, 96.0f},
-                      &WeaponScreen::BreakAllOfGrade);
-    Label& brk_cap = AddLabel(e, &brk.object(), "Label", T(2611, "Break all"), Anchor::kTop,
-                              {0.0f, 6.0f}, {256.0f, 40.0f}, Label::kBody);
-    brk_cap.bold = true;
-    Panel& keys = AddPanel(e, &brk.object(), "Keys", Panel::Style::kNone, Anchor::kBottom,
-                           {0.0f, -6.0f}, {240.0f, 36.0f});
-    AddSprite(e, &keys.object(), "Icon_S", "Key_Sliver", Anchor::kLeft, {8.0f, 0.0f},
-              {32.0f, 32.0f});
-    ws.Label_Pop_Break_All_S = &Value(e, &keys.object(), "Label_S", Anchor::kLeft, {40.0f, 0.0f},
-                                      {72.0f, 34.0f}, Label::kSmall);
-    ws.Label_Pop_Break_All_S->alignment = TextAlign::kLeft;
-    Panel& gold = AddPanel(e, &keys.object(), "OB_GOLD_KEY", Panel::Style::kNone, Anchor::kRight,
-                           {}, {116.0f, 36.0f});
-    AddSprite(e, &gold.object(), "Icon_G", "Key_Gold", Anchor::kLeft, {0.0f, 0.0f}, {32.0f, 32.0f});
-    ws.Label_Pop_Break_All_G = &Value(e, &gold.object(), "Label_G", Anchor::kLeft, {34.0f, 0.0f},
-                                      {80.0f, 34.0f}, Label::kSmall);
-    ws.Label_Pop_Break_All_G->alignment = TextAlign::kLeft;
-    ws.OB_POP_BREAK_ALL_G = &gold.object();
-    ws.Popup.Frames.push_back(&bulk);
+    ws.Popup.Frames.push_back(&BulkRow(B, "SellItem_All"));
 }
 
 void Builder::ArmorPanel(GameObject* panel, UpgradeRedDots& red) {
@@ -682,21 +525,22 @@ void BuildWeaponScene(Engine& e) {
     b.Tracks(b.TabPanel(&all.object(), "UI_ETC", &ws.UI_ETC), fx);
 
     b.SellPopup(&root);
-    b.CurrencyBar(&root);
+    b.CurrencyBar(
+        &root,
+        {{"LABEL_GOLD", "Icon_Gold", 16.0f, 184.0f, ui_palette::kGold, &GameData::gold},
+         {"LABEL_GEM", "Icon_Gem", 212.0f, 132.0f, ui_palette::kGem, &GameData::gem},
+         {"LABEL_Pupple", "Icon_Bosscoin", 356.0f, 120.0f, ui_palette::kBossCoin,
+          &GameData::coin_boss},
+         {"LABEL_S_KEY", "Key_Sliver", 488.0f, 104.0f, UiColor::Hex(0xc0c8d8), &GameData::s_key},
+         {"LABEL_G_KEY", "Key_Gold", 604.0f, 100.0f, UiColor::Hex(0xffb000), &GameData::g_key}});
     // Built as the screen starts, so a click in the very first frame meets the same screen.
     for (GameObject* o :
          {ws.UI_POPUP_SELL, ws.UI_EQUIPMENT, ws.UI_POTION, ws.UI_ARTIFACT, ws.UI_ETC}) {
         o->SetActive(false);
     }
-    for (size_t p = 1; p < ws.UI_S_INVEN.size(); ++p) ws.UI_S_INVEN[p]->SetActive(false);
+    for (size_t p = 1; p < ws.Grid.pages.size(); ++p) ws.Grid.pages[p]->SetActive(false);
 
-    AddEffectManager(e);
-
-    const int language = services.store != nullptr ? services.store->GetInt("Language") : 0;
-    SetFonts(root, FontManager::FontFor(language));
-    SoundPlayer& sound = e.GetSystem<SoundPlayer>();
-    if (services.store != nullptr) sound.SetMusicMuted(services.store->GetInt("bgmoff") != 0);
-    if (!sound.musicPlaying() || sound.music() != MusicId::kLobby) sound.PlayMusic(MusicId::kLobby);
+    bag_scene::Finish(e, root);
 }
 
 }  // namespace dawnforge

@@ -7,20 +7,17 @@
 #include "equipment/weapon_screen/weapon_bag.h"
 #include "persistence/record_service.h"
 #include "platform/engine/engine.h"
-#include "platform/engine/singleton.h"
 #include "platform/input/input_state.h"
 #include "platform/ui/label.h"
 #include "platform/ui/tween.h"
-#include "platform/ui/widget.h"
+#include "platform/ui/widget_helpers.h"
 #include "rules/game_rules/game_rules.h"
 #include "rules/record_read.h"
 #include "rules/rules_math.h"
 #include "services/clock/offer_clock.h"
 #include "services/effects/effect_manager.h"
-#include "services/localization/localization.h"
 #include "services/notices/red_dots.h"
 #include "services/session/player_frame_rate.h"
-#include "services/session/session_state.h"
 #include "services/social/social_manager.h"
 
 namespace dawnforge {
@@ -50,22 +47,25 @@ enum TextId {
     kNoGems = 2030,
 };
 
-void Show(GameObject* o, bool on) {
-    if (o != nullptr && o->activeSelf() != on) o->SetActive(on);
-}
+using ui::SetAlpha;
+using ui::SetText;
+using ui::Show;
 
-UiColor ToUi(ColorRgba c) {
-    return {c.r, c.g, c.b, c.a};
-}
-
-void SetText(Label* l, std::string text) {
-    if (l != nullptr) l->SetText(std::move(text));
-}
-
-void SetAlpha(GameObject* o, float alpha) {
-    if (o == nullptr) return;
-    if (auto* w = o->GetComponent<Widget>()) w->alpha = alpha;
-}
+// What the weapon bag says when a sale or a break is refused.
+constexpr BagScreen::Texts kTexts = {
+    .empty = kEmptySlot,
+    .empty_fallback = "There is no weapon in this slot.",
+    .worn = kEquippedStays,
+    .worn_fallback = "The equipped weapon cannot be sold or broken.",
+    .locked = kLockedStays,
+    .locked_fallback = "Unlock this weapon first.",
+    .changed = kChanged,
+    .changed_fallback = "Your weapons changed. Check the amounts again.",
+    .none_of_grade = kNoneOfGrade,
+    .none_of_grade_fallback = "No other unlocked weapon of this grade.",
+    .all_of_grade = 319,
+    .key_message_kind = 1,
+};
 
 void Tint(const std::vector<Sprite*>& tabs, int chosen) {
     for (size_t i = 0; i < tabs.size(); ++i) {
@@ -73,20 +73,8 @@ void Tint(const std::vector<Sprite*>& tabs, int chosen) {
     }
 }
 
-EffectManager* Fx() {
-    return EffectManager::instance;
-}
-
 UpgradeEffects* Effects() {
     return UpgradeEffects::instance;
-}
-
-// Scenes the back key must not return to: a battle is over once the player leaves it, and
-// the loading and start-up screens only pass through.
-bool PassThrough(const std::string& scene) {
-    return scene.empty() || scene == "GamePlay" || scene == "8_Loading_togame" ||
-           scene == "9_Loading_tolobby" || scene == "0_Logo" || scene == "1_AD" ||
-           scene == "GDPR_DAWNFORGE" || scene == "5_Weapon";
 }
 
 }  // namespace
@@ -119,7 +107,7 @@ std::string ArmorPictures::ArmorPicture(int type, int lv) {
 
 // --- WeaponScreen: entry and frame
 
-WeaponScreen::WeaponScreen() {
+WeaponScreen::WeaponScreen() : BagScreen(inv::Model(), kTexts) {
     OnMessage<&WeaponScreen::ClickSlot>("SelectSword_Btn");
     OnMessage<&WeaponScreen::SelectTab>("SelectTap");
     OnMessage<&WeaponScreen::SelectTrackTab>("SelectTap_Orbs");
@@ -132,13 +120,8 @@ WeaponScreen::WeaponScreen() {
 void WeaponScreen::Awake() {
     RegisterInstance(this);
     State_4_Eq = 2;
-    if (Data == nullptr) Data = Singleton<RecordService>::Instance(engine());
-    const std::string& from = engine().previousSceneName();
-    if (!PassThrough(from) && engine().HasScene(from)) BackScene = from;
-    if (SessionState::instance != nullptr) {
-        SessionState::instance->input_open = true;
-        SessionState::instance->scene_kind = SceneKind::kLobbyScene;
-    }
+    ScreenController::Awake();
+    Enter({"5_Weapon"});
 }
 
 void WeaponScreen::Start() {
@@ -155,7 +138,7 @@ void WeaponScreen::Start() {
     DrawArmorPanel();
     Equiped_Skin = r.Equiped_Char;
     if (Sprite_Hero != nullptr && rules() != nullptr) {
-        Sprite_Hero->SetSprite(rules()->HeroSprite(std::max(1, Equiped_Skin)));
+        Sprite_Hero->SetSprite(rules()->HeroSprite(Equiped_Skin));
     }
     DrawSubTabs();
     SetPanels();
@@ -175,10 +158,7 @@ void WeaponScreen::SetPanels() {
     GameObject* panels[kTabs] = {UI_WEAPON, UI_EQUIPMENT, UI_POTION, UI_ARTIFACT, UI_ETC};
     for (int i = 0; i < kTabs; ++i) Show(panels[i], i == WS_STATE);
     if (WS_STATE != 0) return;
-    SetText(Label_Page, std::to_string(WS_S_STATE + 1) + "/" + std::to_string(inv::kPages));
-    for (size_t p = 0; p < UI_S_INVEN.size(); ++p) {
-        Show(UI_S_INVEN[p], static_cast<int>(p) == WS_S_STATE);
-    }
+    Grid.Show(WS_S_STATE, false);
 }
 
 void WeaponScreen::DrawSubTabs() {
@@ -194,55 +174,9 @@ void WeaponScreen::DrawSubTabs() {
     row(Inven_4_Eq, Sprite_4_Eq, State_4_Eq);
 }
 
-void WeaponScreen::OnBackKey() {
-    if (!InputOpen()) return;
-    if (WS_S_SELL_STATE == 1) {
-        tox();
-        return;
-    }
-    GoBack();
-}
-
-void WeaponScreen::GoBack() {
-    if (!InputOpen()) return;
-    Click();
-    engine().LoadScene(BackScene);
-}
-
 // --- helpers
 
-GameData& WeaponScreen::record() const {
-    return Data->gameData;
-}
-
-const GameRules* WeaponScreen::rules() const {
-    return GameRules::instance;
-}
-
-bool WeaponScreen::InputOpen() const {
-    return SessionState::instance == nullptr || SessionState::instance->input_open;
-}
-
-void WeaponScreen::Click() {
-    if (Fx()) Fx()->AudioPlay(0);
-}
-
-std::string WeaponScreen::Text(int id, const char* fallback) const {
-    std::string s = engine().GetSystem<Localization>().Text(id);
-    return s.empty() ? std::string(fallback) : s;
-}
-
-void WeaponScreen::Refuse(int text, const char* fallback) {
-    if (!Fx()) return;
-    Fx()->SystemMessage(Text(text, fallback), 2);
-    Fx()->AudioPlay_Error();
-}
-
-bool WeaponScreen::Save() {
-    return Data->SaveData();
-}
-
-bool WeaponScreen::Reload() {
+bool WeaponScreen::BeforeParting() {
     if (!Save()) {
         Refuse(kNotSaved, "Your progress could not be saved. Try again.");
         return false;
@@ -253,50 +187,12 @@ bool WeaponScreen::Reload() {
     return true;
 }
 
-bool WeaponScreen::CanPart(int slot) {
-    const inv::Slot s = inv::Read(record(), slot);
-    if (!inv::InRange(slot) || s.empty()) {
-        Refuse(kEmptySlot, "There is no weapon in this slot.");
-        return false;
-    }
-    if (slot == 0) {
-        Refuse(kEquippedStays, "The equipped weapon cannot be sold or broken.");
-        return false;
-    }
-    if (s.lock) {
-        Refuse(kLockedStays, "Unlock this weapon first.");
-        return false;
-    }
-    return true;
+void WeaponScreen::RedrawChanged(bool bulk) {
+    const bool gone = inv::Read(record(), selected_slot).empty();
+    SelectWeaponSlot(!bulk && gone ? 0 : selected_slot);
 }
 
-bool WeaponScreen::StillShown() {
-    const inv::Slot s = inv::Read(record(), selected_slot);
-    if (s.index == shown_index_ && s.plus == shown_plus_) return true;
-    Refuse(kChanged, "Your weapons changed. Check the amounts again.");
-    SelectWeaponSlot(s.empty() ? 0 : selected_slot);
-    return false;
-}
-
-// The bulk pop-up pays what it showed; when the inventory no longer matches that (another
-// screen changed it since the weapon was selected), the preview is drawn again instead.
-bool WeaponScreen::BulkStillAsShown() {
-    const GameRules* r = rules();
-    if (r == nullptr) return false;
-    const inv::BulkPreview now = inv::Preview(record(), *r, Select_wp_star, false);
-    if (now.count != Sell_All_Numb || now.gold != Price_Sell_All) {
-        Refuse(kChanged, "Your weapons changed. Check the amounts again.");
-        SelectWeaponSlot(selected_slot);
-        return false;
-    }
-    if (now.count == 0) {
-        Refuse(kNoneOfGrade, "No other unlocked weapon of this grade.");
-        return false;
-    }
-    return true;
-}
-
-void WeaponScreen::AfterRemoval() {
+void WeaponScreen::AfterParting(Parting, int) {
     if (WeaponBagMirror::instance != nullptr) WeaponBagMirror::instance->RefreshFromRecord();
     Save();
     WS_S_STATE = 0;
@@ -323,18 +219,14 @@ void WeaponScreen::RefreshAfterRecordChange() {
 }
 
 void WeaponScreen::RedrawPage() {
-    if (WS_S_STATE < 0 || static_cast<size_t>(WS_S_STATE) >= UI_S_INVEN.size()) return;
-    GameObject* page = UI_S_INVEN[static_cast<size_t>(WS_S_STATE)];
-    if (page == nullptr || !page->activeSelf()) return;
-    page->SetActive(false);
-    page->SetActive(true);
+    Grid.RedrawShown();
 }
 
 // --- selecting a weapon
 
 void WeaponScreen::DrawWeapon(WeaponWidgets& w, int index, int level, float damage, int speed) {
     const GameRules& r = *rules();
-    const UiColor grade = ToUi(r.GradeLabelColor(r.WeaponGrade(index)));
+    const UiColor grade = GradeColour(r, r.WeaponGrade(index));
     if (w.Name != nullptr) {
         w.Name->SetText(r.WeaponDisplayName(index));
         w.Name->color = grade;
@@ -360,8 +252,7 @@ void WeaponScreen::SelectWeaponSlot(int s) {
     if (w <= 0) return;
     const GameRules& r = *rp;
     selected_slot = s;
-    shown_index_ = w;
-    shown_plus_ = L;
+    RememberShown({w, L, false});
     const inv::WeaponFigures f = inv::Figures(r, w, L);
     Price_Upgrade = f.price_upgrade;
     Price_Sell = f.price_sell;
@@ -377,26 +268,9 @@ void WeaponScreen::SelectWeaponSlot(int s) {
         Label_Skill->color = type > 1 ? ui_palette::kWarning : ui_palette::kText;
     }
 
-    const inv::BulkPreview bulk = inv::Preview(record(), r, f.grade, true);
-    Price_Sell_All = bulk.gold;
-    Price_Break_All = bulk.keys;
-    Sell_All_Numb = bulk.count;
-
-    Select_wp_star = f.grade;
-    const UiColor grade = ToUi(r.GradeLabelColor(f.grade));
-    if (Label_Pop_Count != nullptr) {
-        Label_Pop_Count->SetText(Text(319, "All of this grade") + " (" +
-                                 std::to_string(Sell_All_Numb) + ")");
-        Label_Pop_Count->color = grade;
-    }
+    DrawBulk(f.grade);
     SetText(Label_Pop_Sell, r.FormatAmount(Price_Sell));
-    SetText(Label_Pop_Sell_All, r.FormatAmount(Price_Sell_All));
-    SetText(Label_Pop_Break_All_S, "+" + std::to_string(Price_Break_All[0]));
-    SetText(Label_Pop_Break_All_G, "+" + std::to_string(Price_Break_All[1]));
-    Show(OB_POP_BREAK_ALL_G, Price_Break_All[1] != 0);
-    for (GradeStars* stars : Star_Popup) {
-        if (stars != nullptr) stars->SetStar(f.grade);
-    }
+    if (Star_Popup != nullptr) Star_Popup->SetStar(f.grade);
     DrawWeapon(Popup, w, L, f.damage, f.speed);
 
     Dps_Int = f.dps;
@@ -416,7 +290,7 @@ void WeaponScreen::SelectWeaponSlot(int s) {
 
 void WeaponScreen::ClickSlot(int s) {
     if (!InputOpen()) return;
-    if (Fx()) Fx()->AudioPlay(0);
+    Click();
     if (!inv::InRange(s) || inv::Read(record(), s).empty()) return;
     SelectWeaponSlot(s);
     if (Effects()) Effects()->PlayWeaponPick();
@@ -487,40 +361,12 @@ void WeaponScreen::UpgradeWeapon() {
     if (Effects()) Effects()->BurstOnWeapon();
 }
 
-void WeaponScreen::LockSelected() {
-    if (!InputOpen()) return;
-    const int s = selected_slot;
-    const inv::Slot slot = inv::Read(record(), s);
-    if (slot.empty()) {
-        Refuse(kEmptySlot, "There is no weapon in this slot.");
-        return;
-    }
-    inv::Write(record(), s, {slot.index, slot.plus, true});
-    Save();
-    Click();
-    SelectWeaponSlot(s);
-}
-
-void WeaponScreen::UnlockSelected() {
-    if (!InputOpen()) return;
-    const int s = selected_slot;
-    const inv::Slot slot = inv::Read(record(), s);
-    if (slot.empty()) {
-        Refuse(kEmptySlot, "There is no weapon in this slot.");
-        return;
-    }
-    inv::Write(record(), s, {slot.index, slot.plus, false});
-    Save();
-    Click();
-    SelectWeaponSlot(s);
-}
-
 // --- selling and breaking
 
 void WeaponScreen::OpenSellPopup() {
     if (!InputOpen()) return;
     Click();
-    if (!CanPart(selected_slot)) return;
+    if (!CanPart()) return;
     WS_S_SELL_STATE = 1;
     SetPanels();
 }
@@ -530,55 +376,6 @@ void WeaponScreen::tox() {
     Click();
     WS_S_SELL_STATE = 0;
     SetPanels();
-}
-
-void WeaponScreen::SellSelected() {
-    if (!InputOpen() || WS_S_SELL_STATE != 1 || rules() == nullptr) return;
-    if (!Reload() || !CanPart(selected_slot) || !StillShown()) return;
-    if (Fx()) Fx()->AudioPlay(1);
-    Data->Plus_Gold(Price_Sell);
-    if (Fx()) Fx()->SystemMessage_gold(EffectManager::PlusAmount(Price_Sell));
-    inv::Remove(record(), selected_slot);
-    AfterRemoval();
-}
-
-void WeaponScreen::SellAllOfGrade() {
-    if (!InputOpen() || WS_S_SELL_STATE != 1 || rules() == nullptr) return;
-    if (!Reload() || !BulkStillAsShown()) return;
-    if (Fx()) Fx()->AudioPlay(1);
-    Data->Plus_Gold(Price_Sell_All);
-    if (Fx()) Fx()->SystemMessage_gold(EffectManager::PlusAmount(Price_Sell_All));
-    inv::RemoveAllOfGrade(record(), *rules(), Select_wp_star);
-    AfterRemoval();
-}
-
-void WeaponScreen::BreakSelected() {
-    if (!InputOpen() || WS_S_SELL_STATE != 1 || rules() == nullptr) return;
-    if (!Reload() || !CanPart(selected_slot) || !StillShown()) return;
-    const inv::Slot s = inv::Read(record(), selected_slot);
-    const auto keys = rules()->KeysFromBreaking(rules()->WeaponGrade(s.index));
-    if (Fx()) {
-        Fx()->AudioPlay(4);
-        Fx()->SystemMessage_KeyGet(keys[0], keys[1], 1);
-    }
-    if (keys[0] > 0) Data->Plus_S_Key(keys[0]);
-    if (keys[1] > 0) Data->Plus_G_Key(keys[1]);
-    inv::Remove(record(), selected_slot);
-    AfterRemoval();
-}
-
-void WeaponScreen::BreakAllOfGrade() {
-    if (!InputOpen() || WS_S_SELL_STATE != 1 || rules() == nullptr) return;
-    if (!Reload() || !BulkStillAsShown()) return;
-    const auto keys = Price_Break_All;
-    if (Fx()) {
-        Fx()->AudioPlay(4);
-        Fx()->SystemMessage_KeyGet(keys[0], keys[1], 1);
-    }
-    if (keys[0] > 0) Data->Plus_S_Key(keys[0]);
-    if (keys[1] > 0) Data->Plus_G_Key(keys[1]);
-    inv::RemoveAllOfGrade(record(), *rules(), Select_wp_star);
-    AfterRemoval();
 }
 
 // --- pages and tabs

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "equipment/bag/bag_screen.h"
 #include "platform/engine/component.h"
 #include "platform/engine/singleton.h"
 
@@ -44,7 +45,7 @@ class ArmorPictures : public Component, public ScreenSingleton<ArmorPictures> {
 // The weapon screen "5_Weapon": the weapon inventory with the selected weapon's details and
 // its equip, upgrade, lock, sell and break actions; the armor track; the gem and boss-coin
 // upgrade tracks; the top tabs and the sub-tab rows of the other panels. One per scene.
-class WeaponScreen : public Component, public ScreenSingleton<WeaponScreen> {
+class WeaponScreen : public BagScreen, public ScreenSingleton<WeaponScreen> {
   public:
     static constexpr int kTabs = 5;
     static constexpr double kUpgradeLockSeconds = 0.25;
@@ -54,12 +55,7 @@ class WeaponScreen : public Component, public ScreenSingleton<WeaponScreen> {
     int WS_S_STATE = 0;       // inventory page 0..4
     int WS_S_SELL_STATE = 0;  // 1 while the sell/break pop-up is open
     int selected_slot = 0;
-    int Select_wp_star = 1;
     int Price_Upgrade = 0;
-    int Price_Sell = 0;
-    int Price_Sell_All = 0;
-    int Sell_All_Numb = 0;
-    std::array<int32_t, 2> Price_Break_All{};
     int Dps_Int = 0;
     bool UpgradeBool = true;
     int Ammo_State = 1;
@@ -77,10 +73,8 @@ class WeaponScreen : public Component, public ScreenSingleton<WeaponScreen> {
     GameObject* UI_POTION = nullptr;
     GameObject* UI_ARTIFACT = nullptr;
     GameObject* UI_ETC = nullptr;
-    GameObject* UI_ALL_CHARM = nullptr;   // the upgrade tracks; shown again to redraw them
-    std::vector<GameObject*> UI_S_INVEN;  // the five inventory pages
-    std::vector<Sprite*> Sprite_Taps;     // the five top tabs
-    Label* Label_Page = nullptr;
+    GameObject* UI_ALL_CHARM = nullptr;  // the upgrade tracks; shown again to redraw them
+    std::vector<Sprite*> Sprite_Taps;    // the five top tabs
     std::vector<GameObject*> Inven_Orbs, Inven_4_Eq;
     std::vector<Sprite*> Sprite_Orbs, Sprite_4_Eq;
     Sprite* Sprite_Hero = nullptr;
@@ -110,13 +104,8 @@ class WeaponScreen : public Component, public ScreenSingleton<WeaponScreen> {
     GameObject* BTN_UPGRADE = nullptr;
     GameObject* OB_MAX = nullptr;
     GameObject* FX_UPGRADE = nullptr;
-    Label* Label_Pop_Count = nullptr;
     Label* Label_Pop_Sell = nullptr;
-    Label* Label_Pop_Sell_All = nullptr;
-    Label* Label_Pop_Break_All_S = nullptr;
-    Label* Label_Pop_Break_All_G = nullptr;
-    GameObject* OB_POP_BREAK_ALL_G = nullptr;
-    std::array<GradeStars*, 2> Star_Popup{};
+    GradeStars* Star_Popup = nullptr;
 
     // --- armor
     std::vector<GameObject*> Ammo_Rings;
@@ -136,12 +125,6 @@ class WeaponScreen : public Component, public ScreenSingleton<WeaponScreen> {
     UpgradeRedDots* RedOn = nullptr;
     EquipmentRedDots* RedOn_Equipment = nullptr;
 
-    // --- wiring (empty ones come from the engine)
-    RecordService* Data = nullptr;
-    // Where the back key and the back button go: the screen the player came from, or the
-    // lobby when that was a battle or a loading screen.
-    std::string BackScene = "3_Lobby";
-
     WeaponScreen();
     void Awake() override;
     void Start() override;
@@ -151,16 +134,10 @@ class WeaponScreen : public Component, public ScreenSingleton<WeaponScreen> {
     void ClickSlot(int s);
     void EquipSelected();
     void UpgradeWeapon();
-    void LockSelected();
-    void UnlockSelected();
-    void OpenSellPopup();
-    void tox();
-    void SellSelected();
-    void SellAllOfGrade();
-    void BreakSelected();
-    void BreakAllOfGrade();
-    void PreviousPage();
-    void NextPage();
+    void OpenSellPopup() override;
+    void tox() override;
+    void PreviousPage() override;
+    void NextPage() override;
     void SelectTab(int tab);
     void SelectTrackTab(int sub);
     void SelectEquipmentTab(int sub);
@@ -168,7 +145,6 @@ class WeaponScreen : public Component, public ScreenSingleton<WeaponScreen> {
     void toupgrade();
     void UpgradeGemTrack(int index);
     void UpgradeBossCoinTrack(int index);
-    void GoBack();
 
     // --- for the other panels of the screen
     bool SaveAndRefreshRedDots();
@@ -179,34 +155,25 @@ class WeaponScreen : public Component, public ScreenSingleton<WeaponScreen> {
     void SetPanels();
     void DrawSubTabs();
     void DrawArmorPanel();
-    void OnBackKey();
+
+  protected:
+    bool PopupOpen() const override { return WS_S_SELL_STATE == 1; }
+    int PartedSlot() const override { return selected_slot; }
+    BagSlot Subject() const override { return bag_.Read(record(), selected_slot); }
+    void WriteSubject(const BagSlot& s) override { bag_.Write(record(), selected_slot, s); }
+    void RedrawSubject() override { SelectWeaponSlot(selected_slot); }
+    // Selling and breaking work on the stored record: what is in memory is saved first so
+    // nothing done since the last save is lost, then read back; false (and a message) when it
+    // cannot be saved.
+    bool BeforeParting() override;
+    void RedrawChanged(bool bulk) override;
+    void AfterParting(Parting what, int slot) override;
 
   private:
-    GameData& record() const;
-    const GameRules* rules() const;
-    bool InputOpen() const;
-    void Click();
-    // Says why an action was refused: a failure message and the error sound.
-    void Refuse(int text, const char* fallback);
-    std::string Text(int id, const char* fallback) const;
-    bool Save();
-    // Reloads the stored record for selling and breaking, after saving what is in memory so
-    // nothing done since the last save is lost; false (and a message) when it cannot save.
-    bool Reload();
-    // The selected slot may be sold or broken: occupied, not equipped, not locked.
-    bool CanPart(int slot);
-    // The selected slot still holds the weapon the pop-up shows (another screen may have
-    // changed the stored record since it was drawn); otherwise the panel is drawn again.
-    bool StillShown();
-    bool BulkStillAsShown();
-    void AfterRemoval();
     void DrawWeapon(WeaponWidgets& w, int index, int level, float damage, int speed);
     void RedrawPage();
     void RedDots();
     void BuyTrack(int index, bool gems);
-
-    int shown_index_ = 0;  // the weapon the detail panel and the pop-up were drawn for
-    int shown_plus_ = 0;
 };
 
 }  // namespace dawnforge

@@ -9,17 +9,16 @@
 #include "platform/ui/widget.h"
 #include "rules/game_rules/game_rules.h"
 #include "services/effects/effect_manager.h"
-#include "services/session/session_state.h"
 
 namespace dawnforge {
 
 void WornArtifactsPanel::Refresh() {
-    const GameRules* rules = GameRules::instance;
-    if (rules == nullptr) return;
+    const GameRules* rules = this->rules();
+    if (rules == nullptr || Data == nullptr) return;
     namespace bag = artifact_bag;
     for (int j = 0; j < bag::kWorn; ++j) {
         const auto k = static_cast<size_t>(j);
-        const bag::Slot worn = bag::Worn(rules->Record(), j);
+        const bag::Slot worn = bag::Worn(record(), j);
         if (Sprite_Artifact[k] != nullptr) {
             Sprite_Artifact[k]->SetSprite(rules->ArtifactSprite(worn.index));
         }
@@ -42,8 +41,8 @@ void WornArtifactsPanel::Refresh() {
 }
 
 void WornArtifactsPanel::toarti() {
-    if (SessionState::instance != nullptr && !SessionState::instance->input_open) return;
-    if (EffectManager::instance != nullptr) EffectManager::instance->AudioPlay(0);
+    if (!InputOpen()) return;
+    if (Fx()) Fx()->AudioPlay(0);
     engine().LoadScene("12_Artifact");
 }
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/engine/component.h"
+#include "services/screen/screen_controller.h"
 
 namespace dawnforge {
 
@@ -12,7 +12,7 @@ class Sprite;
 // The weapon screen's artifact tab: the three worn artifacts with their levels and what each
 // gives, read afresh each time the tab is shown; a slot or the button opens the artifact
 // screen.
-class WornArtifactsPanel : public Component {
+class WornArtifactsPanel : public ScreenController {
   public:
     std::array<Sprite*, 3> Sprite_Artifact{};
     std::array<Label*, 3> Label_Artifact{};
