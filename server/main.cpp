@@ -129,6 +129,8 @@ int main(int argc, char** argv) {
     ApiOptions api_options;
     api_options.token_ttl_s = options->token_ttl_s;
     api_options.pbkdf2_iterations = options->pbkdf2_iterations;
+    api_options.name_rule.first_wait_ms = options->sign_in_wait_ms;
+    api_options.address_rule.first_wait_ms = options->sign_in_wait_ms;
     GamesApi api(router, *store, api_options);
     // Services beside the games service install their routes here.
     std::vector<std::unique_ptr<ServerExtension>> extensions;

@@ -175,6 +175,10 @@ std::optional<ServerOptions> ParseServerOptions(const std::vector<std::string>& 
     AddWholeOption<int64_t>(app, "--token-ttl", o.token_ttl_s, 1, int64_t{10} * 365 * 24 * 3600,
                             "how long a sign-in lasts, in seconds")
         ->capture_default_str();
+    AddWholeOption<int64_t>(app, "--sign-in-wait", o.sign_in_wait_ms, 1, 60'000,
+                            "milliseconds of the first wait after too many failed sign-ins (it "
+                            "doubles with each further one)")
+        ->capture_default_str();
     AddWholeOption(app, "--pbkdf2-iterations", o.pbkdf2_iterations, 1, 100'000'000,
                    "for new password hashes")
         ->capture_default_str();

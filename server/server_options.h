@@ -37,6 +37,9 @@ struct ServerOptions {
     int db_connections = 16;
     int64_t token_ttl_s = 30 * 24 * 3600;
     int pbkdf2_iterations = 600'000;
+    // The first wait after a name's or an address's free failed sign-ins; later waits
+    // double from it.
+    int64_t sign_in_wait_ms = 1'000;
     // Shared with the game for the coupon requests: read from --coupon-secret-file, else
     // the environment's DAWNFORGE_COUPON_SECRET. Without it coupons are not served.
     std::string coupon_secret;

@@ -34,7 +34,9 @@ int RetryAfter(const RawResponse& r) {
 using ThrottleTest = BackendTest;
 
 TEST_P(ThrottleTest, GuessesMeetGrowingWaitsWhileThePlayerSignsIn) {
-    StartServer({"--trusted-proxy", "127.0.0.1"});
+    // Waits of 3 s and 6 s: long enough that a loaded machine's slow requests do not
+    // outlast one by accident.
+    StartServer({"--trusted-proxy", "127.0.0.1", "--sign-in-wait", "3000"});
     const std::string ca = cert_.cert.string();
     const int port = server_->port();
     Player("vic", "the right one");
@@ -48,7 +50,7 @@ TEST_P(ThrottleTest, GuessesMeetGrowingWaitsWhileThePlayerSignsIn) {
     }
     RawResponse held = SignInFrom(port, ca, attacker, "vic", "guess5");
     ASSERT_EQ(held.status, 429) << held.body;
-    EXPECT_EQ(RetryAfter(held), 1);
+    EXPECT_EQ(RetryAfter(held), 3);
     // The right password does not get through the wait either: waiting tells nothing.
     EXPECT_EQ(SignInFrom(port, ca, attacker, "vic", "the right one").status, 429);
     // Vic at home is not held up by the attacker's guesses.
@@ -59,11 +61,11 @@ TEST_P(ThrottleTest, GuessesMeetGrowingWaitsWhileThePlayerSignsIn) {
     EXPECT_LE(RetryAfter(away), 60);
 
     // After the wait one more guess goes, and the next wait is longer.
-    std::this_thread::sleep_for(std::chrono::milliseconds(1'100));
+    std::this_thread::sleep_for(std::chrono::milliseconds(3'100));
     EXPECT_EQ(SignInFrom(port, ca, attacker, "vic", "guess6").status, 401);
     RawResponse longer = SignInFrom(port, ca, attacker, "vic", "guess7");
     ASSERT_EQ(longer.status, 429);
-    EXPECT_EQ(RetryAfter(longer), 2);
+    EXPECT_EQ(RetryAfter(longer), 6);
 
     // One address guessing many names meets the address's own count: twenty go, then it
     // waits, whatever name it tries next.
@@ -75,7 +77,7 @@ TEST_P(ThrottleTest, GuessesMeetGrowingWaitsWhileThePlayerSignsIn) {
     }
     RawResponse sprayed = SignInFrom(port, ca, sprayer, "somebody", "password1");
     EXPECT_EQ(sprayed.status, 429);
-    EXPECT_EQ(RetryAfter(sprayed), 1);
+    EXPECT_EQ(RetryAfter(sprayed), 3);
     // Through the game's client a wait reads as the server's words.
     auto client = NewClient();
     auto r = client->SignIn("vic", "guess8");
@@ -108,8 +110,11 @@ TEST(SharedThrottle, ParallelGuessesOverTwoServersMeetOneCount) {
     TempDir dir;
     TestCertificate cert(dir.path());
     const std::string db = SharedPostgres().CreateDatabase();
-    ServerProcess a(db, cert, {"--trusted-proxy", "127.0.0.1"});
-    ServerProcess b(db, cert, {"--trusted-proxy", "127.0.0.1"});
+    // A first wait no burst on a loaded machine outlasts.
+    const std::vector<std::string> options = {"--trusted-proxy", "127.0.0.1", "--sign-in-wait",
+                                              "30000"};
+    ServerProcess a(db, cert, options);
+    ServerProcess b(db, cert, options);
     {
         RawConnection c(a.port(), cert.cert.string());
         ASSERT_EQ(c.Request("POST", "/v1/accounts", R"({"name":"xena","password":"the right one"})")
@@ -132,18 +137,10 @@ TEST(SharedThrottle, ParallelGuessesOverTwoServersMeetOneCount) {
             (r.status == 401 ? wrong : r.status == 429 ? held : other)++;
         });
     }
-    const auto start = std::chrono::steady_clock::now();
     go = true;
     for (auto& t : threads) t.join();
-    const double took =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    // The sixth guess waits a second after the fifth, the next two, then four...: a burst
-    // that a loaded machine stretches past a second may let one more through per doubling.
-    int allowed = 5;
-    for (double wait = 1.0, at = 1.0; at < took; wait *= 2, at += wait) ++allowed;
-    EXPECT_GE(wrong, 5);
-    EXPECT_LE(wrong, allowed) << "the burst took " << took << " s";
-    EXPECT_EQ(held, kGuesses - wrong);
+    EXPECT_EQ(wrong, 5);
+    EXPECT_EQ(held, kGuesses - 5);
     EXPECT_EQ(other, 0);
     std::cout << kGuesses << " parallel guesses over two servers: " << wrong << " answered, "
               << held << " held back\n";
