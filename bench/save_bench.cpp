@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 
@@ -143,6 +144,56 @@ void BM_LoadData(benchmark::State& state) {
     state.SetLabel(Label(static_cast<int>(state.range(0))));
 }
 
+// A save and its floor side by side in one loop, on the same disk, so both meet the same
+// load: the whole SaveData of a record that changes in several places between saves (an
+// unchanged one would mostly hit the block cache), against Triple DES of the same JSON plus
+// one bare commit of a text as long as the stored one, with and without a checkpoint.
+void BM_SaveAgainstFloor(benchmark::State& state) {
+    DiskStore save_disk, floor_disk;
+    RecordServiceContext ctx;
+    ctx.store = save_disk.store.get();
+    ctx.passphrase = "KOVRADUNET";
+    RecordService m(ctx);
+    m.Awake();
+    m.gameData = Record(static_cast<int>(state.range(0)));
+    const auto key = crypto::Md5("KOVRADUNET");
+    using Clock = std::chrono::steady_clock;
+    Clock::duration save_time{}, floor_time{}, checkpoint_time{};
+    int32_t step = 0;
+    for (auto _ : state) {
+        ++step;
+        GameData& g = m.gameData;
+        g.gold += step;
+        g.gem ^= step;
+        if (!g.Sword_Plus.empty()) g.Sword_Plus[static_cast<size_t>(step) % g.Sword_Plus.size()]++;
+        if (!g.stageClear.empty()) g.stageClear[static_cast<size_t>(step) % g.stageClear.size()]++;
+        const std::string json = ToJsonText(g);
+        auto t0 = Clock::now();
+        const auto cipher = crypto::TripleDesEncrypt(key, json);
+        const std::string text = crypto::Base64Encode(cipher);
+        floor_disk.store->SetString("gameData-bare", text);
+        auto tc = Clock::now();
+        floor_disk.store->Checkpoint();
+        auto t1 = Clock::now();
+        if (!m.SaveData()) state.SkipWithError("save failed");
+        auto t2 = Clock::now();
+        floor_time += tc - t0;
+        checkpoint_time += t1 - tc;
+        save_time += t2 - t1;
+    }
+    const auto ms = [&](Clock::duration d) {
+        return std::chrono::duration<double, std::milli>(d).count() /
+               static_cast<double>(state.iterations());
+    };
+    state.counters["save_ms"] = ms(save_time);
+    // The floor with one disk wait (the commit), and with the checkpoint's as well.
+    state.counters["floor_ms"] = ms(floor_time);
+    state.counters["floor_checkpoint_ms"] = ms(floor_time + checkpoint_time);
+    state.counters["save_over_floor"] = ms(save_time) / ms(floor_time);
+    state.counters["save_over_floor_checkpoint"] = ms(save_time) / ms(floor_time + checkpoint_time);
+    state.SetLabel(Label(static_cast<int>(state.range(0))));
+}
+
 #define SAVE_BENCH(fn)                  \
     BENCHMARK(fn)                       \
         ->Arg(0)                        \
@@ -156,6 +207,7 @@ SAVE_BENCH(BM_Base64);
 SAVE_BENCH(BM_StoreCommit);
 SAVE_BENCH(BM_SaveData);
 SAVE_BENCH(BM_LoadData);
+SAVE_BENCH(BM_SaveAgainstFloor);
 
 }  // namespace
 }  // namespace dawnforge

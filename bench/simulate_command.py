@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Times `dawnforge simulate` as a player runs it: the whole command, 10 runs of normal
 stages 1, 150 and 300, from a new game and from a record strong enough to clear every
-stage. Prints simulated seconds (the runs' clear times) over wall seconds, the median of
-the repeats, and checks that every repeat printed the same lines.
+stage. Prints simulated seconds (the runs' clear times) over wall seconds, the least, the
+median and the most of the repeats, and checks that every repeat printed the same lines.
 
 usage: bench/simulate_command.py build/bench/dawnforge [repeats] [simulate options...]
   e.g. `... 5 --jobs 1` to time the runs played one after another in one process
@@ -23,13 +23,15 @@ def run(args, data):
                           capture_output=True, text=True)
 
 
-# The best weapon at +25 and every armour piece at 100.
+# The best weapon at +25, every armour piece at 100, and the upgrades high enough that
+# every run of stages 150 and 300 is cleared (the whole strip walked, not a defeat).
 strong = os.path.join(root, "strong")
 os.makedirs(strong)
 record = os.path.join(root, "strong.json")
 with open(record, "w") as f:
     json.dump({"Sword_Index": [110] + [0] * 59, "Sword_Plus": [25] + [0] * 59,
-               "AmmoLv": [100] * 8 + [0, 0], "player_potion": 20}, f)
+               "AmmoLv": [100] * 8 + [0, 0], "player_potion": 20,
+               "UpgradeLv": [1000] * 20, "Upgrade_Ability_Lv": [200] * 100}, f)
 r = run(["save", "import", record], strong)
 assert r.returncode == 0, r.stderr
 
@@ -54,8 +56,8 @@ try:
                 first = first or r.stdout
                 assert first == r.stdout, "a repeat printed other lines"
             cleared = re.search(r"cleared: (\d+)", first.splitlines()[-1]).group(1)
-            print(f"{start:6} stage {stage:3}: {simulated:6.1f} s simulated, "
-                  f"x{statistics.median(ratios):.0f} real time (best x{max(ratios):.0f}), "
-                  f"{cleared}/10 cleared", flush=True)
+            print(f"{start:6} stage {stage:3}: {simulated:6.1f} s simulated, real time "
+                  f"x{min(ratios):.0f} min, x{statistics.median(ratios):.0f} median, "
+                  f"x{max(ratios):.0f} max, {cleared}/10 cleared", flush=True)
 finally:
     shutil.rmtree(root)

@@ -334,7 +334,9 @@ bool RecordVault::WriteWithFolder(const std::string& stored_text) {
         stored = tx.ok() && store.SetString(entry, stored_text) && store.SetMeta(kSeqName, seq) &&
                  tx.Commit();
     }
-    if (stored) store.Checkpoint();
+    // No checkpoint of its own: it would be a second wait on the disk in every save. The
+    // store's automatic one moves the log into the file every few saves, which keeps the
+    // log to a few saves' size.
     if (file_writer.joinable()) file_writer.join();
 
     if (!stored) save_error_ = FromStore(store);

@@ -341,8 +341,8 @@ TEST(StoreFaults, AStoreThatLostItsNewestCommitTakesItBackFromTheFolderSilently)
     EXPECT_FALSE(run.store->HasKey(RecordVault::kNoticeKey));  // nothing was lost
 }
 
-// The log holds at most one save and the preference writes since the last one, so a disk
-// with a few megabytes free still takes saves.
+// The log holds a few saves at most (the store moves it into the file every 64 pages), so
+// a disk with a few megabytes free still takes saves.
 TEST(StoreFaults, TheWriteAheadLogStaysSmall) {
     test::TempDir dir;
     test::FaultVfs vfs;  // only to measure

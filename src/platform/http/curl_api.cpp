@@ -76,6 +76,9 @@ void SetTransferBasics(const CurlApi& curl, CURL* e, const std::string& url, con
     curl.easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!ca_file.empty()) curl.easy_setopt(e, CURLOPT_CAINFO, ca_file.c_str());
     curl.easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    // A transfer dropped or timed out while its name lookup still runs would otherwise wait
+    // for the lookup's thread to end, on the game's frame; this lets the thread end alone.
+    curl.easy_setopt(e, CURLOPT_QUICK_EXIT, 1L);
     curl.easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, connect_timeout_ms);
     curl.easy_setopt(e, CURLOPT_TIMEOUT_MS, total_timeout_ms);
     curl.easy_setopt(e, CURLOPT_ERRORBUFFER, error);

@@ -355,7 +355,9 @@ struct NetworkClockWorld {
         net->device_clock = [] { return LocalInstant{TicksFromCivil({2023, 7, 14, 9, 0, 0}), 0}; };
     }
     // A query still out runs the world's function on its thread: let it finish first.
-    ~NetworkClockWorld() { WaitForAnswer(); }
+    ~NetworkClockWorld() {
+        if (net != nullptr) WaitForAnswer();
+    }
     void Answer(std::optional<NtpTimestamp> stamp) {
         net->query = [this, stamp](const std::string&, uint16_t, int) {
             ++queries;
@@ -473,6 +475,31 @@ TEST(NetworkClock, AQueryThatHangsHoldsNoFrame) {
     w.WaitForAnswer();
     EXPECT_TRUE(w.net->Finished(q));
     EXPECT_EQ(w.net->CurrentDay(), 1);
+}
+
+TEST(NetworkClock, AClockGoneBeforeItsAnswerLeavesTheQueryToFinishAlone) {
+    // A quit while the server stays silent: the clock and its engine go first.
+    std::mutex m;
+    std::condition_variable cv;
+    bool release = false, answered = false;
+    {
+        NetworkClockWorld w;
+        w.net->query = [&](const std::string&, uint16_t, int) {
+            std::unique_lock lock(m);
+            cv.wait(lock, [&] { return release; });
+            answered = true;
+            cv.notify_all();
+            return SntpResult{kNewYear, ""};
+        };
+        w.net->Ask();
+        w.engine.Shutdown();
+        w.net = nullptr;  // gone with its engine
+    }
+    std::unique_lock lock(m);
+    release = true;
+    cv.notify_all();
+    // The thread ends on its own and touches nothing that went (the sanitizers watch).
+    EXPECT_TRUE(cv.wait_for(lock, std::chrono::seconds(5), [&] { return answered; }));
 }
 
 TEST(NetworkClock, ASilentTimeServerOnLoopbackIsGivenUpAfterTheTimeOut) {
