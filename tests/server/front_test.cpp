@@ -53,7 +53,11 @@ TEST_P(FrontTest, IdleAndSlowClientsDoNotHoldUpTheRest) {
     if (RaiseFileLimit(kIdle + kSlow + 512) < kIdle + kSlow + 512) {
         GTEST_SKIP() << "the descriptor limit is below " << kIdle + kSlow + 512;
     }
-    StartServer({"--max-per-address", "64", "--metrics-listen", "127.0.0.1:0"});
+    // Time-outs longer than the test: on a loaded machine the crowd takes longer to open
+    // than the default handshake and header time-outs, and the server would rightly drop
+    // and the crowd reopen some of it while it is counted.
+    StartServer({"--max-per-address", "64", "--metrics-listen", "127.0.0.1:0",
+                 "--handshake-timeout", "600", "--header-timeout", "600"});
     Player("crowded");
     ConnectionCrowd crowd(server_->port(), cert_.cert.string(), kIdle, kSlow);
     ASSERT_EQ(crowd.open(), kIdle + kSlow);
