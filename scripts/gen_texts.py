@@ -473,6 +473,8 @@ TEXTS = r"""
 2953|Tap here to type|여기를 눌러 입력|ここをタップして入力|点击此处输入|點擊此處輸入|Touchez ici pour écrire|Toca aquí para escribir|Hier tippen zum Schreiben|Toque aqui para digitar|Нажмите здесь чтобы ввести
 2954|This coupon's reward is not available in this version.|이 쿠폰의 보상은 현재 버전에서 받을 수 없습니다.|このクーポンの報酬はこのバージョンでは受け取れません。|此优惠券的奖励在当前版本中不可用。|此優惠券的獎勵在目前版本中無法使用。|La récompense de ce coupon n'est pas disponible dans cette version.|La recompensa de este cupón no está disponible en esta versión.|Die Belohnung dieses Gutscheins ist in dieser Version nicht verfügbar.|A recompensa deste cupom não está disponível nesta versão.|Награда этого купона недоступна в этой версии.
 2955|The coupon server sent a reward the game cannot read.|쿠폰 서버가 읽을 수 없는 보상을 보냈습니다.|クーポンサーバーが読み取れない報酬を送りました。|优惠券服务器发送了无法读取的奖励。|優惠券伺服器傳送了無法讀取的獎勵。|Le serveur de coupons a envoyé une récompense illisible.|El servidor de cupones envió una recompensa ilegible.|Der Gutscheinserver hat eine unlesbare Belohnung geschickt.|O servidor de cupons enviou uma recompensa ilegível.|Сервер купонов прислал награду которую игра не может прочитать.
+3420|Not enough gold keys.|금 열쇠가 부족합니다.|金の鍵が足りません。|金钥匙不足。|金鑰匙不足。|Pas assez de clés d'or.|No tienes suficientes llaves de oro.|Nicht genug Goldschlüssel.|Chaves de ouro insuficientes.|Недостаточно золотых ключей.
+3421|Not enough scrolls.|주문서가 부족합니다.|巻物が足りません。|卷轴不足。|卷軸不足。|Pas assez de parchemins.|No tienes suficientes pergaminos.|Nicht genug Schriftrollen.|Pergaminhos insuficientes.|Недостаточно свитков.
 """
 
 LANGUAGES = ["EN", "KO", "JP", "CN", "CN2", "FR", "SP", "GE", "PO", "RU"]

@@ -432,7 +432,7 @@ void ArtifactScreen::toupgrade() {
         Refuse(kNoKeys, "Not enough silver keys.");
         return;
     }
-    Data->Minus_S_Key(Price_Upgrade);
+    Data->wallet().Spend(Currency::kSilverKey, Price_Upgrade);
     const bag::Slot up{s.index, s.level + 1, s.lock};
     if (Worn()) {
         bag::SetWorn(record(), Artifact_1_State, up);
@@ -546,7 +546,7 @@ void ArtifactScreen::SellSelected() {
     if (Fx()) Fx()->AudioPlay(1);
     RemoveFromBag(Artifact_Numb_State);
     Artifact_Numb_State = bag::kWornFocus;
-    Data->Plus_Gold(Price_Sell);
+    Data->wallet().Gain(Currency::kGold, Price_Sell);
     Saved();
     if (Fx()) Fx()->SystemMessage_gold(EffectManager::PlusAmount(Price_Sell));
     Artifact_State = 0;
@@ -559,7 +559,7 @@ void ArtifactScreen::SellAllOfGrade() {
     if (Fx()) Fx()->AudioPlay(1);
     bag::RemoveAllOfGrade(record(), *rules(), Select_wp_star);
     Artifact_Numb_State = bag::kWornFocus;
-    Data->Plus_Gold(Price_Sell_All);
+    Data->wallet().Gain(Currency::kGold, Price_Sell_All);
     Saved();
     if (Fx()) Fx()->SystemMessage_gold(EffectManager::PlusAmount(Price_Sell_All));
     Artifact_State = 0;
@@ -576,8 +576,8 @@ void ArtifactScreen::BreakSelected() {
         Fx()->AudioPlay(4);
         Fx()->SystemMessage_KeyGet(keys[0], keys[1], 0);
     }
-    if (keys[0] > 0) Data->Plus_S_Key(keys[0]);
-    if (keys[1] > 0) Data->Plus_G_Key(keys[1]);
+    if (keys[0] > 0) Data->wallet().Gain(Currency::kSilverKey, keys[0]);
+    if (keys[1] > 0) Data->wallet().Gain(Currency::kGoldKey, keys[1]);
     RemoveFromBag(k);
     Saved();
     Artifact_State = 0;
@@ -593,8 +593,8 @@ void ArtifactScreen::BreakAllOfGrade() {
     if (Fx()) Fx()->AudioPlay(4);
     bag::RemoveAllOfGrade(record(), *rules(), Select_wp_star);
     if (Fx()) Fx()->SystemMessage_KeyGet(keys[0], keys[1], 0);
-    if (keys[0] > 0) Data->Plus_S_Key(keys[0]);
-    if (keys[1] > 0) Data->Plus_G_Key(keys[1]);
+    if (keys[0] > 0) Data->wallet().Gain(Currency::kSilverKey, keys[0]);
+    if (keys[1] > 0) Data->wallet().Gain(Currency::kGoldKey, keys[1]);
     Saved();
     Artifact_Numb_State = bag::kWornFocus;
     Artifact_State = 0;

@@ -72,7 +72,7 @@ void ArtifactDrawPage::DrawWithSilverKeys(int n) {
     }
     const int price = Price_SliverKey[static_cast<size_t>(n)];
     if (r->s_key < price) return;
-    Data->Minus_S_Key(price);
+    Data->wallet().Spend(Currency::kSilverKey, price);
     Draw(n, Keys::kSilver);
     Save();
 }
@@ -86,7 +86,7 @@ void ArtifactDrawPage::DrawWithGoldKeys(int n) {
     }
     const int price = Price_GoldKey[static_cast<size_t>(n)];
     if (r->g_key < price) return;
-    Data->Minus_G_Key(price);
+    Data->wallet().Spend(Currency::kGoldKey, price);
     Draw(n, Keys::kGold);
     Save();
 }

@@ -464,7 +464,7 @@ void WeaponScreen::UpgradeWeapon() {
     }
     GameData& g = record();
     if (g.Quest_Daily_Value.size() > 5) g.Quest_Daily_Value[5] += 1;
-    Data->Minus_Gold(Price_Upgrade);
+    Data->wallet().Spend(Currency::kGold, Price_Upgrade);
     inv::Write(g, s, {slot.index, slot.plus + 1, slot.lock});
     Save();
     if (WeaponBagMirror::instance != nullptr) WeaponBagMirror::instance->RefreshFromRecord();
@@ -536,7 +536,7 @@ void WeaponScreen::SellSelected() {
     if (!InputOpen() || WS_S_SELL_STATE != 1 || rules() == nullptr) return;
     if (!Reload() || !CanPart(selected_slot) || !StillShown()) return;
     if (Fx()) Fx()->AudioPlay(1);
-    Data->Plus_Gold(Price_Sell);
+    Data->wallet().Gain(Currency::kGold, Price_Sell);
     if (Fx()) Fx()->SystemMessage_gold(EffectManager::PlusAmount(Price_Sell));
     inv::Remove(record(), selected_slot);
     AfterRemoval();
@@ -546,7 +546,7 @@ void WeaponScreen::SellAllOfGrade() {
     if (!InputOpen() || WS_S_SELL_STATE != 1 || rules() == nullptr) return;
     if (!Reload() || !BulkStillAsShown()) return;
     if (Fx()) Fx()->AudioPlay(1);
-    Data->Plus_Gold(Price_Sell_All);
+    Data->wallet().Gain(Currency::kGold, Price_Sell_All);
     if (Fx()) Fx()->SystemMessage_gold(EffectManager::PlusAmount(Price_Sell_All));
     inv::RemoveAllOfGrade(record(), *rules(), Select_wp_star);
     AfterRemoval();
@@ -561,8 +561,8 @@ void WeaponScreen::BreakSelected() {
         Fx()->AudioPlay(4);
         Fx()->SystemMessage_KeyGet(keys[0], keys[1], 1);
     }
-    if (keys[0] > 0) Data->Plus_S_Key(keys[0]);
-    if (keys[1] > 0) Data->Plus_G_Key(keys[1]);
+    if (keys[0] > 0) Data->wallet().Gain(Currency::kSilverKey, keys[0]);
+    if (keys[1] > 0) Data->wallet().Gain(Currency::kGoldKey, keys[1]);
     inv::Remove(record(), selected_slot);
     AfterRemoval();
 }
@@ -575,8 +575,8 @@ void WeaponScreen::BreakAllOfGrade() {
         Fx()->AudioPlay(4);
         Fx()->SystemMessage_KeyGet(keys[0], keys[1], 1);
     }
-    if (keys[0] > 0) Data->Plus_S_Key(keys[0]);
-    if (keys[1] > 0) Data->Plus_G_Key(keys[1]);
+    if (keys[0] > 0) Data->wallet().Gain(Currency::kSilverKey, keys[0]);
+    if (keys[1] > 0) Data->wallet().Gain(Currency::kGoldKey, keys[1]);
     inv::RemoveAllOfGrade(record(), *rules(), Select_wp_star);
     AfterRemoval();
 }
@@ -685,7 +685,7 @@ void WeaponScreen::toupgrade() {
         Refuse(kNoGold, "Not enough gold.");
         return;
     }
-    Data->Minus_Gold(Upgrade_Price);
+    Data->wallet().Spend(Currency::kGold, Upgrade_Price);
     if (g.AmmoLv.size() < static_cast<size_t>(inv::kArmorPieces)) {
         g.AmmoLv.resize(inv::kArmorPieces);
     }
@@ -729,9 +729,9 @@ void WeaponScreen::BuyTrack(int index, bool gems) {
         return;
     }
     if (gems) {
-        Data->Minus_Gem(price);
+        Data->wallet().Spend(Currency::kGem, price);
     } else {
-        Data->Minus_BCoin(price);
+        Data->wallet().Spend(Currency::kBossCoin, price);
     }
     if (g.Upgrade_Ability_Lv.size() <= static_cast<size_t>(index)) {
         g.Upgrade_Ability_Lv.resize(static_cast<size_t>(index) + 1);

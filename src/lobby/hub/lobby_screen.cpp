@@ -101,6 +101,8 @@ void LobbyScreen::Awake() {
     RegisterInstance(this);
     if (Prefs == nullptr) Prefs = engine().GetSystem<GameServices>().store;
     if (Data == nullptr) Data = Singleton<RecordService>::Instance(engine());
+    // Whoever pays (a quest, the check-in, a shop tab), the rows and red dots follow.
+    if (Data != nullptr) wallet_changes_ = Data->wallet().Listen([this] { RefreshBadges(); });
     if (CloudSaveService* cloud = Cloud()) {
         cloud->Lobby = this;
         cloud->OpenSlotIfSignedIn();
@@ -340,48 +342,9 @@ void LobbyScreen::OnBackKey() {
     }
 }
 
-// --- give operations
+// --- the rows and red dots that follow the money
 
-void LobbyScreen::GiveItem(int item_type_, int item_index_, int item_numb_, bool bool_popup_) {
-    if (item_type_ == 97) {
-        Plus_Chest(item_index_, item_numb_, bool_popup_);
-    } else if (item_type_ == 98) {
-        if (item_index_ == 1) Plus_Gold(item_numb_, bool_popup_);
-        if (item_index_ == 2) Plus_Gem(item_numb_, bool_popup_);
-        if (item_index_ == 4) Plus_Bcoin(item_numb_, bool_popup_);
-    } else if (item_type_ == 99) {
-        if (item_index_ == 1) Plus_Silver_Key(item_numb_, bool_popup_);
-        if (item_index_ == 2) Plus_Gold_Key(item_numb_, bool_popup_);
-    }
-}
-
-void LobbyScreen::Plus_Gold(int amount, bool bool_popup_) {
-    Data->Plus_Gold(amount);
-    if (bool_popup_ && Fx()) Fx()->Make_Popup_Get_Gold_Line(amount);
-}
-void LobbyScreen::Plus_Gem(int amount, bool bool_popup_) {
-    Data->Plus_Gem(amount);
-    if (bool_popup_ && Fx()) Fx()->Make_Popup_Get_Gem_Line(amount);
-}
-void LobbyScreen::Plus_Silver_Key(int amount, bool bool_popup_) {
-    Data->Plus_S_Key(amount);
-    if (bool_popup_ && Fx()) Fx()->Make_Popup_Get_Silver_Key_Line(amount);
-}
-void LobbyScreen::Plus_Gold_Key(int amount, bool bool_popup_) {
-    Data->Plus_G_Key(amount);
-    if (bool_popup_ && Fx()) Fx()->Make_Popup_Get_G_Key_Line(amount);
-}
-void LobbyScreen::Plus_Bcoin(int amount, bool bool_popup_) {
-    Data->Plus_BCoin(amount);
-    if (bool_popup_ && Fx()) Fx()->Make_Popup_Get_Bcoin_Line(amount);
-}
-void LobbyScreen::Plus_Chest(int chest_index_, int amount, bool bool_popup_) {
-    Data->Plus_Chest(chest_index_, amount);
-    if (bool_popup_ && Fx()) Fx()->Make_Popup_Get_Items_Line(97, chest_index_, amount);
-}
-
-void LobbyScreen::SaveAndRefreshBadges() {
-    Data->SaveData();
+void LobbyScreen::RefreshBadges() {
     if (CheckInPanel* check = CheckInPanel::instance) check->SetUI_CheckIn();
     if (QuestPanel* quests = QuestPanel::instance) {
         quests->SetUI_Onoff();
@@ -727,8 +690,8 @@ void LobbyScreen::toview_ads() {
 
 void LobbyScreen::toget_vip() {
     Data->gameData.GET_VIP_ITEM = true;
-    Plus_Gem(500, true);
-    SaveAndRefreshBadges();
+    Data->wallet().Gain(Currency::kGem, 500, Wallet::Popup::kShow);
+    Data->SaveData();
     if (Fx()) Fx()->AudioPlay_Success(0);
     Show(BTN_VIP[0], false);
     Show(BTN_VIP[1], true);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "persistence/wallet.h"
 #include "platform/engine/component.h"
 #include "platform/engine/singleton.h"
 #include "services/social/cloud_save_service.h"
@@ -21,8 +22,8 @@ class Sprite;
 class Widget;
 
 // The lobby hub "3_Lobby": the panel state machine, the main tabs, the options, the
-// games-service and cloud panels, the review and quit prompts, the VIP gift, and the give
-// operations the quest and check-in screens call. One per lobby scene.
+// games-service and cloud panels, the review and quit prompts and the VIP gift. One per
+// lobby scene.
 class LobbyScreen : public Component, public ScreenSingleton<LobbyScreen>, public CloudOutcomeSink {
   public:
     static constexpr int kPanels = 11;
@@ -94,15 +95,9 @@ class LobbyScreen : public Component, public ScreenSingleton<LobbyScreen>, publi
     void Start() override;
     void Update() override;
 
-    // --- give operations (other screens call these on `instance`)
-    void GiveItem(int item_type_, int item_index_, int item_numb_, bool bool_popup_);
-    void Plus_Gold(int amount, bool bool_popup_);
-    void Plus_Gem(int amount, bool bool_popup_);
-    void Plus_Silver_Key(int amount, bool bool_popup_);
-    void Plus_Gold_Key(int amount, bool bool_popup_);
-    void Plus_Bcoin(int amount, bool bool_popup_);
-    void Plus_Chest(int chest_index_, int amount, bool bool_popup_);
-    void SaveAndRefreshBadges();
+    // The check-in's and the quests' rows and red dots, and the games-service line; run on
+    // every change of the wallet.
+    void RefreshBadges();
     void SetUI_Social();
     void saveend() override;
     void loadend(const std::string& getdata_) override;
@@ -182,6 +177,7 @@ class LobbyScreen : public Component, public ScreenSingleton<LobbyScreen>, publi
     CloudSaveService* Cloud() const;
     void MineAchievements();
     bool shown_signed_in_ = false;
+    Wallet::Subscription wallet_changes_;
 };
 
 // The camera size of a "WideCam" choice (0, 1, 2); 0 for a value that changes nothing.

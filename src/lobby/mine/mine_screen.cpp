@@ -181,7 +181,7 @@ void MineScreen::Collect(int units, int paid) {
     mine->Mine_Active = false;
 
     GameData& g = Data->gameData;
-    Data->Plus_Gem(paid);
+    Data->wallet().Gain(Currency::kGem, paid);
     const GameRules* rules = GameRules::instance;
     const int32_t cap = rules != nullptr ? rules->MaxPotions() : 20;
     if (g.player_potion < cap) {

@@ -27,7 +27,6 @@ namespace {
 constexpr float kUnaffordable = 0.3f;
 
 enum TextId {
-    kNoGold = 2600,
     kAtCap = 2602,
     kNoFaster = 2907,
 };
@@ -124,11 +123,7 @@ void MineUpgradePanel::Upgrade(int track) {
         return;
     }
     const int price = rules->UpgradePrice(track, level);
-    if (g.gold < price) {
-        Refuse(engine(), kNoGold, "Not enough gold.");
-        return;
-    }
-    Data->Minus_Gold(price);
+    if (!Data->wallet().Spend(Currency::kGold, price)) return;
     g.UpgradeLv[t] = level + 1;
     Data->SaveData();
     if (MineManager* mine = MineManager::Instance) mine->SetMine();

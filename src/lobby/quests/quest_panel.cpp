@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "content/game_content.h"
-#include "lobby/hub/lobby_screen.h"
 #include "persistence/record_service.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
@@ -363,13 +362,9 @@ bool QuestPanel::LevelClaimable(int q_n) const {
 }
 
 void QuestPanel::SaveAndRefresh() {
-    if (LobbyScreen::instance != nullptr) {
-        LobbyScreen::instance->SaveAndRefreshBadges();
-    } else {
-        Data->SaveData();
-        SetUI_Onoff();
-        Check_Red_Icon();
-    }
+    Data->SaveData();
+    SetUI_Onoff();
+    Check_Red_Icon();
 }
 
 void QuestPanel::QuestEnd(int q_n) {
@@ -377,11 +372,7 @@ void QuestPanel::QuestEnd(int q_n) {
     GameData& g = Record();
     const int gems = LevelQuestOf(g, q_n, g.QuestLv[static_cast<size_t>(q_n)], Texts()).gems;
     g.QuestLv[static_cast<size_t>(q_n)] += 1;
-    if (LobbyScreen::instance != nullptr) {
-        LobbyScreen::instance->Plus_Gem(gems, true);
-    } else {
-        Data->Plus_Gem(gems);
-    }
+    Data->wallet().Gain(Currency::kGem, gems, Wallet::Popup::kShow);
     SaveAndRefresh();
     if (Fx()) Fx()->AudioPlay_Success(0);
 }
@@ -399,11 +390,7 @@ void QuestPanel::Quest_End_VideoView(int q_numb) {
     GameData& g = Record();
     const int gems = LevelQuestOf(g, q_numb, g.QuestLv[static_cast<size_t>(q_numb)], Texts()).gems;
     g.QuestLv[static_cast<size_t>(q_numb)] += 1;
-    if (LobbyScreen::instance != nullptr) {
-        LobbyScreen::instance->Plus_Gem(2 * gems, true);
-    } else {
-        Data->Plus_Gem(2 * gems);
-    }
+    Data->wallet().Gain(Currency::kGem, 2 * gems, Wallet::Popup::kShow);
     SaveAndRefresh();
     if (Fx()) Fx()->AudioPlay_Success(0);
 }
@@ -416,11 +403,7 @@ void QuestPanel::QuestEnd_Daily(int q_n, bool bool_2x_) {
     const DailyQuest q = DailyQuestOf(g, q_n, Texts());
     g.Quest_Daily_End[static_cast<size_t>(q_n)] = true;
     const int gems = bool_2x_ ? 2 * q.gems : q.gems;
-    if (LobbyScreen::instance != nullptr) {
-        LobbyScreen::instance->Plus_Gem(gems, true);
-    } else {
-        Data->Plus_Gem(gems);
-    }
+    Data->wallet().Gain(Currency::kGem, gems, Wallet::Popup::kShow);
     SaveAndRefresh();
     if (Fx()) Fx()->AudioPlay_Success(0);
 }
@@ -444,11 +427,7 @@ void QuestPanel::QuestEnd_Gift(int q_n) {
     const GiftQuest q = GiftQuestOf(q_n);
     if (!q.Complete()) return;
     g.Quest_Gift[static_cast<size_t>(q_n)] = true;
-    if (LobbyScreen::instance != nullptr) {
-        LobbyScreen::instance->GiveItem(q.type, q.index, q.amount, true);
-    } else if (q.type == 98 && q.index == 2) {
-        Data->Plus_Gem(q.amount);
-    }
+    Data->wallet().GainReward(q.type, q.index, q.amount, Wallet::Popup::kShow);
     SaveAndRefresh();
     if (Fx()) Fx()->AudioPlay_Click(0);
 }
@@ -577,7 +556,7 @@ void FastQuestBar::toget_reward() {
     g.Fast_Quest[static_cast<size_t>(now_quest)] = true;
     std::fill(g.Fast_Quest_Now_Value.begin(), g.Fast_Quest_Now_Value.end(), 0);
     if (fq_reward_type_1 == 2) {
-        data->Plus_Gem(fq_reward_price);
+        data->wallet().Gain(Currency::kGem, fq_reward_price);
         if (Fx()) Fx()->SystemMessage_gem("+" + std::to_string(fq_reward_price));
     }
     if (Fx()) Fx()->AudioPlay_Success(0);

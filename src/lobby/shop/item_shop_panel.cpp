@@ -205,7 +205,7 @@ void ItemShopPanel::BUY_TICKET_GEM() {
     if (!InputOpen() || Data == nullptr) return;
     SetTicket();
     if (TicketsFull() || Data->gameData.gem < kTicketGems) return;
-    Data->Minus_Gem(kTicketGems);
+    Data->wallet().Spend(Currency::kGem, kTicketGems);
     // The ticket is stored with its timer; AddTickets saves the whole record.
     if (OfferClock* clock = OfferClock::instance) {
         clock->AddTickets(1);

@@ -179,7 +179,7 @@ void ShopScreen::ViewViedeo_gem() {
 
 void ShopScreen::ViewViedeo_gem_end() {
     if (Data == nullptr) return;
-    Data->Plus_Gem(kFreeGems);
+    Data->wallet().Gain(Currency::kGem, kFreeGems);
     if (OfferClock* clock = OfferClock::instance) {
         clock->Stream_Time[kFreeGemSlot] = kFreeGemWait;
         clock->Stream_On[kFreeGemSlot] = false;
@@ -208,8 +208,8 @@ void ShopScreen::GetGold(int gold_num) {
         SetGoldOpacity();
         return;
     }
-    Data->Minus_Gem(kGoldOfferGems[i]);
-    Data->Plus_Gold(BUYGOLD[i]);
+    Data->wallet().Spend(Currency::kGem, kGoldOfferGems[i]);
+    Data->wallet().Gain(Currency::kGold, BUYGOLD[i]);
     Data->SaveData();
     if (EffectManager* fx = Fx()) {
         fx->SystemMessage_gold("+" + Number(BUYGOLD[i]));
@@ -241,7 +241,7 @@ void ShopScreen::to_Loadidng_End() {
 
 void ShopScreen::Get_Gem(int numb_) {
     if (Data == nullptr) return;
-    Data->Plus_Gem(numb_);
+    Data->wallet().Gain(Currency::kGem, numb_);
     if (EffectManager* fx = Fx()) fx->SystemMessage_gem("+" + std::to_string(numb_));
     Data->SaveData();
     if (EffectManager* fx = Fx()) fx->AudioPlay(1);
@@ -249,7 +249,7 @@ void ShopScreen::Get_Gem(int numb_) {
 
 void ShopScreen::Get_GoldKey(int key_numb_) {
     if (Data == nullptr) return;
-    Data->Plus_G_Key(key_numb_);
+    Data->wallet().Gain(Currency::kGoldKey, key_numb_);
     Data->SaveData();
     if (EffectManager* fx = Fx()) {
         fx->AudioPlay(1);
@@ -259,7 +259,7 @@ void ShopScreen::Get_GoldKey(int key_numb_) {
 
 void ShopScreen::Get_SilverKey(int key_numb_) {
     if (Data == nullptr) return;
-    Data->Plus_S_Key(key_numb_);
+    Data->wallet().Gain(Currency::kSilverKey, key_numb_);
     Data->SaveData();
     if (EffectManager* fx = Fx()) {
         fx->AudioPlay(1);

@@ -359,8 +359,8 @@ void StageSelectScreen::tostart_boss_pass(int stage_) {
     if (rules == nullptr || dungeon == nullptr) return;
     const int b = dungeon->SkipBossCoinsForStage(stage_);
     const int g = dungeon->SkipGoldForLevel(rules->StageBossLevel(1, stage_));
-    Data->Plus_BCoin(b);
-    Data->Plus_Gold(g);
+    Data->wallet().Gain(Currency::kBossCoin, b);
+    Data->wallet().Gain(Currency::kGold, g);
     Data->gameData.Ticket_BossRaid -= 1;
     Data->SaveData();
     SetBossList();

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <string>
 
-#include "lobby/shop/item_shop_panel.h"
 #include "persistence/game_data.h"
 #include "persistence/record_service.h"
 #include "platform/engine/engine.h"
@@ -27,8 +26,6 @@ using record_read::At;
 namespace {
 
 constexpr float kUnaffordable = 0.5f;
-
-enum TextId { kNoGems = 2030, kNoBossCoins = 2601 };
 
 template <class T>
 void Put(std::vector<T>& v, int32_t i, T value) {
@@ -214,32 +211,12 @@ void TotemDrawPanel::Buy(int t, bool gems) {
         return;
     }
     if (fx != nullptr) fx->AudioPlay(0);
-    GameData& g = Data->gameData;
     const int32_t price =
         (gems ? totem_gem_prices : totem_boss_coin_prices)[static_cast<size_t>(t)];
-    if ((gems ? g.gem : g.coin_boss) < price) {
-        if (fx != nullptr) {
-            const auto& l = engine().GetSystem<Localization>();
-            const std::string s = l.Text(gems ? kNoGems : kNoBossCoins);
-            fx->SystemMessage(!s.empty() ? s
-                              : gems     ? "Not enough gems"
-                                         : "Not enough boss coins.",
-                              2);
-            fx->AudioPlay_Error();
-        }
-        return;
-    }
-    if (gems) {
-        Data->Minus_Gem(price);
-    } else {
-        Data->Minus_BCoin(price);
-    }
+    if (!Data->wallet().Spend(gems ? Currency::kGem : Currency::kBossCoin, price)) return;
     DrawTotems(t);
-    if (ItemShopPanel* shop = ItemShopPanel::instance) {
-        shop->SaveData_Shop();
-    } else {
-        Data->SaveData();
-    }
+    // The save copies the offer clocks too; the price buttons follow the wallet.
+    Data->SaveData();
     SetUI();
     if (gems) Data->SaveData_Cloud(false);
 }

@@ -90,7 +90,7 @@ void PotionShop::Potion_Buy() {
     if (!InputOpen() || Data == nullptr) return;
     Refresh();
     if (Data->gameData.gold < kPotionPrice || potion_num >= potion_u1_value) return;
-    Data->Minus_Gold(kPotionPrice);
+    Data->wallet().Spend(Currency::kGold, kPotionPrice);
     Data->gameData.player_potion += 1;
     Data->SaveData();
     Refresh();
@@ -139,7 +139,7 @@ void PotionShop::Upgrade(int track, int price) {
     const auto t = static_cast<size_t>(track);
     // The level cap is checked here as well as by the hidden button.
     if (t >= g.UpgradeLv.size() || g.UpgradeLv[t] >= MaxUpgradeLv_Potion || g.gold < price) return;
-    Data->Minus_Gold(price);
+    Data->wallet().Spend(Currency::kGold, price);
     g.UpgradeLv[t] += 1;
     Data->SaveData();
     Refresh();
