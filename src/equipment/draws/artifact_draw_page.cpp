@@ -36,6 +36,7 @@ void ArtifactDrawPage::Awake() {
     if (Data == nullptr) Data = Singleton<RecordService>::Instance(engine());
     if (Rules == nullptr) Rules = GameRules::instance;
     engine().GetSystem<DrawShops>().artifact = this;
+    if (Data != nullptr) wallet_changes_ = Data->wallet().Listen([this] { SetPrice_Check_Btns(); });
 }
 
 void ArtifactDrawPage::Start() {

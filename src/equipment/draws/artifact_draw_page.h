@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "persistence/wallet.h"
 #include "platform/engine/component.h"
 #include "platform/engine/singleton.h"
 #include "services/session/draw_shops.h"
@@ -51,6 +52,7 @@ class ArtifactDrawPage : public Component,
 
   private:
     enum class Keys { kSilver, kGold };
+    Wallet::Subscription wallet_changes_;
     GameData* Record() const;
     bool InputOpen() const;
     bool HasRoom(int n) const;

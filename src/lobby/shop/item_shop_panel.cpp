@@ -221,9 +221,6 @@ void ItemShopPanel::SaveData_Shop() {
     if (OfferClock* clock = OfferClock::instance) clock->CopyTimersToRecord();
     if (Data != nullptr) Data->SaveData();
     SetOffers();
-    if (ArtifactDrawShop* artifacts = engine().GetSystem<DrawShops>().artifact) {
-        artifacts->SetPrice_Check_Btns();
-    }
 }
 
 }  // namespace dawnforge

@@ -72,6 +72,7 @@ void ShopScreen::Awake() {
     if (auto* ads = Singleton<RewardVideoService>::Instance(engine())) {
         ads->SetRewardHandler(0, object().ref(), [this](int) { ViewViedeo_gem_end(); });
     }
+    if (Data != nullptr) wallet_changes_ = Data->wallet().Listen([this] { SetGoldOpacity(); });
 }
 
 void ShopScreen::Start() {
@@ -121,7 +122,6 @@ void ShopScreen::Update() {
         const GameRules* rules = GameRules::instance;
         Label_Time[0]->SetText(rules != nullptr ? rules->FormatMinutesSeconds(left) : "");
     }
-    SetGoldOpacity();
 }
 
 bool ShopScreen::InputOpen() const {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "persistence/wallet.h"
 #include "platform/engine/component.h"
 #include "platform/engine/singleton.h"
 
@@ -88,6 +89,7 @@ class ShopScreen : public Component, public ScreenSingleton<ShopScreen> {
   private:
     bool InputOpen() const;
     void Select(int& field, int numb_);
+    Wallet::Subscription wallet_changes_;
 };
 
 }  // namespace dawnforge

@@ -162,16 +162,13 @@ TotemDrawPanel::TotemDrawPanel() {
 void TotemDrawPanel::Awake() {
     RegisterInstance(this);
     Data = DataOf(engine(), Data);
+    // The currencies change elsewhere on the page too (other draws, the top bar's offers).
+    if (Data != nullptr) wallet_changes_ = Data->wallet().Listen([this] { SetUI(); });
 }
 
 void TotemDrawPanel::Start() {
     totem_gem_prices = {0, 50, 450};
     totem_boss_coin_prices = {0, 200, 2000};
-    SetUI();
-}
-
-// The currencies change elsewhere on the page (other draws, the top bar's offers).
-void TotemDrawPanel::Update() {
     SetUI();
 }
 

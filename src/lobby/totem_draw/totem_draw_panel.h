@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "persistence/wallet.h"
 #include "platform/engine/component.h"
 #include "platform/engine/singleton.h"
 
@@ -75,7 +76,6 @@ class TotemDrawPanel : public Component, public ScreenSingleton<TotemDrawPanel> 
     TotemDrawPanel();
     void Awake() override;
     void Start() override;
-    void Update() override;
 
     void BuyTotemsForGems(int t);
     void BuyTotemsForBossCoins(int t);
@@ -83,6 +83,7 @@ class TotemDrawPanel : public Component, public ScreenSingleton<TotemDrawPanel> 
     void SetUI();
 
   private:
+    Wallet::Subscription wallet_changes_;
     bool InputOpen() const;
     void Buy(int t, bool gems);
     void DrawTotems(int t);

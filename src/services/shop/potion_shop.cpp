@@ -39,9 +39,14 @@ void PotionShop::Awake() {
     if (auto* ads = Singleton<RewardVideoService>::Instance(engine())) {
         ads->SetRewardHandler(kVideoType, object().ref(), [this](int) { ViewViedeo_potion_end(); });
     }
+    if (Data != nullptr) wallet_changes_ = Data->wallet().Listen([this] { Refresh(); });
 }
 
 void PotionShop::Start() {
+    Refresh();
+}
+
+void PotionShop::OnEnable() {
     Refresh();
 }
 

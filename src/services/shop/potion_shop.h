@@ -1,5 +1,6 @@
 #pragma once
 
+#include "persistence/wallet.h"
 #include "platform/engine/component.h"
 #include "platform/engine/singleton.h"
 
@@ -51,6 +52,7 @@ class PotionShop : public Component, public ScreenSingleton<PotionShop> {
 
     void Awake() override;
     void Start() override;
+    void OnEnable() override;
 
     void Refresh();
     void Potion_Buy();
@@ -62,6 +64,8 @@ class PotionShop : public Component, public ScreenSingleton<PotionShop> {
   private:
     void Upgrade(int track, int price);
     bool InputOpen() const;
+    // Prices are judged again whenever the wallet changes, on this tab or any other.
+    Wallet::Subscription wallet_changes_;
 };
 
 }  // namespace dawnforge
