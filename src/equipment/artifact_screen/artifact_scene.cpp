@@ -6,7 +6,6 @@
 #include "equipment/artifact_screen/artifact_bag.h"
 #include "equipment/artifact_screen/artifact_screen.h"
 #include "equipment/item_slot/item_slot_button.h"
-#include "equipment/upgrade_effects/upgrade_effects.h"
 #include "persistence/record_service.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/singleton.h"
@@ -17,6 +16,7 @@
 #include "platform/ui/ui_builder.h"
 #include "rules/number_format.h"
 #include "services/effects/effect_manager.h"
+#include "services/effects/upgrade_effects.h"
 #include "services/localization/localization.h"
 #include "services/session/game_services.h"
 

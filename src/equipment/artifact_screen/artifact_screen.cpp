@@ -1,7 +1,6 @@
 #include "equipment/artifact_screen/artifact_screen.h"
 
 #include "equipment/artifact_screen/artifact_bag.h"
-#include "equipment/upgrade_effects/upgrade_effects.h"
 #include "persistence/record_service.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/singleton.h"
@@ -12,6 +11,7 @@
 #include "rules/ability_panels.h"
 #include "rules/game_rules/game_rules.h"
 #include "services/effects/effect_manager.h"
+#include "services/effects/upgrade_effects.h"
 #include "services/localization/localization.h"
 #include "services/session/session_state.h"
 

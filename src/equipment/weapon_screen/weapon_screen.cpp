@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "equipment/item_slot/item_slot_button.h"
-#include "equipment/upgrade_effects/upgrade_effects.h"
 #include "equipment/weapon_screen/weapon_bag.h"
 #include "persistence/record_service.h"
 #include "platform/engine/engine.h"
@@ -17,6 +16,7 @@
 #include "rules/rules_math.h"
 #include "services/clock/offer_clock.h"
 #include "services/effects/effect_manager.h"
+#include "services/effects/upgrade_effects.h"
 #include "services/localization/localization.h"
 #include "services/notices/red_dots.h"
 #include "services/session/player_frame_rate.h"

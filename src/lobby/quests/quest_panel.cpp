@@ -13,6 +13,7 @@
 #include "rules/game_rules/game_rules.h"
 #include "rules/number_format.h"
 #include "services/effects/effect_manager.h"
+#include "services/effects/upgrade_effects.h"
 #include "services/localization/localization.h"
 #include "services/reward_video/reward_video_service.h"
 #include "services/session/game_services.h"
@@ -361,6 +362,10 @@ bool QuestPanel::LevelClaimable(int q_n) const {
         .Claimable();
 }
 
+void QuestPanel::BurstUnderPointer() {
+    if (UpgradeEffects* fx = UpgradeEffects::instance) fx->MakeEffectAtPointer(0);
+}
+
 void QuestPanel::SaveAndRefresh() {
     Data->SaveData();
     SetUI_Onoff();
@@ -369,6 +374,7 @@ void QuestPanel::SaveAndRefresh() {
 
 void QuestPanel::QuestEnd(int q_n) {
     if (!InputOpen() || !LevelClaimable(q_n)) return;
+    BurstUnderPointer();
     GameData& g = Record();
     const int gems = LevelQuestOf(g, q_n, g.QuestLv[static_cast<size_t>(q_n)], Texts()).gems;
     g.QuestLv[static_cast<size_t>(q_n)] += 1;
@@ -379,6 +385,7 @@ void QuestPanel::QuestEnd(int q_n) {
 
 void QuestPanel::QuestEnd_Video(int q_n) {
     if (!InputOpen() || !LevelClaimable(q_n)) return;
+    BurstUnderPointer();
     if (auto* ads = Singleton<RewardVideoService>::Instance(engine())) {
         ads->RequestReward(kVideoLevel, q_n);
     }
@@ -507,6 +514,8 @@ void FastQuestBar::Check_Quest() {
     if (data == nullptr) return;
     const GameData& g = data->gameData;
     now_quest = CurrentFastQuest(g);
+    // The record names the current quick quest too (1 at least), saved with the next save.
+    data->gameData.Fast_Quest_Now_index = std::max(1, now_quest);
     Bool_Clear_This_Quest = false;
     Bool_All_Clear = now_quest > MAX_INDEX_QUEST;
     const RefQuickQuest* row = Bool_All_Clear ? nullptr : Row(now_quest);
@@ -560,8 +569,8 @@ void FastQuestBar::toget_reward() {
         if (Fx()) Fx()->SystemMessage_gem("+" + std::to_string(fq_reward_price));
     }
     if (Fx()) Fx()->AudioPlay_Success(0);
+    Check_Quest();  // moves the record's current quick quest on before the save
     data->SaveData();
-    Check_Quest();
 }
 
 void FastQuestBar::toopenclose(int numb_) {

@@ -189,6 +189,7 @@ class QuestPanel : public Component, public ScreenSingleton<QuestPanel> {
     bool DailyClaimable(int q_n) const;
     bool LevelClaimable(int q_n) const;
     void SaveAndRefresh();
+    void BurstUnderPointer();
 };
 
 // The collapsible quick-quest bar of the home tab: one quest at a time from the table.

@@ -9,6 +9,7 @@
 #include "platform/engine/engine.h"
 #include "platform/ui/ui_builder.h"
 #include "services/effects/effect_manager.h"
+#include "services/effects/upgrade_effects.h"
 
 namespace dawnforge {
 
@@ -374,6 +375,12 @@ QuestPanel& BuildQuestTab(Engine& e, GameObject* root, GameObject* tab, LobbyScr
         quests.MAX_Quest_Daily = content->settings.MAX_Quest_Daily;
         quests.MAX_Quest_GIFT = content->settings.MAX_Quest_GIFT;
     }
+    // A level claim bursts under the finger (upgrade effect 0), above the whole lobby.
+    auto& fx = holder.AddComponent<UpgradeEffects>();
+    fx.POS_EFFECT =
+        &AddPanel(e, root, "POS_EFFECT", Panel::Style::kNone, Anchor::kTopLeft, {}, {1.0f, 1.0f})
+             .object();
+    fx.POS_UP = root;
     QuestBuilder b{e, &holder, quests, lobby, content};
     b.SubTabs(tab);
     // The daily rows are the ones the red dot counts, so a lit dot always has a row to clear.
