@@ -15,6 +15,7 @@
 #include "platform/ui/tween.h"
 #include "platform/ui/ui_builder.h"
 #include "rules/number_format.h"
+#include "services/currency_bar/currency_bar.h"
 #include "services/effects/effect_manager.h"
 #include "services/effects/upgrade_effects.h"
 #include "services/localization/localization.h"
@@ -37,22 +38,6 @@ constexpr float kWornTop = 212.0f;
 constexpr float kDetailTop = 372.0f;
 constexpr float kBagTop = 812.0f;
 constexpr int kColumns = 4;
-
-// The keys and gold this screen spends and earns, every frame.
-class ArtifactCurrencyBar : public Component {
-  public:
-    Label* Gold = nullptr;
-    Label* SilverKey = nullptr;
-    Label* GoldKey = nullptr;
-    void Update() override {
-        RecordService* data = Singleton<RecordService>::Instance(engine());
-        if (data == nullptr) return;
-        const GameData& g = data->gameData;
-        if (Gold != nullptr) Gold->SetText(FormatAmount(g.gold));
-        if (SilverKey != nullptr) SilverKey->SetText(FormatAmount(g.s_key));
-        if (GoldKey != nullptr) GoldKey->SetText(FormatAmount(g.g_key));
-    }
-};
 
 void SetFonts(GameObject& root, int font) {
     if (Label* l = root.GetComponent<Label>()) l->font = font;
@@ -149,26 +134,12 @@ struct Builder : ScreenBuilderBase<ArtifactScreen> {
     }
 
     void CurrencyBar(GameObject* root) {
-        Panel& bar = AddPanel(e, root, "UI_TOPFORM", Panel::Style::kSolid, Anchor::kTop, {},
-                              {kCanvasWidth, 96.0f});
-        bar.color = UiColor::Hex(0x10132b, 0.92f);
-        bar.depth = 9;  // over the screen, under every pop-up (10 and up)
-        auto& form = bar.object().AddComponent<ArtifactCurrencyBar>();
-        auto counter = [&](const char* name, const char* icon, float x, float w, UiColor c) {
-            Panel& slot = AddPanel(e, &bar.object(), std::string(name) + "_Slot",
-                                   Panel::Style::kInset, Anchor::kLeft, {x, 0.0f}, {w, 52.0f});
-            slot.radius = 26.0f;
-            AddSprite(e, &slot.object(), "Icon", icon, Anchor::kLeft, {-4.0f, 0.0f},
-                      {44.0f, 44.0f});
-            Label& l = Value(e, &slot.object(), name, Anchor::kRight, {-12.0f, 0.0f},
-                             {w - 52.0f, 44.0f}, Label::kSmall);
-            l.color = c;
-            return &l;
-        };
-        form.Gold = counter("LABEL_GOLD", "Icon_Gold", 16.0f, 240.0f, ui_palette::kGold);
-        form.SilverKey =
-            counter("LABEL_S_KEY", "Key_Sliver", 272.0f, 200.0f, UiColor::Hex(0xc0c8d8));
-        form.GoldKey = counter("LABEL_G_KEY", "Key_Gold", 488.0f, 200.0f, UiColor::Hex(0xffb000));
+        CurrencyBarLayout layout;
+        layout.compact = true;
+        layout.row = {{BarCounter::kGold, 16.0f, 240.0f},
+                      {BarCounter::kSilverKey, 272.0f, 200.0f},
+                      {BarCounter::kGoldKey, 488.0f, 200.0f}};
+        BuildCurrencyBar(e, root, layout);
     }
 
     void Header(GameObject* all) {

@@ -19,6 +19,7 @@
 #include "platform/ui/ui_builder.h"
 #include "rules/game_rules/game_rules.h"
 #include "rules/number_format.h"
+#include "services/currency_bar/currency_bar.h"
 #include "services/effects/effect_manager.h"
 #include "services/effects/upgrade_effects.h"
 #include "services/localization/localization.h"
@@ -41,29 +42,6 @@ constexpr float kGap = 12.0f;
 constexpr float kTop = 112.0f;  // under the currency bar
 constexpr float kPanelTop = 220.0f;
 constexpr float kSubPanelTop = 316.0f;
-
-// The currency bar of this screen: gold, gems, boss coins and both keys, every frame.
-class WeaponCurrencyBar : public Component {
-  public:
-    Label* Gold = nullptr;
-    Label* Gem = nullptr;
-    Label* BossCoin = nullptr;
-    Label* SilverKey = nullptr;
-    Label* GoldKey = nullptr;
-    void Update() override {
-        RecordService* data = Singleton<RecordService>::Instance(engine());
-        if (data == nullptr) return;
-        const GameData& g = data->gameData;
-        const auto put = [](Label* l, int32_t v) {
-            if (l != nullptr) l->SetText(FormatAmount(v));
-        };
-        put(Gold, g.gold);
-        put(Gem, g.gem);
-        put(BossCoin, g.coin_boss);
-        put(SilverKey, g.s_key);
-        put(GoldKey, g.g_key);
-    }
-};
 
 void SetFonts(GameObject& root, int font) {
     if (Label* l = root.GetComponent<Label>()) l->font = font;
@@ -159,29 +137,14 @@ struct Builder : ScreenBuilderBase<WeaponScreen> {
     }
 
     void CurrencyBar(GameObject* root) {
-        Panel& bar = AddPanel(e, root, "UI_TOPFORM", Panel::Style::kSolid, Anchor::kTop, {},
-                              {kCanvasWidth, 96.0f});
-        bar.color = UiColor::Hex(0x10132b, 0.92f);
-        bar.depth = 9;  // over the screen, under every pop-up (10 and up)
-        auto& form = bar.object().AddComponent<WeaponCurrencyBar>();
-        auto counter = [&](const char* name, const char* icon, float x, float w, UiColor c) {
-            Panel& slot = AddPanel(e, &bar.object(), std::string(name) + "_Slot",
-                                   Panel::Style::kInset, Anchor::kLeft, {x, 0.0f}, {w, 52.0f});
-            slot.radius = 26.0f;
-            AddSprite(e, &slot.object(), "Icon", icon, Anchor::kLeft, {-4.0f, 0.0f},
-                      {44.0f, 44.0f});
-            Label& l = Value(e, &slot.object(), name, Anchor::kRight, {-10.0f, 0.0f},
-                             {w - 46.0f, 44.0f}, Label::kSmall);
-            l.color = c;
-            return &l;
-        };
-        form.Gold = counter("LABEL_GOLD", "Icon_Gold", 16.0f, 184.0f, ui_palette::kGold);
-        form.Gem = counter("LABEL_GEM", "Icon_Gem", 212.0f, 132.0f, ui_palette::kGem);
-        form.BossCoin =
-            counter("LABEL_Pupple", "Icon_Bosscoin", 356.0f, 120.0f, ui_palette::kBossCoin);
-        form.SilverKey =
-            counter("LABEL_S_KEY", "Key_Sliver", 488.0f, 104.0f, UiColor::Hex(0xc0c8d8));
-        form.GoldKey = counter("LABEL_G_KEY", "Key_Gold", 604.0f, 100.0f, UiColor::Hex(0xffb000));
+        CurrencyBarLayout layout;
+        layout.compact = true;
+        layout.row = {{BarCounter::kGold, 16.0f, 184.0f},
+                      {BarCounter::kGem, 212.0f, 132.0f},
+                      {BarCounter::kBossCoin, 356.0f, 120.0f},
+                      {BarCounter::kSilverKey, 488.0f, 104.0f},
+                      {BarCounter::kGoldKey, 604.0f, 100.0f}};
+        BuildCurrencyBar(e, root, layout);
     }
 
     void TopTabs(GameObject* all, UpgradeRedDots& red, EquipmentRedDots& red_eq) {
