@@ -53,9 +53,10 @@ Label* Counter(Engine& e, GameObject* row, const BarSlot& s, float room, bool co
     ui::AddSprite(e, &slot.object(), "Icon", look.icon, Anchor::kLeft,
                   {compact ? -4.0f : -6.0f, 0.0f}, {icon, icon});
     const float inset = compact ? 12.0f : 10.0f;
-    Label& l = ui::AddLabel(e, &slot.object(), look.name, "0", Anchor::kRight,
-                            {-inset - room, 0.0f}, {s.width - icon - inset - room, 44.0f},
-                            compact ? Label::kSmall : Label::kSmall + 2);
+    Label& l =
+        ui::AddLabel(e, &slot.object(), look.name, "0", Anchor::kRight, {-inset - room, 0.0f},
+                     {s.width - icon - inset - room, compact ? 44.0f : 48.0f},
+                     compact ? Label::kSmall : Label::kSmall + 2);
     l.bold = true;
     l.wrap = false;
     l.alignment = TextAlign::kRight;
