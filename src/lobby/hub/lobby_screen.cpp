@@ -16,6 +16,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/sound_player.h"
 #include "platform/ui/widget.h"
+#include "platform/ui/widget_helpers.h"
 #include "rules/game_rules/game_rules.h"
 #include "services/build_variant/build_variant_info.h"
 #include "services/consent/consent_services.h"
@@ -37,10 +38,6 @@ constexpr UiColor kTabOff = UiColor::Hex(0x8a8fa8, 0.2f);
 SocialManager* Social(Engine& engine) {
     if (SocialManager::instance != nullptr) return SocialManager::instance;
     return Singleton<SocialManager>::Instance(engine);
-}
-
-void Show(GameObject* o, bool on) {
-    if (o != nullptr) o->SetActive(on);
 }
 
 void Tint(const std::vector<Sprite*>& list, int chosen) {
@@ -130,15 +127,15 @@ void LobbyScreen::Start() {
     MineAchievements();
     Tint(Sprite_Lanaguge_Green, engine().GetSystem<Localization>().Language());
     const bool vip_taken = Data->gameData.GET_VIP_ITEM;
-    Show(BTN_VIP[0], !vip_taken);
-    Show(BTN_VIP[1], vip_taken);
+    ui::Show(BTN_VIP[0], !vip_taken);
+    ui::Show(BTN_VIP[1], vip_taken);
     // A link with no address configured is not offered.
-    Show(BTN_MOREGAMES, !UrlOf(Link::kMoreGames).empty());
-    Show(BTN_YOUTUBE, !UrlOf(Link::kVideo).empty());
+    ui::Show(BTN_MOREGAMES, !UrlOf(Link::kMoreGames).empty());
+    ui::Show(BTN_YOUTUBE, !UrlOf(Link::kVideo).empty());
     FitMoreBox();
     // Without a games service its buttons would only lead nowhere.
     if (CloudSaveService* cloud = Cloud(); cloud != nullptr && !cloud->Available()) {
-        for (GameObject* b : Social_Buttons) Show(b, false);
+        for (GameObject* b : Social_Buttons) ui::Show(b, false);
     }
     SetIdentity();
     SetCamera();
@@ -243,11 +240,11 @@ void LobbyScreen::SetPanels() {
 
 void LobbyScreen::SetTabs() {
     for (size_t i = 0; i < UI_Invens.size(); ++i) {
-        Show(UI_Invens[i], static_cast<int>(i) == State_Inven);
+        ui::Show(UI_Invens[i], static_cast<int>(i) == State_Inven);
     }
     Tint(Sprite_Tap_Inven, State_Inven);
     for (size_t i = 0; i < UI_Invens_5_Quest.size(); ++i) {
-        Show(UI_Invens_5_Quest[i], static_cast<int>(i) == State_Inven_5_Quest);
+        ui::Show(UI_Invens_5_Quest[i], static_cast<int>(i) == State_Inven_5_Quest);
     }
     Tint(Sprite_Tap_5_Quest, State_Inven_5_Quest);
 }
@@ -365,7 +362,7 @@ void LobbyScreen::SetUI_Social() {
     shown_signed_in_ = social != nullptr && social->Logined();
     if (shown_signed_in_ && Prefs->GetInt("Auto_Login") == 0) Prefs->SetInt("Auto_Login", 1);
     CloudSaveService* cloud = Cloud();
-    Show(BTN_LOGIN, !shown_signed_in_ && (cloud == nullptr || cloud->Available()));
+    ui::Show(BTN_LOGIN, !shown_signed_in_ && (cloud == nullptr || cloud->Available()));
     if (Label_GPC_NAME != nullptr && social != nullptr && Label_GPC_NAME->text().empty()) {
         Label_GPC_NAME->SetText(social->SignedInPlayerName());
     }
@@ -635,7 +632,7 @@ void LobbyScreen::to_s_save() {
     Click();
     Lobby_State = 6;
     CloudSaveService* cloud = Cloud();
-    Show(OB_SILENT_REFUSED, cloud != nullptr && cloud->Silent_Refused);
+    ui::Show(OB_SILENT_REFUSED, cloud != nullptr && cloud->Silent_Refused);
 }
 void LobbyScreen::to_s_load() {
     Click();
@@ -693,8 +690,8 @@ void LobbyScreen::toget_vip() {
     Data->wallet().Gain(Currency::kGem, 500, Wallet::Popup::kShow);
     Data->SaveData();
     if (Fx()) Fx()->AudioPlay_Success(0);
-    Show(BTN_VIP[0], false);
-    Show(BTN_VIP[1], true);
+    ui::Show(BTN_VIP[0], false);
+    ui::Show(BTN_VIP[1], true);
 }
 
 }  // namespace dawnforge

@@ -10,6 +10,7 @@
 #include "platform/input/input_state.h"
 #include "platform/ui/label.h"
 #include "platform/ui/widget.h"
+#include "platform/ui/widget_helpers.h"
 #include "rules/game_rules/game_rules.h"
 #include "rules/rules_math.h"
 #include "services/effects/effect_manager.h"
@@ -35,14 +36,6 @@ enum TextId {
     kAtWork = 2912,
     kAlreadyWorking = 2916,
 };
-
-void Show(GameObject* o, bool on) {
-    if (o != nullptr && o->activeSelf() != on) o->SetActive(on);
-}
-
-void SetText(Label* l, const std::string& text) {
-    if (l != nullptr) l->SetText(text);
-}
 
 }  // namespace
 
@@ -86,7 +79,7 @@ void MineScreen::Refuse(int text, const char* fallback) {
 
 void MineScreen::SetWork(bool on) {
     working_shown_ = on;
-    Show(FX_HIT_STONE, on);
+    ui::Show(FX_HIT_STONE, on);
     if (MinerAni == nullptr) return;
     if (on) {
         MinerAni->Play(Miner_Work);
@@ -97,7 +90,7 @@ void MineScreen::SetWork(bool on) {
 
 void MineScreen::SetTabs() {
     for (size_t i = 0; i < UI_ALL.size(); ++i) {
-        Show(UI_ALL[i], static_cast<int>(i) == State_Mine);
+        ui::Show(UI_ALL[i], static_cast<int>(i) == State_Mine);
     }
     for (size_t i = 0; i < Sprite_Btn.size(); ++i) {
         if (Sprite_Btn[i] != nullptr) {
@@ -121,13 +114,13 @@ void MineScreen::Update() {
         LABEL_GETGEM->color = mine->GetGem >= mine->MaxGetGem ? kFull : kNotFull;
         LABEL_GETGEM->SetText(std::to_string(mine->GetGem));
     }
-    SetText(LABEL_REGENGEM, std::to_string(rules_math::Trunc(mine->StreamInterval)) + "/" +
-                                std::to_string(rules_math::Trunc(mine->GetInterval)) + "s");
-    SetText(LABEL_MAXGEM, "Max(" + std::to_string(mine->MaxGetGem) + ")");
-    SetText(LABEL_STATE, mine->Mine_Active ? Text(kAtWork, "The miner is at work.")
-                                           : Text(kResting, "The miner is resting."));
-    Show(BTN_START, !mine->Mine_Active);
-    Show(BTN_GETGEM, mine->Mine_Active);
+    ui::SetText(LABEL_REGENGEM, std::to_string(rules_math::Trunc(mine->StreamInterval)) + "/" +
+                                    std::to_string(rules_math::Trunc(mine->GetInterval)) + "s");
+    ui::SetText(LABEL_MAXGEM, "Max(" + std::to_string(mine->MaxGetGem) + ")");
+    ui::SetText(LABEL_STATE, mine->Mine_Active ? Text(kAtWork, "The miner is at work.")
+                                               : Text(kResting, "The miner is resting."));
+    ui::Show(BTN_START, !mine->Mine_Active);
+    ui::Show(BTN_GETGEM, mine->Mine_Active);
 }
 
 void MineScreen::tostart() {

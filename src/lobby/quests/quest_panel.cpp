@@ -10,6 +10,7 @@
 #include "platform/prefs/preference_store.h"
 #include "platform/ui/label.h"
 #include "platform/ui/widget.h"
+#include "platform/ui/widget_helpers.h"
 #include "rules/game_rules/game_rules.h"
 #include "rules/number_format.h"
 #include "services/effects/effect_manager.h"
@@ -34,14 +35,6 @@ T At(const std::vector<T>& list, int i) {
 
 bool Flag(const std::vector<bool>& list, int i) {
     return i >= 0 && static_cast<size_t>(i) < list.size() && list[static_cast<size_t>(i)];
-}
-
-void Show(GameObject* o, bool on) {
-    if (o != nullptr) o->SetActive(on);
-}
-
-void SetText(Label* l, const std::string& s) {
-    if (l != nullptr) l->SetText(s);
 }
 
 void SetBar(Panel* bar, float full_width, double fraction) {
@@ -242,19 +235,19 @@ void LevelQuestRow::SetUI() {
     const GameData& g = quests->Record();
     const int lv = At(g.QuestLv, Numb);
     const LevelQuest q = LevelQuestOf(g, Numb, lv, quests->Texts());
-    SetText(Label_GetGem, std::to_string(q.gems));
+    ui::SetText(Label_GetGem, std::to_string(q.gems));
     if (q.open) {
         SetBar(Bar_Value, bar_width, Fraction(q.now, q.need));
-        SetText(Label_Value, ProgressText(q.now, q.need));
-        SetText(Label_Name, q.name + "-" + std::to_string(lv + 1));
+        ui::SetText(Label_Value, ProgressText(q.now, q.need));
+        ui::SetText(Label_Name, q.name + "-" + std::to_string(lv + 1));
     } else {
         SetBar(Bar_Value, bar_width, 1.0);
-        SetText(Label_Value, quests->Text(383));
-        SetText(Label_Name, q.name);
+        ui::SetText(Label_Value, quests->Text(383));
+        ui::SetText(Label_Name, q.name);
     }
-    Show(Btn_Reward, q.open);
-    Show(Btn_Video, q.open);
-    Show(Btn_AllClear, !q.open);
+    ui::Show(Btn_Reward, q.open);
+    ui::Show(Btn_Video, q.open);
+    ui::Show(Btn_AllClear, !q.open);
     SetAlpha(Sprite_Btn_Reward, q.now >= q.need);
     SetAlpha(Sprite_Btn_Video, q.now >= q.need);
 }
@@ -268,18 +261,18 @@ void DailyQuestRow::SetUI() {
     QuestPanel* quests = Quests();
     if (quests == nullptr) return;
     const DailyQuest q = DailyQuestOf(quests->Record(), Numb, quests->Texts());
-    SetText(Label_Name, q.name);
-    SetText(Label_GetGem, "+" + Number(q.gems));
+    ui::SetText(Label_Name, q.name);
+    ui::SetText(Label_GetGem, "+" + Number(q.gems));
     if (!q.open) {
         SetBar(Bar_Value, bar_width, 1.0);
-        SetText(Label_Value, quests->Text(383));
+        ui::SetText(Label_Value, quests->Text(383));
     } else {
         SetBar(Bar_Value, bar_width, Fraction(q.now, q.need));
-        SetText(Label_Value, ProgressText(q.now, q.need));
+        ui::SetText(Label_Value, ProgressText(q.now, q.need));
     }
-    Show(Btn_Reward, q.open);
-    Show(Btn_Video, q.open);
-    Show(Btn_AllClear, !q.open);
+    ui::Show(Btn_Reward, q.open);
+    ui::Show(Btn_Video, q.open);
+    ui::Show(Btn_AllClear, !q.open);
     SetAlpha(Sprite_Btn_Reward, q.Complete());
     SetAlpha(Sprite_Btn_Reward_Ads, q.Complete());
 }
@@ -292,18 +285,18 @@ void GiftQuestRow::SetUI() {
     started_ = true;
     QuestPanel* quests = Quests();
     if (quests == nullptr) return;
-    Show(UI_GETTED_REWARD, false);
+    ui::Show(UI_GETTED_REWARD, false);
     Bool_Can_Get = false;
     const GiftQuest q = GiftQuestOf(Numb);
     SetBar(Bar_Value, bar_width, Fraction(q.now, q.need));
-    SetText(Label_Value, ProgressText(q.now, q.need));
+    ui::SetText(Label_Value, ProgressText(q.now, q.need));
     if (UI_ITEMS_IN != nullptr) UI_ITEMS_IN->Set_Item(q.type, q.index, q.amount);
     const bool claimed = Flag(quests->Record().Quest_Gift, Numb);
-    Show(Btn_Rewarded, claimed);
-    Show(UI_GETTED_REWARD, claimed);
-    Show(Btn_Locked, !claimed && !q.Complete());
+    ui::Show(Btn_Rewarded, claimed);
+    ui::Show(UI_GETTED_REWARD, claimed);
+    ui::Show(Btn_Locked, !claimed && !q.Complete());
     Bool_Can_Get = !claimed && q.Complete();
-    Show(Btn_Reward, Bool_Can_Get);
+    ui::Show(Btn_Reward, Bool_Can_Get);
 }
 
 // ---------------------------------------------------------------- QuestPanel
@@ -468,9 +461,9 @@ void QuestPanel::Check_Red_Icon() {
             Bool_RedIcon_Quest_Tap[1] = true;
         }
     }
-    for (GameObject* dot : Red_Icon) Show(dot, Bool_RedIcon_Quest);
+    for (GameObject* dot : Red_Icon) ui::Show(dot, Bool_RedIcon_Quest);
     for (size_t i = 0; i < Red_Icon_InInven.size() && i < Bool_RedIcon_Quest_Tap.size(); ++i) {
-        Show(Red_Icon_InInven[i], Bool_RedIcon_Quest_Tap[i]);
+        ui::Show(Red_Icon_InInven[i], Bool_RedIcon_Quest_Tap[i]);
     }
 }
 
@@ -497,14 +490,14 @@ const RefQuickQuest* FastQuestBar::Row(int key) const {
 
 void FastQuestBar::ApplyLook() {
     if (State_Open_FQ == 0) {
-        Show(UI_INVENS_OPEN, true);
-        Show(UI_INVENS_CLOSE, false);
+        ui::Show(UI_INVENS_OPEN, true);
+        ui::Show(UI_INVENS_CLOSE, false);
     } else if (State_Open_FQ == 1) {
-        Show(UI_INVENS_OPEN, false);
-        Show(UI_INVENS_CLOSE, true);
+        ui::Show(UI_INVENS_OPEN, false);
+        ui::Show(UI_INVENS_CLOSE, true);
     } else if (State_Open_FQ == 2) {
-        Show(UI_INVENS_OPEN, false);
-        Show(UI_INVENS_CLOSE, false);
+        ui::Show(UI_INVENS_OPEN, false);
+        ui::Show(UI_INVENS_CLOSE, false);
     }
 }
 
@@ -522,9 +515,9 @@ void FastQuestBar::Check_Quest() {
     // A key without a row reads as all clear: nothing could be shown or paid for it.
     if (row == nullptr) {
         Bool_All_Clear = true;
-        Show(OB_RED_ICON, false);
-        Show(BTN_REWARD_OFF, true);
-        Show(BTN_REWARD_ON, false);
+        ui::Show(OB_RED_ICON, false);
+        ui::Show(BTN_REWARD_OFF, true);
+        ui::Show(BTN_REWARD_ON, false);
         State_Open_FQ = 2;
         ApplyLook();
         return;
@@ -541,16 +534,16 @@ void FastQuestBar::Check_Quest() {
     const FastQuestGoal goal = FastQuestGoalOf(g, fq_quest_type_1, fq_quest_type_2, text);
     fq_now_value = goal.now;
     fq_quest_text = goal.name;
-    SetText(Label_Quest_Reward, "+" + std::to_string(fq_reward_price));
+    ui::SetText(Label_Quest_Reward, "+" + std::to_string(fq_reward_price));
     if (Sprite_Icon_Quest != nullptr)
         Sprite_Icon_Quest->spriteName = FastQuestIcon(fq_reward_type_1);
     Bool_Clear_This_Quest = fq_now_value >= fq_need_value;
     const char* colour = Bool_Clear_This_Quest ? "[99FF66]" : "[FF0000]";
-    SetText(Label_Quest_Name, fq_quest_text + " (" + colour + std::to_string(fq_now_value) +
-                                  "[-] / " + std::to_string(fq_need_value) + ")");
-    Show(OB_RED_ICON, Bool_Clear_This_Quest);
-    Show(BTN_REWARD_ON, Bool_Clear_This_Quest);
-    Show(BTN_REWARD_OFF, !Bool_Clear_This_Quest);
+    ui::SetText(Label_Quest_Name, fq_quest_text + " (" + colour + std::to_string(fq_now_value) +
+                                      "[-] / " + std::to_string(fq_need_value) + ")");
+    ui::Show(OB_RED_ICON, Bool_Clear_This_Quest);
+    ui::Show(BTN_REWARD_ON, Bool_Clear_This_Quest);
+    ui::Show(BTN_REWARD_OFF, !Bool_Clear_This_Quest);
     ApplyLook();
 }
 

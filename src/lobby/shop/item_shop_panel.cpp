@@ -8,6 +8,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/singleton.h"
 #include "platform/ui/label.h"
+#include "platform/ui/widget_helpers.h"
 #include "rules/game_rules/game_rules.h"
 #include "services/clock/offer_clock.h"
 #include "services/effects/effect_manager.h"
@@ -19,10 +20,6 @@ namespace dawnforge {
 namespace {
 
 constexpr std::array<int, 3> kVideoSlots{1, 4, 5};
-
-void Show(GameObject* o, bool shown) {
-    if (o != nullptr && o->activeSelf() != shown) o->SetActive(shown);
-}
 
 bool Ready(int slot) {
     const OfferClock* clock = OfferClock::instance;
@@ -93,12 +90,12 @@ void ItemShopPanel::SetOffers() {
     for (int i = 0; i < kSlots; ++i) {
         const auto s = static_cast<size_t>(i);
         if (Btn_Ads_On[s] == nullptr) continue;
-        Show(Btn_Ads_On[s], Ready(i));
-        Show(Btn_Ads_Locked[s], !Ready(i));
+        ui::Show(Btn_Ads_On[s], Ready(i));
+        ui::Show(Btn_Ads_Locked[s], !Ready(i));
     }
     for (size_t k = 0; k < kVideoSlots.size(); ++k) {
-        Show(BTN_VIDEO[k], Ready(kVideoSlots[k]));
-        Show(BTN_VIDEO_END[k], !Ready(kVideoSlots[k]));
+        ui::Show(BTN_VIDEO[k], Ready(kVideoSlots[k]));
+        ui::Show(BTN_VIDEO_END[k], !Ready(kVideoSlots[k]));
     }
 }
 
@@ -135,8 +132,8 @@ void ItemShopPanel::SetTicket() {
     if (Label_Ticket_Ads != nullptr) Label_Ticket_Ads->SetText(line);
     const bool full = TicketsFull();
     for (size_t i = 0; i < 2; ++i) {
-        Show(Btn_Ticket_1_Buy[i], !full);
-        Show(Btn_Ticket_1_Max[i], full);
+        ui::Show(Btn_Ticket_1_Buy[i], !full);
+        ui::Show(Btn_Ticket_1_Max[i], full);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/widget.h"
+#include "platform/ui/widget_helpers.h"
 #include "rules/game_rules/game_rules.h"
 #include "rules/record_read.h"
 #include "rules/rules_math.h"
@@ -31,15 +32,6 @@ template <class T>
 void Put(std::vector<T>& v, int32_t i, T value) {
     if (v.size() <= static_cast<size_t>(i)) v.resize(static_cast<size_t>(i) + 1);
     v[static_cast<size_t>(i)] = value;
-}
-
-void SetText(Label* l, std::string s) {
-    if (l != nullptr) l->SetText(std::move(s));
-}
-
-void SetAlpha(GameObject* o, float a) {
-    if (o == nullptr) return;
-    if (auto* w = o->GetComponent<Widget>()) w->alpha = a;
 }
 
 SocialManager* Social(Engine& engine) {
@@ -136,15 +128,15 @@ void TotemOddsPanel::SetUI() {
                              ? std::clamp(static_cast<float>(E) / static_cast<float>(N), 0.0f, 1.0f)
                              : 0.0f;
     }
-    SetText(Label_Draw_Lv, top ? "Level MAX" : Cat("Level ", L));
-    SetText(Label_Draw_Exp, top ? "" : Cat(E, " / ", N));
+    ui::SetText(Label_Draw_Lv, top ? "Level MAX" : Cat("Level ", L));
+    ui::SetText(Label_Draw_Exp, top ? "" : Cat(E, " / ", N));
     for (int s = 1; s <= 6; ++s) {
         Row& row = Rows[static_cast<size_t>(s - 1)];
         const int32_t index = r.TotemOfGrade(s, std::clamp(L, 0, r.MaxTotemDrawLevel()));
         const ColorRgba c = r.Get_Color_Star(r.EquipmentGrade(18, index));
         const UiColor grade{c.r, c.g, c.b, 1.0f};
-        SetText(row.Label_Persent, Percent(r.TotemDrawPercent(s)));
-        SetText(row.Label_No, Cat("no.", index));
+        ui::SetText(row.Label_Persent, Percent(r.TotemDrawPercent(s)));
+        ui::SetText(row.Label_No, Cat("no.", index));
         if (row.Picture != nullptr) row.Picture->SetSprite(r.EquipmentSprite(18, index));
         // A faint wash of the grade behind the ring, so the light texts stay readable.
         if (row.Background != nullptr) row.Background->color = grade.WithAlpha(0.16f);
@@ -181,13 +173,14 @@ void TotemDrawPanel::SetUI() {
     if (Data == nullptr) return;
     const GameData& g = Data->gameData;
     for (size_t t = 1; t <= 2; ++t) {
-        SetText(Label_Price_Gem[t], std::to_string(totem_gem_prices[t]));
-        SetText(Label_Price_Mat[t], std::to_string(totem_boss_coin_prices[t]));
-        SetAlpha(Btn_Gem[t], g.gem < totem_gem_prices[t] ? kUnaffordable : 1.0f);
-        SetAlpha(Btn_Mat[t], g.coin_boss < totem_boss_coin_prices[t] ? kUnaffordable : 1.0f);
+        ui::SetText(Label_Price_Gem[t], std::to_string(totem_gem_prices[t]));
+        ui::SetText(Label_Price_Mat[t], std::to_string(totem_boss_coin_prices[t]));
+        ui::SetAlpha(Btn_Gem[t], g.gem < totem_gem_prices[t] ? kUnaffordable : 1.0f);
+        ui::SetAlpha(Btn_Mat[t], g.coin_boss < totem_boss_coin_prices[t] ? kUnaffordable : 1.0f);
     }
     const GameRules* r = GameRules::instance;
-    SetText(Label_BCoin, r != nullptr ? r->FormatAmount(g.coin_boss) : std::to_string(g.coin_boss));
+    ui::SetText(Label_BCoin,
+                r != nullptr ? r->FormatAmount(g.coin_boss) : std::to_string(g.coin_boss));
 }
 
 void TotemDrawPanel::BuyTotemsForGems(int t) {

@@ -8,6 +8,7 @@
 #include "platform/engine/singleton.h"
 #include "platform/ui/label.h"
 #include "platform/ui/widget.h"
+#include "platform/ui/widget_helpers.h"
 #include "rules/game_rules/game_rules.h"
 #include "services/effects/effect_manager.h"
 #include "services/localization/localization.h"
@@ -18,12 +19,6 @@ namespace dawnforge {
 
 namespace {
 
-void Show(GameObject* o, bool shown) {
-    if (o != nullptr) o->SetActive(shown);
-}
-void Text(Label* l, const std::string& s) {
-    if (l != nullptr) l->SetText(s);
-}
 void Dim(Widget* w, bool short_of_gold) {
     if (w != nullptr) w->alpha = short_of_gold ? 0.3f : 1.0f;
 }
@@ -68,24 +63,25 @@ void PotionShop::Refresh() {
     potion_u2_value = rules->BasePotionStrength();
 
     const auto& texts = engine().GetSystem<Localization>();
-    Text(Label_Potion_Num, std::to_string(potion_num));
-    Text(Label_Potion_U1_Num, "LV." + std::to_string(potion_u1_lv));
-    Text(Label_Potion_U2_Num, "LV." + std::to_string(potion_u2_lv));
-    Text(Label_Potion_Price, std::to_string(Price_Potion));
-    Text(Label_Potion_U1_Price, std::to_string(Price_P_UP1));
-    Text(Label_Potion_U2_Price, std::to_string(Price_P_UP2));
-    Text(Label_Potion_U1_TEXT, texts.Text(202) + " (" + std::to_string(potion_u1_value) + ")");
-    Text(Label_Potion_U2_TEXT, std::to_string(potion_u2_value) + " HP " + texts.Text(32));
+    ui::SetText(Label_Potion_Num, std::to_string(potion_num));
+    ui::SetText(Label_Potion_U1_Num, "LV." + std::to_string(potion_u1_lv));
+    ui::SetText(Label_Potion_U2_Num, "LV." + std::to_string(potion_u2_lv));
+    ui::SetText(Label_Potion_Price, std::to_string(Price_Potion));
+    ui::SetText(Label_Potion_U1_Price, std::to_string(Price_P_UP1));
+    ui::SetText(Label_Potion_U2_Price, std::to_string(Price_P_UP2));
+    ui::SetText(Label_Potion_U1_TEXT,
+                texts.Text(202) + " (" + std::to_string(potion_u1_value) + ")");
+    ui::SetText(Label_Potion_U2_TEXT, std::to_string(potion_u2_value) + " HP " + texts.Text(32));
 
     const bool full = potion_num >= potion_u1_value;
-    Show(BTN_POTIONBUY, !full);
-    Show(BTN_POTIONBUY_VIDEO, !full);
-    Show(BTN_POTIONFULL, full);
-    Show(BTN_POTIONFULL_VIDEO, full);
-    Show(BTN_POTIONUP1, potion_u1_lv < MaxUpgradeLv_Potion);
-    Show(BTN_POTIONUP1_MAX, potion_u1_lv >= MaxUpgradeLv_Potion);
-    Show(BTN_POTIONUP2, potion_u2_lv < MaxUpgradeLv_Potion);
-    Show(BTN_POTIONUP2_MAX, potion_u2_lv >= MaxUpgradeLv_Potion);
+    ui::Show(BTN_POTIONBUY, !full);
+    ui::Show(BTN_POTIONBUY_VIDEO, !full);
+    ui::Show(BTN_POTIONFULL, full);
+    ui::Show(BTN_POTIONFULL_VIDEO, full);
+    ui::Show(BTN_POTIONUP1, potion_u1_lv < MaxUpgradeLv_Potion);
+    ui::Show(BTN_POTIONUP1_MAX, potion_u1_lv >= MaxUpgradeLv_Potion);
+    ui::Show(BTN_POTIONUP2, potion_u2_lv < MaxUpgradeLv_Potion);
+    ui::Show(BTN_POTIONUP2_MAX, potion_u2_lv >= MaxUpgradeLv_Potion);
     Dim(Sprite_Btn_P_Buy, g.gold < Price_Potion);
     Dim(Sprite_Btn_U_1, g.gold < Price_P_UP1);
     Dim(Sprite_Btn_U_2, g.gold < Price_P_UP2);
