@@ -299,9 +299,9 @@ TEST(LobbyNavigation, ShopButtonsWriteTheShopTabs) {
     };
     using S = ShopLinkButton::ShopTab;
     LobbyWorld w;
-    for (const Case c :
-         {Case{S::GOLD, 0, 1, 2}, Case{S::FREE, 0, 2, 2}, Case{S::POTION, 1, 4, 0},
-          Case{S::TB, 1, 4, 3}, Case{S::COUPON, 3, -1, -1}, Case{S::UPGRADE, -1, -1, -1}}) {
+    for (const Case c : {Case{S::kGold, 0, 1, 2}, Case{S::kFree, 0, 2, 2},
+                         Case{S::kPotions, 1, 4, 0}, Case{S::kTotems, 1, 4, 3},
+                         Case{S::kCoupons, 3, -1, -1}, Case{S::kUpgrades, -1, -1, -1}}) {
         for (const char* k : {"SHOP", "SHOP_0", "SHOP_1"}) w.store->SetInt(k, 9);
         GameObject& o = w.engine->CreateObject("ShopButton");
         auto& b = o.AddComponent<ShopLinkButton>();
@@ -318,7 +318,7 @@ TEST(LobbyNavigation, ShopButtonsWriteTheShopTabs) {
     // Closed input: nothing written, nothing loaded.
     GameObject& o = w.engine->CreateObject("ShopButton");
     auto& b = o.AddComponent<ShopLinkButton>();
-    b.target_tab = S::POTION;
+    b.target_tab = S::kPotions;
     SessionState::instance->input_open = false;
     w.store->SetInt("SHOP", 9);
     w.Requested();

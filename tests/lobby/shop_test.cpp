@@ -185,7 +185,7 @@ TEST(ShopTabs, PreferencesPickThePagesAndTheItemShopHintWinsOnce) {
     EXPECT_FALSE(w.Shown("Page_Potion"));
     GameObject& o = w.engine->CreateObject("Go");
     auto& b = o.AddComponent<ItemShopLinkButton>();
-    b.target_tab = ItemShopLinkButton::ShopTab::POTION;
+    b.target_tab = ItemShopLinkButton::ShopTab::kPotions;
     b.OnClick();
     w.Run(0.1);
     EXPECT_TRUE(w.Shown("Page_Potion"));

@@ -15,8 +15,8 @@ CurrencyBar& BuildLobbyCurrencyBar(Engine& e, GameObject* parent, bool potions) 
     if (potions) layout.second_row = {{BarCounter::kPotions, 0.0f, 160.0f}};
     layout.link_plus = [](GameObject& plus, BarCounter counter) {
         plus.AddComponent<ShopLinkButton>().target_tab = counter == BarCounter::kGold
-                                                             ? ShopLinkButton::ShopTab::GOLD
-                                                             : ShopLinkButton::ShopTab::GEM;
+                                                             ? ShopLinkButton::ShopTab::kGold
+                                                             : ShopLinkButton::ShopTab::kGems;
     };
     // The shop is a later screen: its shortcuts only show once it exists.
     layout.plus_shown = e.HasScene("4_Shop");

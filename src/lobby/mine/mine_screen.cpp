@@ -42,7 +42,7 @@ enum TextId {
 void MineScreen::Awake() {
     RegisterInstance(this);
     OnMessage<&MineScreen::BTN_T_Change>("BTN_T_Change");
-    if (Data == nullptr) Data = Singleton<RecordService>::Instance(engine());
+    ScreenController::Awake();
     if (auto* ads = Singleton<RewardVideoService>::Instance(engine())) {
         ads->SetRewardHandler(kVideoType, object().ref(), [this](int) { toend_video_getgem_2x(); });
     }
@@ -59,10 +59,6 @@ void MineScreen::Start() {
 
 MineManager* MineScreen::Mine() const {
     return MineManager::Instance;
-}
-
-bool MineScreen::InputOpen() const {
-    return SessionState::instance == nullptr || SessionState::instance->input_open;
 }
 
 std::string MineScreen::Text(int id, const char* fallback) const {

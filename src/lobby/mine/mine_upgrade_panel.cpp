@@ -36,14 +36,6 @@ void Dim(Widget* w, bool short_of_gold) {
     if (w != nullptr) w->alpha = short_of_gold ? kUnaffordable : 1.0f;
 }
 
-void Refuse(Engine& engine, int text, const char* fallback) {
-    EffectManager* fx = EffectManager::instance;
-    if (fx == nullptr) return;
-    std::string s = engine.GetSystem<Localization>().Text(text);
-    fx->SystemMessage(s.empty() ? std::string(fallback) : s, 2);
-    fx->AudioPlay_Error();
-}
-
 SocialManager* Social(Engine& engine) {
     if (SocialManager::instance != nullptr) return SocialManager::instance;
     return Singleton<SocialManager>::Instance(engine);
@@ -53,15 +45,11 @@ SocialManager* Social(Engine& engine) {
 
 void MineUpgradePanel::Awake() {
     RegisterInstance(this);
-    if (Data == nullptr) Data = Singleton<RecordService>::Instance(engine());
+    ScreenController::Awake();
 }
 
 void MineUpgradePanel::Update() {
     Refresh();
-}
-
-bool MineUpgradePanel::InputOpen() const {
-    return SessionState::instance == nullptr || SessionState::instance->input_open;
 }
 
 void MineUpgradePanel::Refresh() {
@@ -110,11 +98,11 @@ void MineUpgradePanel::Upgrade(int track) {
     const int level = g.UpgradeLv[t];
     // The cap hides the button; a click that still arrives is told why nothing happens.
     if (level >= MineUpgradeMaxLv) {
-        Refuse(engine(), kAtCap, "This is already the highest level.");
+        Refuse(kAtCap, "This is already the highest level.");
         return;
     }
     if (track == mine_rules::kSpeedTrack && !mine_rules::SpeedLevelAllowed(level + 1)) {
-        Refuse(engine(), kNoFaster, "The mine cannot dig any faster.");
+        Refuse(kNoFaster, "The mine cannot dig any faster.");
         return;
     }
     const int price = rules->UpgradePrice(track, level);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/game_content.h"
+#include "lobby/navigation/scene_link_button.h"
 #include "persistence/record_service.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
@@ -58,10 +59,6 @@ std::string Number(double n) {
         return rules->FormatAmount(n);
     }
     return FormatAmount(n);
-}
-
-bool InputGateOpen() {
-    return SessionState::instance == nullptr || SessionState::instance->input_open;
 }
 
 EffectManager* Fx() {
@@ -311,7 +308,7 @@ QuestPanel::QuestPanel() {
 
 void QuestPanel::Awake() {
     RegisterInstance(this);
-    if (Data == nullptr) Data = Singleton<RecordService>::Instance(engine());
+    ScreenController::Awake();
 }
 
 void QuestPanel::Start() {
@@ -328,16 +325,8 @@ GameData& QuestPanel::Record() const {
     return Data->gameData;
 }
 
-std::string QuestPanel::Text(int id) const {
-    return engine().GetSystem<Localization>().Text(id);
-}
-
 QuestText QuestPanel::Texts() const {
     return [this](int id) { return Text(id); };
-}
-
-bool QuestPanel::InputOpen() const {
-    return InputGateOpen();
 }
 
 bool QuestPanel::DailyClaimable(int q_n) const {
@@ -548,7 +537,7 @@ void FastQuestBar::Check_Quest() {
 }
 
 void FastQuestBar::toget_reward() {
-    if (!InputGateOpen()) return;
+    if (!LobbyInputOpen()) return;
     // The counters may have moved since the bar was drawn: judge the quest as it is now.
     Check_Quest();
     if (!Bool_Clear_This_Quest || Bool_All_Clear) return;

@@ -8,6 +8,7 @@
 
 #include "platform/engine/component.h"
 #include "platform/engine/singleton.h"
+#include "services/screen/screen_controller.h"
 
 namespace dawnforge {
 
@@ -146,10 +147,12 @@ class GiftQuestRow : public Component {
 
 // The quest tab: claims, the red dots of the tab and its sub-tabs, the refresh of every row.
 // Claim buttons send their quest number here by the handler's name. One per lobby scene.
-class QuestPanel : public Component, public ScreenSingleton<QuestPanel> {
+class QuestPanel : public ScreenController, public ScreenSingleton<QuestPanel> {
   public:
     static constexpr int kVideoLevel = 100;  // reward-video types of the doubled claims
     static constexpr int kVideoDaily = 101;
+    // The rows word their labels with the panel's texts.
+    using ScreenController::Text;
 
     int MAX_Quest_Daily = 8;
     int MAX_Quest_GIFT = 3;
@@ -162,7 +165,6 @@ class QuestPanel : public Component, public ScreenSingleton<QuestPanel> {
     std::array<bool, 10> Bool_RedIcon_Quest_Tap{};
 
     // --- wiring (empty: Singleton<RecordService>)
-    RecordService* Data = nullptr;
 
     QuestPanel();
     void Awake() override;
@@ -180,12 +182,10 @@ class QuestPanel : public Component, public ScreenSingleton<QuestPanel> {
     void Check_Red_Icon();
 
     // The interface text of an id in the player's language.
-    std::string Text(int id) const;
     QuestText Texts() const;
     GameData& Record() const;
 
   private:
-    bool InputOpen() const;
     bool DailyClaimable(int q_n) const;
     bool LevelClaimable(int q_n) const;
     void SaveAndRefresh();

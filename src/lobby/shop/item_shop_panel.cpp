@@ -45,7 +45,7 @@ bool ItemShopPanel::Offered(int slot) {
 
 void ItemShopPanel::Awake() {
     RegisterInstance(this);
-    if (Data == nullptr) Data = Singleton<RecordService>::Instance(engine());
+    ScreenController::Awake();
     engine().GetSystem<DrawShops>().shop = this;
     if (auto* ads = Singleton<RewardVideoService>::Instance(engine())) {
         for (int type : {1, 10}) {
@@ -80,10 +80,6 @@ void ItemShopPanel::Update() {
     SetTimers();
     SetScrolls();
     SetTicket();
-}
-
-bool ItemShopPanel::InputOpen() const {
-    return SessionState::instance == nullptr || SessionState::instance->input_open;
 }
 
 void ItemShopPanel::SetOffers() {

@@ -19,7 +19,7 @@ ScrollExchangePanel::ScrollExchangePanel() {
 }
 
 void ScrollExchangePanel::Awake() {
-    if (Data == nullptr) Data = Singleton<RecordService>::Instance(engine());
+    ScreenController::Awake();
 }
 
 ScrollExchangePanel::Row ScrollExchangePanel::KeyRow(int S, int times) {

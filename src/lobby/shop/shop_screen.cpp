@@ -35,10 +35,6 @@ constexpr UiColor kTabOff = UiColor::Hex(0xffffff, 0.25f);
 constexpr float kResetSeconds = 20.0f;
 constexpr int64_t kTicksPerDay = 86'400 * kTicksPerSecond;
 
-EffectManager* Fx() {
-    return EffectManager::instance;
-}
-
 void ShowPages(const std::vector<GameObject*>& pages, const std::vector<Sprite*>& tabs,
                int chosen) {
     const int shown = ShopScreen::PageShown(pages, chosen);
@@ -68,7 +64,7 @@ ShopScreen::ShopScreen() {
 void ShopScreen::Awake() {
     RegisterInstance(this);
     if (Prefs == nullptr) Prefs = engine().GetSystem<GameServices>().store;
-    if (Data == nullptr) Data = Singleton<RecordService>::Instance(engine());
+    ScreenController::Awake();
     if (auto* ads = Singleton<RewardVideoService>::Instance(engine())) {
         ads->SetRewardHandler(0, object().ref(), [this](int) { ViewViedeo_gem_end(); });
     }
@@ -122,10 +118,6 @@ void ShopScreen::Update() {
         const GameRules* rules = GameRules::instance;
         Label_Time[0]->SetText(rules != nullptr ? rules->FormatMinutesSeconds(left) : "");
     }
-}
-
-bool ShopScreen::InputOpen() const {
-    return SessionState::instance == nullptr || SessionState::instance->input_open;
 }
 
 int ShopScreen::PageShown(const std::vector<GameObject*>& pages, int chosen) {

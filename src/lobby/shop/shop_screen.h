@@ -7,6 +7,7 @@
 #include "persistence/wallet.h"
 #include "platform/engine/component.h"
 #include "platform/engine/singleton.h"
+#include "services/screen/screen_controller.h"
 
 namespace dawnforge {
 
@@ -19,7 +20,7 @@ class Widget;
 
 // The shop "4_Shop": the top tabs and the pages of its three groups, the free-gem video, the
 // gold offers, the loading overlay the coupon tab uses and the coupon rewards.
-class ShopScreen : public Component, public ScreenSingleton<ShopScreen> {
+class ShopScreen : public ScreenController, public ScreenSingleton<ShopScreen> {
   public:
     static constexpr int kFreeGemSlot = 0;
     static constexpr int kFreeGems = 20;
@@ -49,7 +50,6 @@ class ShopScreen : public Component, public ScreenSingleton<ShopScreen> {
 
     // --- wiring (empty ones come from the engine)
     PreferenceStore* Prefs = nullptr;
-    RecordService* Data = nullptr;
 
     ShopScreen();
     void Awake() override;
@@ -87,7 +87,6 @@ class ShopScreen : public Component, public ScreenSingleton<ShopScreen> {
     static int PageShown(const std::vector<GameObject*>& pages, int chosen);
 
   private:
-    bool InputOpen() const;
     void Select(int& field, int numb_);
     Wallet::Subscription wallet_changes_;
 };

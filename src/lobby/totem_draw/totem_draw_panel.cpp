@@ -153,7 +153,7 @@ TotemDrawPanel::TotemDrawPanel() {
 
 void TotemDrawPanel::Awake() {
     RegisterInstance(this);
-    Data = DataOf(engine(), Data);
+    ScreenController::Awake();
     // The currencies change elsewhere on the page too (other draws, the top bar's offers).
     if (Data != nullptr) wallet_changes_ = Data->wallet().Listen([this] { SetUI(); });
 }
@@ -162,11 +162,6 @@ void TotemDrawPanel::Start() {
     totem_gem_prices = {0, 50, 450};
     totem_boss_coin_prices = {0, 200, 2000};
     SetUI();
-}
-
-bool TotemDrawPanel::InputOpen() const {
-    if (Data == nullptr || GameRules::instance == nullptr) return false;
-    return SessionState::instance == nullptr || SessionState::instance->input_open;
 }
 
 void TotemDrawPanel::SetUI() {

@@ -7,6 +7,7 @@
 #include "persistence/wallet.h"
 #include "platform/engine/component.h"
 #include "platform/engine/singleton.h"
+#include "services/screen/screen_controller.h"
 
 namespace dawnforge {
 
@@ -60,7 +61,7 @@ class TotemOddsPanel : public Component {
 
 // The TB draw panel of the item shop: one or ten TB items for gems or boss coins, and the free
 // draws the TB reward videos give.
-class TotemDrawPanel : public Component, public ScreenSingleton<TotemDrawPanel> {
+class TotemDrawPanel : public ScreenController, public ScreenSingleton<TotemDrawPanel> {
   public:
     // Entries 1 (one draw) and 2 (ten draws).
     std::array<int32_t, 3> totem_gem_prices{0, 50, 450};
@@ -71,7 +72,6 @@ class TotemDrawPanel : public Component, public ScreenSingleton<TotemDrawPanel> 
     std::array<GameObject*, 3> Btn_Mat{};
     Label* Label_BCoin = nullptr;
     TotemOddsPanel* odds_view = nullptr;
-    RecordService* Data = nullptr;  // Singleton<RecordService> when empty
 
     TotemDrawPanel();
     void Awake() override;
@@ -84,7 +84,6 @@ class TotemDrawPanel : public Component, public ScreenSingleton<TotemDrawPanel> 
 
   private:
     Wallet::Subscription wallet_changes_;
-    bool InputOpen() const;
     void Buy(int t, bool gems);
     void DrawTotems(int t);
 };

@@ -30,7 +30,7 @@ int Level(const GameData& g, size_t track) {
 
 void PotionShop::Awake() {
     RegisterInstance(this);
-    if (Data == nullptr) Data = Singleton<RecordService>::Instance(engine());
+    ScreenController::Awake();
     if (auto* ads = Singleton<RewardVideoService>::Instance(engine())) {
         ads->SetRewardHandler(kVideoType, object().ref(), [this](int) { ViewViedeo_potion_end(); });
     }
@@ -43,10 +43,6 @@ void PotionShop::Start() {
 
 void PotionShop::OnEnable() {
     Refresh();
-}
-
-bool PotionShop::InputOpen() const {
-    return SessionState::instance == nullptr || SessionState::instance->input_open;
 }
 
 void PotionShop::Refresh() {
