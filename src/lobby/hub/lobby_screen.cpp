@@ -641,34 +641,31 @@ void LobbyScreen::to_s_load() {
 
 // Cloud copies go through the games service; while it is signed out the buttons only ask
 // it to sign in, and without an open slot they open it: the player presses again then.
-void LobbyScreen::tosave() {
-    Click();
+CloudSaveService* LobbyScreen::CloudReady() {
     CloudSaveService* cloud = Cloud();
-    if (cloud == nullptr || cloud->Busy()) return;
+    if (cloud == nullptr || cloud->Busy()) return nullptr;
     if (!cloud->IsLogined()) {
         cloud->Init();
-        return;
+        return nullptr;
     }
     if (!cloud->IsSlotOpen()) {
         cloud->OpenSavedGame_Auto();
-        return;
+        return nullptr;
     }
+    return cloud;
+}
+
+void LobbyScreen::tosave() {
+    Click();
+    if (CloudReady() == nullptr) return;
     // The loading panel first: the answer comes in a later frame and takes it down.
     Lobby_State = 8;
     Data->SaveData_Cloud(true);
 }
 void LobbyScreen::toload() {
     Click();
-    CloudSaveService* cloud = Cloud();
-    if (cloud == nullptr || cloud->Busy()) return;
-    if (!cloud->IsLogined()) {
-        cloud->Init();
-        return;
-    }
-    if (!cloud->IsSlotOpen()) {
-        cloud->OpenSavedGame_Auto();
-        return;
-    }
+    CloudSaveService* cloud = CloudReady();
+    if (cloud == nullptr) return;
     Lobby_State = 8;
     cloud->Load_Cloud();
 }

@@ -175,6 +175,9 @@ class LobbyScreen : public Component, public ScreenSingleton<LobbyScreen>, publi
     void Open(const std::string& url);
     void FitMoreBox();
     CloudSaveService* Cloud() const;
+    // The cloud service when it can save or load now; otherwise it is asked to sign in or to
+    // open its slot (the player presses again then) and nullptr is returned.
+    CloudSaveService* CloudReady();
     void MineAchievements();
     bool shown_signed_in_ = false;
     Wallet::Subscription wallet_changes_;

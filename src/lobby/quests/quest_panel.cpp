@@ -221,12 +221,7 @@ std::string ProgressText(int64_t now, int64_t need) {
 
 // ---------------------------------------------------------------- rows
 
-void LevelQuestRow::OnEnable() {
-    if (started_) SetUI();
-}
-
-void LevelQuestRow::SetUI() {
-    started_ = true;
+void LevelQuestRow::Draw() {
     QuestPanel* quests = Quests();
     if (quests == nullptr) return;
     const GameData& g = quests->Record();
@@ -249,12 +244,7 @@ void LevelQuestRow::SetUI() {
     SetAlpha(Sprite_Btn_Video, q.now >= q.need);
 }
 
-void DailyQuestRow::OnEnable() {
-    if (started_) SetUI();
-}
-
-void DailyQuestRow::SetUI() {
-    started_ = true;
+void DailyQuestRow::Draw() {
     QuestPanel* quests = Quests();
     if (quests == nullptr) return;
     const DailyQuest q = DailyQuestOf(quests->Record(), Numb, quests->Texts());
@@ -274,12 +264,7 @@ void DailyQuestRow::SetUI() {
     SetAlpha(Sprite_Btn_Reward_Ads, q.Complete());
 }
 
-void GiftQuestRow::OnEnable() {
-    if (started_) SetUI();
-}
-
-void GiftQuestRow::SetUI() {
-    started_ = true;
+void GiftQuestRow::Draw() {
     QuestPanel* quests = Quests();
     if (quests == nullptr) return;
     ui::Show(UI_GETTED_REWARD, false);
