@@ -50,7 +50,7 @@ void MineScreen::Awake() {
 
 void MineScreen::Start() {
     ApplyLanguageFont(object());
-    State_Mine = 0;
+    tab = Tab::kMine;
     const MineManager* mine = Mine();
     SetWork(mine != nullptr && mine->Mine_Active);
     if (PlayerFrameRate::instance != nullptr) PlayerFrameRate::instance->ApplyFrameRate();
@@ -86,11 +86,11 @@ void MineScreen::SetWork(bool on) {
 
 void MineScreen::SetTabs() {
     for (size_t i = 0; i < UI_ALL.size(); ++i) {
-        ui::Show(UI_ALL[i], static_cast<int>(i) == State_Mine);
+        ui::Show(UI_ALL[i], static_cast<int>(i) == static_cast<int>(tab));
     }
     for (size_t i = 0; i < Sprite_Btn.size(); ++i) {
         if (Sprite_Btn[i] != nullptr) {
-            Sprite_Btn[i]->color = static_cast<int>(i) == State_Mine ? kTabOn : kTabOff;
+            Sprite_Btn[i]->color = static_cast<int>(i) == static_cast<int>(tab) ? kTabOn : kTabOff;
         }
     }
     const MineManager* mine = Mine();
@@ -188,7 +188,7 @@ void MineScreen::Collect(int units, int paid) {
 void MineScreen::BTN_T_Change(int num_) {
     if (!InputOpen() || num_ < 0 || num_ >= kTabs) return;
     if (EffectManager* fx = EffectManager::instance) fx->AudioPlay(0);
-    State_Mine = num_;
+    tab = static_cast<Tab>(num_);
     SetTabs();
 }
 

@@ -27,7 +27,8 @@ class MineScreen : public ScreenController, public ScreenSingleton<MineScreen> {
     static constexpr int kVideoType = 93;
     static constexpr int kTabs = 2;
 
-    int State_Mine = 0;
+    enum class Tab { kMine = 0, kUpgrades = 1 };  // numbered like the tab buttons
+    Tab tab = Tab::kMine;
     std::vector<GameObject*> UI_ALL;  // the two tab panels
     std::vector<Sprite*> Sprite_Btn;  // the two tab marks
     GameObject* BTN_START = nullptr;

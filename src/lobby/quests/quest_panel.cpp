@@ -449,7 +449,7 @@ FastQuestBar::FastQuestBar() {
 
 void FastQuestBar::Start() {
     if (const auto* prefs = engine().GetSystem<GameServices>().store) {
-        State_Open_FQ = prefs->GetInt(kFastQuestPref);
+        look = static_cast<Look>(prefs->GetInt(kFastQuestPref));
     }
     Check_Quest();
 }
@@ -463,15 +463,10 @@ const RefQuickQuest* FastQuestBar::Row(int key) const {
 }
 
 void FastQuestBar::ApplyLook() {
-    if (State_Open_FQ == 0) {
-        ui::Show(UI_INVENS_OPEN, true);
-        ui::Show(UI_INVENS_CLOSE, false);
-    } else if (State_Open_FQ == 1) {
-        ui::Show(UI_INVENS_OPEN, false);
-        ui::Show(UI_INVENS_CLOSE, true);
-    } else if (State_Open_FQ == 2) {
-        ui::Show(UI_INVENS_OPEN, false);
-        ui::Show(UI_INVENS_CLOSE, false);
+    // Any other stored number changes nothing, as before.
+    if (look == Look::kOpen || look == Look::kCollapsed || look == Look::kHidden) {
+        ui::Show(UI_INVENS_OPEN, look == Look::kOpen);
+        ui::Show(UI_INVENS_CLOSE, look == Look::kCollapsed);
     }
 }
 
@@ -492,7 +487,7 @@ void FastQuestBar::Check_Quest() {
         ui::Show(OB_RED_ICON, false);
         ui::Show(BTN_REWARD_OFF, true);
         ui::Show(BTN_REWARD_ON, false);
-        State_Open_FQ = 2;
+        look = Look::kHidden;
         ApplyLook();
         return;
     }
@@ -541,7 +536,7 @@ void FastQuestBar::toget_reward() {
 }
 
 void FastQuestBar::toopenclose(int numb_) {
-    State_Open_FQ = numb_;
+    look = static_cast<Look>(numb_);
     if (auto* prefs = engine().GetSystem<GameServices>().store)
         prefs->SetInt(kFastQuestPref, numb_);
     ApplyLook();

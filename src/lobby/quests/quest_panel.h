@@ -193,8 +193,11 @@ class QuestPanel : public ScreenController, public ScreenSingleton<QuestPanel> {
 // The collapsible quick-quest bar of the home tab: one quest at a time from the table.
 class FastQuestBar : public Component, public ScreenSingleton<FastQuestBar> {
   public:
+    // The bar's look; its number is stored in "LOBBY_FASTQUEST_POPUP" and sent by its buttons.
+    enum class Look { kOpen = 0, kCollapsed = 1, kHidden = 2 };
+
     int MAX_INDEX_QUEST = 99;
-    int State_Open_FQ = 0;
+    Look look = Look::kOpen;
     GameObject* UI_INVENS_OPEN = nullptr;
     GameObject* UI_INVENS_CLOSE = nullptr;
     GameObject* BTN_REWARD_ON = nullptr;

@@ -132,8 +132,8 @@ int ShopScreen::PageShown(const std::vector<GameObject*>& pages, int chosen) {
 }
 
 void ShopScreen::SetLayout() {
-    if (UI_ALL_NORMAL != nullptr) UI_ALL_NORMAL->SetActive(State_UI_ALLL == 0);
-    if (UI_ALL_LOADING != nullptr) UI_ALL_LOADING->SetActive(State_UI_ALLL == 1);
+    if (UI_ALL_NORMAL != nullptr) UI_ALL_NORMAL->SetActive(cover == Cover::kNone);
+    if (UI_ALL_LOADING != nullptr) UI_ALL_LOADING->SetActive(cover == Cover::kLoading);
     ShowPages(UI_INVEN_SHOP_ALL, Sprite_Inven_Shop_All, State_Shop_All);
     ShowPages(UI_SHOP, SPRITE_BTN, Shop_State);
     ShowPages(UI_1_ITEMSHOP, SPRITE_1_ITEMSHOP_BTN, Shop_State_1_Itemshop);
@@ -221,13 +221,13 @@ void ShopScreen::SetGoldOpacity() {
 
 void ShopScreen::to_Loadidng_Start() {
     SetInputGate(false);
-    State_UI_ALLL = 1;
+    cover = Cover::kLoading;
     SetLayout();
 }
 
 void ShopScreen::to_Loadidng_End() {
     SetInputGate(true);
-    State_UI_ALLL = 0;
+    cover = Cover::kNone;
     SetLayout();
 }
 

@@ -32,7 +32,8 @@ class ShopScreen : public ScreenController, public ScreenSingleton<ShopScreen> {
     int Shop_State = 0;
     int Shop_State_1_Itemshop = 0;
     int Shop_State_2_Box = 0;
-    int State_UI_ALLL = 0;
+    enum class Cover { kNone, kLoading };  // the loading cover over the whole shop
+    Cover cover = Cover::kNone;
     int Fixed_Top_Tab = -1;  // a scene that always opens on one top tab ("11_ItemShop")
 
     GameObject* UI_ALL_NORMAL = nullptr;
