@@ -48,17 +48,6 @@ void Tint(const std::vector<Sprite*>& list, int chosen) {
     }
 }
 
-EffectManager* Fx() {
-    return EffectManager::instance;
-}
-
-std::string Text(Engine& engine, int id, const char* fallback) {
-    const auto& services = engine.GetSystem<GameServices>();
-    if (!services.content_loaded || services.content == nullptr) return fallback;
-    std::string s = services.content->tables.InterfaceText(id);
-    return s.empty() ? std::string(fallback) : s;
-}
-
 }  // namespace
 
 float LobbyCameraSize(int wide_cam) {
@@ -97,7 +86,7 @@ CloudSaveService* LobbyScreen::Cloud() const {
 void LobbyScreen::Awake() {
     RegisterInstance(this);
     if (Prefs == nullptr) Prefs = engine().GetSystem<GameServices>().store;
-    if (Data == nullptr) Data = Singleton<RecordService>::Instance(engine());
+    ScreenController::Awake();
     // Whoever pays (a quest, the check-in, a shop tab), the rows and red dots follow.
     if (Data != nullptr) wallet_changes_ = Data->wallet().Listen([this] { RefreshBadges(); });
     if (CloudSaveService* cloud = Cloud()) {
@@ -312,14 +301,14 @@ void LobbyScreen::TellRecordRestored() {
     if (Fx() == nullptr) return;
     if (what == 1) {
         Fx()->Make_Popup_Notice(
-            Text(engine(), 2314, "Progress restored"),
-            Text(engine(), 2315,
+            Text(2314, "Progress restored"),
+            Text(2315,
                  "Your saved progress could not be read so it was brought back from the most "
                  "recent backup. Anything done after that backup may be missing."));
     } else {
         Fx()->Make_Popup_Notice(
-            Text(engine(), 2316, "New game started"),
-            Text(engine(), 2317,
+            Text(2316, "New game started"),
+            Text(2317,
                  "Your saved progress could not be read and no backup was usable so a new game "
                  "was started."));
     }
@@ -355,9 +344,8 @@ void LobbyScreen::SetUI_Social() {
     const std::string saved = social != nullptr ? social->Get_String_Saved_Time() : "";
     if (Label_SavedTime != nullptr) Label_SavedTime->SetText(saved);
     if (Label_CloudTime != nullptr) {
-        Label_CloudTime->SetText(saved.empty()
-                                     ? Text(engine(), 2847, "No cloud save yet")
-                                     : Text(engine(), 2846, "Last cloud save") + " " + saved);
+        Label_CloudTime->SetText(saved.empty() ? Text(2847, "No cloud save yet")
+                                               : Text(2846, "Last cloud save") + " " + saved);
     }
     shown_signed_in_ = social != nullptr && social->Logined();
     if (shown_signed_in_ && Prefs->GetInt("Auto_Login") == 0) Prefs->SetInt("Auto_Login", 1);
@@ -369,7 +357,7 @@ void LobbyScreen::SetUI_Social() {
 }
 
 void LobbyScreen::saveend() {
-    if (Fx()) Fx()->SystemMessage(Text(engine(), 2311, "Cloud save complete"), 1);
+    if (Fx()) Fx()->SystemMessage(Text(2311, "Cloud save complete"), 1);
     Lobby_State = 0;
     SetUI_Social();
 }
@@ -378,25 +366,23 @@ void LobbyScreen::loadend(const std::string& getdata_) {
     const int kInfo = 1, kFailure = 2;
     switch (Data->LoadData_Cloud(getdata_)) {
         case RecordService::CloudRestore::kRestored:
-            if (Fx()) Fx()->SystemMessage(Text(engine(), 2312, "Cloud load complete"), kInfo);
+            if (Fx()) Fx()->SystemMessage(Text(2312, "Cloud load complete"), kInfo);
             // The lobby comes back with the restored record.
             After(1.5, [this] { engine().LoadScene("3_Lobby"); });
             return;
         case RecordService::CloudRestore::kEmpty:
-            if (Fx()) Fx()->SystemMessage(Text(engine(), 2313, "No cloud save found"), kFailure);
+            if (Fx()) Fx()->SystemMessage(Text(2313, "No cloud save found"), kFailure);
             break;
         case RecordService::CloudRestore::kUnreadable:
             if (Fx()) {
                 Fx()->SystemMessage(
-                    Text(engine(), 2840, "The cloud copy could not be read. Nothing was changed."),
-                    kFailure);
+                    Text(2840, "The cloud copy could not be read. Nothing was changed."), kFailure);
             }
             break;
         case RecordService::CloudRestore::kNotStored:
             if (Fx()) {
                 Fx()->SystemMessage(
-                    Text(engine(), 2845, "The progress could not be stored. Nothing was changed."),
-                    kFailure);
+                    Text(2845, "The progress could not be stored. Nothing was changed."), kFailure);
             }
             break;
     }
@@ -408,13 +394,13 @@ void LobbyScreen::loadend_error(CloudFailure why) {
     std::string text;
     switch (why) {
         case CloudFailure::kTimedOut:
-            text = Text(engine(), 2841, "The games service did not answer. Please try again.");
+            text = Text(2841, "The games service did not answer. Please try again.");
             break;
         case CloudFailure::kSaveFailed:
-            text = Text(engine(), 2842, "The cloud save failed.");
+            text = Text(2842, "The cloud save failed.");
             break;
         case CloudFailure::kLoadFailed:
-            text = Text(engine(), 2843, "The cloud load failed.");
+            text = Text(2843, "The cloud load failed.");
             break;
     }
     if (Fx()) Fx()->SystemMessage(text, 2);

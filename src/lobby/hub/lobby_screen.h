@@ -8,6 +8,7 @@
 #include "persistence/wallet.h"
 #include "platform/engine/component.h"
 #include "platform/engine/singleton.h"
+#include "services/screen/screen_controller.h"
 #include "services/social/cloud_save_service.h"
 
 namespace dawnforge {
@@ -24,7 +25,9 @@ class Widget;
 // The lobby hub "3_Lobby": the panel state machine, the main tabs, the options, the
 // games-service and cloud panels, the review and quit prompts and the VIP gift. One per
 // lobby scene.
-class LobbyScreen : public Component, public ScreenSingleton<LobbyScreen>, public CloudOutcomeSink {
+class LobbyScreen : public ScreenController,
+                    public ScreenSingleton<LobbyScreen>,
+                    public CloudOutcomeSink {
   public:
     static constexpr int kPanels = 11;
 
@@ -80,7 +83,6 @@ class LobbyScreen : public Component, public ScreenSingleton<LobbyScreen>, publi
 
     // --- wiring (empty ones come from the engine)
     PreferenceStore* Prefs = nullptr;
-    RecordService* Data = nullptr;
     // Opens an outside address (store review page, channel). Unset: the desktop opener of
     // the consent services gets it.
     std::function<void(const std::string&)> OpenUrl;

@@ -61,7 +61,8 @@ void SetAlphaAll(GameObject* o, float a) {
     if (Widget* w = o->GetComponent<Widget>()) w->alpha = a;
 }
 
-std::string Text(Engine& engine, int id) {
+// The text of `id` from the tables, for the screen's parts too.
+std::string TableText(Engine& engine, int id) {
     const auto& services = engine.GetSystem<GameServices>();
     return services.content != nullptr ? services.content->tables.InterfaceText(id) : "";
 }
@@ -80,7 +81,7 @@ StageSelectScreen::StageSelectScreen() {
 void StageSelectScreen::Awake() {
     RegisterInstance(this);
     if (Prefs == nullptr) Prefs = engine().GetSystem<GameServices>().store;
-    if (Data == nullptr) Data = Singleton<RecordService>::Instance(engine());
+    ScreenController::Awake();
     if (SessionState::instance != nullptr) SessionState::instance->input_open = true;
 
     Selectmap_State = 0;
@@ -170,7 +171,7 @@ void StageSelectScreen::SetDifficulty() {
     }
     MaxMap = Counter(Diffi);
     if (Label_Difficult != nullptr) {
-        Label_Difficult->SetText(Text(engine(), 45 + Diffi) + Text(engine(), 203));
+        Label_Difficult->SetText(TableText(engine(), 45 + Diffi) + TableText(engine(), 203));
         Label_Difficult->color = ToUi(DifficultyColour(Diffi));
     }
 }
@@ -437,18 +438,18 @@ void StageButton::Refresh() {
     const int c = CounterOf(Diffi());
     ACTIVE_BUTTON = c + 1 >= num;
     if (Label_Stage != nullptr) Label_Stage->SetText(std::to_string(num) + "F");
-    if (Label_Go != nullptr) Label_Go->SetText(Text(engine(), 39));
+    if (Label_Go != nullptr) Label_Go->SetText(TableText(engine(), 39));
     ui::Show(OB_LOCK, !ACTIVE_BUTTON);
     if (Button != nullptr) Button->SetEnabled(ACTIVE_BUTTON);
     if (Label_Text == nullptr) return;
     if (!ACTIVE_BUTTON) {
-        Label_Text->SetText(Text(engine(), 38));
+        Label_Text->SetText(TableText(engine(), 38));
         Label_Text->color = UiColor::Hex(0xff4d4d);
     } else if (c + 1 == num) {
-        Label_Text->SetText(Text(engine(), 37));
+        Label_Text->SetText(TableText(engine(), 37));
         Label_Text->color = UiColor::Hex(0xffffff);
     } else {
-        Label_Text->SetText(Text(engine(), 36));
+        Label_Text->SetText(TableText(engine(), 36));
         Label_Text->color = UiColor::Hex(0x99ff66);
     }
 }
@@ -485,7 +486,7 @@ void ChapterStageList::Refresh() {
     const GameRules* rules = GameRules::instance;
     if (rules != nullptr) {
         if (Label_Dungeon_Name != nullptr) {
-            Label_Dungeon_Name->SetText(Text(engine(), 2055) + " " + std::to_string(Chapter));
+            Label_Dungeon_Name->SetText(TableText(engine(), 2055) + " " + std::to_string(Chapter));
         }
         if (Label_Difficult != nullptr) {
             Label_Difficult->SetText(rules->DifficultyName(difficult));
@@ -526,7 +527,7 @@ void ChapterStageRow::Refresh() {
         if (MODE == 0) {
             // The floor number already names a normal stage: the row says how it stands.
             const bool cleared = FINAL_STAGE <= Max_Stage;
-            Label_Name->SetText(cleared ? Text(engine(), 36) : "");
+            Label_Name->SetText(cleared ? TableText(engine(), 36) : "");
             Label_Name->color = ui_palette::kPositive;
         } else {
             Label_Name->SetText(rules->StageDisplayName(MODE, FINAL_STAGE, true));
@@ -544,7 +545,7 @@ void ChapterStageRow::Refresh() {
     }
     if (Sprite_Charm != nullptr) ui::Show(&Sprite_Charm->object(), charm);
     if (Label_No_Charm != nullptr) {
-        Label_No_Charm->SetText(Text(engine(), 876));
+        Label_No_Charm->SetText(TableText(engine(), 876));
         ui::Show(&Label_No_Charm->object(), charm);
     }
     if (Sprite_Charm != nullptr) {
