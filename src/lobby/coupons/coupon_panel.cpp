@@ -18,10 +18,6 @@ namespace {
 
 constexpr int kErrorStyle = 2;
 
-EffectManager* Fx() {
-    return EffectManager::instance;
-}
-
 bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
@@ -34,7 +30,7 @@ CouponPanel::CouponPanel() {
 
 void CouponPanel::Awake() {
     RegisterInstance(this);
-    if (Data == nullptr) Data = Singleton<RecordService>::Instance(engine());
+    ScreenController::Awake();
 }
 
 std::string CouponPanel::Trimmed(const std::string& s) {
