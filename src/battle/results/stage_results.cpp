@@ -175,10 +175,9 @@ void Clear(RecordService& data, const StageRunLoot& loot, int max_gold) {
     tracking::CountKills(record, loot.KILL_ENEMY_NORMAL);
     tracking::CountBossKills(record, loot.KILL_ENEMY_BOSS);
 
-    record.Scroll_Normal += loot.GET_SCROLL[0];
-    record.Scroll_Magic += loot.GET_SCROLL[1];
-    record.Scroll_Rare += loot.GET_SCROLL[2];
-    record.Scroll_Unique += loot.GET_SCROLL[3];
+    for (int grade = 1; grade <= 4; ++grade) {
+        data.wallet().Gain(*ScrollOfGrade(grade), loot.GET_SCROLL[static_cast<size_t>(grade - 1)]);
+    }
     // The cap is tested on the gold stored before this stage's gold.
     if (record.gold < max_gold) data.wallet().Gain(Currency::kGold, loot.GETGOLD);
     if (loot.GETGEM > 0) data.wallet().Gain(Currency::kGem, loot.GETGEM);
@@ -209,10 +208,10 @@ void PayTripleReward(RecordService& data, const StageRunLoot& loot, int max_gold
         data.wallet().Gain(Currency::kGold, Clamped(int64_t{2} * loot.GETGOLD));
     data.wallet().Gain(Currency::kGem, Clamped(int64_t{2} * loot.GETGEM));
     data.wallet().Gain(Currency::kBossCoin, Clamped(int64_t{2} * loot.GETPUPPLE));
-    record.Scroll_Normal += 2 * loot.GET_SCROLL[0];
-    record.Scroll_Magic += 2 * loot.GET_SCROLL[1];
-    record.Scroll_Rare += 2 * loot.GET_SCROLL[2];
-    record.Scroll_Unique += 2 * loot.GET_SCROLL[3];
+    for (int grade = 1; grade <= 4; ++grade) {
+        data.wallet().Gain(*ScrollOfGrade(grade),
+                           Clamped(int64_t{2} * loot.GET_SCROLL[static_cast<size_t>(grade - 1)]));
+    }
 }
 
 }  // namespace settlement
