@@ -9,20 +9,6 @@
 
 namespace dawnforge {
 
-namespace {
-
-constexpr int32_t kGoldCap = 1'000'000'000;
-
-// Currencies have no cap, but an int32 must not wrap: a wrapped balance turns a rich
-// player poor. Sums saturate at the int32 limits instead.
-int32_t Add(int32_t a, int64_t b) {
-    int64_t r = int64_t{a} + b;
-    r = std::clamp<int64_t>(r, INT32_MIN, INT32_MAX);
-    return static_cast<int32_t>(r);
-}
-
-}  // namespace
-
 RecordService::RecordService(RecordServiceContext context) : context_(std::move(context)) {
     prefs_.emplace(*context_.store);
     vault_.emplace(*prefs_);
@@ -45,6 +31,8 @@ void RecordService::Awake() {
 }
 
 void RecordService::Start() {
+    Engine* e = &engine();
+    wallet_.SetNoticeSource([e] { return e->GetSystem<WalletNoticeBoard>().notices; });
     StartUp(engine().sceneName());
 }
 
@@ -144,62 +132,40 @@ void RecordService::AddPlayTime(float deltaTime) {
 }
 
 void RecordService::Plus_Gold(int32_t plus_numb) {
-    gameData.gold = std::min(Add(gameData.gold, plus_numb), kGoldCap);
+    wallet_.Adjust(Currency::kGold, plus_numb);
 }
 void RecordService::Minus_Gold(int32_t minus_numb) {
-    gameData.gold = Add(gameData.gold, -int64_t{minus_numb});
+    wallet_.Adjust(Currency::kGold, -int64_t{minus_numb});
 }
 void RecordService::Plus_Gem(int32_t amount) {
-    gameData.gem = Add(gameData.gem, amount);
+    wallet_.Adjust(Currency::kGem, amount);
 }
 void RecordService::Minus_Gem(int32_t amount) {
-    gameData.gem = Add(gameData.gem, -int64_t{amount});
+    wallet_.Adjust(Currency::kGem, -int64_t{amount});
 }
 void RecordService::Plus_S_Key(int32_t amount) {
-    gameData.s_key = Add(gameData.s_key, amount);
+    wallet_.Adjust(Currency::kSilverKey, amount);
 }
 void RecordService::Minus_S_Key(int32_t amount) {
-    gameData.s_key = Add(gameData.s_key, -int64_t{amount});
+    wallet_.Adjust(Currency::kSilverKey, -int64_t{amount});
 }
 void RecordService::Plus_G_Key(int32_t amount) {
-    gameData.g_key = Add(gameData.g_key, amount);
+    wallet_.Adjust(Currency::kGoldKey, amount);
 }
 void RecordService::Minus_G_Key(int32_t amount) {
-    gameData.g_key = Add(gameData.g_key, -int64_t{amount});
+    wallet_.Adjust(Currency::kGoldKey, -int64_t{amount});
 }
 void RecordService::Plus_BCoin(int32_t amount) {
-    gameData.coin_boss = Add(gameData.coin_boss, amount);
+    wallet_.Adjust(Currency::kBossCoin, amount);
 }
 void RecordService::Minus_BCoin(int32_t amount) {
-    gameData.coin_boss = Add(gameData.coin_boss, -int64_t{amount});
+    wallet_.Adjust(Currency::kBossCoin, -int64_t{amount});
 }
-
-namespace {
-
-int32_t* ScrollCount(GameData& d, int32_t grade) {
-    switch (grade) {
-        case 1:
-            return &d.Scroll_Normal;
-        case 2:
-            return &d.Scroll_Magic;
-        case 3:
-            return &d.Scroll_Rare;
-        case 4:
-            return &d.Scroll_Unique;
-        case 5:
-            return &d.Scroll_Legend;
-        default:
-            return nullptr;
-    }
-}
-
-}  // namespace
-
 void RecordService::Plus_Chest(int32_t rare_, int32_t amount) {
-    if (int32_t* c = ScrollCount(gameData, rare_)) *c = Add(*c, amount);
+    if (auto scroll = ScrollOfGrade(rare_)) wallet_.Adjust(*scroll, amount);
 }
 void RecordService::Minus_Chest(int32_t rare_, int32_t amount) {
-    if (int32_t* c = ScrollCount(gameData, rare_)) *c = Add(*c, -int64_t{amount});
+    if (auto scroll = ScrollOfGrade(rare_)) wallet_.Adjust(*scroll, -int64_t{amount});
 }
 
 bool RecordService::SaveData() {
@@ -259,6 +225,7 @@ RecordService::CloudRestore RecordService::LoadData_Cloud(const std::string& int
         gameData = std::move(previous);
         return CloudRestore::kNotStored;
     }
+    wallet_.Announce();
     return CloudRestore::kRestored;
 }
 

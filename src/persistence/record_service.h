@@ -9,6 +9,7 @@
 #include "persistence/game_data.h"
 #include "persistence/record_vault.h"
 #include "persistence/services.h"
+#include "persistence/wallet.h"
 #include "platform/engine/component.h"
 #include "platform/engine/engine.h"
 
@@ -81,7 +82,11 @@ class RecordService : public Component {
     std::vector<TestButton> TestButtons(float screen_width) const;
     void PressTestButton(std::string_view label);
 
-    // --- currencies (none of them saves; the caller does)
+    // --- money. Screens, the battle and the bots gain and spend through the wallet (it
+    // tells the player and signals the change; it never saves: the caller does).
+    Wallet& wallet() { return wallet_; }
+    const Wallet& wallet() const { return wallet_; }
+    // Raw edits for the record tools: no refusal, no message (the wallet's Adjust).
     void Plus_Gold(int32_t plus_numb);
     void Minus_Gold(int32_t minus_numb);
     void Plus_Gem(int32_t amount);
@@ -133,6 +138,7 @@ class RecordService : public Component {
     bool LoadStored();
 
     RecordServiceContext context_;
+    Wallet wallet_{gameData};
     // Made once the store is known: at construction, or at Awake for the engine's way.
     std::optional<EncryptedPreferences> prefs_;
     std::optional<RecordVault> vault_;

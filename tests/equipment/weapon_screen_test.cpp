@@ -5,10 +5,10 @@
 #include <functional>
 #include <vector>
 
-#include "equipment/upgrade_effects/upgrade_effects.h"
 #include "equipment/weapon_screen/weapon_bag.h"
 #include "platform/ui/tween.h"
 #include "rules/game_rules/game_rules.h"
+#include "services/effects/upgrade_effects.h"
 #include "services/social/social_manager.h"
 #include "weapon_test_world.h"
 

@@ -144,40 +144,63 @@ TEST(LobbyOptions, SwitchesChoicesAndTheirSprites) {
     EXPECT_EQ(w.Requested(), std::vector<std::string>{"3_Lobby"});
 }
 
-TEST(LobbyGive, ItemCodesRouteToTheirCurrency) {
+// Rewards are paid through the wallet from any screen; in the lobby its message service
+// shows the pop-ups.
+TEST(LobbyWallet, RewardCodesRouteToTheirCurrency) {
     struct Case {
         int type, index;
         int GameData::*field;
     };
     Lobby w;
+    Wallet& wallet = Singleton<RecordService>::Instance(*w.engine)->wallet();
     for (const Case c : {Case{98, 1, &GameData::gold}, Case{98, 2, &GameData::gem},
                          Case{98, 4, &GameData::coin_boss}, Case{99, 1, &GameData::s_key},
                          Case{99, 2, &GameData::g_key}, Case{97, 1, &GameData::Scroll_Normal},
                          Case{97, 5, &GameData::Scroll_Legend}}) {
-        const GameData before = w.record();
-        w.lobby().GiveItem(c.type, c.index, 7, false);
-        EXPECT_EQ(w.record().*c.field, before.*c.field + 7) << c.type << "/" << c.index;
+        GameData expected = w.record();
+        expected.*c.field += 7;
+        EXPECT_TRUE(wallet.GainReward(c.type, c.index, 7));
+        EXPECT_EQ(w.record(), expected) << c.type << "/" << c.index;
     }
-    // Codes without a currency give nothing; a scroll of an unknown grade still says so.
+    // Codes without a currency (a scroll of an unknown grade too) give nothing and claim
+    // nothing.
     const GameData before = w.record();
-    w.lobby().GiveItem(98, 3, 5, true);
-    w.lobby().GiveItem(99, 3, 5, true);
+    for (const auto& [type, index] : {std::pair{98, 3}, {99, 3}, {97, 6}, {1, 1}}) {
+        EXPECT_FALSE(wallet.GainReward(type, index, 5, Wallet::Popup::kShow)) << type;
+    }
+    EXPECT_EQ(w.record(), before);
     EXPECT_FALSE(EffectManager::instance->OB_INS_GET_ITEMS_POP);
     EXPECT_FALSE(EffectManager::instance->OB_INS_GET_ITEMS);
-    w.lobby().GiveItem(97, 6, 5, true);
-    EXPECT_EQ(w.record(), before);
+    EXPECT_TRUE(wallet.GainReward(97, 3, 5, Wallet::Popup::kShow));
     EXPECT_TRUE(EffectManager::instance->OB_INS_GET_ITEMS_POP);
 }
 
-TEST(LobbyGive, GoldStopsAtTheCapAndShowsItsLine) {
+TEST(LobbyWallet, GoldStopsAtTheCapAndShowsItsLine) {
     Lobby w;
     w.record().gold = 999'999'990;
-    w.lobby().Plus_Gold(500, true);
+    Singleton<RecordService>::Instance(*w.engine)->wallet().Gain(Currency::kGold, 500,
+                                                                 Wallet::Popup::kShow);
     EXPECT_EQ(w.record().gold, 1'000'000'000);
     ASSERT_TRUE(EffectManager::instance->OB_INS_GET_ITEMS);
     w.Run(0.1);
     EXPECT_EQ(w.Text("GainMessage/Label_Message"), "+500");
     EXPECT_EQ(w.Text("UI_TOPFORM/LABEL_GOLD"), "1,000,000,000");
+}
+
+TEST(LobbyWallet, RefusedSpendTellsThePlayerAndChangesNothing) {
+    Lobby w;
+    w.record().gem = 20;
+    const GameData before = w.record();
+    EXPECT_FALSE(Singleton<RecordService>::Instance(*w.engine)->wallet().Spend(Currency::kGem, 21));
+    EXPECT_EQ(w.record(), before);
+    GameObject* message = EffectManager::instance->OB_INS_TXT.get();
+    ASSERT_NE(message, nullptr);
+    const Label* text = nullptr;
+    for (GameObject* c : message->transform().children()) {
+        if (c->name() == "Label_Message") text = c->GetComponent<Label>();
+    }
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(), "Not enough gems");
 }
 
 TEST(LobbyVip, GiftGivesGemsOnceAndTakesItsLook) {
@@ -276,9 +299,9 @@ TEST(LobbyNavigation, ShopButtonsWriteTheShopTabs) {
     };
     using S = ShopLinkButton::ShopTab;
     LobbyWorld w;
-    for (const Case c :
-         {Case{S::GOLD, 0, 1, 2}, Case{S::FREE, 0, 2, 2}, Case{S::POTION, 1, 4, 0},
-          Case{S::TB, 1, 4, 3}, Case{S::COUPON, 3, -1, -1}, Case{S::UPGRADE, -1, -1, -1}}) {
+    for (const Case c : {Case{S::kGold, 0, 1, 2}, Case{S::kFree, 0, 2, 2},
+                         Case{S::kPotions, 1, 4, 0}, Case{S::kTotems, 1, 4, 3},
+                         Case{S::kCoupons, 3, -1, -1}, Case{S::kUpgrades, -1, -1, -1}}) {
         for (const char* k : {"SHOP", "SHOP_0", "SHOP_1"}) w.store->SetInt(k, 9);
         GameObject& o = w.engine->CreateObject("ShopButton");
         auto& b = o.AddComponent<ShopLinkButton>();
@@ -295,7 +318,7 @@ TEST(LobbyNavigation, ShopButtonsWriteTheShopTabs) {
     // Closed input: nothing written, nothing loaded.
     GameObject& o = w.engine->CreateObject("ShopButton");
     auto& b = o.AddComponent<ShopLinkButton>();
-    b.target_tab = S::POTION;
+    b.target_tab = S::kPotions;
     SessionState::instance->input_open = false;
     w.store->SetInt("SHOP", 9);
     w.Requested();

@@ -15,6 +15,7 @@
 #include "lobby/lobby_test_world.h"
 #include "services/clock/network_clock.h"
 #include "services/effects/effect_manager.h"
+#include "services/effects/upgrade_effects.h"
 #include "services/session/session_state.h"
 #include "support/chrony_server.h"
 #include "support/fake_games.h"
@@ -370,7 +371,10 @@ TEST(QuestTab, LevelClaimsRaiseTheLevelUpToTheTop) {
     w.Lobby();
     w.OpenQuests(2);
     const int gems = w.record().gem;
+    ASSERT_NE(UpgradeEffects::instance, nullptr);
+    EXPECT_EQ(UpgradeEffects::instance->LastEffect(), nullptr);
     ASSERT_TRUE(w.Click("Btn_Quest_0/QuestEnd:0"));
+    EXPECT_NE(UpgradeEffects::instance->LastEffect(), nullptr);  // the upgrade burst
     EXPECT_EQ(w.record().gem, gems + 3);
     EXPECT_EQ(w.Stored().QuestLv[0], 30);
     EXPECT_TRUE(w.Shown("Btn_Quest_0/Btn_AllClear"));
@@ -471,6 +475,7 @@ TEST(FastQuestBar, ClaimMovesOnAndRestartsTheCounters) {
     w.Lobby();
     FastQuestBar& bar = *FastQuestBar::instance;
     EXPECT_EQ(bar.now_quest, 3);
+    EXPECT_EQ(w.record().Fast_Quest_Now_index, 3);
     EXPECT_TRUE(w.Shown("FastQuest/UI_INVENS_OPEN/toget_reward"));
     EXPECT_TRUE(w.Shown("toget_reward/OB_RED_ICON"));
     EXPECT_EQ(w.Text("FastQuest/UI_INVENS_OPEN/Label_Quest_Reward"), "+15");
@@ -483,6 +488,7 @@ TEST(FastQuestBar, ClaimMovesOnAndRestartsTheCounters) {
     // Row 4 counts bosses from zero; the kills made under row 3 count for nothing.
     EXPECT_EQ(w.Stored().Fast_Quest_Now_Value[1], 0);
     EXPECT_TRUE(w.Stored().Fast_Quest[3]);
+    EXPECT_EQ(w.Stored().Fast_Quest_Now_index, 4);
     EXPECT_FALSE(w.Shown("FastQuest/UI_INVENS_OPEN/toget_reward"));
     EXPECT_TRUE(w.Shown("FastQuest/UI_INVENS_OPEN/BTN_REWARD_OFF"));
     bar.toget_reward();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "equipment/draws/artifact_draw_page.h"
 #include "equipment/draws/draw_pages.h"
 #include "lobby/lobby_test_world.h"
 #include "lobby/navigation/scene_link_button.h"
@@ -68,6 +69,42 @@ TEST(PotionShop, BuyToCapacityRefillAndUpgrades) {
     g.gold = 10'000'000;
     w.potions().Potion_Upgrade1();
     EXPECT_EQ(g.UpgradeLv[0], w.potions().MaxUpgradeLv_Potion);
+}
+
+// A price button follows the money at once, whoever spent it and whether or not the button
+// was pressed or shown since: no frame passes between the spend and the check.
+TEST(ShopPrices, EveryPriceButtonFollowsTheWalletAtOnce) {
+    ShopWorld w(true);
+    GameData& g = w.record();
+    g.gold = g.gem = g.s_key = 100'000;
+    Wallet& wallet = Singleton<RecordService>::Instance(*w.engine)->wallet();
+    wallet.Announce();  // the record was edited by hand
+    struct Case {
+        const char* what;
+        Currency currency;
+        int price;
+        Widget* button;
+    };
+    const Case cases[] = {
+        {"potion", Currency::kGold, PotionShop::kPotionPrice, w.potions().Sprite_Btn_P_Buy},
+        {"gold offer", Currency::kGem, ShopScreen::kGoldOfferGems[0],
+         ShopScreen::instance->Sprite_GoldBuy[0]},
+        {"gold draw", Currency::kGold, w.content->settings.Price_Gold,
+         w.One("BUY_WEAPON_GOLD").GetComponent<Widget>()},
+        {"gem draw", Currency::kGem, w.content->settings.Price_Gem,
+         w.One("BUY_WEAPON_GEM").GetComponent<Widget>()},
+        {"silver key draw", Currency::kSilverKey, 100,
+         ArtifactDrawPage::instance->Sprite_Btn_Sliver[0]},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(c.button, nullptr) << c.what;
+        EXPECT_FLOAT_EQ(c.button->alpha, 1.0f) << c.what;
+        const int32_t held = wallet.Held(c.currency);
+        ASSERT_TRUE(wallet.Spend(c.currency, held - c.price + 1));
+        EXPECT_LT(c.button->alpha, 1.0f) << c.what;
+        wallet.Gain(c.currency, held - c.price + 1);
+        EXPECT_FLOAT_EQ(c.button->alpha, 1.0f) << c.what;
+    }
 }
 
 TEST(ScrollExchange, EveryRow) {
@@ -148,7 +185,7 @@ TEST(ShopTabs, PreferencesPickThePagesAndTheItemShopHintWinsOnce) {
     EXPECT_FALSE(w.Shown("Page_Potion"));
     GameObject& o = w.engine->CreateObject("Go");
     auto& b = o.AddComponent<ItemShopLinkButton>();
-    b.target_tab = ItemShopLinkButton::ShopTab::POTION;
+    b.target_tab = ItemShopLinkButton::ShopTab::kPotions;
     b.OnClick();
     w.Run(0.1);
     EXPECT_TRUE(w.Shown("Page_Potion"));

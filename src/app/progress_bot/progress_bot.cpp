@@ -31,7 +31,6 @@
 #include "equipment/weapon_screen/weapon_bag.h"
 #include "equipment/weapon_screen/weapon_screen.h"
 #include "lobby/check_in/check_in_panel.h"
-#include "lobby/hub/lobby_screen.h"
 #include "lobby/mine/mine_screen.h"
 #include "lobby/mine/mine_upgrade_panel.h"
 #include "lobby/quests/quest_panel.h"
@@ -1113,8 +1112,9 @@ bool Bot::LobbyClaims() {
     }
     if (CheckInPanel* check = CheckInPanel::instance) {
         SocialManager* social = SocialManager::instance;
-        if (social != nullptr && !social->Logined() && LobbyScreen::instance != nullptr) {
-            LobbyScreen::instance->tologin();
+        // The check-in pays only to a signed-in player: sign in as the lobby's button would.
+        if (social != nullptr && !social->Logined()) {
+            social->StartSignIn();
             if (!Wait(0.2)) return false;
             CloseDrawResults();
         }

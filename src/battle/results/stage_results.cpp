@@ -163,8 +163,8 @@ int EventGold(const StageRunLoot& loot) {
 }
 
 void Defeat(RecordService& data, const StageRunLoot& loot) {
-    data.Plus_Gold(loot.GETGOLD);
-    data.Plus_Gem(loot.GETGEM);
+    data.wallet().Gain(Currency::kGold, loot.GETGOLD);
+    data.wallet().Gain(Currency::kGem, loot.GETGEM);
     tracking::CountKills(data.gameData, loot.KILL_ENEMY_NORMAL);
     tracking::CountBossKills(data.gameData, loot.KILL_ENEMY_BOSS);
     tracking::CountLevelQuests(data.gameData, loot, false);
@@ -175,16 +175,15 @@ void Clear(RecordService& data, const StageRunLoot& loot, int max_gold) {
     tracking::CountKills(record, loot.KILL_ENEMY_NORMAL);
     tracking::CountBossKills(record, loot.KILL_ENEMY_BOSS);
 
-    record.Scroll_Normal += loot.GET_SCROLL[0];
-    record.Scroll_Magic += loot.GET_SCROLL[1];
-    record.Scroll_Rare += loot.GET_SCROLL[2];
-    record.Scroll_Unique += loot.GET_SCROLL[3];
+    for (int grade = 1; grade <= 4; ++grade) {
+        data.wallet().Gain(*ScrollOfGrade(grade), loot.GET_SCROLL[static_cast<size_t>(grade - 1)]);
+    }
     // The cap is tested on the gold stored before this stage's gold.
-    if (record.gold < max_gold) data.Plus_Gold(loot.GETGOLD);
-    if (loot.GETGEM > 0) data.Plus_Gem(loot.GETGEM);
-    data.Plus_Gold(GoldBonusTimes100(loot) / 100);
-    data.Plus_Gold(EventGold(loot));
-    data.Plus_BCoin(loot.GETPUPPLE);
+    if (record.gold < max_gold) data.wallet().Gain(Currency::kGold, loot.GETGOLD);
+    if (loot.GETGEM > 0) data.wallet().Gain(Currency::kGem, loot.GETGEM);
+    data.wallet().Gain(Currency::kGold, GoldBonusTimes100(loot) / 100);
+    data.wallet().Gain(Currency::kGold, EventGold(loot));
+    data.wallet().Gain(Currency::kBossCoin, loot.GETPUPPLE);
     if (loot.Bool_Drop_Charm && loot.GET_Charm_Index >= 0 &&
         static_cast<size_t>(loot.GET_Charm_Index) < record.EQ_Charm_Bool.size()) {
         record.EQ_Charm_Bool[static_cast<size_t>(loot.GET_Charm_Index)] = true;
@@ -205,13 +204,14 @@ void Clear(RecordService& data, const StageRunLoot& loot, int max_gold) {
 
 void PayTripleReward(RecordService& data, const StageRunLoot& loot, int max_gold) {
     GameData& record = data.gameData;
-    if (record.gold < max_gold) data.Plus_Gold(Clamped(int64_t{2} * loot.GETGOLD));
-    data.Plus_Gem(Clamped(int64_t{2} * loot.GETGEM));
-    data.Plus_BCoin(Clamped(int64_t{2} * loot.GETPUPPLE));
-    record.Scroll_Normal += 2 * loot.GET_SCROLL[0];
-    record.Scroll_Magic += 2 * loot.GET_SCROLL[1];
-    record.Scroll_Rare += 2 * loot.GET_SCROLL[2];
-    record.Scroll_Unique += 2 * loot.GET_SCROLL[3];
+    if (record.gold < max_gold)
+        data.wallet().Gain(Currency::kGold, Clamped(int64_t{2} * loot.GETGOLD));
+    data.wallet().Gain(Currency::kGem, Clamped(int64_t{2} * loot.GETGEM));
+    data.wallet().Gain(Currency::kBossCoin, Clamped(int64_t{2} * loot.GETPUPPLE));
+    for (int grade = 1; grade <= 4; ++grade) {
+        data.wallet().Gain(*ScrollOfGrade(grade),
+                           Clamped(int64_t{2} * loot.GET_SCROLL[static_cast<size_t>(grade - 1)]));
+    }
 }
 
 }  // namespace settlement

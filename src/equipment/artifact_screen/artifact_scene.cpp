@@ -7,7 +7,6 @@
 #include "equipment/artifact_screen/artifact_screen.h"
 #include "equipment/bag/bag_scene_builder.h"
 #include "equipment/item_slot/item_slot_button.h"
-#include "equipment/upgrade_effects/upgrade_effects.h"
 #include "persistence/record_service.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/singleton.h"
@@ -17,7 +16,9 @@
 #include "platform/ui/tween.h"
 #include "platform/ui/ui_builder.h"
 #include "rules/number_format.h"
+#include "services/currency_bar/currency_bar.h"
 #include "services/effects/effect_manager.h"
+#include "services/effects/upgrade_effects.h"
 #include "services/localization/localization.h"
 #include "services/session/game_services.h"
 
@@ -301,11 +302,12 @@ void BuildArtifactScene(Engine& e) {
     b.Bag(&all.object());
     fx.Ani_Artifact_Item = as.FX_UPGRADE;
     b.SellPopup(&root);
-    b.CurrencyBar(
-        &root,
-        {{"LABEL_GOLD", "Icon_Gold", 16.0f, 240.0f, ui_palette::kGold, &GameData::gold},
-         {"LABEL_S_KEY", "Key_Sliver", 272.0f, 200.0f, UiColor::Hex(0xc0c8d8), &GameData::s_key},
-         {"LABEL_G_KEY", "Key_Gold", 488.0f, 200.0f, UiColor::Hex(0xffb000), &GameData::g_key}});
+    CurrencyBarLayout bar;
+    bar.compact = true;
+    bar.row = {{BarCounter::kGold, 16.0f, 240.0f},
+               {BarCounter::kSilverKey, 272.0f, 200.0f},
+               {BarCounter::kGoldKey, 488.0f, 200.0f}};
+    BuildCurrencyBar(e, &root, bar);
     // Built as the screen starts, so a click in the very first frame meets the same screen.
     as.UI_ALL[1]->SetActive(false);
     for (size_t p = 1; p < as.Grid.pages.size(); ++p) as.Grid.pages[p]->SetActive(false);

@@ -1,7 +1,6 @@
 #include "equipment/artifact_screen/artifact_screen.h"
 
 #include "equipment/artifact_screen/artifact_bag.h"
-#include "equipment/upgrade_effects/upgrade_effects.h"
 #include "persistence/record_service.h"
 #include "platform/engine/engine.h"
 #include "platform/input/input_state.h"
@@ -11,6 +10,7 @@
 #include "rules/ability_panels.h"
 #include "rules/game_rules/game_rules.h"
 #include "services/effects/effect_manager.h"
+#include "services/effects/upgrade_effects.h"
 
 namespace dawnforge {
 
@@ -353,7 +353,7 @@ void ArtifactScreen::toupgrade() {
         Refuse(kNoKeys, "Not enough silver keys.");
         return;
     }
-    Data->Minus_S_Key(Price_Upgrade);
+    Data->wallet().Spend(Currency::kSilverKey, Price_Upgrade);
     const bag::Slot up{s.index, s.level + 1, s.lock};
     WriteSubject(up);
     Save();

@@ -11,14 +11,6 @@
 
 namespace dawnforge {
 
-void BagCurrencyBar::Update() {
-    RecordService* data = Singleton<RecordService>::Instance(engine());
-    if (data == nullptr) return;
-    for (const auto& [label, amount] : counters) {
-        if (label != nullptr) label->SetText(FormatAmount(data->gameData.*amount));
-    }
-}
-
 namespace bag_scene {
 
 namespace {

@@ -14,23 +14,6 @@ namespace dawnforge {
 
 struct GameData;
 
-// The currencies a bag screen spends and earns, written every frame.
-class BagCurrencyBar : public Component {
-  public:
-    std::vector<std::pair<Label*, int32_t GameData::*>> counters;
-    void Update() override;
-};
-
-// One counter of the currency bar.
-struct CurrencyCounter {
-    const char* name;  // the amount's label
-    const char* icon;
-    float x;
-    float width;
-    UiColor colour;
-    int32_t GameData::*amount;
-};
-
 namespace bag_scene {
 
 // A bold amount, right-aligned on one line.
@@ -179,27 +162,6 @@ struct BagSceneBuilder : ScreenBuilderBase<S> {
         screen.Bulk.break_all_gold = &KeyAmount(&gold.object(), "Label_G", {34.0f, 0.0f}, 80.0f);
         screen.Bulk.gold_keys = &gold.object();
         return bulk;
-    }
-
-    // The bar over the screen with the currencies it spends and earns.
-    void CurrencyBar(GameObject* root, const std::vector<CurrencyCounter>& counters) {
-        Panel& bar = ui::AddPanel(e, root, "UI_TOPFORM", Panel::Style::kSolid, Anchor::kTop, {},
-                                  {kCanvasWidth, 96.0f});
-        bar.color = UiColor::Hex(0x10132b, 0.92f);
-        bar.depth = 9;  // over the screen, under every pop-up (10 and up)
-        auto& form = bar.object().AddComponent<BagCurrencyBar>();
-        for (const CurrencyCounter& c : counters) {
-            Panel& slot =
-                ui::AddPanel(e, &bar.object(), std::string(c.name) + "_Slot", Panel::Style::kInset,
-                             Anchor::kLeft, {c.x, 0.0f}, {c.width, 52.0f});
-            slot.radius = 26.0f;
-            ui::AddSprite(e, &slot.object(), "Icon", c.icon, Anchor::kLeft, {-4.0f, 0.0f},
-                          {44.0f, 44.0f});
-            Label& l = bag_scene::Value(e, &slot.object(), c.name, Anchor::kRight, {-10.0f, 0.0f},
-                                        {c.width - 46.0f, 44.0f}, Label::kSmall);
-            l.color = c.colour;
-            form.counters.emplace_back(&l, c.amount);
-        }
     }
 
     // The sell/break pop-up's frame; closing it is the screen's tox.

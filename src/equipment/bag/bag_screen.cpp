@@ -160,7 +160,7 @@ void BagScreen::SellSelected() {
     if (!BeforeParting() || !CanPart() || !StillShown()) return;
     const int k = PartedSlot();
     if (Fx()) Fx()->AudioPlay(1);
-    Data->Plus_Gold(Price_Sell);
+    Data->wallet().Gain(Currency::kGold, Price_Sell);
     if (Fx()) Fx()->SystemMessage_gold(EffectManager::PlusAmount(Price_Sell));
     bag_.Remove(record(), k);
     AfterParting(Parting::kSoldOne, k);
@@ -170,7 +170,7 @@ void BagScreen::SellAllOfGrade() {
     if (!InputOpen() || !PopupOpen()) return;
     if (!BeforeParting() || !BulkStillAsShown()) return;
     if (Fx()) Fx()->AudioPlay(1);
-    Data->Plus_Gold(Price_Sell_All);
+    Data->wallet().Gain(Currency::kGold, Price_Sell_All);
     if (Fx()) Fx()->SystemMessage_gold(EffectManager::PlusAmount(Price_Sell_All));
     bag_.RemoveAllOfGrade(record(), *rules(), Select_wp_star);
     AfterParting(Parting::kAllOfGrade, PartedSlot());
@@ -186,8 +186,8 @@ void BagScreen::BreakSelected() {
         Fx()->AudioPlay(4);
         Fx()->SystemMessage_KeyGet(keys[0], keys[1], texts_.key_message_kind);
     }
-    if (keys[0] > 0) Data->Plus_S_Key(keys[0]);
-    if (keys[1] > 0) Data->Plus_G_Key(keys[1]);
+    if (keys[0] > 0) Data->wallet().Gain(Currency::kSilverKey, keys[0]);
+    if (keys[1] > 0) Data->wallet().Gain(Currency::kGoldKey, keys[1]);
     bag_.Remove(record(), k);
     AfterParting(Parting::kBrokeOne, k);
 }
@@ -200,8 +200,8 @@ void BagScreen::BreakAllOfGrade() {
         Fx()->AudioPlay(4);
         Fx()->SystemMessage_KeyGet(keys[0], keys[1], texts_.key_message_kind);
     }
-    if (keys[0] > 0) Data->Plus_S_Key(keys[0]);
-    if (keys[1] > 0) Data->Plus_G_Key(keys[1]);
+    if (keys[0] > 0) Data->wallet().Gain(Currency::kSilverKey, keys[0]);
+    if (keys[1] > 0) Data->wallet().Gain(Currency::kGoldKey, keys[1]);
     bag_.RemoveAllOfGrade(record(), *rules(), Select_wp_star);
     AfterParting(Parting::kAllOfGrade, PartedSlot());
 }

@@ -15,6 +15,7 @@
 #include "platform/ui/ui_builder.h"
 #include "rules/game_rules/game_rules.h"
 #include "rules/number_format.h"
+#include "services/currency_bar/currency_bar.h"
 #include "services/effects/effect_manager.h"
 #include "services/effects/hero_figure.h"
 #include "services/localization/localization.h"
@@ -44,19 +45,6 @@ constexpr int kSkillsPerPage = 10;
 constexpr float kCardW = 120.0f;
 constexpr float kCardH = 184.0f;
 constexpr float kButtonsTop = 424.0f;  // the action buttons of a detail panel
-
-// The gems this screen spends and the gold beside them, every frame.
-class CharacterCurrencyBar : public Component {
-  public:
-    Label* Gold = nullptr;
-    Label* Gem = nullptr;
-    void Update() override {
-        RecordService* data = Singleton<RecordService>::Instance(engine());
-        if (data == nullptr) return;
-        if (Gold != nullptr) Gold->SetText(FormatAmount(data->gameData.gold));
-        if (Gem != nullptr) Gem->SetText(FormatAmount(data->gameData.gem));
-    }
-};
 
 Label& Text(Engine& e, GameObject* parent, const char* name, Anchor a, Vec2 off, Vec2 size,
             int font, TextAlign align = TextAlign::kLeft) {
@@ -171,26 +159,11 @@ struct Builder : ScreenBuilderBase<CharacterScreen> {
     }
 
     void CurrencyBar(GameObject* root) {
-        Panel& bar = AddPanel(e, root, "UI_TOPFORM", Panel::Style::kSolid, Anchor::kTop, {},
-                              {kCanvasWidth, 96.0f});
-        bar.color = UiColor::Hex(0x10132b, 0.92f);
-        bar.depth = 20;
-        auto& form = bar.object().AddComponent<CharacterCurrencyBar>();
-        auto counter = [&](const char* name, const char* icon, float x, UiColor c) {
-            Panel& slot = AddPanel(e, &bar.object(), std::string(name) + "_Slot",
-                                   Panel::Style::kInset, Anchor::kLeft, {x, 0.0f}, {260.0f, 52.0f});
-            slot.radius = 26.0f;
-            AddSprite(e, &slot.object(), "Icon", icon, Anchor::kLeft, {-4.0f, 0.0f},
-                      {44.0f, 44.0f});
-            Label& l = Text(e, &slot.object(), name, Anchor::kRight, {-12.0f, 0.0f},
-                            {200.0f, 44.0f}, Label::kSmall, TextAlign::kRight);
-            l.bold = true;
-            l.wrap = false;
-            l.color = c;
-            return &l;
-        };
-        form.Gold = counter("LABEL_GOLD", "Icon_Gold", 16.0f, ui_palette::kGold);
-        form.Gem = counter("LABEL_GEM", "Icon_Gem", 292.0f, ui_palette::kGem);
+        CurrencyBarLayout layout;
+        layout.compact = true;
+        layout.depth = 20;
+        layout.row = {{BarCounter::kGold, 16.0f, 260.0f}, {BarCounter::kGem, 292.0f, 260.0f}};
+        BuildCurrencyBar(e, root, layout);
     }
 
     void Header(GameObject* all) {

@@ -255,7 +255,7 @@ void CharacterScreen::BuyHero() {
         Refuse(kNoGems, "Not enough gems");
         return;
     }
-    Data->Minus_Gem(price);
+    Data->wallet().Spend(Currency::kGem, price);
     roster::TakeHero(record(), *rules(), h);
     Save();
     DrawHero();
@@ -307,7 +307,7 @@ void CharacterScreen::BuyPet() {
         Refuse(kNoGems, "Not enough gems");
         return;
     }
-    Data->Minus_Gem(Price_Buy_Soul);
+    Data->wallet().Spend(Currency::kGem, Price_Buy_Soul);
     roster::TakePet(record(), p);
     Save();
     DrawPetDetail();

@@ -35,6 +35,7 @@ void ArtifactDrawPage::Awake() {
     RegisterInstance(this);
     ScreenController::Awake();
     engine().GetSystem<DrawShops>().artifact = this;
+    if (Data != nullptr) wallet_changes_ = Data->wallet().Listen([this] { SetPrice_Check_Btns(); });
 }
 
 void ArtifactDrawPage::Start() {
@@ -62,7 +63,7 @@ void ArtifactDrawPage::DrawWithSilverKeys(int n) {
     }
     const int price = Price_SliverKey[static_cast<size_t>(n)];
     if (record().s_key < price) return;
-    Data->Minus_S_Key(price);
+    Data->wallet().Spend(Currency::kSilverKey, price);
     Draw(n, Keys::kSilver);
     SaveThroughShop();
 }
@@ -75,7 +76,7 @@ void ArtifactDrawPage::DrawWithGoldKeys(int n) {
     }
     const int price = Price_GoldKey[static_cast<size_t>(n)];
     if (record().g_key < price) return;
-    Data->Minus_G_Key(price);
+    Data->wallet().Spend(Currency::kGoldKey, price);
     Draw(n, Keys::kGold);
     SaveThroughShop();
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "persistence/wallet.h"
 #include "platform/engine/component.h"
 #include "platform/engine/singleton.h"
 #include "services/screen/screen_controller.h"
@@ -48,6 +49,7 @@ class ArtifactDrawPage : public ScreenController,
 
   private:
     enum class Keys { kSilver, kGold };
+    Wallet::Subscription wallet_changes_;
     bool HasRoom(int n) const;
     void Draw(int n, Keys keys);
     // The shop saves when it is there (and refreshes these buttons); otherwise the record.

@@ -116,7 +116,7 @@ void WeaponDrawPage::DrawWithGold() {
         if (fx != nullptr) fx->SystemMessage(texts.Text(DrawPossible ? 288 : 294), 6);
         return;
     }
-    Data->Minus_Gold(Price_Gold);
+    Data->wallet().Spend(Currency::kGold, Price_Gold);
     DrawInto(1, Odds::kGold, 0, false);
 }
 
@@ -126,7 +126,7 @@ void WeaponDrawPage::DrawWithGems() {
     CheckRoomForOne();
     if (!DrawPossible) return Refuse();
     if (r.gem < Price_Gem) return;
-    Data->Minus_Gem(Price_Gem);
+    Data->wallet().Spend(Currency::kGem, Price_Gem);
     DrawInto(1, Odds::kGem, 0, true);
 }
 
@@ -136,7 +136,7 @@ void WeaponDrawPage::DrawTenWithGems() {
     CheckRoomForTen();
     if (!DrawPossible) return Refuse();
     if (r.gem < Price_Gem_10X) return;
-    Data->Minus_Gem(Price_Gem_10X);
+    Data->wallet().Spend(Currency::kGem, Price_Gem_10X);
     DrawInto(10, Odds::kGem, 0, true);
 }
 
@@ -146,7 +146,7 @@ void WeaponDrawPage::DrawWithScroll(int n) {
     CheckRoomForOne();
     if (!DrawPossible) return Refuse();
     if (n < 0 || n >= kScrollGrades || ScrollCount(r, n) < 1) return;
-    Data->Minus_Chest(n + 1, 1);
+    if (const auto scroll = ScrollOfGrade(n + 1)) Data->wallet().Spend(*scroll, 1);
     DrawInto(1, Odds::kScroll, n + 1, false);
 }
 
@@ -156,7 +156,7 @@ void WeaponDrawPage::DrawTenWithScrolls(int n) {
     CheckRoomForTen();
     if (!DrawPossible) return Refuse();
     if (n < 0 || n >= kScrollGrades || ScrollCount(r, n) < 10) return;
-    Data->Minus_Chest(n + 1, 10);
+    if (const auto scroll = ScrollOfGrade(n + 1)) Data->wallet().Spend(*scroll, 10);
     DrawInto(10, Odds::kScroll, n + 1, false);
 }
 

@@ -52,7 +52,11 @@ void EquipmentPanelBase::OnEnable() {
 }
 
 bool EquipmentPanelBase::Done(collection::Outcome outcome) {
-    if (outcome == collection::Outcome::kDone) return true;
+    if (outcome == collection::Outcome::kDone) {
+        // The collection's rules pay on the bare record: tell the price buttons.
+        if (Data != nullptr) Data->wallet().Announce();
+        return true;
+    }
     if (outcome != collection::Outcome::kAlreadyWorn) {
         const collection::Reason why = collection::Why(outcome);
         Refuse(why.text, why.fallback);

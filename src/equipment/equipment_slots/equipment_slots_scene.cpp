@@ -9,11 +9,11 @@
 #include "equipment/gear_panel/gear_panel.h"
 #include "equipment/skin_panel/skin_panel.h"
 #include "equipment/totem_panel/totem_panel.h"
-#include "equipment/upgrade_effects/upgrade_effects.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/tween.h"
 #include "platform/ui/ui_builder.h"
 #include "rules/game_rules/game_rules.h"
+#include "services/effects/upgrade_effects.h"
 #include "services/session/game_services.h"
 
 namespace dawnforge {

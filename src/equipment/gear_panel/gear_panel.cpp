@@ -2,13 +2,13 @@
 
 #include "content/tables/data_table_manager.h"
 #include "equipment/equipment_slots/collection.h"
-#include "equipment/upgrade_effects/upgrade_effects.h"
 #include "persistence/record_service.h"
 #include "platform/ui/label.h"
 #include "platform/ui/widget.h"
 #include "rules/game_rules/game_rules.h"
 #include "rules/record_read.h"
 #include "services/effects/effect_manager.h"
+#include "services/effects/upgrade_effects.h"
 
 namespace dawnforge {
 

@@ -2,12 +2,12 @@
 
 #include "equipment/equipment_slots/collection.h"
 #include "equipment/skin_panel/skin_bag.h"
-#include "equipment/upgrade_effects/upgrade_effects.h"
 #include "persistence/record_service.h"
 #include "platform/ui/label.h"
 #include "platform/ui/widget.h"
 #include "rules/game_rules/game_rules.h"
 #include "services/effects/effect_manager.h"
+#include "services/effects/upgrade_effects.h"
 
 namespace dawnforge {
 

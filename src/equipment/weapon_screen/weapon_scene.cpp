@@ -6,7 +6,6 @@
 #include "equipment/bag/bag_scene_builder.h"
 #include "equipment/equipment_slots/equipment_slots_scene.h"
 #include "equipment/item_slot/item_slot_button.h"
-#include "equipment/upgrade_effects/upgrade_effects.h"
 #include "equipment/weapon_screen/upgrade_track_row.h"
 #include "equipment/weapon_screen/weapon_bag.h"
 #include "equipment/weapon_screen/weapon_screen.h"
@@ -21,7 +20,9 @@
 #include "platform/ui/ui_builder.h"
 #include "rules/game_rules/game_rules.h"
 #include "rules/number_format.h"
+#include "services/currency_bar/currency_bar.h"
 #include "services/effects/effect_manager.h"
+#include "services/effects/upgrade_effects.h"
 #include "services/localization/localization.h"
 #include "services/notices/red_dots.h"
 #include "services/session/game_services.h"
@@ -525,14 +526,14 @@ void BuildWeaponScene(Engine& e) {
     b.Tracks(b.TabPanel(&all.object(), "UI_ETC", &ws.UI_ETC), fx);
 
     b.SellPopup(&root);
-    b.CurrencyBar(
-        &root,
-        {{"LABEL_GOLD", "Icon_Gold", 16.0f, 184.0f, ui_palette::kGold, &GameData::gold},
-         {"LABEL_GEM", "Icon_Gem", 212.0f, 132.0f, ui_palette::kGem, &GameData::gem},
-         {"LABEL_Pupple", "Icon_Bosscoin", 356.0f, 120.0f, ui_palette::kBossCoin,
-          &GameData::coin_boss},
-         {"LABEL_S_KEY", "Key_Sliver", 488.0f, 104.0f, UiColor::Hex(0xc0c8d8), &GameData::s_key},
-         {"LABEL_G_KEY", "Key_Gold", 604.0f, 100.0f, UiColor::Hex(0xffb000), &GameData::g_key}});
+    CurrencyBarLayout bar;
+    bar.compact = true;
+    bar.row = {{BarCounter::kGold, 16.0f, 184.0f},
+               {BarCounter::kGem, 212.0f, 132.0f},
+               {BarCounter::kBossCoin, 356.0f, 120.0f},
+               {BarCounter::kSilverKey, 488.0f, 104.0f},
+               {BarCounter::kGoldKey, 604.0f, 100.0f}};
+    BuildCurrencyBar(e, &root, bar);
     // Built as the screen starts, so a click in the very first frame meets the same screen.
     for (GameObject* o :
          {ws.UI_POPUP_SELL, ws.UI_EQUIPMENT, ws.UI_POTION, ws.UI_ARTIFACT, ws.UI_ETC}) {

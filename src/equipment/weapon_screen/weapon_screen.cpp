@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "equipment/item_slot/item_slot_button.h"
-#include "equipment/upgrade_effects/upgrade_effects.h"
 #include "equipment/weapon_screen/weapon_bag.h"
 #include "persistence/record_service.h"
 #include "platform/engine/engine.h"
@@ -16,6 +15,7 @@
 #include "rules/rules_math.h"
 #include "services/clock/offer_clock.h"
 #include "services/effects/effect_manager.h"
+#include "services/effects/upgrade_effects.h"
 #include "services/notices/red_dots.h"
 #include "services/session/player_frame_rate.h"
 #include "services/social/social_manager.h"
@@ -338,7 +338,7 @@ void WeaponScreen::UpgradeWeapon() {
     }
     GameData& g = record();
     if (g.Quest_Daily_Value.size() > 5) g.Quest_Daily_Value[5] += 1;
-    Data->Minus_Gold(Price_Upgrade);
+    Data->wallet().Spend(Currency::kGold, Price_Upgrade);
     inv::Write(g, s, {slot.index, slot.plus + 1, slot.lock});
     Save();
     if (WeaponBagMirror::instance != nullptr) WeaponBagMirror::instance->RefreshFromRecord();
@@ -482,7 +482,7 @@ void WeaponScreen::toupgrade() {
         Refuse(kNoGold, "Not enough gold.");
         return;
     }
-    Data->Minus_Gold(Upgrade_Price);
+    Data->wallet().Spend(Currency::kGold, Upgrade_Price);
     if (g.AmmoLv.size() < static_cast<size_t>(inv::kArmorPieces)) {
         g.AmmoLv.resize(inv::kArmorPieces);
     }
@@ -526,9 +526,9 @@ void WeaponScreen::BuyTrack(int index, bool gems) {
         return;
     }
     if (gems) {
-        Data->Minus_Gem(price);
+        Data->wallet().Spend(Currency::kGem, price);
     } else {
-        Data->Minus_BCoin(price);
+        Data->wallet().Spend(Currency::kBossCoin, price);
     }
     if (g.Upgrade_Ability_Lv.size() <= static_cast<size_t>(index)) {
         g.Upgrade_Ability_Lv.resize(static_cast<size_t>(index) + 1);

@@ -1,6 +1,5 @@
 #include "lobby/check_in/check_in_panel.h"
 
-#include "lobby/hub/lobby_screen.h"
 #include "lobby/quests/quest_panel.h"
 #include "persistence/record_service.h"
 #include "platform/engine/engine.h"
@@ -237,12 +236,8 @@ void CheckInPanel::GetReward() {
 
 void CheckInPanel::Get_Reward_Shop(int INDEX_) {
     const CheckInReward r = CheckInRewardOf(INDEX_);
-    if (LobbyScreen* lobby = LobbyScreen::instance) {
-        lobby->GiveItem(r.type, r.index, r.amount, true);
-        lobby->SaveAndRefreshBadges();
-    } else {
-        Data->SaveData();
-    }
+    Data->wallet().GainReward(r.type, r.index, r.amount, Wallet::Popup::kShow);
+    Data->SaveData();
     if (Fx()) Fx()->AudioPlay_Success(0);
 }
 

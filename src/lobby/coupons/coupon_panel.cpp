@@ -19,10 +19,6 @@ namespace {
 
 constexpr int kErrorStyle = 2;
 
-EffectManager* Fx() {
-    return EffectManager::instance;
-}
-
 bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
@@ -35,7 +31,7 @@ CouponPanel::CouponPanel() {
 
 void CouponPanel::Awake() {
     RegisterInstance(this);
-    if (Data == nullptr) Data = Singleton<RecordService>::Instance(engine());
+    ScreenController::Awake();
 }
 
 std::string CouponPanel::Trimmed(const std::string& s) {

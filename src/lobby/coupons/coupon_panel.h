@@ -4,6 +4,7 @@
 
 #include "platform/engine/component.h"
 #include "platform/engine/singleton.h"
+#include "services/screen/screen_controller.h"
 
 namespace dawnforge {
 
@@ -12,7 +13,7 @@ class Label;
 class TextField;
 
 // The coupon tab's panel: the code input, its label, and what a coupon pays or says.
-class CouponPanel : public Component, public ScreenSingleton<CouponPanel> {
+class CouponPanel : public ScreenController, public ScreenSingleton<CouponPanel> {
   public:
     // What the player reads when a coupon pays nothing it could have.
     static constexpr int kTextNoPackage = 2954;
@@ -22,9 +23,6 @@ class CouponPanel : public Component, public ScreenSingleton<CouponPanel> {
 
     TextField* Input_UIINPUT = nullptr;
     Label* Label_Text_Coupon = nullptr;
-
-    // --- wiring (empty ones come from the engine)
-    RecordService* Data = nullptr;
 
     CouponPanel();
     void Awake() override;

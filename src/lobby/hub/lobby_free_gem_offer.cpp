@@ -26,7 +26,7 @@ void LobbyFreeGemOffer::Start() {
 void LobbyFreeGemOffer::View_Video_InLobby_end() {
     RecordService* data = Singleton<RecordService>::Instance(engine());
     if (data == nullptr) return;
-    data->Plus_Gem(GiveGem);
+    data->wallet().Gain(Currency::kGem, GiveGem);
     data->SaveData();
     if (EffectManager* fx = EffectManager::instance) {
         fx->SystemMessage_gem("+" + std::to_string(GiveGem));

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "content/game_content.h"
-#include "lobby/currency_bar/top_currency_bar.h"
+#include "lobby/currency_bar/lobby_currency_bar.h"
 #include "lobby/hub/hero_info_panel.h"
 #include "lobby/hub/lobby_event_banner.h"
 #include "lobby/hub/lobby_free_gem_offer.h"
@@ -701,7 +701,7 @@ void BuildLobbyScene(Engine& e) {
     b.VideoOffer();
     root.AddComponent<AutoSignIn>().Bool_Auto_Login_Go = false;
 
-    BuildTopCurrencyBar(e, nullptr, false, false);
+    BuildLobbyCurrencyBar(e, nullptr, false);
     AddEffectManager(e);
     StartLobbyMusic(e, services.store);
 }

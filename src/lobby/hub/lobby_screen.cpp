@@ -16,6 +16,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/sound_player.h"
 #include "platform/ui/widget.h"
+#include "platform/ui/widget_helpers.h"
 #include "rules/game_rules/game_rules.h"
 #include "services/build_variant/build_variant_info.h"
 #include "services/consent/consent_services.h"
@@ -39,27 +40,12 @@ SocialManager* Social(Engine& engine) {
     return Singleton<SocialManager>::Instance(engine);
 }
 
-void Show(GameObject* o, bool on) {
-    if (o != nullptr) o->SetActive(on);
-}
-
 void Tint(const std::vector<Sprite*>& list, int chosen) {
     for (size_t i = 0; i < list.size(); ++i) {
         if (list[i] != nullptr) {
             list[i]->color = static_cast<int>(i) == chosen ? kTabOn : kTabOff;
         }
     }
-}
-
-EffectManager* Fx() {
-    return EffectManager::instance;
-}
-
-std::string Text(Engine& engine, int id, const char* fallback) {
-    const auto& services = engine.GetSystem<GameServices>();
-    if (!services.content_loaded || services.content == nullptr) return fallback;
-    std::string s = services.content->tables.InterfaceText(id);
-    return s.empty() ? std::string(fallback) : s;
 }
 
 }  // namespace
@@ -100,7 +86,9 @@ CloudSaveService* LobbyScreen::Cloud() const {
 void LobbyScreen::Awake() {
     RegisterInstance(this);
     if (Prefs == nullptr) Prefs = engine().GetSystem<GameServices>().store;
-    if (Data == nullptr) Data = Singleton<RecordService>::Instance(engine());
+    ScreenController::Awake();
+    // Whoever pays (a quest, the check-in, a shop tab), the rows and red dots follow.
+    if (Data != nullptr) wallet_changes_ = Data->wallet().Listen([this] { RefreshBadges(); });
     if (CloudSaveService* cloud = Cloud()) {
         cloud->Lobby = this;
         cloud->OpenSlotIfSignedIn();
@@ -128,15 +116,15 @@ void LobbyScreen::Start() {
     MineAchievements();
     Tint(Sprite_Lanaguge_Green, engine().GetSystem<Localization>().Language());
     const bool vip_taken = Data->gameData.GET_VIP_ITEM;
-    Show(BTN_VIP[0], !vip_taken);
-    Show(BTN_VIP[1], vip_taken);
+    ui::Show(BTN_VIP[0], !vip_taken);
+    ui::Show(BTN_VIP[1], vip_taken);
     // A link with no address configured is not offered.
-    Show(BTN_MOREGAMES, !UrlOf(Link::kMoreGames).empty());
-    Show(BTN_YOUTUBE, !UrlOf(Link::kVideo).empty());
+    ui::Show(BTN_MOREGAMES, !UrlOf(Link::kMoreGames).empty());
+    ui::Show(BTN_YOUTUBE, !UrlOf(Link::kVideo).empty());
     FitMoreBox();
     // Without a games service its buttons would only lead nowhere.
     if (CloudSaveService* cloud = Cloud(); cloud != nullptr && !cloud->Available()) {
-        for (GameObject* b : Social_Buttons) Show(b, false);
+        for (GameObject* b : Social_Buttons) ui::Show(b, false);
     }
     SetIdentity();
     SetCamera();
@@ -241,11 +229,11 @@ void LobbyScreen::SetPanels() {
 
 void LobbyScreen::SetTabs() {
     for (size_t i = 0; i < UI_Invens.size(); ++i) {
-        Show(UI_Invens[i], static_cast<int>(i) == State_Inven);
+        ui::Show(UI_Invens[i], static_cast<int>(i) == State_Inven);
     }
     Tint(Sprite_Tap_Inven, State_Inven);
     for (size_t i = 0; i < UI_Invens_5_Quest.size(); ++i) {
-        Show(UI_Invens_5_Quest[i], static_cast<int>(i) == State_Inven_5_Quest);
+        ui::Show(UI_Invens_5_Quest[i], static_cast<int>(i) == State_Inven_5_Quest);
     }
     Tint(Sprite_Tap_5_Quest, State_Inven_5_Quest);
 }
@@ -313,14 +301,14 @@ void LobbyScreen::TellRecordRestored() {
     if (Fx() == nullptr) return;
     if (what == 1) {
         Fx()->Make_Popup_Notice(
-            Text(engine(), 2314, "Progress restored"),
-            Text(engine(), 2315,
+            Text(2314, "Progress restored"),
+            Text(2315,
                  "Your saved progress could not be read so it was brought back from the most "
                  "recent backup. Anything done after that backup may be missing."));
     } else {
         Fx()->Make_Popup_Notice(
-            Text(engine(), 2316, "New game started"),
-            Text(engine(), 2317,
+            Text(2316, "New game started"),
+            Text(2317,
                  "Your saved progress could not be read and no backup was usable so a new game "
                  "was started."));
     }
@@ -340,48 +328,9 @@ void LobbyScreen::OnBackKey() {
     }
 }
 
-// --- give operations
+// --- the rows and red dots that follow the money
 
-void LobbyScreen::GiveItem(int item_type_, int item_index_, int item_numb_, bool bool_popup_) {
-    if (item_type_ == 97) {
-        Plus_Chest(item_index_, item_numb_, bool_popup_);
-    } else if (item_type_ == 98) {
-        if (item_index_ == 1) Plus_Gold(item_numb_, bool_popup_);
-        if (item_index_ == 2) Plus_Gem(item_numb_, bool_popup_);
-        if (item_index_ == 4) Plus_Bcoin(item_numb_, bool_popup_);
-    } else if (item_type_ == 99) {
-        if (item_index_ == 1) Plus_Silver_Key(item_numb_, bool_popup_);
-        if (item_index_ == 2) Plus_Gold_Key(item_numb_, bool_popup_);
-    }
-}
-
-void LobbyScreen::Plus_Gold(int amount, bool bool_popup_) {
-    Data->Plus_Gold(amount);
-    if (bool_popup_ && Fx()) Fx()->Make_Popup_Get_Gold_Line(amount);
-}
-void LobbyScreen::Plus_Gem(int amount, bool bool_popup_) {
-    Data->Plus_Gem(amount);
-    if (bool_popup_ && Fx()) Fx()->Make_Popup_Get_Gem_Line(amount);
-}
-void LobbyScreen::Plus_Silver_Key(int amount, bool bool_popup_) {
-    Data->Plus_S_Key(amount);
-    if (bool_popup_ && Fx()) Fx()->Make_Popup_Get_Silver_Key_Line(amount);
-}
-void LobbyScreen::Plus_Gold_Key(int amount, bool bool_popup_) {
-    Data->Plus_G_Key(amount);
-    if (bool_popup_ && Fx()) Fx()->Make_Popup_Get_G_Key_Line(amount);
-}
-void LobbyScreen::Plus_Bcoin(int amount, bool bool_popup_) {
-    Data->Plus_BCoin(amount);
-    if (bool_popup_ && Fx()) Fx()->Make_Popup_Get_Bcoin_Line(amount);
-}
-void LobbyScreen::Plus_Chest(int chest_index_, int amount, bool bool_popup_) {
-    Data->Plus_Chest(chest_index_, amount);
-    if (bool_popup_ && Fx()) Fx()->Make_Popup_Get_Items_Line(97, chest_index_, amount);
-}
-
-void LobbyScreen::SaveAndRefreshBadges() {
-    Data->SaveData();
+void LobbyScreen::RefreshBadges() {
     if (CheckInPanel* check = CheckInPanel::instance) check->SetUI_CheckIn();
     if (QuestPanel* quests = QuestPanel::instance) {
         quests->SetUI_Onoff();
@@ -395,23 +344,22 @@ void LobbyScreen::SetUI_Social() {
     const std::string saved = social != nullptr ? social->Get_String_Saved_Time() : "";
     if (Label_SavedTime != nullptr) Label_SavedTime->SetText(saved);
     if (Label_CloudTime != nullptr) {
-        Label_CloudTime->SetText(saved.empty()
-                                     ? Text(engine(), 2847, "No cloud save yet")
-                                     : Text(engine(), 2846, "Last cloud save") + " " + saved);
+        Label_CloudTime->SetText(saved.empty() ? Text(2847, "No cloud save yet")
+                                               : Text(2846, "Last cloud save") + " " + saved);
     }
     shown_signed_in_ = social != nullptr && social->Logined();
     if (shown_signed_in_ && Prefs->GetInt("Auto_Login") == 0) Prefs->SetInt("Auto_Login", 1);
     CloudSaveService* cloud = Cloud();
-    Show(BTN_LOGIN, !shown_signed_in_ && (cloud == nullptr || cloud->Available()));
-    Show(BTN_SIGNOUT, shown_signed_in_);
-    Show(BTN_SIGNOUT_ALL, shown_signed_in_);
+    ui::Show(BTN_LOGIN, !shown_signed_in_ && (cloud == nullptr || cloud->Available()));
+    ui::Show(BTN_SIGNOUT, shown_signed_in_);
+    ui::Show(BTN_SIGNOUT_ALL, shown_signed_in_);
     if (Label_GPC_NAME != nullptr && social != nullptr && Label_GPC_NAME->text().empty()) {
         Label_GPC_NAME->SetText(social->SignedInPlayerName());
     }
 }
 
 void LobbyScreen::saveend() {
-    if (Fx()) Fx()->SystemMessage(Text(engine(), 2311, "Cloud save complete"), 1);
+    if (Fx()) Fx()->SystemMessage(Text(2311, "Cloud save complete"), 1);
     Lobby_State = 0;
     SetUI_Social();
 }
@@ -420,25 +368,23 @@ void LobbyScreen::loadend(const std::string& getdata_) {
     const int kInfo = 1, kFailure = 2;
     switch (Data->LoadData_Cloud(getdata_)) {
         case RecordService::CloudRestore::kRestored:
-            if (Fx()) Fx()->SystemMessage(Text(engine(), 2312, "Cloud load complete"), kInfo);
+            if (Fx()) Fx()->SystemMessage(Text(2312, "Cloud load complete"), kInfo);
             // The lobby comes back with the restored record.
             After(1.5, [this] { engine().LoadScene("3_Lobby"); });
             return;
         case RecordService::CloudRestore::kEmpty:
-            if (Fx()) Fx()->SystemMessage(Text(engine(), 2313, "No cloud save found"), kFailure);
+            if (Fx()) Fx()->SystemMessage(Text(2313, "No cloud save found"), kFailure);
             break;
         case RecordService::CloudRestore::kUnreadable:
             if (Fx()) {
                 Fx()->SystemMessage(
-                    Text(engine(), 2840, "The cloud copy could not be read. Nothing was changed."),
-                    kFailure);
+                    Text(2840, "The cloud copy could not be read. Nothing was changed."), kFailure);
             }
             break;
         case RecordService::CloudRestore::kNotStored:
             if (Fx()) {
                 Fx()->SystemMessage(
-                    Text(engine(), 2845, "The progress could not be stored. Nothing was changed."),
-                    kFailure);
+                    Text(2845, "The progress could not be stored. Nothing was changed."), kFailure);
             }
             break;
     }
@@ -450,13 +396,13 @@ void LobbyScreen::loadend_error(CloudFailure why) {
     std::string text;
     switch (why) {
         case CloudFailure::kTimedOut:
-            text = Text(engine(), 2841, "The games service did not answer. Please try again.");
+            text = Text(2841, "The games service did not answer. Please try again.");
             break;
         case CloudFailure::kSaveFailed:
-            text = Text(engine(), 2842, "The cloud save failed.");
+            text = Text(2842, "The cloud save failed.");
             break;
         case CloudFailure::kLoadFailed:
-            text = Text(engine(), 2843, "The cloud load failed.");
+            text = Text(2843, "The cloud load failed.");
             break;
     }
     if (Fx()) Fx()->SystemMessage(text, 2);
@@ -692,7 +638,7 @@ void LobbyScreen::to_s_save() {
     Click();
     Lobby_State = 6;
     CloudSaveService* cloud = Cloud();
-    Show(OB_SILENT_REFUSED, cloud != nullptr && cloud->Silent_Refused);
+    ui::Show(OB_SILENT_REFUSED, cloud != nullptr && cloud->Silent_Refused);
 }
 void LobbyScreen::to_s_load() {
     Click();
@@ -701,34 +647,31 @@ void LobbyScreen::to_s_load() {
 
 // Cloud copies go through the games service; while it is signed out the buttons only ask
 // it to sign in, and without an open slot they open it: the player presses again then.
-void LobbyScreen::tosave() {
-    Click();
+CloudSaveService* LobbyScreen::CloudReady() {
     CloudSaveService* cloud = Cloud();
-    if (cloud == nullptr || cloud->Busy()) return;
+    if (cloud == nullptr || cloud->Busy()) return nullptr;
     if (!cloud->IsLogined()) {
         cloud->Init();
-        return;
+        return nullptr;
     }
     if (!cloud->IsSlotOpen()) {
         cloud->OpenSavedGame_Auto();
-        return;
+        return nullptr;
     }
+    return cloud;
+}
+
+void LobbyScreen::tosave() {
+    Click();
+    if (CloudReady() == nullptr) return;
     // The loading panel first: the answer comes in a later frame and takes it down.
     Lobby_State = 8;
     Data->SaveData_Cloud(true);
 }
 void LobbyScreen::toload() {
     Click();
-    CloudSaveService* cloud = Cloud();
-    if (cloud == nullptr || cloud->Busy()) return;
-    if (!cloud->IsLogined()) {
-        cloud->Init();
-        return;
-    }
-    if (!cloud->IsSlotOpen()) {
-        cloud->OpenSavedGame_Auto();
-        return;
-    }
+    CloudSaveService* cloud = CloudReady();
+    if (cloud == nullptr) return;
     Lobby_State = 8;
     cloud->Load_Cloud();
 }
@@ -747,11 +690,11 @@ void LobbyScreen::toview_ads() {
 
 void LobbyScreen::toget_vip() {
     Data->gameData.GET_VIP_ITEM = true;
-    Plus_Gem(500, true);
-    SaveAndRefreshBadges();
+    Data->wallet().Gain(Currency::kGem, 500, Wallet::Popup::kShow);
+    Data->SaveData();
     if (Fx()) Fx()->AudioPlay_Success(0);
-    Show(BTN_VIP[0], false);
-    Show(BTN_VIP[1], true);
+    ui::Show(BTN_VIP[0], false);
+    ui::Show(BTN_VIP[1], true);
 }
 
 }  // namespace dawnforge

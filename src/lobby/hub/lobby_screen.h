@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "persistence/wallet.h"
 #include "platform/engine/component.h"
 #include "platform/engine/singleton.h"
+#include "services/screen/screen_controller.h"
 #include "services/social/cloud_save_service.h"
 
 namespace dawnforge {
@@ -21,9 +23,11 @@ class Sprite;
 class Widget;
 
 // The lobby hub "3_Lobby": the panel state machine, the main tabs, the options, the
-// games-service and cloud panels, the review and quit prompts, the VIP gift, and the give
-// operations the quest and check-in screens call. One per lobby scene.
-class LobbyScreen : public Component, public ScreenSingleton<LobbyScreen>, public CloudOutcomeSink {
+// games-service and cloud panels, the review and quit prompts and the VIP gift. One per
+// lobby scene.
+class LobbyScreen : public ScreenController,
+                    public ScreenSingleton<LobbyScreen>,
+                    public CloudOutcomeSink {
   public:
     static constexpr int kPanels = 11;
 
@@ -81,7 +85,6 @@ class LobbyScreen : public Component, public ScreenSingleton<LobbyScreen>, publi
 
     // --- wiring (empty ones come from the engine)
     PreferenceStore* Prefs = nullptr;
-    RecordService* Data = nullptr;
     // Opens an outside address (store review page, channel). Unset: the desktop opener of
     // the consent services gets it.
     std::function<void(const std::string&)> OpenUrl;
@@ -96,15 +99,9 @@ class LobbyScreen : public Component, public ScreenSingleton<LobbyScreen>, publi
     void Start() override;
     void Update() override;
 
-    // --- give operations (other screens call these on `instance`)
-    void GiveItem(int item_type_, int item_index_, int item_numb_, bool bool_popup_);
-    void Plus_Gold(int amount, bool bool_popup_);
-    void Plus_Gem(int amount, bool bool_popup_);
-    void Plus_Silver_Key(int amount, bool bool_popup_);
-    void Plus_Gold_Key(int amount, bool bool_popup_);
-    void Plus_Bcoin(int amount, bool bool_popup_);
-    void Plus_Chest(int chest_index_, int amount, bool bool_popup_);
-    void SaveAndRefreshBadges();
+    // The check-in's and the quests' rows and red dots, and the games-service line; run on
+    // every change of the wallet.
+    void RefreshBadges();
     void SetUI_Social();
     void saveend() override;
     void loadend(const std::string& getdata_) override;
@@ -184,9 +181,13 @@ class LobbyScreen : public Component, public ScreenSingleton<LobbyScreen>, publi
     void Open(const std::string& url);
     void FitMoreBox();
     CloudSaveService* Cloud() const;
+    // The cloud service when it can save or load now; otherwise it is asked to sign in or to
+    // open its slot (the player presses again then) and nullptr is returned.
+    CloudSaveService* CloudReady();
     void MineAchievements();
     void SignOutOfGames(bool everywhere);
     bool shown_signed_in_ = false;
+    Wallet::Subscription wallet_changes_;
 };
 
 // The camera size of a "WideCam" choice (0, 1, 2); 0 for a value that changes nothing.

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "content/game_content.h"
-#include "lobby/currency_bar/top_currency_bar.h"
+#include "lobby/currency_bar/lobby_currency_bar.h"
 #include "lobby/mine/mine_screen.h"
 #include "lobby/mine/mine_upgrade_panel.h"
 #include "persistence/record_service.h"
@@ -326,7 +326,7 @@ void BuildMineScene(Engine& e) {
     // Shown as the screen starts, so a click in the very first frame meets the same screen.
     upgrade_panel.object().SetActive(false);
 
-    BuildTopCurrencyBar(e, nullptr, true, false);
+    BuildLobbyCurrencyBar(e, nullptr, true);
     AddEffectManager(e);
 
     SoundPlayer& sound = e.GetSystem<SoundPlayer>();

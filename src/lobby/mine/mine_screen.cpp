@@ -10,6 +10,7 @@
 #include "platform/input/input_state.h"
 #include "platform/ui/label.h"
 #include "platform/ui/widget.h"
+#include "platform/ui/widget_helpers.h"
 #include "rules/game_rules/game_rules.h"
 #include "rules/rules_math.h"
 #include "services/effects/effect_manager.h"
@@ -36,20 +37,12 @@ enum TextId {
     kAlreadyWorking = 2916,
 };
 
-void Show(GameObject* o, bool on) {
-    if (o != nullptr && o->activeSelf() != on) o->SetActive(on);
-}
-
-void SetText(Label* l, const std::string& text) {
-    if (l != nullptr) l->SetText(text);
-}
-
 }  // namespace
 
 void MineScreen::Awake() {
     RegisterInstance(this);
     OnMessage<&MineScreen::BTN_T_Change>("BTN_T_Change");
-    if (Data == nullptr) Data = Singleton<RecordService>::Instance(engine());
+    ScreenController::Awake();
     if (auto* ads = Singleton<RewardVideoService>::Instance(engine())) {
         ads->SetRewardHandler(kVideoType, object().ref(), [this](int) { toend_video_getgem_2x(); });
     }
@@ -57,7 +50,7 @@ void MineScreen::Awake() {
 
 void MineScreen::Start() {
     ApplyLanguageFont(object());
-    State_Mine = 0;
+    tab = Tab::kMine;
     const MineManager* mine = Mine();
     SetWork(mine != nullptr && mine->Mine_Active);
     if (PlayerFrameRate::instance != nullptr) PlayerFrameRate::instance->ApplyFrameRate();
@@ -66,10 +59,6 @@ void MineScreen::Start() {
 
 MineManager* MineScreen::Mine() const {
     return MineManager::Instance;
-}
-
-bool MineScreen::InputOpen() const {
-    return SessionState::instance == nullptr || SessionState::instance->input_open;
 }
 
 std::string MineScreen::Text(int id, const char* fallback) const {
@@ -86,7 +75,7 @@ void MineScreen::Refuse(int text, const char* fallback) {
 
 void MineScreen::SetWork(bool on) {
     working_shown_ = on;
-    Show(FX_HIT_STONE, on);
+    ui::Show(FX_HIT_STONE, on);
     if (MinerAni == nullptr) return;
     if (on) {
         MinerAni->Play(Miner_Work);
@@ -97,11 +86,11 @@ void MineScreen::SetWork(bool on) {
 
 void MineScreen::SetTabs() {
     for (size_t i = 0; i < UI_ALL.size(); ++i) {
-        Show(UI_ALL[i], static_cast<int>(i) == State_Mine);
+        ui::Show(UI_ALL[i], static_cast<int>(i) == static_cast<int>(tab));
     }
     for (size_t i = 0; i < Sprite_Btn.size(); ++i) {
         if (Sprite_Btn[i] != nullptr) {
-            Sprite_Btn[i]->color = static_cast<int>(i) == State_Mine ? kTabOn : kTabOff;
+            Sprite_Btn[i]->color = static_cast<int>(i) == static_cast<int>(tab) ? kTabOn : kTabOff;
         }
     }
     const MineManager* mine = Mine();
@@ -121,13 +110,13 @@ void MineScreen::Update() {
         LABEL_GETGEM->color = mine->GetGem >= mine->MaxGetGem ? kFull : kNotFull;
         LABEL_GETGEM->SetText(std::to_string(mine->GetGem));
     }
-    SetText(LABEL_REGENGEM, std::to_string(rules_math::Trunc(mine->StreamInterval)) + "/" +
-                                std::to_string(rules_math::Trunc(mine->GetInterval)) + "s");
-    SetText(LABEL_MAXGEM, "Max(" + std::to_string(mine->MaxGetGem) + ")");
-    SetText(LABEL_STATE, mine->Mine_Active ? Text(kAtWork, "The miner is at work.")
-                                           : Text(kResting, "The miner is resting."));
-    Show(BTN_START, !mine->Mine_Active);
-    Show(BTN_GETGEM, mine->Mine_Active);
+    ui::SetText(LABEL_REGENGEM, std::to_string(rules_math::Trunc(mine->StreamInterval)) + "/" +
+                                    std::to_string(rules_math::Trunc(mine->GetInterval)) + "s");
+    ui::SetText(LABEL_MAXGEM, "Max(" + std::to_string(mine->MaxGetGem) + ")");
+    ui::SetText(LABEL_STATE, mine->Mine_Active ? Text(kAtWork, "The miner is at work.")
+                                               : Text(kResting, "The miner is resting."));
+    ui::Show(BTN_START, !mine->Mine_Active);
+    ui::Show(BTN_GETGEM, mine->Mine_Active);
 }
 
 void MineScreen::tostart() {
@@ -181,7 +170,7 @@ void MineScreen::Collect(int units, int paid) {
     mine->Mine_Active = false;
 
     GameData& g = Data->gameData;
-    Data->Plus_Gem(paid);
+    Data->wallet().Gain(Currency::kGem, paid);
     const GameRules* rules = GameRules::instance;
     const int32_t cap = rules != nullptr ? rules->MaxPotions() : 20;
     if (g.player_potion < cap) {
@@ -199,7 +188,7 @@ void MineScreen::Collect(int units, int paid) {
 void MineScreen::BTN_T_Change(int num_) {
     if (!InputOpen() || num_ < 0 || num_ >= kTabs) return;
     if (EffectManager* fx = EffectManager::instance) fx->AudioPlay(0);
-    State_Mine = num_;
+    tab = static_cast<Tab>(num_);
     SetTabs();
 }
 

@@ -6,6 +6,7 @@
 #include "platform/engine/component.h"
 #include "platform/engine/singleton.h"
 #include "platform/ui/tween.h"
+#include "services/screen/screen_controller.h"
 
 namespace dawnforge {
 
@@ -21,12 +22,13 @@ class Widget;
 // while any screen is shown; this screen shows it and pays its units out. A collection pays
 // one gem per unit and tops the potions up by as many, never past the potion capacity and
 // never lowering a count already above it.
-class MineScreen : public Component, public ScreenSingleton<MineScreen> {
+class MineScreen : public ScreenController, public ScreenSingleton<MineScreen> {
   public:
     static constexpr int kVideoType = 93;
     static constexpr int kTabs = 2;
 
-    int State_Mine = 0;
+    enum class Tab { kMine = 0, kUpgrades = 1 };  // numbered like the tab buttons
+    Tab tab = Tab::kMine;
     std::vector<GameObject*> UI_ALL;  // the two tab panels
     std::vector<Sprite*> Sprite_Btn;  // the two tab marks
     GameObject* BTN_START = nullptr;
@@ -40,8 +42,6 @@ class MineScreen : public Component, public ScreenSingleton<MineScreen> {
     GameObject* FX_HIT_STONE = nullptr;
     std::vector<Widget*> Sprite_Alpha_Reward_Btn;  // the two collect buttons
     std::string BackScene = "3_Lobby";
-
-    RecordService* Data = nullptr;  // Singleton<RecordService> when left empty
 
     void Awake() override;
     void Start() override;
@@ -58,7 +58,6 @@ class MineScreen : public Component, public ScreenSingleton<MineScreen> {
     void SetWork(bool on);
 
   private:
-    bool InputOpen() const;
     void SetTabs();
     void Collect(int units, int paid);
     void Refuse(int text, const char* fallback);

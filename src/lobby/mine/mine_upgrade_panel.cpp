@@ -8,6 +8,7 @@
 #include "platform/engine/singleton.h"
 #include "platform/ui/label.h"
 #include "platform/ui/widget.h"
+#include "platform/ui/widget_helpers.h"
 #include "rules/game_rules/game_rules.h"
 #include "rules/mine_rules.h"
 #include "rules/number_format.h"
@@ -27,27 +28,12 @@ namespace {
 constexpr float kUnaffordable = 0.3f;
 
 enum TextId {
-    kNoGold = 2600,
     kAtCap = 2602,
     kNoFaster = 2907,
 };
 
-void Show(GameObject* o, bool on) {
-    if (o != nullptr && o->activeSelf() != on) o->SetActive(on);
-}
-void SetText(Label* l, const std::string& s) {
-    if (l != nullptr) l->SetText(s);
-}
 void Dim(Widget* w, bool short_of_gold) {
     if (w != nullptr) w->alpha = short_of_gold ? kUnaffordable : 1.0f;
-}
-
-void Refuse(Engine& engine, int text, const char* fallback) {
-    EffectManager* fx = EffectManager::instance;
-    if (fx == nullptr) return;
-    std::string s = engine.GetSystem<Localization>().Text(text);
-    fx->SystemMessage(s.empty() ? std::string(fallback) : s, 2);
-    fx->AudioPlay_Error();
 }
 
 SocialManager* Social(Engine& engine) {
@@ -59,15 +45,11 @@ SocialManager* Social(Engine& engine) {
 
 void MineUpgradePanel::Awake() {
     RegisterInstance(this);
-    if (Data == nullptr) Data = Singleton<RecordService>::Instance(engine());
+    ScreenController::Awake();
 }
 
 void MineUpgradePanel::Update() {
     Refresh();
-}
-
-bool MineUpgradePanel::InputOpen() const {
-    return SessionState::instance == nullptr || SessionState::instance->input_open;
 }
 
 void MineUpgradePanel::Refresh() {
@@ -78,10 +60,10 @@ void MineUpgradePanel::Refresh() {
     const int speed_lv = At(g.UpgradeLv, mine_rules::kSpeedTrack);
     Price_Max = rules->UpgradePrice(mine_rules::kCapacityTrack, capacity_lv);
     Price_Speed = rules->UpgradePrice(mine_rules::kSpeedTrack, speed_lv);
-    SetText(Label_MaxLv, "Lv." + std::to_string(capacity_lv));
-    SetText(Label_SpeedLv, "Lv." + std::to_string(speed_lv));
-    SetText(Label_Price_Max, FormatAmount(Price_Max));
-    SetText(Label_Price_Speed, FormatAmount(Price_Speed));
+    ui::SetText(Label_MaxLv, "Lv." + std::to_string(capacity_lv));
+    ui::SetText(Label_SpeedLv, "Lv." + std::to_string(speed_lv));
+    ui::SetText(Label_Price_Max, FormatAmount(Price_Max));
+    ui::SetText(Label_Price_Speed, FormatAmount(Price_Speed));
     Dim(Sprite_Btn_Upgrade_1, g.gold < Price_Max);
     Dim(Sprite_Btn_Upgrade_2, g.gold < Price_Speed);
     // The producer's own figures, so the panel shows what the mine really runs at.
@@ -89,12 +71,12 @@ void MineUpgradePanel::Refresh() {
     const int interval =
         static_cast<int>(mine != nullptr ? mine->GetInterval : mine_rules::Interval(speed_lv));
     const int capacity = mine != nullptr ? mine->MaxGetGem : mine_rules::Capacity(capacity_lv);
-    SetText(Label_NowSpeed, std::to_string(interval) + " /s");
-    SetText(Label_NowMax, "Max : " + std::to_string(capacity));
-    Show(UI_UPGRADEBTN_MAX, capacity_lv < MineUpgradeMaxLv);
-    Show(UI_UPGRADEBTN_MAX_MAX, capacity_lv >= MineUpgradeMaxLv);
-    Show(UI_UPGRADEBTN_SPEED, speed_lv < MineUpgradeMaxLv);
-    Show(UI_UPGRADEBTN_SPEED_MAX, speed_lv >= MineUpgradeMaxLv);
+    ui::SetText(Label_NowSpeed, std::to_string(interval) + " /s");
+    ui::SetText(Label_NowMax, "Max : " + std::to_string(capacity));
+    ui::Show(UI_UPGRADEBTN_MAX, capacity_lv < MineUpgradeMaxLv);
+    ui::Show(UI_UPGRADEBTN_MAX_MAX, capacity_lv >= MineUpgradeMaxLv);
+    ui::Show(UI_UPGRADEBTN_SPEED, speed_lv < MineUpgradeMaxLv);
+    ui::Show(UI_UPGRADEBTN_SPEED_MAX, speed_lv >= MineUpgradeMaxLv);
 }
 
 void MineUpgradePanel::upgrade_max() {
@@ -116,19 +98,15 @@ void MineUpgradePanel::Upgrade(int track) {
     const int level = g.UpgradeLv[t];
     // The cap hides the button; a click that still arrives is told why nothing happens.
     if (level >= MineUpgradeMaxLv) {
-        Refuse(engine(), kAtCap, "This is already the highest level.");
+        Refuse(kAtCap, "This is already the highest level.");
         return;
     }
     if (track == mine_rules::kSpeedTrack && !mine_rules::SpeedLevelAllowed(level + 1)) {
-        Refuse(engine(), kNoFaster, "The mine cannot dig any faster.");
+        Refuse(kNoFaster, "The mine cannot dig any faster.");
         return;
     }
     const int price = rules->UpgradePrice(track, level);
-    if (g.gold < price) {
-        Refuse(engine(), kNoGold, "Not enough gold.");
-        return;
-    }
-    Data->Minus_Gold(price);
+    if (!Data->wallet().Spend(Currency::kGold, price)) return;
     g.UpgradeLv[t] = level + 1;
     Data->SaveData();
     if (MineManager* mine = MineManager::Instance) mine->SetMine();

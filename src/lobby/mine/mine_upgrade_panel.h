@@ -2,6 +2,7 @@
 
 #include "platform/engine/component.h"
 #include "platform/engine/singleton.h"
+#include "services/screen/screen_controller.h"
 
 namespace dawnforge {
 
@@ -12,7 +13,7 @@ class Widget;
 
 // The mine's upgrade tab: capacity (UpgradeLv[2]) and speed (UpgradeLv[3]) for gold, one
 // level a click, up to MineUpgradeMaxLv. Reaching level 10 of either unlocks its achievement.
-class MineUpgradePanel : public Component, public ScreenSingleton<MineUpgradePanel> {
+class MineUpgradePanel : public ScreenController, public ScreenSingleton<MineUpgradePanel> {
   public:
     static constexpr int kAchievementAt = 10;
     static constexpr int kCapacityAchievement = 12;
@@ -35,8 +36,6 @@ class MineUpgradePanel : public Component, public ScreenSingleton<MineUpgradePan
     Widget* Sprite_Btn_Upgrade_1 = nullptr;  // capacity
     Widget* Sprite_Btn_Upgrade_2 = nullptr;  // speed
 
-    RecordService* Data = nullptr;  // Singleton<RecordService> when left empty
-
     void Awake() override;
     void Update() override;
 
@@ -46,7 +45,6 @@ class MineUpgradePanel : public Component, public ScreenSingleton<MineUpgradePan
 
   private:
     void Upgrade(int track);
-    bool InputOpen() const;
 };
 
 }  // namespace dawnforge

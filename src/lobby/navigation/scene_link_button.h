@@ -29,21 +29,22 @@ class BackKeyLink : public Component {
 // Opens the shop on a chosen tab: writes the shop's tab preferences first.
 class ShopLinkButton : public Component {
   public:
+    // The values index the table of tab preferences in the .cpp.
     enum class ShopTab {
-        GOLD = 0,
-        GEM = 1,
-        FREE = 2,
-        SPEACIAL = 3,
-        REALSPEACIAL = 4,
-        WEAPON = 5,
-        POTION = 6,
-        UPGRADE = 7,
-        TICKET = 8,
-        ARTIPACT = 9,
-        TB = 10,
-        COUPON = 11,
+        kGold = 0,
+        kGems = 1,
+        kFree = 2,
+        kSpecial = 3,
+        kRealSpecial = 4,
+        kWeapons = 5,
+        kPotions = 6,
+        kUpgrades = 7,
+        kTickets = 8,
+        kArtifacts = 9,
+        kTotems = 10,
+        kCoupons = 11,
     };
-    ShopTab target_tab = ShopTab::GOLD;
+    ShopTab target_tab = ShopTab::kGold;
     PreferenceStore* Prefs = nullptr;  // from GameServices when left empty
 
     ShopLinkButton();
@@ -54,8 +55,8 @@ class ShopLinkButton : public Component {
 // Opens the shop; the item-shop page it names is written as a hint.
 class ItemShopLinkButton : public Component {
   public:
-    enum class ShopTab { WEAPON = 0, POTION = 1, UPGRADE = 2, TICKET = 3, ARTIPACT = 4 };
-    ShopTab target_tab = ShopTab::WEAPON;
+    enum class ShopTab { kWeapons = 0, kPotions = 1, kUpgrades = 2, kTickets = 3, kArtifacts = 4 };
+    ShopTab target_tab = ShopTab::kWeapons;
     int UP_STATE_ALL = 0;
     PreferenceStore* Prefs = nullptr;  // from GameServices when left empty
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "content/game_content.h"
-#include "lobby/hub/lobby_screen.h"
+#include "lobby/navigation/scene_link_button.h"
 #include "persistence/record_service.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
@@ -11,9 +11,11 @@
 #include "platform/prefs/preference_store.h"
 #include "platform/ui/label.h"
 #include "platform/ui/widget.h"
+#include "platform/ui/widget_helpers.h"
 #include "rules/game_rules/game_rules.h"
 #include "rules/number_format.h"
 #include "services/effects/effect_manager.h"
+#include "services/effects/upgrade_effects.h"
 #include "services/localization/localization.h"
 #include "services/reward_video/reward_video_service.h"
 #include "services/session/game_services.h"
@@ -34,14 +36,6 @@ T At(const std::vector<T>& list, int i) {
 
 bool Flag(const std::vector<bool>& list, int i) {
     return i >= 0 && static_cast<size_t>(i) < list.size() && list[static_cast<size_t>(i)];
-}
-
-void Show(GameObject* o, bool on) {
-    if (o != nullptr) o->SetActive(on);
-}
-
-void SetText(Label* l, const std::string& s) {
-    if (l != nullptr) l->SetText(s);
 }
 
 void SetBar(Panel* bar, float full_width, double fraction) {
@@ -65,10 +59,6 @@ std::string Number(double n) {
         return rules->FormatAmount(n);
     }
     return FormatAmount(n);
-}
-
-bool InputGateOpen() {
-    return SessionState::instance == nullptr || SessionState::instance->input_open;
 }
 
 EffectManager* Fx() {
@@ -231,79 +221,64 @@ std::string ProgressText(int64_t now, int64_t need) {
 
 // ---------------------------------------------------------------- rows
 
-void LevelQuestRow::OnEnable() {
-    if (started_) SetUI();
-}
-
-void LevelQuestRow::SetUI() {
-    started_ = true;
+void LevelQuestRow::Draw() {
     QuestPanel* quests = Quests();
     if (quests == nullptr) return;
     const GameData& g = quests->Record();
     const int lv = At(g.QuestLv, Numb);
     const LevelQuest q = LevelQuestOf(g, Numb, lv, quests->Texts());
-    SetText(Label_GetGem, std::to_string(q.gems));
+    ui::SetText(Label_GetGem, std::to_string(q.gems));
     if (q.open) {
         SetBar(Bar_Value, bar_width, Fraction(q.now, q.need));
-        SetText(Label_Value, ProgressText(q.now, q.need));
-        SetText(Label_Name, q.name + "-" + std::to_string(lv + 1));
+        ui::SetText(Label_Value, ProgressText(q.now, q.need));
+        ui::SetText(Label_Name, q.name + "-" + std::to_string(lv + 1));
     } else {
         SetBar(Bar_Value, bar_width, 1.0);
-        SetText(Label_Value, quests->Text(383));
-        SetText(Label_Name, q.name);
+        ui::SetText(Label_Value, quests->Text(383));
+        ui::SetText(Label_Name, q.name);
     }
-    Show(Btn_Reward, q.open);
-    Show(Btn_Video, q.open);
-    Show(Btn_AllClear, !q.open);
+    ui::Show(Btn_Reward, q.open);
+    ui::Show(Btn_Video, q.open);
+    ui::Show(Btn_AllClear, !q.open);
     SetAlpha(Sprite_Btn_Reward, q.now >= q.need);
     SetAlpha(Sprite_Btn_Video, q.now >= q.need);
 }
 
-void DailyQuestRow::OnEnable() {
-    if (started_) SetUI();
-}
-
-void DailyQuestRow::SetUI() {
-    started_ = true;
+void DailyQuestRow::Draw() {
     QuestPanel* quests = Quests();
     if (quests == nullptr) return;
     const DailyQuest q = DailyQuestOf(quests->Record(), Numb, quests->Texts());
-    SetText(Label_Name, q.name);
-    SetText(Label_GetGem, "+" + Number(q.gems));
+    ui::SetText(Label_Name, q.name);
+    ui::SetText(Label_GetGem, "+" + Number(q.gems));
     if (!q.open) {
         SetBar(Bar_Value, bar_width, 1.0);
-        SetText(Label_Value, quests->Text(383));
+        ui::SetText(Label_Value, quests->Text(383));
     } else {
         SetBar(Bar_Value, bar_width, Fraction(q.now, q.need));
-        SetText(Label_Value, ProgressText(q.now, q.need));
+        ui::SetText(Label_Value, ProgressText(q.now, q.need));
     }
-    Show(Btn_Reward, q.open);
-    Show(Btn_Video, q.open);
-    Show(Btn_AllClear, !q.open);
+    ui::Show(Btn_Reward, q.open);
+    ui::Show(Btn_Video, q.open);
+    ui::Show(Btn_AllClear, !q.open);
     SetAlpha(Sprite_Btn_Reward, q.Complete());
     SetAlpha(Sprite_Btn_Reward_Ads, q.Complete());
 }
 
-void GiftQuestRow::OnEnable() {
-    if (started_) SetUI();
-}
-
-void GiftQuestRow::SetUI() {
-    started_ = true;
+void GiftQuestRow::Draw() {
     QuestPanel* quests = Quests();
     if (quests == nullptr) return;
-    Show(UI_GETTED_REWARD, false);
+    ui::Show(UI_GETTED_REWARD, false);
     Bool_Can_Get = false;
     const GiftQuest q = GiftQuestOf(Numb);
     SetBar(Bar_Value, bar_width, Fraction(q.now, q.need));
-    SetText(Label_Value, ProgressText(q.now, q.need));
+    ui::SetText(Label_Value, ProgressText(q.now, q.need));
     if (UI_ITEMS_IN != nullptr) UI_ITEMS_IN->Set_Item(q.type, q.index, q.amount);
     const bool claimed = Flag(quests->Record().Quest_Gift, Numb);
-    Show(Btn_Rewarded, claimed);
-    Show(UI_GETTED_REWARD, claimed);
-    Show(Btn_Locked, !claimed && !q.Complete());
+    ui::Show(Btn_Rewarded, claimed);
+    ui::Show(UI_GETTED_REWARD, claimed);
+    ui::Show(Btn_Locked, !claimed && !q.Complete());
     Bool_Can_Get = !claimed && q.Complete();
-    Show(Btn_Reward, Bool_Can_Get);
+    ui::Show(Btn_Reward, Bool_Can_Get);
 }
 
 // ---------------------------------------------------------------- QuestPanel
@@ -318,7 +293,7 @@ QuestPanel::QuestPanel() {
 
 void QuestPanel::Awake() {
     RegisterInstance(this);
-    if (Data == nullptr) Data = Singleton<RecordService>::Instance(engine());
+    ScreenController::Awake();
 }
 
 void QuestPanel::Start() {
@@ -335,16 +310,8 @@ GameData& QuestPanel::Record() const {
     return Data->gameData;
 }
 
-std::string QuestPanel::Text(int id) const {
-    return engine().GetSystem<Localization>().Text(id);
-}
-
 QuestText QuestPanel::Texts() const {
     return [this](int id) { return Text(id); };
-}
-
-bool QuestPanel::InputOpen() const {
-    return InputGateOpen();
 }
 
 bool QuestPanel::DailyClaimable(int q_n) const {
@@ -362,32 +329,30 @@ bool QuestPanel::LevelClaimable(int q_n) const {
         .Claimable();
 }
 
+void QuestPanel::BurstUnderPointer() {
+    if (UpgradeEffects* fx = UpgradeEffects::instance) fx->MakeEffectAtPointer(0);
+}
+
 void QuestPanel::SaveAndRefresh() {
-    if (LobbyScreen::instance != nullptr) {
-        LobbyScreen::instance->SaveAndRefreshBadges();
-    } else {
-        Data->SaveData();
-        SetUI_Onoff();
-        Check_Red_Icon();
-    }
+    Data->SaveData();
+    SetUI_Onoff();
+    Check_Red_Icon();
 }
 
 void QuestPanel::QuestEnd(int q_n) {
     if (!InputOpen() || !LevelClaimable(q_n)) return;
+    BurstUnderPointer();
     GameData& g = Record();
     const int gems = LevelQuestOf(g, q_n, g.QuestLv[static_cast<size_t>(q_n)], Texts()).gems;
     g.QuestLv[static_cast<size_t>(q_n)] += 1;
-    if (LobbyScreen::instance != nullptr) {
-        LobbyScreen::instance->Plus_Gem(gems, true);
-    } else {
-        Data->Plus_Gem(gems);
-    }
+    Data->wallet().Gain(Currency::kGem, gems, Wallet::Popup::kShow);
     SaveAndRefresh();
     if (Fx()) Fx()->AudioPlay_Success(0);
 }
 
 void QuestPanel::QuestEnd_Video(int q_n) {
     if (!InputOpen() || !LevelClaimable(q_n)) return;
+    BurstUnderPointer();
     if (auto* ads = Singleton<RewardVideoService>::Instance(engine())) {
         ads->RequestReward(kVideoLevel, q_n);
     }
@@ -399,11 +364,7 @@ void QuestPanel::Quest_End_VideoView(int q_numb) {
     GameData& g = Record();
     const int gems = LevelQuestOf(g, q_numb, g.QuestLv[static_cast<size_t>(q_numb)], Texts()).gems;
     g.QuestLv[static_cast<size_t>(q_numb)] += 1;
-    if (LobbyScreen::instance != nullptr) {
-        LobbyScreen::instance->Plus_Gem(2 * gems, true);
-    } else {
-        Data->Plus_Gem(2 * gems);
-    }
+    Data->wallet().Gain(Currency::kGem, 2 * gems, Wallet::Popup::kShow);
     SaveAndRefresh();
     if (Fx()) Fx()->AudioPlay_Success(0);
 }
@@ -416,11 +377,7 @@ void QuestPanel::QuestEnd_Daily(int q_n, bool bool_2x_) {
     const DailyQuest q = DailyQuestOf(g, q_n, Texts());
     g.Quest_Daily_End[static_cast<size_t>(q_n)] = true;
     const int gems = bool_2x_ ? 2 * q.gems : q.gems;
-    if (LobbyScreen::instance != nullptr) {
-        LobbyScreen::instance->Plus_Gem(gems, true);
-    } else {
-        Data->Plus_Gem(gems);
-    }
+    Data->wallet().Gain(Currency::kGem, gems, Wallet::Popup::kShow);
     SaveAndRefresh();
     if (Fx()) Fx()->AudioPlay_Success(0);
 }
@@ -444,11 +401,7 @@ void QuestPanel::QuestEnd_Gift(int q_n) {
     const GiftQuest q = GiftQuestOf(q_n);
     if (!q.Complete()) return;
     g.Quest_Gift[static_cast<size_t>(q_n)] = true;
-    if (LobbyScreen::instance != nullptr) {
-        LobbyScreen::instance->GiveItem(q.type, q.index, q.amount, true);
-    } else if (q.type == 98 && q.index == 2) {
-        Data->Plus_Gem(q.amount);
-    }
+    Data->wallet().GainReward(q.type, q.index, q.amount, Wallet::Popup::kShow);
     SaveAndRefresh();
     if (Fx()) Fx()->AudioPlay_Click(0);
 }
@@ -482,9 +435,9 @@ void QuestPanel::Check_Red_Icon() {
             Bool_RedIcon_Quest_Tap[1] = true;
         }
     }
-    for (GameObject* dot : Red_Icon) Show(dot, Bool_RedIcon_Quest);
+    for (GameObject* dot : Red_Icon) ui::Show(dot, Bool_RedIcon_Quest);
     for (size_t i = 0; i < Red_Icon_InInven.size() && i < Bool_RedIcon_Quest_Tap.size(); ++i) {
-        Show(Red_Icon_InInven[i], Bool_RedIcon_Quest_Tap[i]);
+        ui::Show(Red_Icon_InInven[i], Bool_RedIcon_Quest_Tap[i]);
     }
 }
 
@@ -496,7 +449,7 @@ FastQuestBar::FastQuestBar() {
 
 void FastQuestBar::Start() {
     if (const auto* prefs = engine().GetSystem<GameServices>().store) {
-        State_Open_FQ = prefs->GetInt(kFastQuestPref);
+        look = static_cast<Look>(prefs->GetInt(kFastQuestPref));
     }
     Check_Quest();
 }
@@ -510,15 +463,10 @@ const RefQuickQuest* FastQuestBar::Row(int key) const {
 }
 
 void FastQuestBar::ApplyLook() {
-    if (State_Open_FQ == 0) {
-        Show(UI_INVENS_OPEN, true);
-        Show(UI_INVENS_CLOSE, false);
-    } else if (State_Open_FQ == 1) {
-        Show(UI_INVENS_OPEN, false);
-        Show(UI_INVENS_CLOSE, true);
-    } else if (State_Open_FQ == 2) {
-        Show(UI_INVENS_OPEN, false);
-        Show(UI_INVENS_CLOSE, false);
+    // Any other stored number changes nothing, as before.
+    if (look == Look::kOpen || look == Look::kCollapsed || look == Look::kHidden) {
+        ui::Show(UI_INVENS_OPEN, look == Look::kOpen);
+        ui::Show(UI_INVENS_CLOSE, look == Look::kCollapsed);
     }
 }
 
@@ -528,16 +476,18 @@ void FastQuestBar::Check_Quest() {
     if (data == nullptr) return;
     const GameData& g = data->gameData;
     now_quest = CurrentFastQuest(g);
+    // The record names the current quick quest too (1 at least), saved with the next save.
+    data->gameData.Fast_Quest_Now_index = std::max(1, now_quest);
     Bool_Clear_This_Quest = false;
     Bool_All_Clear = now_quest > MAX_INDEX_QUEST;
     const RefQuickQuest* row = Bool_All_Clear ? nullptr : Row(now_quest);
     // A key without a row reads as all clear: nothing could be shown or paid for it.
     if (row == nullptr) {
         Bool_All_Clear = true;
-        Show(OB_RED_ICON, false);
-        Show(BTN_REWARD_OFF, true);
-        Show(BTN_REWARD_ON, false);
-        State_Open_FQ = 2;
+        ui::Show(OB_RED_ICON, false);
+        ui::Show(BTN_REWARD_OFF, true);
+        ui::Show(BTN_REWARD_ON, false);
+        look = Look::kHidden;
         ApplyLook();
         return;
     }
@@ -553,21 +503,21 @@ void FastQuestBar::Check_Quest() {
     const FastQuestGoal goal = FastQuestGoalOf(g, fq_quest_type_1, fq_quest_type_2, text);
     fq_now_value = goal.now;
     fq_quest_text = goal.name;
-    SetText(Label_Quest_Reward, "+" + std::to_string(fq_reward_price));
+    ui::SetText(Label_Quest_Reward, "+" + std::to_string(fq_reward_price));
     if (Sprite_Icon_Quest != nullptr)
         Sprite_Icon_Quest->spriteName = FastQuestIcon(fq_reward_type_1);
     Bool_Clear_This_Quest = fq_now_value >= fq_need_value;
     const char* colour = Bool_Clear_This_Quest ? "[99FF66]" : "[FF0000]";
-    SetText(Label_Quest_Name, fq_quest_text + " (" + colour + std::to_string(fq_now_value) +
-                                  "[-] / " + std::to_string(fq_need_value) + ")");
-    Show(OB_RED_ICON, Bool_Clear_This_Quest);
-    Show(BTN_REWARD_ON, Bool_Clear_This_Quest);
-    Show(BTN_REWARD_OFF, !Bool_Clear_This_Quest);
+    ui::SetText(Label_Quest_Name, fq_quest_text + " (" + colour + std::to_string(fq_now_value) +
+                                      "[-] / " + std::to_string(fq_need_value) + ")");
+    ui::Show(OB_RED_ICON, Bool_Clear_This_Quest);
+    ui::Show(BTN_REWARD_ON, Bool_Clear_This_Quest);
+    ui::Show(BTN_REWARD_OFF, !Bool_Clear_This_Quest);
     ApplyLook();
 }
 
 void FastQuestBar::toget_reward() {
-    if (!InputGateOpen()) return;
+    if (!LobbyInputOpen()) return;
     // The counters may have moved since the bar was drawn: judge the quest as it is now.
     Check_Quest();
     if (!Bool_Clear_This_Quest || Bool_All_Clear) return;
@@ -577,16 +527,16 @@ void FastQuestBar::toget_reward() {
     g.Fast_Quest[static_cast<size_t>(now_quest)] = true;
     std::fill(g.Fast_Quest_Now_Value.begin(), g.Fast_Quest_Now_Value.end(), 0);
     if (fq_reward_type_1 == 2) {
-        data->Plus_Gem(fq_reward_price);
+        data->wallet().Gain(Currency::kGem, fq_reward_price);
         if (Fx()) Fx()->SystemMessage_gem("+" + std::to_string(fq_reward_price));
     }
     if (Fx()) Fx()->AudioPlay_Success(0);
+    Check_Quest();  // moves the record's current quick quest on before the save
     data->SaveData();
-    Check_Quest();
 }
 
 void FastQuestBar::toopenclose(int numb_) {
-    State_Open_FQ = numb_;
+    look = static_cast<Look>(numb_);
     if (auto* prefs = engine().GetSystem<GameServices>().store)
         prefs->SetInt(kFastQuestPref, numb_);
     ApplyLook();

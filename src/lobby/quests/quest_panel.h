@@ -8,6 +8,7 @@
 
 #include "platform/engine/component.h"
 #include "platform/engine/singleton.h"
+#include "services/screen/screen_controller.h"
 
 namespace dawnforge {
 
@@ -74,82 +75,82 @@ int CurrentFastQuest(const GameData& record);
 // otherwise (and always red below 1), both in the grouped number format.
 std::string ProgressText(int64_t now, int64_t need);
 
-// A level-quest row.
-class LevelQuestRow : public Component {
+// What every quest row has: its quest number, its name, its progress line and bar, its claim
+// button; it redraws when it starts and whenever it is shown again.
+class QuestRow : public Component {
   public:
     int Numb = 0;
     Label* Label_Name = nullptr;
     Label* Label_Value = nullptr;
-    Label* Label_GetGem = nullptr;
     Panel* Bar_Value = nullptr;  // its width follows the progress
     GameObject* Btn_Reward = nullptr;
+    float bar_width = 0.0f;  // the bar's full width
+
+    void Start() override { SetUI(); }
+    void OnEnable() override {
+        if (started_) SetUI();
+    }
+    // Draws the row from the record as it is now.
+    void SetUI() {
+        started_ = true;
+        Draw();
+    }
+
+  protected:
+    virtual void Draw() = 0;
+
+  private:
+    bool started_ = false;
+};
+
+// A level-quest row.
+class LevelQuestRow : public QuestRow {
+  public:
+    Label* Label_GetGem = nullptr;
     GameObject* Btn_Video = nullptr;
     GameObject* Btn_AllClear = nullptr;
     // Faded while the goal is not reached (the buttons themselves).
     Widget* Sprite_Btn_Reward = nullptr;
     Widget* Sprite_Btn_Video = nullptr;
-    float bar_width = 0.0f;  // the bar's full width
 
-    void Start() override { SetUI(); }
-    void OnEnable() override;
-    void SetUI();
-
-  private:
-    bool started_ = false;
+  protected:
+    void Draw() override;
 };
 
 // A daily-quest row.
-class DailyQuestRow : public Component {
+class DailyQuestRow : public QuestRow {
   public:
-    int Numb = 0;
-    Label* Label_Name = nullptr;
-    Label* Label_Value = nullptr;
     Label* Label_GetGem = nullptr;
-    Panel* Bar_Value = nullptr;
-    GameObject* Btn_Reward = nullptr;
     GameObject* Btn_Video = nullptr;  // the doubled claim, beside the reward button
     GameObject* Btn_AllClear = nullptr;
     Widget* Sprite_Btn_Reward = nullptr;
     Widget* Sprite_Btn_Reward_Ads = nullptr;
-    float bar_width = 0.0f;
 
-    void Start() override { SetUI(); }
-    void OnEnable() override;
-    void SetUI();
-
-  private:
-    bool started_ = false;
+  protected:
+    void Draw() override;
 };
 
 // A gift row.
-class GiftQuestRow : public Component {
+class GiftQuestRow : public QuestRow {
   public:
-    int Numb = 0;
-    Label* Label_Name = nullptr;
-    Label* Label_Value = nullptr;
-    Panel* Bar_Value = nullptr;
-    GameObject* Btn_Reward = nullptr;
     GameObject* Btn_Rewarded = nullptr;
     GameObject* Btn_Locked = nullptr;
     GameObject* UI_GETTED_REWARD = nullptr;
     GainedItemView* UI_ITEMS_IN = nullptr;
     bool Bool_Can_Get = false;
-    float bar_width = 0.0f;
 
-    void Start() override { SetUI(); }
-    void OnEnable() override;
-    void SetUI();
-
-  private:
-    bool started_ = false;
+  protected:
+    void Draw() override;
 };
 
 // The quest tab: claims, the red dots of the tab and its sub-tabs, the refresh of every row.
 // Claim buttons send their quest number here by the handler's name. One per lobby scene.
-class QuestPanel : public Component, public ScreenSingleton<QuestPanel> {
+class QuestPanel : public ScreenController, public ScreenSingleton<QuestPanel> {
   public:
     static constexpr int kVideoLevel = 100;  // reward-video types of the doubled claims
     static constexpr int kVideoDaily = 101;
+    // The rows word their labels with the panel's texts.
+    using ScreenController::Text;
 
     int MAX_Quest_Daily = 8;
     int MAX_Quest_GIFT = 3;
@@ -162,7 +163,6 @@ class QuestPanel : public Component, public ScreenSingleton<QuestPanel> {
     std::array<bool, 10> Bool_RedIcon_Quest_Tap{};
 
     // --- wiring (empty: Singleton<RecordService>)
-    RecordService* Data = nullptr;
 
     QuestPanel();
     void Awake() override;
@@ -180,22 +180,24 @@ class QuestPanel : public Component, public ScreenSingleton<QuestPanel> {
     void Check_Red_Icon();
 
     // The interface text of an id in the player's language.
-    std::string Text(int id) const;
     QuestText Texts() const;
     GameData& Record() const;
 
   private:
-    bool InputOpen() const;
     bool DailyClaimable(int q_n) const;
     bool LevelClaimable(int q_n) const;
     void SaveAndRefresh();
+    void BurstUnderPointer();
 };
 
 // The collapsible quick-quest bar of the home tab: one quest at a time from the table.
 class FastQuestBar : public Component, public ScreenSingleton<FastQuestBar> {
   public:
+    // The bar's look; its number is stored in "LOBBY_FASTQUEST_POPUP" and sent by its buttons.
+    enum class Look { kOpen = 0, kCollapsed = 1, kHidden = 2 };
+
     int MAX_INDEX_QUEST = 99;
-    int State_Open_FQ = 0;
+    Look look = Look::kOpen;
     GameObject* UI_INVENS_OPEN = nullptr;
     GameObject* UI_INVENS_CLOSE = nullptr;
     GameObject* BTN_REWARD_ON = nullptr;

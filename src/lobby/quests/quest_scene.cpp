@@ -9,6 +9,7 @@
 #include "platform/engine/engine.h"
 #include "platform/ui/ui_builder.h"
 #include "services/effects/effect_manager.h"
+#include "services/effects/upgrade_effects.h"
 
 namespace dawnforge {
 
@@ -53,6 +54,17 @@ RowParts Row(Engine& e, GameObject* page, const std::string& name, float y, floa
     r.value->bold = true;
     r.value->outline = true;
     return r;
+}
+
+// The parts every row has, wired to the row that shows quest `n`.
+template <class R>
+R& Fill(R& row, const RowParts& r, int n) {
+    row.Numb = n;
+    row.Label_Name = r.name;
+    row.Label_Value = r.value;
+    row.Bar_Value = r.bar;
+    row.bar_width = kBarWidth;
+    return row;
 }
 
 // The gem amount a row pays: icon and label.
@@ -120,12 +132,7 @@ struct QuestBuilder : ScreenBuilderBase<QuestPanel> {
         for (int n = 1; n <= rows; ++n) {
             RowParts r = Row(e, page, "Btn_Quest_Daily_" + std::to_string(n),
                              20.0f + pitch * static_cast<float>(n - 1), h);
-            auto& row = r.card->AddComponent<DailyQuestRow>();
-            row.Numb = n;
-            row.Label_Name = r.name;
-            row.Label_Value = r.value;
-            row.Bar_Value = r.bar;
-            row.bar_width = kBarWidth;
+            auto& row = Fill(r.card->AddComponent<DailyQuestRow>(), r, n);
             row.Label_GetGem = &GemAmount(e, r.card, 286.0f);
             auto& claim = Int(r.card, "QuestEnd_Daily", n, T(3000, "Claim"), Anchor::kRight,
                               {-124.0f, 0.0f}, {108.0f, 72.0f}, Panel::Style::kPrimary);
@@ -146,13 +153,8 @@ struct QuestBuilder : ScreenBuilderBase<QuestPanel> {
         for (int n : gifts) {
             RowParts r = Row(e, page, "Btn_Quest_Gift_" + std::to_string(n), y, h);
             y += pitch;
-            auto& row = r.card->AddComponent<GiftQuestRow>();
-            row.Numb = n;
-            row.Label_Name = r.name;
+            auto& row = Fill(r.card->AddComponent<GiftQuestRow>(), r, n);
             r.name->SetText(T(3004, "Gift") + " " + std::to_string(n));
-            row.Label_Value = r.value;
-            row.Bar_Value = r.bar;
-            row.bar_width = kBarWidth;
             // The reward as the item pop-ups show it.
             Panel& cell = AddPanel(e, r.card, "UI_ITEMS_IN", Panel::Style::kNone, Anchor::kLeft,
                                    {340.0f, 0.0f}, {120.0f, 120.0f});
@@ -193,12 +195,7 @@ struct QuestBuilder : ScreenBuilderBase<QuestPanel> {
         for (int n = 0; n < 10; ++n) {
             RowParts r = Row(e, page, "Btn_Quest_" + std::to_string(n),
                              20.0f + pitch * static_cast<float>(n), h);
-            auto& row = r.card->AddComponent<LevelQuestRow>();
-            row.Numb = n;
-            row.Label_Name = r.name;
-            row.Label_Value = r.value;
-            row.Bar_Value = r.bar;
-            row.bar_width = kBarWidth;
+            auto& row = Fill(r.card->AddComponent<LevelQuestRow>(), r, n);
             row.Label_GetGem = &GemAmount(e, r.card, 286.0f);
             auto& claim = Int(r.card, "QuestEnd", n, T(3000, "Claim"), Anchor::kRight,
                               {-124.0f, 0.0f}, {108.0f, 64.0f}, Panel::Style::kPrimary);
@@ -377,6 +374,12 @@ QuestPanel& BuildQuestTab(Engine& e, GameObject* root, GameObject* tab, LobbyScr
         quests.MAX_Quest_Daily = content->settings.MAX_Quest_Daily;
         quests.MAX_Quest_GIFT = content->settings.MAX_Quest_GIFT;
     }
+    // A level claim bursts under the finger (upgrade effect 0), above the whole lobby.
+    auto& fx = holder.AddComponent<UpgradeEffects>();
+    fx.POS_EFFECT =
+        &AddPanel(e, root, "POS_EFFECT", Panel::Style::kNone, Anchor::kTopLeft, {}, {1.0f, 1.0f})
+             .object();
+    fx.POS_UP = root;
     QuestBuilder b{e, &holder, quests, lobby, content};
     b.SubTabs(tab);
     // The daily rows are the ones the red dot counts, so a lit dot always has a row to clear.

@@ -16,6 +16,7 @@ namespace dawnforge {
 void AffordabilityButton::Awake() {
     if (Data == nullptr) Data = Singleton<RecordService>::Instance(engine());
     if (Sprite_Btn_Buy == nullptr) Sprite_Btn_Buy = object().GetComponent<Widget>();
+    if (Data != nullptr) wallet_changes_ = Data->wallet().Listen([this] { Refresh(); });
 }
 
 void AffordabilityButton::Start() {
@@ -23,13 +24,6 @@ void AffordabilityButton::Start() {
 }
 
 void AffordabilityButton::OnEnable() {
-    Refresh();
-}
-
-void AffordabilityButton::Update() {
-    waited_ += engine().deltaTime();
-    if (waited_ < Time_Repeat) return;
-    waited_ = 0.0f;
     Refresh();
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "persistence/wallet.h"
 #include "platform/engine/component.h"
 
 namespace dawnforge {
@@ -12,26 +13,25 @@ class Label;
 class Widget;
 
 // A buy button that shows beforehand whether the player can pay: drawn at 0.4 while the held
-// amount is below NeedGem. Refreshed when it starts, when shown again and once a second.
+// amount is below NeedGem. Refreshed when it starts, when shown again and whenever the wallet
+// changes, whoever paid.
 class AffordabilityButton : public Component {
   public:
     int NeedGem = 0;
     int star = 0;
     Widget* Sprite_Btn_Buy = nullptr;  // the button's own widget when left empty
-    float Time_Repeat = 1.0f;
-    RecordService* Data = nullptr;  // Singleton<RecordService> when left empty
+    RecordService* Data = nullptr;     // Singleton<RecordService> when left empty
 
     void Awake() override;
     void Start() override;
     void OnEnable() override;
-    void Update() override;
     void Refresh();
 
   protected:
     virtual int Held() = 0;
 
   private:
-    float waited_ = 0.0f;
+    Wallet::Subscription wallet_changes_;
 };
 
 class GoldAffordabilityButton : public AffordabilityButton {

@@ -8,6 +8,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/singleton.h"
 #include "platform/ui/label.h"
+#include "platform/ui/widget_helpers.h"
 #include "rules/game_rules/game_rules.h"
 #include "services/clock/offer_clock.h"
 #include "services/effects/effect_manager.h"
@@ -19,10 +20,6 @@ namespace dawnforge {
 namespace {
 
 constexpr std::array<int, 3> kVideoSlots{1, 4, 5};
-
-void Show(GameObject* o, bool shown) {
-    if (o != nullptr && o->activeSelf() != shown) o->SetActive(shown);
-}
 
 bool Ready(int slot) {
     const OfferClock* clock = OfferClock::instance;
@@ -48,7 +45,7 @@ bool ItemShopPanel::Offered(int slot) {
 
 void ItemShopPanel::Awake() {
     RegisterInstance(this);
-    if (Data == nullptr) Data = Singleton<RecordService>::Instance(engine());
+    ScreenController::Awake();
     engine().GetSystem<DrawShops>().shop = this;
     if (auto* ads = Singleton<RewardVideoService>::Instance(engine())) {
         for (int type : {1, 10}) {
@@ -85,20 +82,16 @@ void ItemShopPanel::Update() {
     SetTicket();
 }
 
-bool ItemShopPanel::InputOpen() const {
-    return SessionState::instance == nullptr || SessionState::instance->input_open;
-}
-
 void ItemShopPanel::SetOffers() {
     for (int i = 0; i < kSlots; ++i) {
         const auto s = static_cast<size_t>(i);
         if (Btn_Ads_On[s] == nullptr) continue;
-        Show(Btn_Ads_On[s], Ready(i));
-        Show(Btn_Ads_Locked[s], !Ready(i));
+        ui::Show(Btn_Ads_On[s], Ready(i));
+        ui::Show(Btn_Ads_Locked[s], !Ready(i));
     }
     for (size_t k = 0; k < kVideoSlots.size(); ++k) {
-        Show(BTN_VIDEO[k], Ready(kVideoSlots[k]));
-        Show(BTN_VIDEO_END[k], !Ready(kVideoSlots[k]));
+        ui::Show(BTN_VIDEO[k], Ready(kVideoSlots[k]));
+        ui::Show(BTN_VIDEO_END[k], !Ready(kVideoSlots[k]));
     }
 }
 
@@ -135,8 +128,8 @@ void ItemShopPanel::SetTicket() {
     if (Label_Ticket_Ads != nullptr) Label_Ticket_Ads->SetText(line);
     const bool full = TicketsFull();
     for (size_t i = 0; i < 2; ++i) {
-        Show(Btn_Ticket_1_Buy[i], !full);
-        Show(Btn_Ticket_1_Max[i], full);
+        ui::Show(Btn_Ticket_1_Buy[i], !full);
+        ui::Show(Btn_Ticket_1_Max[i], full);
     }
 }
 
@@ -205,7 +198,7 @@ void ItemShopPanel::BUY_TICKET_GEM() {
     if (!InputOpen() || Data == nullptr) return;
     SetTicket();
     if (TicketsFull() || Data->gameData.gem < kTicketGems) return;
-    Data->Minus_Gem(kTicketGems);
+    Data->wallet().Spend(Currency::kGem, kTicketGems);
     // The ticket is stored with its timer; AddTickets saves the whole record.
     if (OfferClock* clock = OfferClock::instance) {
         clock->AddTickets(1);
@@ -221,9 +214,6 @@ void ItemShopPanel::SaveData_Shop() {
     if (OfferClock* clock = OfferClock::instance) clock->CopyTimersToRecord();
     if (Data != nullptr) Data->SaveData();
     SetOffers();
-    if (ArtifactDrawShop* artifacts = engine().GetSystem<DrawShops>().artifact) {
-        artifacts->SetPrice_Check_Btns();
-    }
 }
 
 }  // namespace dawnforge

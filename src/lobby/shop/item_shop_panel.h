@@ -4,6 +4,7 @@
 
 #include "platform/engine/component.h"
 #include "platform/engine/singleton.h"
+#include "services/screen/screen_controller.h"
 #include "services/session/draw_shops.h"
 
 namespace dawnforge {
@@ -14,7 +15,9 @@ class Label;
 
 // The item shop's offers: the video offers with their waits, the weapon video ten-draw,
 // the boss-raid ticket line and the scroll counters. Its save is the shop's save.
-class ItemShopPanel : public Component, public ScreenSingleton<ItemShopPanel>, public ShopSave {
+class ItemShopPanel : public ScreenController,
+                      public ScreenSingleton<ItemShopPanel>,
+                      public ShopSave {
   public:
     static constexpr int kSlots = 20;
     static constexpr int kWeaponVideo = 1;  // reward type and clock slot
@@ -40,8 +43,6 @@ class ItemShopPanel : public Component, public ScreenSingleton<ItemShopPanel>, p
     int Max_Ticket_1 = 1;
     int Now_Ticket_1 = 0;
 
-    RecordService* Data = nullptr;  // Singleton<RecordService> when left empty
-
     ItemShopPanel();
     void Awake() override;
     void Start() override;
@@ -64,7 +65,6 @@ class ItemShopPanel : public Component, public ScreenSingleton<ItemShopPanel>, p
     static bool Offered(int slot);
 
   private:
-    bool InputOpen() const;
     bool TicketsFull() const;
 };
 

@@ -9,27 +9,6 @@
 
 namespace dawnforge {
 
-namespace {
-
-int Held(const GameData& g, int grade) {
-    switch (grade) {
-        case 1:
-            return g.Scroll_Normal;
-        case 2:
-            return g.Scroll_Magic;
-        case 3:
-            return g.Scroll_Rare;
-        case 4:
-            return g.Scroll_Unique;
-        case 5:
-            return g.Scroll_Legend;
-        default:
-            return 0;
-    }
-}
-
-}  // namespace
-
 ScrollExchangePanel::ScrollExchangePanel() {
     OnMessage<&ScrollExchangePanel::BUY_KEY>("BUY_KEY");
     OnMessage<&ScrollExchangePanel::BUY_KEY_10>("BUY_KEY_10");
@@ -40,7 +19,7 @@ ScrollExchangePanel::ScrollExchangePanel() {
 }
 
 void ScrollExchangePanel::Awake() {
-    if (Data == nullptr) Data = Singleton<RecordService>::Instance(engine());
+    ScreenController::Awake();
 }
 
 ScrollExchangePanel::Row ScrollExchangePanel::KeyRow(int S, int times) {
@@ -77,13 +56,11 @@ void ScrollExchangePanel::BUY_SCROLL_100(int S) {
 // would drop whatever changed since the last save.
 void ScrollExchangePanel::Exchange(const Row& row) {
     if (!LobbyInputOpen() || Data == nullptr || row.takes <= 0) return;
-    if (Held(Data->gameData, row.takes_grade) < row.takes) return;
-    Data->Minus_Chest(row.takes_grade, row.takes);
-    if (row.gives_grade == 0) {
-        Data->Plus_S_Key(row.gives);
-    } else {
-        Data->Plus_Chest(row.gives_grade, row.gives);
-    }
+    const std::optional<Currency> takes = ScrollOfGrade(row.takes_grade);
+    const std::optional<Currency> gives =
+        row.gives_grade == 0 ? Currency::kSilverKey : ScrollOfGrade(row.gives_grade);
+    if (!takes || !gives || !Data->wallet().Spend(*takes, row.takes)) return;
+    Data->wallet().Gain(*gives, row.gives);
     Data->SaveData();
     if (EffectManager* fx = EffectManager::instance) fx->AudioPlay(1);
 }

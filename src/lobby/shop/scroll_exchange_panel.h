@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/component.h"
+#include "services/screen/screen_controller.h"
 
 namespace dawnforge {
 
@@ -8,10 +9,8 @@ class RecordService;
 
 // Scroll exchanges: scrolls for silver keys, and ten scrolls of a grade for one of the next
 // (twenty-five unique for one legend), each by 1, 10 and 100.
-class ScrollExchangePanel : public Component {
+class ScrollExchangePanel : public ScreenController {
   public:
-    RecordService* Data = nullptr;  // Singleton<RecordService> when left empty
-
     ScrollExchangePanel();
     void Awake() override;
 

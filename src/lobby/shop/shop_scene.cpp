@@ -6,7 +6,7 @@
 #include "content/game_content.h"
 #include "lobby/coupons/coupon_manager.h"
 #include "lobby/coupons/coupon_panel.h"
-#include "lobby/currency_bar/top_currency_bar.h"
+#include "lobby/currency_bar/lobby_currency_bar.h"
 #include "lobby/navigation/scene_link_button.h"
 #include "lobby/shop/affordability_button.h"
 #include "lobby/shop/item_shop_panel.h"
@@ -629,7 +629,7 @@ void Build(Engine& e, const ShopDrawPages& pages, int fixed_top) {
     b.Foot(&normal.object());
     b.Loading();
 
-    BuildTopCurrencyBar(e, nullptr, false, false);
+    BuildLobbyCurrencyBar(e, nullptr, false);
     StartShopMusic(e, services.store);
 }
 

@@ -35,10 +35,6 @@ constexpr UiColor kTabOff = UiColor::Hex(0xffffff, 0.25f);
 constexpr float kResetSeconds = 20.0f;
 constexpr int64_t kTicksPerDay = 86'400 * kTicksPerSecond;
 
-EffectManager* Fx() {
-    return EffectManager::instance;
-}
-
 void ShowPages(const std::vector<GameObject*>& pages, const std::vector<Sprite*>& tabs,
                int chosen) {
     const int shown = ShopScreen::PageShown(pages, chosen);
@@ -68,10 +64,11 @@ ShopScreen::ShopScreen() {
 void ShopScreen::Awake() {
     RegisterInstance(this);
     if (Prefs == nullptr) Prefs = engine().GetSystem<GameServices>().store;
-    if (Data == nullptr) Data = Singleton<RecordService>::Instance(engine());
+    ScreenController::Awake();
     if (auto* ads = Singleton<RewardVideoService>::Instance(engine())) {
         ads->SetRewardHandler(0, object().ref(), [this](int) { ViewViedeo_gem_end(); });
     }
+    if (Data != nullptr) wallet_changes_ = Data->wallet().Listen([this] { SetGoldOpacity(); });
 }
 
 void ShopScreen::Start() {
@@ -121,11 +118,6 @@ void ShopScreen::Update() {
         const GameRules* rules = GameRules::instance;
         Label_Time[0]->SetText(rules != nullptr ? rules->FormatMinutesSeconds(left) : "");
     }
-    SetGoldOpacity();
-}
-
-bool ShopScreen::InputOpen() const {
-    return SessionState::instance == nullptr || SessionState::instance->input_open;
 }
 
 int ShopScreen::PageShown(const std::vector<GameObject*>& pages, int chosen) {
@@ -140,8 +132,8 @@ int ShopScreen::PageShown(const std::vector<GameObject*>& pages, int chosen) {
 }
 
 void ShopScreen::SetLayout() {
-    if (UI_ALL_NORMAL != nullptr) UI_ALL_NORMAL->SetActive(State_UI_ALLL == 0);
-    if (UI_ALL_LOADING != nullptr) UI_ALL_LOADING->SetActive(State_UI_ALLL == 1);
+    if (UI_ALL_NORMAL != nullptr) UI_ALL_NORMAL->SetActive(cover == Cover::kNone);
+    if (UI_ALL_LOADING != nullptr) UI_ALL_LOADING->SetActive(cover == Cover::kLoading);
     ShowPages(UI_INVEN_SHOP_ALL, Sprite_Inven_Shop_All, State_Shop_All);
     ShowPages(UI_SHOP, SPRITE_BTN, Shop_State);
     ShowPages(UI_1_ITEMSHOP, SPRITE_1_ITEMSHOP_BTN, Shop_State_1_Itemshop);
@@ -179,7 +171,7 @@ void ShopScreen::ViewViedeo_gem() {
 
 void ShopScreen::ViewViedeo_gem_end() {
     if (Data == nullptr) return;
-    Data->Plus_Gem(kFreeGems);
+    Data->wallet().Gain(Currency::kGem, kFreeGems);
     if (OfferClock* clock = OfferClock::instance) {
         clock->Stream_Time[kFreeGemSlot] = kFreeGemWait;
         clock->Stream_On[kFreeGemSlot] = false;
@@ -208,8 +200,8 @@ void ShopScreen::GetGold(int gold_num) {
         SetGoldOpacity();
         return;
     }
-    Data->Minus_Gem(kGoldOfferGems[i]);
-    Data->Plus_Gold(BUYGOLD[i]);
+    Data->wallet().Spend(Currency::kGem, kGoldOfferGems[i]);
+    Data->wallet().Gain(Currency::kGold, BUYGOLD[i]);
     Data->SaveData();
     if (EffectManager* fx = Fx()) {
         fx->SystemMessage_gold("+" + Number(BUYGOLD[i]));
@@ -229,19 +221,19 @@ void ShopScreen::SetGoldOpacity() {
 
 void ShopScreen::to_Loadidng_Start() {
     SetInputGate(false);
-    State_UI_ALLL = 1;
+    cover = Cover::kLoading;
     SetLayout();
 }
 
 void ShopScreen::to_Loadidng_End() {
     SetInputGate(true);
-    State_UI_ALLL = 0;
+    cover = Cover::kNone;
     SetLayout();
 }
 
 void ShopScreen::Get_Gem(int numb_) {
     if (Data == nullptr) return;
-    Data->Plus_Gem(numb_);
+    Data->wallet().Gain(Currency::kGem, numb_);
     if (EffectManager* fx = Fx()) fx->SystemMessage_gem("+" + std::to_string(numb_));
     Data->SaveData();
     if (EffectManager* fx = Fx()) fx->AudioPlay(1);
@@ -249,7 +241,7 @@ void ShopScreen::Get_Gem(int numb_) {
 
 void ShopScreen::Get_GoldKey(int key_numb_) {
     if (Data == nullptr) return;
-    Data->Plus_G_Key(key_numb_);
+    Data->wallet().Gain(Currency::kGoldKey, key_numb_);
     Data->SaveData();
     if (EffectManager* fx = Fx()) {
         fx->AudioPlay(1);
@@ -259,7 +251,7 @@ void ShopScreen::Get_GoldKey(int key_numb_) {
 
 void ShopScreen::Get_SilverKey(int key_numb_) {
     if (Data == nullptr) return;
-    Data->Plus_S_Key(key_numb_);
+    Data->wallet().Gain(Currency::kSilverKey, key_numb_);
     Data->SaveData();
     if (EffectManager* fx = Fx()) {
         fx->AudioPlay(1);

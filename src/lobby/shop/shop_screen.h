@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "persistence/wallet.h"
 #include "platform/engine/component.h"
 #include "platform/engine/singleton.h"
+#include "services/screen/screen_controller.h"
 
 namespace dawnforge {
 
@@ -18,7 +20,7 @@ class Widget;
 
 // The shop "4_Shop": the top tabs and the pages of its three groups, the free-gem video, the
 // gold offers, the loading overlay the coupon tab uses and the coupon rewards.
-class ShopScreen : public Component, public ScreenSingleton<ShopScreen> {
+class ShopScreen : public ScreenController, public ScreenSingleton<ShopScreen> {
   public:
     static constexpr int kFreeGemSlot = 0;
     static constexpr int kFreeGems = 20;
@@ -30,7 +32,8 @@ class ShopScreen : public Component, public ScreenSingleton<ShopScreen> {
     int Shop_State = 0;
     int Shop_State_1_Itemshop = 0;
     int Shop_State_2_Box = 0;
-    int State_UI_ALLL = 0;
+    enum class Cover { kNone, kLoading };  // the loading cover over the whole shop
+    Cover cover = Cover::kNone;
     int Fixed_Top_Tab = -1;  // a scene that always opens on one top tab ("11_ItemShop")
 
     GameObject* UI_ALL_NORMAL = nullptr;
@@ -48,7 +51,6 @@ class ShopScreen : public Component, public ScreenSingleton<ShopScreen> {
 
     // --- wiring (empty ones come from the engine)
     PreferenceStore* Prefs = nullptr;
-    RecordService* Data = nullptr;
 
     ShopScreen();
     void Awake() override;
@@ -86,8 +88,8 @@ class ShopScreen : public Component, public ScreenSingleton<ShopScreen> {
     static int PageShown(const std::vector<GameObject*>& pages, int chosen);
 
   private:
-    bool InputOpen() const;
     void Select(int& field, int numb_);
+    Wallet::Subscription wallet_changes_;
 };
 
 }  // namespace dawnforge

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "content/game_content.h"
-#include "lobby/currency_bar/top_currency_bar.h"
+#include "lobby/currency_bar/lobby_currency_bar.h"
 #include "lobby/navigation/scene_link_button.h"
 #include "lobby/stage_select/stage_select_screen.h"
 #include "platform/engine/engine.h"
@@ -423,7 +423,7 @@ void BuildSelectScene(Engine& e) {
     b.BossPopup();
     b.AdventurePopup();
 
-    BuildTopCurrencyBar(e, nullptr, false, false);
+    BuildLobbyCurrencyBar(e, nullptr, false);
     AddEffectManager(e);
 }
 

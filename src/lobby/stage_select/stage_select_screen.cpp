@@ -10,6 +10,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/widget.h"
+#include "platform/ui/widget_helpers.h"
 #include "rules/boss_raid_skip_rewards.h"
 #include "rules/game_rules/game_rules.h"
 #include "rules/number_format.h"
@@ -30,10 +31,6 @@ constexpr UiColor kWhite = UiColor::Hex(0xffffff, 0.2f);
 
 UiColor ToUi(const ColorRgba& c) {
     return {c.r, c.g, c.b, c.a};
-}
-
-void Show(GameObject* o, bool on) {
-    if (o != nullptr && o->activeSelf() != on) o->SetActive(on);
 }
 
 const GameData* Record() {
@@ -64,7 +61,8 @@ void SetAlphaAll(GameObject* o, float a) {
     if (Widget* w = o->GetComponent<Widget>()) w->alpha = a;
 }
 
-std::string Text(Engine& engine, int id) {
+// The text of `id` from the tables, for the screen's parts too.
+std::string TableText(Engine& engine, int id) {
     const auto& services = engine.GetSystem<GameServices>();
     return services.content != nullptr ? services.content->tables.InterfaceText(id) : "";
 }
@@ -83,7 +81,7 @@ StageSelectScreen::StageSelectScreen() {
 void StageSelectScreen::Awake() {
     RegisterInstance(this);
     if (Prefs == nullptr) Prefs = engine().GetSystem<GameServices>().store;
-    if (Data == nullptr) Data = Singleton<RecordService>::Instance(engine());
+    ScreenController::Awake();
     if (SessionState::instance != nullptr) SessionState::instance->input_open = true;
 
     Selectmap_State = 0;
@@ -96,8 +94,8 @@ void StageSelectScreen::Awake() {
     const GameData& g = Data->gameData;
     const bool hard_open = g.ClearStage >= kUnlockStage;
     const bool hell_open = EventClear(g, 1) >= kUnlockStage;
-    Show(OB_LOCK_HARD, !hard_open);
-    Show(OB_LOCK_HELL, !hell_open);
+    ui::Show(OB_LOCK_HARD, !hard_open);
+    ui::Show(OB_LOCK_HELL, !hell_open);
     if (Collider_Lock_Hard != nullptr) Collider_Lock_Hard->SetEnabled(hard_open);
     if (Collider_Lock_Hell != nullptr) Collider_Lock_Hell->SetEnabled(hell_open);
     if (!hard_open) Diffi = 0;
@@ -146,23 +144,23 @@ void StageSelectScreen::SetPanels() {
         if (auto* w = b->GetComponent<Widget>()) w->raycastTarget = map;
     }
     if (ColliderScroll_Par != nullptr) ColliderScroll_Par->raycastTarget = map;
-    Show(BTN_DIFFIBTN, map);
-    Show(UI_POPUP, Selectmap_State == 1);
+    ui::Show(BTN_DIFFIBTN, map);
+    ui::Show(UI_POPUP, Selectmap_State == 1);
     for (size_t i = 0; i < UI_STAGESELECT.size(); ++i) {
-        Show(UI_STAGESELECT[i], Selectmap_State == 1 && static_cast<int>(i) == SelectedMap);
+        ui::Show(UI_STAGESELECT[i], Selectmap_State == 1 && static_cast<int>(i) == SelectedMap);
     }
-    Show(UI_POPUP_BOSS, Selectmap_State == 2);
-    Show(UI_POPUP_ADV, Selectmap_State == 3);
+    ui::Show(UI_POPUP_BOSS, Selectmap_State == 2);
+    ui::Show(UI_POPUP_ADV, Selectmap_State == 3);
     for (size_t i = 0; i < UI_BOSS_INVEN.size(); ++i) {
-        Show(UI_BOSS_INVEN[i], static_cast<int>(i) == State_Boss);
+        ui::Show(UI_BOSS_INVEN[i], static_cast<int>(i) == State_Boss);
     }
-    Show(btn_left_boss, State_Boss > 0);
-    Show(btn_right_boss, State_Boss + 1 < static_cast<int>(UI_BOSS_INVEN.size()));
+    ui::Show(btn_left_boss, State_Boss > 0);
+    ui::Show(btn_right_boss, State_Boss + 1 < static_cast<int>(UI_BOSS_INVEN.size()));
     for (size_t i = 0; i < UI_INVEN_M2.size(); ++i) {
-        Show(UI_INVEN_M2[i], static_cast<int>(i) == State_M2);
+        ui::Show(UI_INVEN_M2[i], static_cast<int>(i) == State_M2);
     }
-    Show(btn_left_2, State_M2 > 0);
-    Show(btn_right_2, State_M2 + 1 < static_cast<int>(UI_INVEN_M2.size()));
+    ui::Show(btn_left_2, State_M2 > 0);
+    ui::Show(btn_right_2, State_M2 + 1 < static_cast<int>(UI_INVEN_M2.size()));
 }
 
 void StageSelectScreen::SetDifficulty() {
@@ -173,7 +171,7 @@ void StageSelectScreen::SetDifficulty() {
     }
     MaxMap = Counter(Diffi);
     if (Label_Difficult != nullptr) {
-        Label_Difficult->SetText(Text(engine(), 45 + Diffi) + Text(engine(), 203));
+        Label_Difficult->SetText(TableText(engine(), 45 + Diffi) + TableText(engine(), 203));
         Label_Difficult->color = ToUi(DifficultyColour(Diffi));
     }
 }
@@ -221,8 +219,8 @@ void StageSelectScreen::SetRedDots() {
     const GameData& g = Data->gameData;
     Bool_M1 = g.ClearStage > 9 && g.Ticket_BossRaid >= 1;
     Bool_M2 = g.ClearStage >= 20 && EventClear(g, 4) <= 0;
-    Show(RedOn_M1_Bossraid, Bool_M1);
-    Show(RedOn_M2_Adv, Bool_M2);
+    ui::Show(RedOn_M1_Bossraid, Bool_M1);
+    ui::Show(RedOn_M2_Adv, Bool_M2);
 }
 
 void StageSelectScreen::SetTicketLine(float seconds_to_next) {
@@ -359,8 +357,8 @@ void StageSelectScreen::tostart_boss_pass(int stage_) {
     if (rules == nullptr || dungeon == nullptr) return;
     const int b = dungeon->SkipBossCoinsForStage(stage_);
     const int g = dungeon->SkipGoldForLevel(rules->StageBossLevel(1, stage_));
-    Data->Plus_BCoin(b);
-    Data->Plus_Gold(g);
+    Data->wallet().Gain(Currency::kBossCoin, b);
+    Data->wallet().Gain(Currency::kGold, g);
     Data->gameData.Ticket_BossRaid -= 1;
     Data->SaveData();
     SetBossList();
@@ -414,8 +412,8 @@ void WorldMapChapterButton::Refresh() {
     const int cleared = std::clamp(CounterOf(map->Diffi) - first, 0, 10);
     const int stars = cleared >= 10 ? 3 : cleared >= 5 ? 2 : cleared >= 1 ? 1 : 0;
     if (Stars != nullptr) Stars->SetStar(stars);
-    Show(Flag_Allclear, open && map->MaxMap >= first + 10);
-    Show(Flag_NotClear, false);
+    ui::Show(Flag_Allclear, open && map->MaxMap >= first + 10);
+    ui::Show(Flag_NotClear, false);
 }
 
 ChapterStars::ChapterStars() {
@@ -440,18 +438,18 @@ void StageButton::Refresh() {
     const int c = CounterOf(Diffi());
     ACTIVE_BUTTON = c + 1 >= num;
     if (Label_Stage != nullptr) Label_Stage->SetText(std::to_string(num) + "F");
-    if (Label_Go != nullptr) Label_Go->SetText(Text(engine(), 39));
-    Show(OB_LOCK, !ACTIVE_BUTTON);
+    if (Label_Go != nullptr) Label_Go->SetText(TableText(engine(), 39));
+    ui::Show(OB_LOCK, !ACTIVE_BUTTON);
     if (Button != nullptr) Button->SetEnabled(ACTIVE_BUTTON);
     if (Label_Text == nullptr) return;
     if (!ACTIVE_BUTTON) {
-        Label_Text->SetText(Text(engine(), 38));
+        Label_Text->SetText(TableText(engine(), 38));
         Label_Text->color = UiColor::Hex(0xff4d4d);
     } else if (c + 1 == num) {
-        Label_Text->SetText(Text(engine(), 37));
+        Label_Text->SetText(TableText(engine(), 37));
         Label_Text->color = UiColor::Hex(0xffffff);
     } else {
-        Label_Text->SetText(Text(engine(), 36));
+        Label_Text->SetText(TableText(engine(), 36));
         Label_Text->color = UiColor::Hex(0x99ff66);
     }
 }
@@ -465,7 +463,7 @@ void BossStageButton::Refresh() {
     const int cleared = g != nullptr ? EventClear(*g, 3) : 0;
     Bool_Active = cleared + 1 >= num;
     if (Label_Stage != nullptr) Label_Stage->SetText(std::to_string(num) + "F");
-    Show(OB_LOCK, !Bool_Active);
+    ui::Show(OB_LOCK, !Bool_Active);
     if (Button != nullptr) Button->SetEnabled(Bool_Active);
     if (Bool_Active && Sprite_Alpha_Btn != nullptr) {
         Sprite_Alpha_Btn->alpha = Tickets() > 0 ? 1.0f : 0.3f;
@@ -488,7 +486,7 @@ void ChapterStageList::Refresh() {
     const GameRules* rules = GameRules::instance;
     if (rules != nullptr) {
         if (Label_Dungeon_Name != nullptr) {
-            Label_Dungeon_Name->SetText(Text(engine(), 2055) + " " + std::to_string(Chapter));
+            Label_Dungeon_Name->SetText(TableText(engine(), 2055) + " " + std::to_string(Chapter));
         }
         if (Label_Difficult != nullptr) {
             Label_Difficult->SetText(rules->DifficultyName(difficult));
@@ -521,15 +519,15 @@ void ChapterStageRow::Refresh() {
     if (Label_Dungeon_Numb != nullptr)
         Label_Dungeon_Numb->SetText(std::to_string(FINAL_STAGE) + "F");
     const bool locked = Max_Stage + 1 < FINAL_STAGE;
-    Show(Btn_Go, !locked);
-    Show(OB_LOCK, locked);
+    ui::Show(Btn_Go, !locked);
+    ui::Show(OB_LOCK, locked);
     const GameRules* rules = GameRules::instance;
     if (rules == nullptr) return;
     if (Label_Name != nullptr) {
         if (MODE == 0) {
             // The floor number already names a normal stage: the row says how it stands.
             const bool cleared = FINAL_STAGE <= Max_Stage;
-            Label_Name->SetText(cleared ? Text(engine(), 36) : "");
+            Label_Name->SetText(cleared ? TableText(engine(), 36) : "");
             Label_Name->color = ui_palette::kPositive;
         } else {
             Label_Name->SetText(rules->StageDisplayName(MODE, FINAL_STAGE, true));
@@ -543,12 +541,12 @@ void ChapterStageRow::Refresh() {
     // Stages without a charm leave its corner empty.
     const bool charm = Charm_Index > 0;
     for (Sprite* s : Sprite_Frame) {
-        if (s != nullptr) Show(&s->object(), charm);
+        if (s != nullptr) ui::Show(&s->object(), charm);
     }
-    if (Sprite_Charm != nullptr) Show(&Sprite_Charm->object(), charm);
+    if (Sprite_Charm != nullptr) ui::Show(&Sprite_Charm->object(), charm);
     if (Label_No_Charm != nullptr) {
-        Label_No_Charm->SetText(Text(engine(), 876));
-        Show(&Label_No_Charm->object(), charm);
+        Label_No_Charm->SetText(TableText(engine(), 876));
+        ui::Show(&Label_No_Charm->object(), charm);
     }
     if (Sprite_Charm != nullptr) {
         Sprite_Charm->SetSprite(rules->EquipmentSprite(13, Charm_Index));
@@ -557,7 +555,7 @@ void ChapterStageRow::Refresh() {
     const bool got = g != nullptr && Charm_Index >= 0 &&
                      Charm_Index < static_cast<int>(g->EQ_Charm_Bool.size()) &&
                      g->EQ_Charm_Bool[static_cast<size_t>(Charm_Index)];
-    Show(OB_GETTED_CHARM, got);
+    ui::Show(OB_GETTED_CHARM, got);
 }
 
 void ChapterStageRow::godungeon() {
@@ -577,9 +575,9 @@ void BossRaidStageRow::SetUI() {
     const GameData* g = Record();
     Max_Clear_Stage = g != nullptr ? EventClear(*g, 3) : 0;
     const bool locked = Max_Clear_Stage + 1 < Final_Stage;
-    Show(OB_LOCK, locked);
-    Show(Btn_Go, !locked);
-    Show(Btn_Pass, !locked && Max_Clear_Stage >= Final_Stage);
+    ui::Show(OB_LOCK, locked);
+    ui::Show(Btn_Go, !locked);
+    ui::Show(Btn_Pass, !locked && Max_Clear_Stage >= Final_Stage);
     const float a = Tickets() > 0 ? 1.0f : 0.3f;
     SetAlphaAll(Btn_Go, a);
     SetAlphaAll(Btn_Pass, a);
@@ -620,8 +618,8 @@ void AdventureStageRow::SetUI() {
     const GameData* g = Record();
     Max_Stage = g != nullptr ? EventClear(*g, 4) : 0;
     const bool locked = Max_Stage + 1 < Final_Stage;
-    Show(Btn_Go, !locked);
-    Show(OB_LOCK, locked);
+    ui::Show(Btn_Go, !locked);
+    ui::Show(OB_LOCK, locked);
 }
 
 void AdventureStageRow::godungeon() {

@@ -5,6 +5,7 @@
 
 #include "platform/engine/component.h"
 #include "platform/engine/singleton.h"
+#include "services/screen/screen_controller.h"
 
 namespace dawnforge {
 
@@ -21,7 +22,7 @@ class Widget;
 // chapter pop-up of ten stages, the boss-raid pop-up with its pages, tickets and sweep, and
 // the adventure pop-up. Starting a stage writes "Mode", "Stage", "difficult" and "play10x"
 // (and "Stage_Save" for normal stages) and loads "8_Loading_togame".
-class StageSelectScreen : public Component, public ScreenSingleton<StageSelectScreen> {
+class StageSelectScreen : public ScreenController, public ScreenSingleton<StageSelectScreen> {
   public:
     static constexpr int kUnlockStage = 220;  // cleared stages that open the next difficulty
 
@@ -67,7 +68,6 @@ class StageSelectScreen : public Component, public ScreenSingleton<StageSelectSc
     GameObject* RedOn_M2_Adv = nullptr;
 
     PreferenceStore* Prefs = nullptr;  // from GameServices when left empty
-    RecordService* Data = nullptr;     // Singleton<RecordService> when left empty
 
     StageSelectScreen();
     void Awake() override;

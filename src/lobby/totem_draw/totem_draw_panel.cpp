@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <string>
 
-#include "lobby/shop/item_shop_panel.h"
 #include "persistence/game_data.h"
 #include "persistence/record_service.h"
 #include "platform/engine/engine.h"
@@ -12,6 +11,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/widget.h"
+#include "platform/ui/widget_helpers.h"
 #include "rules/game_rules/game_rules.h"
 #include "rules/record_read.h"
 #include "rules/rules_math.h"
@@ -28,21 +28,10 @@ namespace {
 
 constexpr float kUnaffordable = 0.5f;
 
-enum TextId { kNoGems = 2030, kNoBossCoins = 2601 };
-
 template <class T>
 void Put(std::vector<T>& v, int32_t i, T value) {
     if (v.size() <= static_cast<size_t>(i)) v.resize(static_cast<size_t>(i) + 1);
     v[static_cast<size_t>(i)] = value;
-}
-
-void SetText(Label* l, std::string s) {
-    if (l != nullptr) l->SetText(std::move(s));
-}
-
-void SetAlpha(GameObject* o, float a) {
-    if (o == nullptr) return;
-    if (auto* w = o->GetComponent<Widget>()) w->alpha = a;
 }
 
 SocialManager* Social(Engine& engine) {
@@ -139,15 +128,15 @@ void TotemOddsPanel::SetUI() {
                              ? std::clamp(static_cast<float>(E) / static_cast<float>(N), 0.0f, 1.0f)
                              : 0.0f;
     }
-    SetText(Label_Draw_Lv, top ? "Level MAX" : Cat("Level ", L));
-    SetText(Label_Draw_Exp, top ? "" : Cat(E, " / ", N));
+    ui::SetText(Label_Draw_Lv, top ? "Level MAX" : Cat("Level ", L));
+    ui::SetText(Label_Draw_Exp, top ? "" : Cat(E, " / ", N));
     for (int s = 1; s <= 6; ++s) {
         Row& row = Rows[static_cast<size_t>(s - 1)];
         const int32_t index = r.TotemOfGrade(s, std::clamp(L, 0, r.MaxTotemDrawLevel()));
         const ColorRgba c = r.Get_Color_Star(r.EquipmentGrade(18, index));
         const UiColor grade{c.r, c.g, c.b, 1.0f};
-        SetText(row.Label_Persent, Percent(r.TotemDrawPercent(s)));
-        SetText(row.Label_No, Cat("no.", index));
+        ui::SetText(row.Label_Persent, Percent(r.TotemDrawPercent(s)));
+        ui::SetText(row.Label_No, Cat("no.", index));
         if (row.Picture != nullptr) row.Picture->SetSprite(r.EquipmentSprite(18, index));
         // A faint wash of the grade behind the ring, so the light texts stay readable.
         if (row.Background != nullptr) row.Background->color = grade.WithAlpha(0.16f);
@@ -164,7 +153,9 @@ TotemDrawPanel::TotemDrawPanel() {
 
 void TotemDrawPanel::Awake() {
     RegisterInstance(this);
-    Data = DataOf(engine(), Data);
+    ScreenController::Awake();
+    // The currencies change elsewhere on the page too (other draws, the top bar's offers).
+    if (Data != nullptr) wallet_changes_ = Data->wallet().Listen([this] { SetUI(); });
 }
 
 void TotemDrawPanel::Start() {
@@ -173,27 +164,18 @@ void TotemDrawPanel::Start() {
     SetUI();
 }
 
-// The currencies change elsewhere on the page (other draws, the top bar's offers).
-void TotemDrawPanel::Update() {
-    SetUI();
-}
-
-bool TotemDrawPanel::InputOpen() const {
-    if (Data == nullptr || GameRules::instance == nullptr) return false;
-    return SessionState::instance == nullptr || SessionState::instance->input_open;
-}
-
 void TotemDrawPanel::SetUI() {
     if (Data == nullptr) return;
     const GameData& g = Data->gameData;
     for (size_t t = 1; t <= 2; ++t) {
-        SetText(Label_Price_Gem[t], std::to_string(totem_gem_prices[t]));
-        SetText(Label_Price_Mat[t], std::to_string(totem_boss_coin_prices[t]));
-        SetAlpha(Btn_Gem[t], g.gem < totem_gem_prices[t] ? kUnaffordable : 1.0f);
-        SetAlpha(Btn_Mat[t], g.coin_boss < totem_boss_coin_prices[t] ? kUnaffordable : 1.0f);
+        ui::SetText(Label_Price_Gem[t], std::to_string(totem_gem_prices[t]));
+        ui::SetText(Label_Price_Mat[t], std::to_string(totem_boss_coin_prices[t]));
+        ui::SetAlpha(Btn_Gem[t], g.gem < totem_gem_prices[t] ? kUnaffordable : 1.0f);
+        ui::SetAlpha(Btn_Mat[t], g.coin_boss < totem_boss_coin_prices[t] ? kUnaffordable : 1.0f);
     }
     const GameRules* r = GameRules::instance;
-    SetText(Label_BCoin, r != nullptr ? r->FormatAmount(g.coin_boss) : std::to_string(g.coin_boss));
+    ui::SetText(Label_BCoin,
+                r != nullptr ? r->FormatAmount(g.coin_boss) : std::to_string(g.coin_boss));
 }
 
 void TotemDrawPanel::BuyTotemsForGems(int t) {
@@ -216,32 +198,12 @@ void TotemDrawPanel::Buy(int t, bool gems) {
         return;
     }
     if (fx != nullptr) fx->AudioPlay(0);
-    GameData& g = Data->gameData;
     const int32_t price =
         (gems ? totem_gem_prices : totem_boss_coin_prices)[static_cast<size_t>(t)];
-    if ((gems ? g.gem : g.coin_boss) < price) {
-        if (fx != nullptr) {
-            const auto& l = engine().GetSystem<Localization>();
-            const std::string s = l.Text(gems ? kNoGems : kNoBossCoins);
-            fx->SystemMessage(!s.empty() ? s
-                              : gems     ? "Not enough gems"
-                                         : "Not enough boss coins.",
-                              2);
-            fx->AudioPlay_Error();
-        }
-        return;
-    }
-    if (gems) {
-        Data->Minus_Gem(price);
-    } else {
-        Data->Minus_BCoin(price);
-    }
+    if (!Data->wallet().Spend(gems ? Currency::kGem : Currency::kBossCoin, price)) return;
     DrawTotems(t);
-    if (ItemShopPanel* shop = ItemShopPanel::instance) {
-        shop->SaveData_Shop();
-    } else {
-        Data->SaveData();
-    }
+    // The save copies the offer clocks too; the price buttons follow the wallet.
+    Data->SaveData();
     SetUI();
     if (gems) Data->SaveData_Cloud(false);
 }

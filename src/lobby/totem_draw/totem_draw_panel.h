@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "persistence/wallet.h"
 #include "platform/engine/component.h"
 #include "platform/engine/singleton.h"
+#include "services/screen/screen_controller.h"
 
 namespace dawnforge {
 
@@ -59,7 +61,7 @@ class TotemOddsPanel : public Component {
 
 // The TB draw panel of the item shop: one or ten TB items for gems or boss coins, and the free
 // draws the TB reward videos give.
-class TotemDrawPanel : public Component, public ScreenSingleton<TotemDrawPanel> {
+class TotemDrawPanel : public ScreenController, public ScreenSingleton<TotemDrawPanel> {
   public:
     // Entries 1 (one draw) and 2 (ten draws).
     std::array<int32_t, 3> totem_gem_prices{0, 50, 450};
@@ -70,12 +72,10 @@ class TotemDrawPanel : public Component, public ScreenSingleton<TotemDrawPanel> 
     std::array<GameObject*, 3> Btn_Mat{};
     Label* Label_BCoin = nullptr;
     TotemOddsPanel* odds_view = nullptr;
-    RecordService* Data = nullptr;  // Singleton<RecordService> when empty
 
     TotemDrawPanel();
     void Awake() override;
     void Start() override;
-    void Update() override;
 
     void BuyTotemsForGems(int t);
     void BuyTotemsForBossCoins(int t);
@@ -83,7 +83,7 @@ class TotemDrawPanel : public Component, public ScreenSingleton<TotemDrawPanel> 
     void SetUI();
 
   private:
-    bool InputOpen() const;
+    Wallet::Subscription wallet_changes_;
     void Buy(int t, bool gems);
     void DrawTotems(int t);
 };

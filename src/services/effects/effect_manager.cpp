@@ -264,6 +264,66 @@ EffectManager::EffectManager() {
 void EffectManager::Awake() {
     RegisterInstance(this);
     if (!Prefs) Prefs = engine().GetSystem<GameServices>().store;
+    engine().GetSystem<WalletNoticeBoard>().notices = this;
+}
+
+void EffectManager::OnDestroy() {
+    WalletNotices*& notices = engine().GetSystem<WalletNoticeBoard>().notices;
+    if (notices == this) notices = nullptr;
+}
+
+void EffectManager::ShowGain(Currency currency, int32_t amount) {
+    switch (currency) {
+        case Currency::kGold:
+            return Make_Popup_Get_Gold_Line(amount);
+        case Currency::kGem:
+            return Make_Popup_Get_Gem_Line(amount);
+        case Currency::kSilverKey:
+            return Make_Popup_Get_Silver_Key_Line(amount);
+        case Currency::kGoldKey:
+            return Make_Popup_Get_G_Key_Line(amount);
+        case Currency::kBossCoin:
+            return Make_Popup_Get_Bcoin_Line(amount);
+        case Currency::kScrollNormal:
+        case Currency::kScrollMagic:
+        case Currency::kScrollRare:
+        case Currency::kScrollUnique:
+        case Currency::kScrollLegend:
+            // Scrolls are reward type 97 by grade, 1 for the normal one.
+            return Make_Popup_Get_Items_Line(
+                97, static_cast<int>(currency) - static_cast<int>(Currency::kScrollNormal) + 1,
+                amount);
+    }
+}
+
+void EffectManager::TellShortOf(Currency currency) {
+    struct Words {
+        int id;
+        const char* english;
+    };
+    Words w{3421, "Not enough scrolls."};
+    switch (currency) {
+        case Currency::kGold:
+            w = {2600, "Not enough gold."};
+            break;
+        case Currency::kGem:
+            w = {2030, "Not enough gems"};
+            break;
+        case Currency::kSilverKey:
+            w = {2860, "Not enough silver keys."};
+            break;
+        case Currency::kGoldKey:
+            w = {3420, "Not enough gold keys."};
+            break;
+        case Currency::kBossCoin:
+            w = {2601, "Not enough boss coins."};
+            break;
+        default:
+            break;
+    }
+    const std::string text = engine().GetSystem<Localization>().Text(w.id);
+    SystemMessage(text.empty() ? std::string(w.english) : text, 2);
+    AudioPlay_Error();
 }
 
 std::string EffectManager::PlusAmount(long long n) {

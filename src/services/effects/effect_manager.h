@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "persistence/wallet.h"
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/object_ref.h"
@@ -31,7 +32,10 @@ class Sprite;
 // are made from templates (functions that build an object; the defaults below draw the house
 // style) under this component's object, which should sit above the screen's widgets. A
 // "slot" keeps the last message of its kind: a new one in the same slot removes the old.
-class EffectManager : public Component, public ScreenSingleton<EffectManager> {
+// It also tells the player about money for the wallet while its scene lives.
+class EffectManager : public Component,
+                      public ScreenSingleton<EffectManager>,
+                      public WalletNotices {
   public:
     PreferenceStore* Prefs = nullptr;  // "effectoff"; the game's store when left empty
 
@@ -63,6 +67,11 @@ class EffectManager : public Component, public ScreenSingleton<EffectManager> {
 
     EffectManager();  // fills every template and sound list with the defaults
     void Awake() override;
+    void OnDestroy() override;
+
+    // --- the wallet's notices: the gain's pop-up line; "Not enough ..." and the error sound
+    void ShowGain(Currency currency, int32_t amount) override;
+    void TellShortOf(Currency currency) override;
 
     // --- sounds: silent while "effectoff" is non-zero
     void AudioPlay(int AN);

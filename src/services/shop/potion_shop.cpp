@@ -8,6 +8,7 @@
 #include "platform/engine/singleton.h"
 #include "platform/ui/label.h"
 #include "platform/ui/widget.h"
+#include "platform/ui/widget_helpers.h"
 #include "rules/game_rules/game_rules.h"
 #include "services/effects/effect_manager.h"
 #include "services/localization/localization.h"
@@ -18,12 +19,6 @@ namespace dawnforge {
 
 namespace {
 
-void Show(GameObject* o, bool shown) {
-    if (o != nullptr) o->SetActive(shown);
-}
-void Text(Label* l, const std::string& s) {
-    if (l != nullptr) l->SetText(s);
-}
 void Dim(Widget* w, bool short_of_gold) {
     if (w != nullptr) w->alpha = short_of_gold ? 0.3f : 1.0f;
 }
@@ -35,18 +30,19 @@ int Level(const GameData& g, size_t track) {
 
 void PotionShop::Awake() {
     RegisterInstance(this);
-    if (Data == nullptr) Data = Singleton<RecordService>::Instance(engine());
+    ScreenController::Awake();
     if (auto* ads = Singleton<RewardVideoService>::Instance(engine())) {
         ads->SetRewardHandler(kVideoType, object().ref(), [this](int) { ViewViedeo_potion_end(); });
     }
+    if (Data != nullptr) wallet_changes_ = Data->wallet().Listen([this] { Refresh(); });
 }
 
 void PotionShop::Start() {
     Refresh();
 }
 
-bool PotionShop::InputOpen() const {
-    return SessionState::instance == nullptr || SessionState::instance->input_open;
+void PotionShop::OnEnable() {
+    Refresh();
 }
 
 void PotionShop::Refresh() {
@@ -63,24 +59,25 @@ void PotionShop::Refresh() {
     potion_u2_value = rules->BasePotionStrength();
 
     const auto& texts = engine().GetSystem<Localization>();
-    Text(Label_Potion_Num, std::to_string(potion_num));
-    Text(Label_Potion_U1_Num, "LV." + std::to_string(potion_u1_lv));
-    Text(Label_Potion_U2_Num, "LV." + std::to_string(potion_u2_lv));
-    Text(Label_Potion_Price, std::to_string(Price_Potion));
-    Text(Label_Potion_U1_Price, std::to_string(Price_P_UP1));
-    Text(Label_Potion_U2_Price, std::to_string(Price_P_UP2));
-    Text(Label_Potion_U1_TEXT, texts.Text(202) + " (" + std::to_string(potion_u1_value) + ")");
-    Text(Label_Potion_U2_TEXT, std::to_string(potion_u2_value) + " HP " + texts.Text(32));
+    ui::SetText(Label_Potion_Num, std::to_string(potion_num));
+    ui::SetText(Label_Potion_U1_Num, "LV." + std::to_string(potion_u1_lv));
+    ui::SetText(Label_Potion_U2_Num, "LV." + std::to_string(potion_u2_lv));
+    ui::SetText(Label_Potion_Price, std::to_string(Price_Potion));
+    ui::SetText(Label_Potion_U1_Price, std::to_string(Price_P_UP1));
+    ui::SetText(Label_Potion_U2_Price, std::to_string(Price_P_UP2));
+    ui::SetText(Label_Potion_U1_TEXT,
+                texts.Text(202) + " (" + std::to_string(potion_u1_value) + ")");
+    ui::SetText(Label_Potion_U2_TEXT, std::to_string(potion_u2_value) + " HP " + texts.Text(32));
 
     const bool full = potion_num >= potion_u1_value;
-    Show(BTN_POTIONBUY, !full);
-    Show(BTN_POTIONBUY_VIDEO, !full);
-    Show(BTN_POTIONFULL, full);
-    Show(BTN_POTIONFULL_VIDEO, full);
-    Show(BTN_POTIONUP1, potion_u1_lv < MaxUpgradeLv_Potion);
-    Show(BTN_POTIONUP1_MAX, potion_u1_lv >= MaxUpgradeLv_Potion);
-    Show(BTN_POTIONUP2, potion_u2_lv < MaxUpgradeLv_Potion);
-    Show(BTN_POTIONUP2_MAX, potion_u2_lv >= MaxUpgradeLv_Potion);
+    ui::Show(BTN_POTIONBUY, !full);
+    ui::Show(BTN_POTIONBUY_VIDEO, !full);
+    ui::Show(BTN_POTIONFULL, full);
+    ui::Show(BTN_POTIONFULL_VIDEO, full);
+    ui::Show(BTN_POTIONUP1, potion_u1_lv < MaxUpgradeLv_Potion);
+    ui::Show(BTN_POTIONUP1_MAX, potion_u1_lv >= MaxUpgradeLv_Potion);
+    ui::Show(BTN_POTIONUP2, potion_u2_lv < MaxUpgradeLv_Potion);
+    ui::Show(BTN_POTIONUP2_MAX, potion_u2_lv >= MaxUpgradeLv_Potion);
     Dim(Sprite_Btn_P_Buy, g.gold < Price_Potion);
     Dim(Sprite_Btn_U_1, g.gold < Price_P_UP1);
     Dim(Sprite_Btn_U_2, g.gold < Price_P_UP2);
@@ -90,7 +87,7 @@ void PotionShop::Potion_Buy() {
     if (!InputOpen() || Data == nullptr) return;
     Refresh();
     if (Data->gameData.gold < kPotionPrice || potion_num >= potion_u1_value) return;
-    Data->Minus_Gold(kPotionPrice);
+    Data->wallet().Spend(Currency::kGold, kPotionPrice);
     Data->gameData.player_potion += 1;
     Data->SaveData();
     Refresh();
@@ -139,7 +136,7 @@ void PotionShop::Upgrade(int track, int price) {
     const auto t = static_cast<size_t>(track);
     // The level cap is checked here as well as by the hidden button.
     if (t >= g.UpgradeLv.size() || g.UpgradeLv[t] >= MaxUpgradeLv_Potion || g.gold < price) return;
-    Data->Minus_Gold(price);
+    Data->wallet().Spend(Currency::kGold, price);
     g.UpgradeLv[t] += 1;
     Data->SaveData();
     Refresh();

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "persistence/wallet.h"
 #include "platform/engine/component.h"
 #include "platform/engine/singleton.h"
+#include "services/screen/screen_controller.h"
 
 namespace dawnforge {
 
@@ -12,7 +14,7 @@ class Widget;
 
 // Potions: buy one for gold, refill to capacity for a video, and the capacity and strength
 // upgrades (levels UpgradeLv[0] and UpgradeLv[1]).
-class PotionShop : public Component, public ScreenSingleton<PotionShop> {
+class PotionShop : public ScreenController, public ScreenSingleton<PotionShop> {
   public:
     static constexpr int kVideoType = 92;
     static constexpr int kPotionPrice = 40;
@@ -47,10 +49,9 @@ class PotionShop : public Component, public ScreenSingleton<PotionShop> {
     Widget* Sprite_Btn_U_1 = nullptr;
     Widget* Sprite_Btn_U_2 = nullptr;
 
-    RecordService* Data = nullptr;  // Singleton<RecordService> when left empty
-
     void Awake() override;
     void Start() override;
+    void OnEnable() override;
 
     void Refresh();
     void Potion_Buy();
@@ -61,7 +62,8 @@ class PotionShop : public Component, public ScreenSingleton<PotionShop> {
 
   private:
     void Upgrade(int track, int price);
-    bool InputOpen() const;
+    // Prices are judged again whenever the wallet changes, on this tab or any other.
+    Wallet::Subscription wallet_changes_;
 };
 
 }  // namespace dawnforge

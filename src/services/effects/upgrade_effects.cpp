@@ -1,4 +1,4 @@
-#include "equipment/upgrade_effects/upgrade_effects.h"
+#include "services/effects/upgrade_effects.h"
 
 #include <algorithm>
 
