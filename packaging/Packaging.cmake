@@ -17,8 +17,10 @@ find_program(GZIP gzip REQUIRED)
 # may want bin instead.
 set(DAWNFORGE_INSTALL_BINDIR games CACHE STRING "Where the game's programs go, under the prefix")
 install(TARGETS dawnforge RUNTIME DESTINATION ${DAWNFORGE_INSTALL_BINDIR} COMPONENT game)
-# The window's module, where the binary looks for it: ../lib/dawnforge from its folder.
-install(TARGETS dawnforge_desktop_module LIBRARY DESTINATION lib/dawnforge COMPONENT game
+# The window's module, where the binary looks for it: ../lib/games/dawnforge from its folder
+# (a game's private library, outside the folders the dynamic linker searches, so the package
+# has no ldconfig to run).
+install(TARGETS dawnforge_desktop_module LIBRARY DESTINATION lib/games/dawnforge COMPONENT game
         PERMISSIONS ${DAWNFORGE_FILE_PERMISSIONS})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/content/
         DESTINATION ${CMAKE_INSTALL_DATADIR}/dawnforge/content COMPONENT game
@@ -82,6 +84,16 @@ set(DAWNFORGE_COMPONENTS game)
 if(TARGET dawnforge-server)
   # A service, not a game: it goes with the system's programs.
   install(TARGETS dawnforge-server RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT server)
+  configure_file(${DAWNFORGE_PACKAGING}/dawnforge-server.1 ${DAWNFORGE_STAGE}/dawnforge-server.1
+                 @ONLY)
+  add_custom_command(
+    OUTPUT ${DAWNFORGE_STAGE}/dawnforge-server.1.gz
+    COMMAND ${GZIP} -9nc ${DAWNFORGE_STAGE}/dawnforge-server.1
+            > ${DAWNFORGE_STAGE}/dawnforge-server.1.gz
+    DEPENDS ${DAWNFORGE_STAGE}/dawnforge-server.1 VERBATIM)
+  install(FILES ${DAWNFORGE_STAGE}/dawnforge-server.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1
+          COMPONENT server PERMISSIONS ${DAWNFORGE_FILE_PERMISSIONS})
+  list(APPEND doc_files ${DAWNFORGE_STAGE}/dawnforge-server.1.gz)
   dawnforge_package_docs(dawnforge-server server)
   list(APPEND DAWNFORGE_COMPONENTS server)
 endif()

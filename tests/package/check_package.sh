@@ -29,7 +29,7 @@ for field in "Package: dawnforge" "Section: games" "Depends:.*libsdl2-2.0-0" \
   echo "$info" | grep -q "$field" || fail "control has no '$field'"
 done
 contents=$(dpkg-deb --contents "$deb")
-for path in usr/games/dawnforge usr/lib/dawnforge/dawnforge-desktop.so \
+for path in usr/games/dawnforge usr/lib/games/dawnforge/dawnforge-desktop.so \
   usr/share/dawnforge/content/tables/csv_Weapon.csv \
   usr/share/applications/org.dawnforge.Dawnforge.desktop \
   usr/share/metainfo/org.dawnforge.Dawnforge.metainfo.xml \
@@ -43,17 +43,17 @@ done
 for server in "$work"/out/dawnforge-server_*.deb; do
   [ -f "$server" ] || continue
   server_contents=$(dpkg-deb --contents "$server")
-  for path in usr/bin/dawnforge-server usr/share/doc/dawnforge-server/copyright \
-    usr/share/doc/dawnforge-server/changelog.gz; do
+  for path in usr/bin/dawnforge-server usr/share/man/man1/dawnforge-server.1.gz \
+    usr/share/doc/dawnforge-server/copyright usr/share/doc/dawnforge-server/changelog.gz; do
     echo "$server_contents" | grep -q " \./$path\$" || fail "dawnforge-server has no /$path"
   done
   echo "$contents" | grep -q "dawnforge-server" && fail "the game's package holds the server"
 done
 
-# Errors fail; warnings are shown.
+# Errors and warnings fail; the rest is shown.
 lintian --fail-on error --tag-display-limit 0 "$work"/out/*.deb 2>&1 |
   grep -v "root privileges" >"$work/lintian.log" || true
-if grep -q "^E: " "$work/lintian.log"; then
+if grep -q "^[EW]: " "$work/lintian.log"; then
   cat "$work/lintian.log"
   fail "lintian"
 fi
