@@ -329,6 +329,11 @@ TEST_F(RecordTools, BadInputFailsWithOneLineAndChangesNothing) {
              {{"prefs", "set", "Language", "int", "99999999999"}, "", "not a 32-bit integer"},
              {{"prefs", "set", "potion_float", "float", "nan"}, "", "not a finite number"},
              {{"prefs", "get", "never_written"}, "", "not set"},
+             {{"prefs", "get", "gameData"}, "", "'gameData' is the save record, encrypted"},
+             {{"prefs", "set", "gameData", "string", "hello"}, "", "'dawnforge save import'"},
+             {{"prefs", "set", "Language", "string", "x"},
+              "",
+              "'Language' is an int key; set it as int, not string"},
          }) {
         ExpectOneLineError(Run(c.args, c.input), c.message);
     }
