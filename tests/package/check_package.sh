@@ -69,6 +69,12 @@ appstreamcli validate --no-net "$root/usr/share/metainfo/org.dawnforge.Dawnforge
 # The installed game, moved away from its build tree, finds the content installed beside it.
 export ASAN_OPTIONS=detect_leaks=0
 game=$root/usr/games/dawnforge
+# The manual page names every command and every option of the game's help.
+page=$(gzip -dc "$root/usr/share/man/man6/dawnforge.6.gz" | sed 's/\\-/-/g')
+for word in $("$game" --help | sed -n '/^Commands:/,$s/^  \([a-z-]*\) .*/\1/p') \
+  $("$game" --help | sed -n 's/^  \(--[a-z-]*\).*/\1/p'); do
+  echo "$page" | grep -q -- "$word" || fail "dawnforge.6 does not name $word"
+done
 "$game" check-content || fail "check-content on the installed content"
 "$game" --data-dir "$work/data" --headless --seconds 3 >"$work/run.log" 2>&1 ||
   { cat "$work/run.log"; fail "the installed game did not run"; }
