@@ -59,7 +59,8 @@ int RunHeadless(const CommonOptions& common, const PlayOptions& play) {
     sigaction(SIGINT, &stop, nullptr);
     for (uint64_t n = 0; n < frames; ++n) {
         if (g_stop_signal != 0) {
-            if (auto* record = engine.FindObjectOfType<RecordService>()) record->SaveData();
+            auto* record = engine.FindObjectOfType<RecordService>();
+            if (record != nullptr && record->started()) record->SaveData();
             engine.Quit();
         }
         const bool running = engine.Step(kFrameSeconds);
