@@ -129,7 +129,7 @@ TEST(Headless, StartUpErrorsAreOneLineAndNonZero) {
     }
 }
 
-// SIGTERM (or Ctrl-C) ends a headless game as the system closing a window does: the game
+// SIGTERM (or Ctrl-C) ends a headless game cleanly, as it ends a window: the game
 // is saved, and the process exits on its own with status 0.
 TEST(Headless, SigtermSavesAndEnds) {
     for (int signal_number : {SIGTERM, SIGINT}) {
