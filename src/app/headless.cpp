@@ -18,8 +18,8 @@ namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
 
-// Set by SIGTERM or SIGINT: the game saves and ends at the end of the frame, as a window
-// closed by the system does.
+// Set by SIGTERM or SIGINT: the game saves and ends at the end of the frame, with status 0,
+// as a window ends when the system closes it.
 volatile std::sig_atomic_t g_stop_signal = 0;
 
 void AskToStop(int signal_number) {
