@@ -17,8 +17,10 @@ find_program(GZIP gzip REQUIRED)
 # may want bin instead.
 set(DAWNFORGE_INSTALL_BINDIR games CACHE STRING "Where the game's programs go, under the prefix")
 install(TARGETS dawnforge RUNTIME DESTINATION ${DAWNFORGE_INSTALL_BINDIR} COMPONENT game)
-# The window's module, where the binary looks for it: ../lib/dawnforge from its folder.
-install(TARGETS dawnforge_desktop_module LIBRARY DESTINATION lib/dawnforge COMPONENT game
+# The window's module, where the binary looks for it: ../lib/games/dawnforge from its folder
+# (a game's private library, outside the folders the dynamic linker searches, so the package
+# has no ldconfig to run).
+install(TARGETS dawnforge_desktop_module LIBRARY DESTINATION lib/games/dawnforge COMPONENT game
         PERMISSIONS ${DAWNFORGE_FILE_PERMISSIONS})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/content/
         DESTINATION ${CMAKE_INSTALL_DATADIR}/dawnforge/content COMPONENT game

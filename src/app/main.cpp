@@ -11,13 +11,13 @@ namespace {
 // The windowed game is a module of its own, loaded only when a window opens: the headless
 // commands (simulate, save, stats, ...) then start without SDL and the many libraries it
 // brings, which took most of their start-up. It sits beside the binary in a build tree and
-// in ../lib/dawnforge when installed.
+// in ../lib/games/dawnforge when installed.
 int RunDesktopModule(const dawnforge::CommonOptions& common, const dawnforge::PlayOptions& play) {
     constexpr const char* kModule = "dawnforge-desktop.so";
     std::error_code ec;
     const auto dir = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
     std::string why;
-    for (const auto& path : {dir / kModule, dir / ".." / "lib" / "dawnforge" / kModule}) {
+    for (const auto& path : {dir / kModule, dir / ".." / "lib" / "games" / "dawnforge" / kModule}) {
         void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (module == nullptr) {
             if (!why.empty()) why += "; ";

@@ -1,8 +1,10 @@
 #include "app/play_options.h"
 
 #include <CLI/CLI.hpp>
+#include <string>
 
 #include "app/commands/cli_options.h"
+#include "app/game.h"
 
 namespace dawnforge {
 
@@ -53,7 +55,9 @@ std::vector<CLI::Option*> AddPlayOptions(CLI::App& root, PlayOptions& play) {
             ->type_name("FILE")
             ->check(NotEmpty("a file"))
             ->group(kBoth);
-    root.add_option("--seed", play.seed, "the random seed; 1 when not given")
+    root.add_option("--seed", play.seed,
+                    "the random seed (default " + std::to_string(GameOptions{}.seed) +
+                        ", the same every run; --record writes the seed into its scenario)")
         ->type_name("N")
         ->check(WholeNumber<uint64_t>(0, std::numeric_limits<uint64_t>::max()))
         ->group(kBoth);

@@ -139,10 +139,9 @@ std::vector<ContentError> WithoutFollowOns(const std::filesystem::path& dir,
         out.push_back(std::move(e));
     }
     // How many of each kind were not shown, after the last one that was.
-    for (const auto& entry : kinds_seen) {
-        // Not a structured binding: clang 14 cannot capture one in the lambda below.
-        const auto& kind = entry.first;
-        const int count = entry.second;
+    for (const auto& seen : kinds_seen) {
+        const auto& kind = seen.first;
+        const int count = seen.second;
         if (count <= kSameKindShown) continue;
         auto last = std::find_if(out.rbegin(), out.rend(), [&](const ContentError& e) {
             return e.file == kind.first && Shape(e.message) == kind.second;

@@ -124,6 +124,10 @@ class RecordService : public Component {
     void CheckLanguage();
     std::string PlayerIdFromDevice() const;
 
+    // Whether StartUp has run: before it the record in memory is not the player's yet, and
+    // saving it would replace theirs.
+    bool started() const { return started_; }
+
     // What the last load found, for the lobby to tell the player once.
     const RecordVault::LoadResult& LastLoad() const { return last_load_; }
 

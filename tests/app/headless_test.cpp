@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -121,6 +126,49 @@ TEST(Headless, StartUpErrorsAreOneLineAndNonZero) {
         ASSERT_FALSE(r.err.empty());
         EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
         EXPECT_NE(r.err.find(c.in_message), std::string::npos) << r.err;
+    }
+}
+
+// SIGTERM (or Ctrl-C) ends a headless game cleanly, as it ends a window: the game
+// is saved, and the process exits on its own with status 0.
+TEST(Headless, SigtermSavesAndEnds) {
+    for (int signal_number : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal_number);
+        TempDir data;
+        int out[2];
+        ASSERT_EQ(pipe(out), 0);
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            dup2(out[1], 1);
+            close(out[0]);
+            close(out[1]);
+            setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+            execl(DAWNFORGE_BIN, DAWNFORGE_BIN, "--headless", "--log-scenes", "--data-dir",
+                  data.str().c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(out[1]);
+        // Past the first scene change the game has played for seconds of game time.
+        std::string seen;
+        char buf[256];
+        while (std::count(seen.begin(), seen.end(), '\n') < 2) {
+            const ssize_t n = read(out[0], buf, sizeof buf);
+            if (n <= 0) break;
+            seen.append(buf, static_cast<size_t>(n));
+        }
+        kill(pid, signal_number);
+        while (read(out[0], buf, sizeof buf) > 0) {
+        }
+        close(out[0]);
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        const auto shown = RunDawnforge({"save", "show", "--data-dir", data.str()});
+        ASSERT_EQ(shown.status, 0) << shown.err;
+        EXPECT_GT(nlohmann::json::parse(shown.out)["Infor_Total_Playtime"].get<double>(), 0.0)
+            << "the play time since the new game's first save was saved";
     }
 }
 

@@ -245,6 +245,48 @@ TEST_F(RecordTools, TheStorePassphraseIsASetting) {
     EXPECT_EQ(keyed.err.find("ANOTHERKEY"), std::string::npos);  // never shown
 }
 
+// Mistakes in the settings file are told once per line, at the line, and the command goes
+// on with the defaults.
+TEST_F(RecordTools, SettingsMistakesAreWarnedOncePerLine) {
+    WriteConfig(
+        "games_servce = off\n"     // a typo: the closest key is named
+        "http_timeout_ms = abc\n"  // not a number
+        "# a comment, and a good line\n"
+        "ntp_port = 123\n"
+        "ntp_port = 70000\n"             // not a port
+        "vip = yes\n"                    // not 0 or 1
+        "games_service = cloud\n"        // not one of the services
+        "completely_unrelated = 1\n"     // nothing near it
+        "store_pasphrase = SECRET\n"     // a typo; the value is never shown
+        "http_connect_timeout_ms =\n");  // empty: the default, no mistake
+    auto r = Run({"prefs", "list"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string file = (config.path() / "dawnforge" / "settings.conf").string();
+    EXPECT_EQ(r.err, "dawnforge: warning: " + file +
+                         ":1: 'games_servce' is not a setting; did you mean 'games_service'? (the "
+                         "line is ignored)\n"
+                         "dawnforge: warning: " +
+                         file +
+                         ":2: http_timeout_ms: 'abc' is not a whole number above 0; the default is "
+                         "used\n"
+                         "dawnforge: warning: " +
+                         file +
+                         ":5: ntp_port: '70000' is not a port (1 to 65535); the default is used\n"
+                         "dawnforge: warning: " +
+                         file +
+                         ":6: vip: 'yes' is not 0 or 1; it is taken as 0\n"
+                         "dawnforge: warning: " +
+                         file +
+                         ":7: games_service: 'cloud' is not local, server or off\n"
+                         "dawnforge: warning: " +
+                         file +
+                         ":8: 'completely_unrelated' is not a setting (the line is ignored)\n"
+                         "dawnforge: warning: " +
+                         file +
+                         ":9: 'store_pasphrase' is not a setting; did you mean 'store_passphrase'? "
+                         "(the line is ignored)\n");
+}
+
 TEST_F(RecordTools, BadInputFailsWithOneLineAndChangesNothing) {
     ASSERT_EQ(Run({"prefs", "set", "Language", "int", "3"}).status, 0);
     auto before = Run({"prefs", "list"}).out;
@@ -287,6 +329,11 @@ TEST_F(RecordTools, BadInputFailsWithOneLineAndChangesNothing) {
              {{"prefs", "set", "Language", "int", "99999999999"}, "", "not a 32-bit integer"},
              {{"prefs", "set", "potion_float", "float", "nan"}, "", "not a finite number"},
              {{"prefs", "get", "never_written"}, "", "not set"},
+             {{"prefs", "get", "gameData"}, "", "'gameData' is the save record, encrypted"},
+             {{"prefs", "set", "gameData", "string", "hello"}, "", "'dawnforge save import'"},
+             {{"prefs", "set", "Language", "string", "x"},
+              "",
+              "'Language' is an int key; set it as int, not string"},
          }) {
         ExpectOneLineError(Run(c.args, c.input), c.message);
     }

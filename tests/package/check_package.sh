@@ -29,7 +29,7 @@ for field in "Package: dawnforge" "Section: games" "Depends:.*libsdl2-2.0-0" \
   echo "$info" | grep -q "$field" || fail "control has no '$field'"
 done
 contents=$(dpkg-deb --contents "$deb")
-for path in usr/games/dawnforge usr/lib/dawnforge/dawnforge-desktop.so \
+for path in usr/games/dawnforge usr/lib/games/dawnforge/dawnforge-desktop.so \
   usr/share/dawnforge/content/tables/csv_Weapon.csv \
   usr/share/applications/org.dawnforge.Dawnforge.desktop \
   usr/share/metainfo/org.dawnforge.Dawnforge.metainfo.xml \
@@ -72,10 +72,10 @@ for server in "$work"/out/dawnforge-server_*.deb; do
   fi
 done
 
-# Errors fail; warnings are shown.
+# Errors and warnings fail; the rest is shown.
 lintian --fail-on error --tag-display-limit 0 "$work"/out/*.deb 2>&1 |
   grep -v "root privileges" >"$work/lintian.log" || true
-if grep -q "^E: " "$work/lintian.log"; then
+if grep -q "^[EW]: " "$work/lintian.log"; then
   cat "$work/lintian.log"
   fail "lintian"
 fi
@@ -91,6 +91,12 @@ appstreamcli validate --no-net "$root/usr/share/metainfo/org.dawnforge.Dawnforge
 # The installed game, moved away from its build tree, finds the content installed beside it.
 export ASAN_OPTIONS=detect_leaks=0
 game=$root/usr/games/dawnforge
+# The manual page names every command and every option of the game's help.
+page=$(gzip -dc "$root/usr/share/man/man6/dawnforge.6.gz" | sed 's/\\-/-/g')
+for word in $("$game" --help | sed -n '/^Commands:/,$s/^  \([a-z-]*\) .*/\1/p') \
+  $("$game" --help | sed -n 's/^  \(--[a-z-]*\).*/\1/p'); do
+  echo "$page" | grep -q -- "$word" || fail "dawnforge.6 does not name $word"
+done
 "$game" check-content || fail "check-content on the installed content"
 "$game" --data-dir "$work/data" --headless --seconds 3 >"$work/run.log" 2>&1 ||
   { cat "$work/run.log"; fail "the installed game did not run"; }

@@ -54,7 +54,7 @@ TEST_F(StatsCommand, NewHeroOnTheShippedContent) {
               "life_steal: 0\n"
               "potion_heal: 30\n"
               "potion_capacity: 20\n"
-              "damage_reduction: Damage Reduction 50%\n");
+              "damage_reduction: 50\n");
     EXPECT_TRUE(r.err.empty()) << r.err;
 }
 
@@ -122,18 +122,21 @@ TEST_F(StatsCommand, EquippedHeroOnTheShippedContent) {
               "life_steal: 0\n"
               "potion_heal: 51\n"
               "potion_capacity: 36\n"
-              "damage_reduction: Damage Reduction 86%\n");
+              "damage_reduction: 86\n");
 
     const auto after = Run({"save", "show"});
     EXPECT_EQ(after.out, before.out);
 }
 
-TEST_F(StatsCommand, TextsInThePlayersLanguage) {
+// The values are numbers whatever the player's language: a script reads them.
+TEST_F(StatsCommand, ValuesNotTextsInAnyLanguage) {
     Import(R"({"Sword_Index":[1]})");
+    const auto english = Run({"stats"});
     ASSERT_EQ(Run({"prefs", "set", "Language", "int", "1"}).status, 0);
     const auto r = Run({"stats"});
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(r.out.find("damage_reduction: 피해 감소 50%\n"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out, english.out);
+    EXPECT_NE(r.out.find("damage_reduction: 50\n"), std::string::npos) << r.out;
 }
 
 TEST_F(StatsCommand, Refusals) {

@@ -35,7 +35,16 @@ int List(GameDataAccess& access) {
     return 0;
 }
 
+// The save record sits among the preferences under a name of its own; the save commands
+// read and write it, never prefs.
+std::string RecordWords() {
+    return std::string("'") + RecordVault::kRecordKey +
+           "' is the save record, encrypted: 'dawnforge save show' prints it, 'dawnforge save "
+           "import' replaces it";
+}
+
 int Get(GameDataAccess& access, const std::string& key) {
+    if (key == RecordVault::kRecordKey) return Fail(RecordWords());
     auto kind = access.store->KindOf(key);
     if (!kind) return Fail("'" + key + "' is not set (the game reads it as 0, 0.0 or \"\")");
     for (const auto& e : access.store->List()) {
@@ -46,6 +55,13 @@ int Get(GameDataAccess& access, const std::string& key) {
 
 int Set(GameDataAccess& access, const std::string& key, const std::string& type,
         const std::string& value) {
+    if (key == RecordVault::kRecordKey) return Fail(RecordWords());
+    // A key the game already reads as one type keeps it: the game would read a value of
+    // another type as 0, 0.0 or "".
+    if (auto kind = access.store->KindOf(key); kind && KindName(*kind) != type) {
+        return Fail("'" + key + "' is " + (*kind == PreferenceStore::Kind::Int ? "an " : "a ") +
+                    KindName(*kind) + " key; set it as " + KindName(*kind) + ", not " + type);
+    }
     bool ok = false;
     if (type == "int") {
         int32_t v = 0;

@@ -1,5 +1,5 @@
-// `dawnforge sprite NAME... [--size N] [--out FILE] [--columns C]`: draws sprites to a
-// PNG for review. Several names (or a range such as "WS{001..040}") make a contact sheet.
+// `dawnforge sprite NAME... [--size N] [--out FILE] [--columns C]` (or `--list`): draws sprites to
+// a PNG for review. Several names (or a range such as "WS{001..040}") make a contact sheet.
 
 #include <algorithm>
 #include <charconv>
@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "app/commands/commands.h"
+#include "content/content_paths.h"
+#include "content/game_content.h"
 #include "platform/art/canvas.h"
 #include "platform/art/palette.h"
 #include "platform/art/png_writer.h"
@@ -54,11 +56,74 @@ bool Expand(const std::string& word, std::vector<std::string>& out) {
 struct SpriteArgs {
     int size = 128;
     int columns = 0;
+    bool list = false;
     std::string out;
     std::vector<std::string> words;
 };
 
-int DrawSprites(const SpriteArgs& args) {
+// The numbered sprites of things the tables hold, by the game's ids: a weapon, artifact or
+// totem picture exists only for a row of its table.
+struct TableSprites {
+    std::string prefix;
+    int digits;  // 0: as many as the number has
+    std::vector<int32_t> ids;
+
+    std::string Name(int32_t id) const {
+        std::string n = std::to_string(id);
+        if (n.size() < static_cast<size_t>(digits)) n.insert(0, digits - n.size(), '0');
+        return prefix + n;
+    }
+};
+
+std::vector<TableSprites> SpritesOfTables(const CommonOptions& common) {
+    GameContent content;
+    if (!LoadGameContent(ContentDirectory(common.content_dir), content).empty()) return {};
+    auto ids = [](const auto& rows) {
+        std::vector<int32_t> out;
+        for (const auto& [id, row] : rows) out.push_back(id);
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    const DataTableManager& t = content.tables;
+    return {{"WS", 3, ids(t.weapon_rows)},
+            {"AR", 0, ids(t.artifact_rows)},
+            {"tb_", 0, ids(t.totem_rows)}};
+}
+
+// Why `name` is not a sprite, or "" when it is.
+std::string NotASprite(const std::string& name, const std::vector<TableSprites>& tables) {
+    if (!SpriteFactory::Knows(name)) return "no sprite named '" + name + "'";
+    for (const TableSprites& t : tables) {
+        if (!name.starts_with(t.prefix)) continue;
+        bool known = false;
+        for (int32_t id : t.ids) known = known || t.Name(id) == name;
+        if (!known) {
+            return "no sprite named '" + name + "': the tables have no " + t.prefix + " " +
+                   name.substr(t.prefix.size()) + " (see 'dawnforge sprite --list')";
+        }
+    }
+    return {};
+}
+
+int ListSprites(const std::vector<TableSprites>& tables) {
+    for (std::string_view n : SpriteFactory::FixedNames()) std::cout << n << '\n';
+    for (const TableSprites& t : tables) {
+        for (int32_t id : t.ids) std::cout << t.Name(id) << '\n';
+    }
+    // The families the tables do not number, as patterns.
+    for (std::string_view pattern : SpriteFactory::NumberedNames()) {
+        const bool from_table = std::any_of(tables.begin(), tables.end(), [&](const auto& t) {
+            return pattern.starts_with(t.prefix) && pattern.size() > t.prefix.size() &&
+                   pattern[t.prefix.size()] == '#';
+        });
+        if (!from_table) std::cout << pattern << '\n';
+    }
+    return 0;
+}
+
+int DrawSprites(const SpriteArgs& args, const CommonOptions& common) {
+    const auto tables = SpritesOfTables(common);
+    if (args.list) return ListSprites(tables);
     const int size = args.size;
     const int columns = args.columns;
     std::string out = args.out;
@@ -68,7 +133,9 @@ int DrawSprites(const SpriteArgs& args) {
     }
     if (names.empty()) return Fail("sprite: name a sprite, e.g. dawnforge sprite WS001");
     for (const auto& n : names) {
-        if (!SpriteFactory::Knows(n)) return Fail("sprite: no sprite named '" + n + "'");
+        if (const std::string why = NotASprite(n, tables); !why.empty()) {
+            return Fail("sprite: " + why);
+        }
     }
 
     SpriteFactory factory;
@@ -113,8 +180,8 @@ Command AddSpriteCommand(CLI::App& root, CommonOptions& common) {
     CLI::App* app = AddCommandApp(root, "sprite", "draw sprites to a PNG", common);
     auto args = std::make_shared<SpriteArgs>();
     app->add_option("NAME", args->words,
-                    "a sprite, or a range of them such as WS{001..040}; several make a sheet")
-        ->required();
+                    "a sprite, or a range of them such as WS{001..040}; several make a sheet");
+    app->add_flag("--list", args->list, "list the sprite names (# stands for a number)");
     AddWholeOption(*app, "--size", args->size, 1, 1024, "the size of one sprite in pixels")
         ->capture_default_str();
     AddWholeOption(*app, "--columns", args->columns, 1, 200,
@@ -122,7 +189,7 @@ Command AddSpriteCommand(CLI::App& root, CommonOptions& common) {
     app->add_option("--out", args->out, "the PNG to write (default NAME.png or sprites.png)")
         ->type_name("FILE")
         ->check(NotEmpty("a file name"));
-    return {app, [args] { return DrawSprites(*args); }};
+    return {app, [args, &common] { return DrawSprites(*args, common); }};
 }
 
 }  // namespace dawnforge

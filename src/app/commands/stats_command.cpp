@@ -68,7 +68,8 @@ int Stats(const CommonOptions& common) {
               << "life_steal: " << rules.TotalLifeSteal() << '\n'
               << "potion_heal: " << rules.TotalPotionStrength() << '\n'
               << "potion_capacity: " << rules.MaxPotions() << '\n'
-              << "damage_reduction: " << rules.DamageReductionText() << '\n';
+              << "damage_reduction: " << static_cast<int>(rules.DefenseDamageReduction() * 100.0f)
+              << '\n';
     return 0;
 }
 

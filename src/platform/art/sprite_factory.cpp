@@ -100,45 +100,47 @@ int ArmorPieceOfKind(int kind) {
     }
 }
 
+struct Fixed {
+    std::string_view name;
+    Family family;
+    int a;
+};
+
+constexpr Fixed kFixed[] = {
+    {"star_full", Family::kStarFull, 0},
+    {"star_empty", Family::kStarEmpty, 0},
+    {"BTN_ON", Family::kSwitchOn, 0},
+    {"BTN_OFF", Family::kSwitchOff, 0},
+    {"Icon_Gold", Family::kGold, 0},
+    {"Icon_Gem", Family::kGem, 0},
+    {"Icon_Ruby", Family::kRuby, 0},
+    {"Icon_Bosscoin", Family::kBossCoin, 0},
+    {"Icon_Bcoin", Family::kBossCoin, 0},
+    {"Icon_Blackgem", Family::kBlackGem, 0},
+    {"Key_Sliver", Family::kSilverKey, 0},
+    {"Key_Gold", Family::kGoldKey, 0},
+    {"potion", Family::kPotion, 0},
+    {"pot", Family::kPot, 0},
+    {"lantern", Family::kLantern, 0},
+    {"flag", Family::kFlag, 0},
+    {"pickup_coin", Family::kPickupCoin, 0},
+    {"pickup_gem", Family::kPickupGem, 0},
+    {"pickup_bosscoin", Family::kPickupBossCoin, 0},
+    {"fx_hit", Family::kEffect, 0},
+    {"fx_hit_player", Family::kEffect, 1},
+    {"fx_dust", Family::kEffect, 2},
+    {"fx_heal", Family::kEffect, 3},
+    {"fx_ping", Family::kEffect, 4},
+    {"fx_clear", Family::kEffect, 5},
+    {"red_dot", Family::kRedDot, 0},
+    {"ui_panel", Family::kUiPanel, 0},
+    {"ui_inset", Family::kUiPanel, 1},
+    {"ui_button", Family::kUiPanel, 2},
+    {"ui_button_secondary", Family::kUiPanel, 3},
+    {"app_icon", Family::kAppIcon, 0},
+};
+
 std::optional<Parsed> Parse(std::string_view n) {
-    struct Fixed {
-        std::string_view name;
-        Family family;
-        int a;
-    };
-    static constexpr Fixed kFixed[] = {
-        {"star_full", Family::kStarFull, 0},
-        {"star_empty", Family::kStarEmpty, 0},
-        {"BTN_ON", Family::kSwitchOn, 0},
-        {"BTN_OFF", Family::kSwitchOff, 0},
-        {"Icon_Gold", Family::kGold, 0},
-        {"Icon_Gem", Family::kGem, 0},
-        {"Icon_Ruby", Family::kRuby, 0},
-        {"Icon_Bosscoin", Family::kBossCoin, 0},
-        {"Icon_Bcoin", Family::kBossCoin, 0},
-        {"Icon_Blackgem", Family::kBlackGem, 0},
-        {"Key_Sliver", Family::kSilverKey, 0},
-        {"Key_Gold", Family::kGoldKey, 0},
-        {"potion", Family::kPotion, 0},
-        {"pot", Family::kPot, 0},
-        {"lantern", Family::kLantern, 0},
-        {"flag", Family::kFlag, 0},
-        {"pickup_coin", Family::kPickupCoin, 0},
-        {"pickup_gem", Family::kPickupGem, 0},
-        {"pickup_bosscoin", Family::kPickupBossCoin, 0},
-        {"fx_hit", Family::kEffect, 0},
-        {"fx_hit_player", Family::kEffect, 1},
-        {"fx_dust", Family::kEffect, 2},
-        {"fx_heal", Family::kEffect, 3},
-        {"fx_ping", Family::kEffect, 4},
-        {"fx_clear", Family::kEffect, 5},
-        {"red_dot", Family::kRedDot, 0},
-        {"ui_panel", Family::kUiPanel, 0},
-        {"ui_inset", Family::kUiPanel, 1},
-        {"ui_button", Family::kUiPanel, 2},
-        {"ui_button_secondary", Family::kUiPanel, 3},
-        {"app_icon", Family::kAppIcon, 0},
-    };
     for (const Fixed& f : kFixed) {
         if (n == f.name) return Parsed{f.family, f.a};
     }
@@ -207,6 +209,17 @@ int WeaponShapeNumber(std::string_view name) {
 
 bool SpriteFactory::Knows(std::string_view name) {
     return Parse(name).has_value();
+}
+
+std::vector<std::string_view> SpriteFactory::FixedNames() {
+    std::vector<std::string_view> out;
+    for (const Fixed& f : kFixed) out.push_back(f.name);
+    return out;
+}
+
+std::vector<std::string_view> SpriteFactory::NumberedNames() {
+    return {"WS###",  "AR#",  "C#",     "S#",    "sd_#",      "PA#",    "tb_#",      "cs_#",
+            "tile_#", "bg_#", "hero_#", "pet_#", "monster_#", "boss_#", "ui_slot_#", "eq_KIND_#"};
 }
 
 const Image& SpriteFactory::Get(std::string_view name, int size) {

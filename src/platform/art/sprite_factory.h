@@ -80,6 +80,10 @@ class SpriteFactory {
 
     // Whether `name` is one the factory draws (without drawing it).
     static bool Knows(std::string_view name);
+    // The names of one picture each ("star_full", "app_icon", ...), in the factory's order.
+    static std::vector<std::string_view> FixedNames();
+    // The numbered families, # standing for the number ("WS###" is three digits).
+    static std::vector<std::string_view> NumberedNames();
 
     // A picture from outside (a downloaded promotion picture) under its own name; Get then
     // gives it fitted into the square, aspect kept. Use a new name for a new picture: sizes

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dawnforge {
 
@@ -15,9 +16,14 @@ namespace dawnforge {
 class Settings {
   public:
     // Loads the file if it exists. A missing file is not an error; a malformed line is
-    // reported in `error` (file:line: what) and the rest of the file still loads.
+    // reported in `error` (file:line: what) and the rest of the file still loads. A key
+    // that is not a setting (naming the closest one) or a value its setting does not take
+    // is logged as a warning, once per line, "FILE:LINE: what".
     static Settings Load(const std::filesystem::path& config_dir, std::string* error = nullptr);
     static Settings FromText(std::string_view text, std::string* error = nullptr);
+
+    // The warnings about the lines read, "LINE: what" (Load puts the file in front).
+    const std::vector<std::string>& Warnings() const { return warnings_; }
 
     // The value of `key`: environment first, then the file, then `fallback`.
     std::string Get(std::string_view key, std::string_view fallback) const;
@@ -30,6 +36,7 @@ class Settings {
 
   private:
     std::map<std::string, std::string, std::less<>> values_;
+    std::vector<std::string> warnings_;
 };
 
 }  // namespace dawnforge

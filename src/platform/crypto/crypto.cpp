@@ -52,8 +52,10 @@ struct Schedule {
 
 Bytes Pad(const uint8_t* in, size_t n) {
     const size_t pad = 8 - n % 8;
-    Bytes padded(n + pad, static_cast<uint8_t>(pad));
-    std::copy(in, in + n, padded.begin());
+    // The text, then the padding after it (filling a buffer of n + pad made GCC 12 warn of
+    // an overflow where n + pad wraps, which no text does).
+    Bytes padded(in, in + n);
+    padded.insert(padded.end(), pad, static_cast<uint8_t>(pad));
     return padded;
 }
 
