@@ -5,8 +5,8 @@
 // their headers a byte every 300 ms (from 200 loopback addresses, the cap per address on);
 // p50_ms and p99_ms.
 // Players: 200 players at once for 15 s, each alternating a score and a small save, on
-// PostgreSQL (fsync on): straight to one server, and through the shipped nginx front to
-// three servers on the same database; req/s, p50_ms, p99_ms.
+// PostgreSQL (fsync on): straight to one server, through the shipped nginx front to it,
+// and through nginx to three servers on the same database; req/s, p50_ms, p99_ms.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -138,17 +138,17 @@ struct Players {
     std::unique_ptr<dt::NginxFront> front;
     std::unique_ptr<GamesServerClient> clients[kPlayers];
     std::once_flag signed_up[kPlayers];
-    explicit Players(int count) {
+    Players(int count, bool via_nginx) {
         const std::string db = Cluster().CreateDatabase();
         std::vector<int> ports;
         for (int i = 0; i < count; ++i) {
             servers.push_back(std::make_unique<dt::ServerProcess>(
                 db, cert,
                 std::vector<std::string>{"--trusted-proxy", "127.0.0.1", "--db-connections",
-                                         count > 1 ? "16" : "48"}));
+                                         count > 1 ? "16" : "32"}));
             ports.push_back(servers.back()->port());
         }
-        if (count > 1) front = std::make_unique<dt::NginxFront>(ports, cert);
+        if (via_nginx) front = std::make_unique<dt::NginxFront>(ports, cert);
     }
     ~Players() {
         for (auto& c : clients) c.reset();
@@ -172,21 +172,22 @@ struct Players {
     }
 };
 
-Players& GetPlayers(int servers) {
+Players& GetPlayers(int servers, bool via_nginx) {
     static std::unique_ptr<Players> set;
-    static int set_servers = 0;
+    static int set_kind = 0;
+    const int kind = servers * 2 + (via_nginx ? 1 : 0);
     std::lock_guard lock(fixtures);
     crowded.reset();
-    if (!set || set_servers != servers) {
+    if (!set || set_kind != kind) {
         set.reset();
-        set = std::make_unique<Players>(servers);
-        set_servers = servers;
+        set = std::make_unique<Players>(servers, via_nginx);
+        set_kind = kind;
     }
     return *set;
 }
 
-void BM_TwoHundredPlayers(benchmark::State& state, int servers) {
-    Players& p = GetPlayers(servers);
+void BM_TwoHundredPlayers(benchmark::State& state, int servers, bool via_nginx) {
+    Players& p = GetPlayers(servers, via_nginx);
     GamesServerClient& c = p.Client(state.thread_index());
     const std::string record(4'000, 'Q');
     Latencies lat;
@@ -213,11 +214,15 @@ BENCHMARK_CAPTURE(BM_Health, quiet, false)->UseRealTime()->MinTime(3);
 BENCHMARK_CAPTURE(BM_SignIn, quiet, false)->UseRealTime()->MinTime(3);
 BENCHMARK_CAPTURE(BM_Health, crowded, true)->UseRealTime()->MinTime(3);
 BENCHMARK_CAPTURE(BM_SignIn, crowded, true)->UseRealTime()->MinTime(3);
-BENCHMARK_CAPTURE(BM_TwoHundredPlayers, one_server_direct, 1)
+BENCHMARK_CAPTURE(BM_TwoHundredPlayers, one_server_direct, 1, false)
     ->Threads(kPlayers)
     ->UseRealTime()
     ->Iterations(1);
-BENCHMARK_CAPTURE(BM_TwoHundredPlayers, three_servers_via_nginx, 3)
+BENCHMARK_CAPTURE(BM_TwoHundredPlayers, one_server_via_nginx, 1, true)
+    ->Threads(kPlayers)
+    ->UseRealTime()
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_TwoHundredPlayers, three_servers_via_nginx, 3, true)
     ->Threads(kPlayers)
     ->UseRealTime()
     ->Iterations(1);

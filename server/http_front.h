@@ -20,7 +20,7 @@
 namespace dawnforge::server {
 
 struct FrontOptions {
-    int workers = 32;  // threads that run the handlers
+    int workers = 256;  // threads that run the handlers (and the handshakes)
     size_t max_connections = 10'000;
     // Per client address (an IPv6 client's whole /64); trusted proxies are not capped.
     size_t max_per_address = 64;

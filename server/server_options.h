@@ -23,8 +23,8 @@ struct ServerOptions {
     std::string db = "sqlite:dawnforge-server.db";
     std::string cert, key;  // PEM files; both required
     std::string host = "127.0.0.1";
-    int port = 8443;   // 0: any free port (the one taken is printed)
-    int workers = 32;  // request threads; the connections are held by one event loop
+    int port = 8443;    // 0: any free port (the one taken is printed)
+    int workers = 256;  // request threads; the connections are held by one event loop
     int max_connections = 10'000;
     int max_per_address = 64;
     int handshake_timeout_s = 5;

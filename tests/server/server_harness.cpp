@@ -609,7 +609,9 @@ NginxFront::NginxFront(const std::vector<int>& server_ports, const TestCertifica
         << "  scgi_temp_path " << d << "/scgi;\n  include " << d << "/dawnforge-server.conf;\n}\n";
     std::filesystem::permissions(dir_, std::filesystem::perms::all);
 
-    std::vector<std::string> args{kBinary, "-p", d, "-c", d + "/nginx.conf"};
+    // -e: not even the start-up log goes to the system's folder (not writable for a user).
+    std::vector<std::string> args{kBinary,         "-p", d, "-c", d + "/nginx.conf", "-e",
+                                  d + "/error.log"};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);

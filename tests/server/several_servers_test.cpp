@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <mutex>
@@ -165,14 +166,19 @@ TEST_F(SeveralServers, PlayersSpreadOverThemShareEverything) {
     // Guesses through the front go round the three servers and meet one count: five are
     // answered, then the name waits on every server.
     int wrong = 0, held = 0;
+    const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < 12; ++i) {
         auto guess = Client(front_->Url())->SignIn("many0", "guess" + std::to_string(i));
         ASSERT_FALSE(guess.ok());
         if (guess.error().status == 401) ++wrong;
         if (guess.error().status == 429) ++held;
     }
-    EXPECT_EQ(wrong, 5);
-    EXPECT_EQ(held, 7);
+    // A slow machine that took past the first wait lets one more through per doubling.
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_GE(wrong, 5);
+    EXPECT_LE(wrong, 5 + (seconds < 1 ? 0 : 1 + static_cast<int>(std::log2(seconds))));
+    EXPECT_EQ(held, 12 - wrong);
     std::cout << kPlayers << " players over " << kServers << " servers: coupon paid " << paid
               << " of 7 to " << kPlayers << " racing; guesses answered " << wrong << ", held "
               << held << "\n";

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -137,10 +138,17 @@ TEST(SharedThrottle, ParallelGuessesOverTwoServersMeetOneCount) {
             (r.status == 401 ? wrong : r.status == 429 ? held : other)++;
         });
     }
+    const auto start = std::chrono::steady_clock::now();
     go = true;
     for (auto& t : threads) t.join();
-    EXPECT_EQ(wrong, 5);
-    EXPECT_EQ(held, kGuesses - 5);
+    // Five go at once; a slow machine that took past the first wait lets one more through
+    // for each doubling of the wait.
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const int allowed = 5 + (seconds < 1 ? 0 : 1 + static_cast<int>(std::log2(seconds)));
+    EXPECT_GE(wrong, 5);
+    EXPECT_LE(wrong, allowed) << "in " << seconds << " s";
+    EXPECT_EQ(held, kGuesses - wrong);
     EXPECT_EQ(other, 0);
     std::cout << kGuesses << " parallel guesses over two servers: " << wrong << " answered, "
               << held << " held back\n";

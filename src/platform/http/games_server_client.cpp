@@ -6,6 +6,7 @@
 
 #include "platform/config/settings.h"
 #include "platform/http/curl_api.h"
+#include "platform/http/games_answers.h"
 
 namespace dawnforge {
 
@@ -43,43 +44,6 @@ size_t Write(char* data, size_t size, size_t count, void* user) {
     }
     b->text.append(data, n);
     return n;
-}
-
-// The error to report, if any: transport failures, error statuses (with the server's own
-// message) and answers that are not what the server sends. `out` gets the parsed body.
-std::optional<GamesError> Check(long status, const std::string& transport_error,
-                                const std::string& body, json& out) {
-    if (status == 0) return GamesError{0, "cannot reach the games server: " + transport_error};
-    out = json::parse(body, nullptr, false);
-    if (status < 200 || status > 299) {
-        if (out.is_object() && out.contains("error") && out["error"].is_string()) {
-            return GamesError{status, out["error"].get<std::string>()};
-        }
-        return GamesError{status,
-                          "the games server answered with status " + std::to_string(status)};
-    }
-    if (!out.is_object()) return GamesError{status, "the games server's answer is not JSON"};
-    return std::nullopt;
-}
-
-int64_t Int(const json& j, const char* key) {
-    auto it = j.find(key);
-    return (it != j.end() && it->is_number_integer()) ? it->get<int64_t>() : 0;
-}
-
-std::string Text(const json& j, const char* key) {
-    auto it = j.find(key);
-    return (it != j.end() && it->is_string()) ? it->get<std::string>() : std::string();
-}
-
-std::vector<BoardEntry> Entries(const json& j) {
-    std::vector<BoardEntry> out;
-    auto it = j.find("entries");
-    if (it == j.end() || !it->is_array()) return out;
-    for (const auto& e : *it) {
-        if (e.is_object()) out.push_back({Int(e, "rank"), Text(e, "name"), Int(e, "score")});
-    }
-    return out;
 }
 
 int Progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
@@ -178,11 +142,8 @@ GamesResult<GamesSession> GamesServerClient::OpenSession(const std::string& path
     const std::string body = json{{"name", name}, {"password", password}}.dump();
     session_ = {};
     Answer a = Call("POST", path, &body);
-    json j;
-    if (auto err = Check(a.status, a.error, a.body, j)) return *err;
-    GamesSession s{Text(j, "name"), Text(j, "token"), Int(j, "expires_ms")};
-    if (s.token.empty()) return GamesError{a.status, "the games server sent no session"};
-    session_ = s;
+    auto s = games_answers::ReadSession(a.status, a.error, a.body);
+    if (s.ok()) session_ = s.value();
     return s;
 }
 
@@ -200,18 +161,12 @@ GamesResult<int64_t> GamesServerClient::EndSession(bool everywhere) {
     if (session_.token.empty()) return int64_t{0};
     Answer a = Call("DELETE", everywhere ? "/v1/sessions?all=true" : "/v1/sessions", nullptr);
     session_ = {};
-    json j;
-    if (auto err = Check(a.status, a.error, a.body, j)) return *err;
-    return Int(j, "signed_out");
+    return games_answers::ReadEnded(a.status, a.error, a.body);
 }
 
 GamesResult<CloudSlot> GamesServerClient::LoadSlot() {
     Answer a = Call("GET", "/v1/slot", nullptr);
-    json j;
-    if (auto err = Check(a.status, a.error, a.body, j)) return *err;
-    auto exists = j.find("exists");
-    return CloudSlot{exists != j.end() && exists->is_boolean() && exists->get<bool>(),
-                     Text(j, "data"), Int(j, "modified_ms"), Int(j, "play_time")};
+    return games_answers::ReadSlot(a.status, a.error, a.body);
 }
 
 GamesResult<CloudSave> GamesServerClient::SaveSlot(const std::string& data, int64_t play_time,
@@ -219,73 +174,44 @@ GamesResult<CloudSave> GamesServerClient::SaveSlot(const std::string& data, int6
     const std::string body =
         json{{"data", data}, {"play_time", play_time}, {"overwrite", overwrite}}.dump();
     Answer a = Call("PUT", "/v1/slot", &body);
-    json j;
-    auto err = Check(a.status, a.error, a.body, j);
-    if (a.status == 409 && j.is_object()) {
-        return CloudSave{false, Int(j, "modified_ms"), Int(j, "play_time")};
-    }
-    if (err) return *err;
-    return CloudSave{true, Int(j, "modified_ms"), Int(j, "play_time")};
+    return games_answers::ReadSave(a.status, a.error, a.body);
 }
 
 GamesResult<ScoreReport> GamesServerClient::SubmitScore(const std::string& board, int64_t score) {
     if (!IsPathName(board)) return BadName("a board name");
     const std::string body = json{{"score", score}}.dump();
     Answer a = Call("POST", "/v1/boards/" + board + "/scores", &body);
-    json j;
-    if (auto err = Check(a.status, a.error, a.body, j)) return *err;
-    auto improved = j.find("improved");
-    return ScoreReport{Int(j, "best"),
-                       improved != j.end() && improved->is_boolean() && improved->get<bool>(),
-                       Int(j, "rank")};
+    return games_answers::ReadScore(a.status, a.error, a.body);
 }
 
 GamesResult<std::vector<BoardEntry>> GamesServerClient::Top(const std::string& board, int limit) {
     if (!IsPathName(board)) return BadName("a board name");
     Answer a = Call("GET", "/v1/boards/" + board + "/top?limit=" + std::to_string(limit), nullptr);
-    json j;
-    if (auto err = Check(a.status, a.error, a.body, j)) return *err;
-    return Entries(j);
+    return games_answers::ReadEntries(a.status, a.error, a.body);
 }
 
 GamesResult<BoardEntry> GamesServerClient::OwnRank(const std::string& board) {
     if (!IsPathName(board)) return BadName("a board name");
     Answer a = Call("GET", "/v1/boards/" + board + "/me", nullptr);
-    json j;
-    if (auto err = Check(a.status, a.error, a.body, j)) return *err;
-    return BoardEntry{Int(j, "rank"), session_.name, Int(j, "score")};
+    return games_answers::ReadOwn(a.status, a.error, a.body, session_.name);
 }
 
 GamesResult<std::vector<BoardEntry>> GamesServerClient::Around(const std::string& board, int span) {
     if (!IsPathName(board)) return BadName("a board name");
     Answer a = Call("GET", "/v1/boards/" + board + "/around?span=" + std::to_string(span), nullptr);
-    json j;
-    if (auto err = Check(a.status, a.error, a.body, j)) return *err;
-    return Entries(j);
+    return games_answers::ReadEntries(a.status, a.error, a.body);
 }
 
 GamesResult<bool> GamesServerClient::Unlock(const std::string& achievement) {
     if (!IsPathName(achievement)) return BadName("an achievement name");
     const std::string body = "{}";
     Answer a = Call("POST", "/v1/achievements/" + achievement, &body);
-    json j;
-    if (auto err = Check(a.status, a.error, a.body, j)) return *err;
-    auto fresh = j.find("newly_unlocked");
-    return fresh != j.end() && fresh->is_boolean() && fresh->get<bool>();
+    return games_answers::ReadUnlock(a.status, a.error, a.body);
 }
 
 GamesResult<std::vector<UnlockedAchievement>> GamesServerClient::Achievements() {
     Answer a = Call("GET", "/v1/achievements", nullptr);
-    json j;
-    if (auto err = Check(a.status, a.error, a.body, j)) return *err;
-    std::vector<UnlockedAchievement> out;
-    auto it = j.find("achievements");
-    if (it != j.end() && it->is_array()) {
-        for (const auto& e : *it) {
-            if (e.is_object()) out.push_back({Text(e, "id"), Int(e, "unlocked_ms")});
-        }
-    }
-    return out;
+    return games_answers::ReadAchievements(a.status, a.error, a.body);
 }
 
 }  // namespace dawnforge
