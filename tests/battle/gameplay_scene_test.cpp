@@ -72,12 +72,7 @@ struct GamePlaySceneTest : ::testing::Test {
         // The managers take their places in their first frame, before any battle.
         engine.Step(0.0);
     }
-    ~GamePlaySceneTest() override {
-        engine.Shutdown();
-        Singleton<RecordService>::Clear();
-        Singleton<RewardVideoService>::Clear();
-        Singleton<SocialManager>::Clear();
-    }
+    ~GamePlaySceneTest() override { engine.Shutdown(); }
 
     void Build() {
         engine.Build([&] { BuildGamePlayScene(engine); });

@@ -287,7 +287,7 @@ TEST_P(LabelFitTest, EveryLabelOfEveryScreenFits) {
         Sweep(name);
     }
     // A player far along: every mode open, chapters cleared (flags, stars, the marker).
-    GameData& record = Singleton<RecordService>::Instance(game_->engine())->gameData;
+    GameData& record = game_->engine().EnsureService<RecordService>()->gameData;
     record.ClearStage = 230;
     record.Ticket_BossRaid = 3;
     for (int& e : record.eventClear) e = 12;

@@ -237,7 +237,7 @@ TEST(LobbyCloud, ASilentUploadKeepsALongerPlayedCopyAndTheNextSaveSaysSo) {
         return SavedGameFolder(cloud).Read("My_Saved_Game", e)->file;
     };
     // After a gem draw: silent, and the copy with more play time stays.
-    EXPECT_TRUE(Singleton<RecordService>::Instance(*w.engine)->SaveData_Cloud(false));
+    EXPECT_TRUE(w.engine->EnsureService<RecordService>()->SaveData_Cloud(false));
     w.Run(0.05);
     EXPECT_EQ(slot().data, "elsewhere");
     EXPECT_TRUE(w.gpc().Silent_Refused);
@@ -254,7 +254,7 @@ TEST(LobbyCloud, ASilentUploadKeepsALongerPlayedCopyAndTheNextSaveSaysSo) {
     EXPECT_FALSE(w.Shown("UI_SAVE/OB_SILENT_REFUSED"));
     // A silent upload over a copy with less play time goes through.
     w.record().Infor_Total_Playtime = 20.0;
-    EXPECT_TRUE(Singleton<RecordService>::Instance(*w.engine)->SaveData_Cloud(false));
+    EXPECT_TRUE(w.engine->EnsureService<RecordService>()->SaveData_Cloud(false));
     w.Run(0.05);
     EXPECT_NEAR(slot().played_seconds, 20.0, 1.0);
 }

@@ -61,7 +61,7 @@ struct QuestLobby : GamesHolder, LobbyWorld {
     }
     // The record as it was last written, not the one in memory.
     GameData Stored() {
-        RecordService* data = Singleton<RecordService>::Instance(*engine);
+        RecordService* data = engine->EnsureService<RecordService>();
         const GameData live = data->gameData;
         data->LoadData();
         GameData stored = data->gameData;
@@ -610,7 +610,7 @@ TEST(CheckIn, NextDayAcrossMidnightResetsTheDailyQuests) {
 
 TEST(CheckIn, DailyQuestsResetOncePerDateWhetherOrNotTheRewardIsCollected) {
     QuestLobby w;
-    RecordService* data = Singleton<RecordService>::Instance(*w.engine);
+    RecordService* data = w.engine->EnsureService<RecordService>();
     w.Lobby();  // the first date known: its quests are the day's already
     w.check().GetReward();
     w.ClosePopups();

@@ -37,7 +37,7 @@ TEST(DataBaseScriptInTheEngine, FindsItsServicesAndRegisters) {
 
     // The data manager's new game: the stick in slot 0.
     EXPECT_EQ(rules->TotalDamage(), 10);
-    Singleton<RecordService>::Instance(engine)->gameData.Sword_Index[0] = 5;
+    engine.EnsureService<RecordService>()->gameData.Sword_Index[0] = 5;
     EXPECT_EQ(rules->TotalDamage(), 50);
     const int32_t d = rules->Get_Damage_By_Defense(100, 0);  // the engine's generator
     EXPECT_GE(d, 90);
@@ -45,7 +45,6 @@ TEST(DataBaseScriptInTheEngine, FindsItsServicesAndRegisters) {
 
     engine.Shutdown();
     EXPECT_EQ(GameRules::instance, nullptr);
-    Singleton<RecordService>::Clear();
 }
 
 }  // namespace

@@ -89,7 +89,7 @@ void SceneMusicChoice::Start() {
     if (PreferenceStore* s = StoreOf(engine(), Prefs)) {
         s->SetInt("bgm", music_target == MusicTarget::kToLobby ? 0 : 1);
     }
-    if (LobbyMusic* m = LobbyMusic::instance) m->PlayAsPreferred();
+    if (LobbyMusic* m = Service<LobbyMusic>()) m->PlayAsPreferred();
 }
 
 // --- the automatic-play, speed and potion buttons
@@ -227,7 +227,7 @@ void BattleScreen::CheckUI_Once_Auto() {
 
     Show(Player_Hp_Bar_Sprite, Pref("view_hp_bar") == 0);
     Effect_Glow_Ef_onoff(Pref("h_quality") == 0);
-    if (BattleOptionsPanel* options = BattleOptionsPanel::instance) options->SetUI();
+    if (BattleOptionsPanel* options = Service<BattleOptionsPanel>()) options->SetUI();
 }
 
 void BattleScreen::Effect_Glow_Ef_onoff(bool on_) {

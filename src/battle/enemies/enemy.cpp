@@ -230,7 +230,7 @@ void Enemy::DropItems() {
     Engine& e = engine();
     Random& random = e.random();
     const Vec3 here = transform().position();
-    ItemManager* items = ItemManager::instance;
+    ItemManager* items = e.Service<ItemManager>();
 
     const int cap = EnemyGoldCap(world->settings.difficult);
     if (Gold_Num > cap) Gold_Num = cap;

@@ -54,8 +54,8 @@ std::string Tripled(int n) {
 }
 
 SocialManager* Social(Engine& engine) {
-    if (SocialManager::instance) return SocialManager::instance;
-    return Singleton<SocialManager>::Instance(engine);
+    if (engine.Service<SocialManager>()) return engine.Service<SocialManager>();
+    return engine.EnsureService<SocialManager>();
 }
 
 }  // namespace
@@ -108,7 +108,7 @@ void CountLevelQuests(GameData& r, const StageRunLoot& loot, bool cleared) {
 }  // namespace tracking
 
 GameData* QuestTracker::Record() const {
-    RecordService* data = Data ? Data : Singleton<RecordService>::Instance(engine());
+    RecordService* data = Data ? Data : engine().EnsureService<RecordService>();
     return data ? &data->gameData : nullptr;
 }
 
@@ -241,7 +241,7 @@ void BattleScreen::Defeat_Settlement() {
     if (!data) return;
     data->LoadData();
     for (size_t k = 0; k < 4; ++k) Label_GetScroll[k].SetText(Plus(GET_SCROLL[k]));
-    if (BattleMusic* music = BattleMusic::instance) music->MuteMusic();
+    if (BattleMusic* music = Service<BattleMusic>()) music->MuteMusic();
     settlement::Defeat(*data, RunLoot());
     data->SaveData();
     GameRules* rules = RulesOf();
@@ -268,19 +268,19 @@ void BattleScreen::Clear_Settlement() {
     if (loot.event_on) Label_GetGold_Event.SetText(Plus(settlement::EventGold(loot)));
     for (size_t k = 0; k < 4; ++k) Label_GetScroll[k].SetText(Plus(GET_SCROLL[k]));
     SetUI_Reward_Array();
-    if (BattleMusic* music = BattleMusic::instance) music->MuteMusic();
+    if (BattleMusic* music = Service<BattleMusic>()) music->MuteMusic();
 
     const int max_gold = rules ? rules->max_held_gold : 500000000;
     settlement::Clear(*data, loot, max_gold);
     if (Mode == 1) {
-        if (OfferClock* clock = OfferClock::instance) clock->CopyTicketTimerToRecord();
+        if (OfferClock* clock = Service<OfferClock>()) clock->CopyTicketTimerToRecord();
         Check_Restart_Btn_br();
     }
     CheckStar();
     data->SaveData();
     ReportAchievements();
     reward3x();
-    if (AnalyticsEvents* analy = AnalyticsEvents::instance) {
+    if (AnalyticsEvents* analy = Service<AnalyticsEvents>()) {
         if (Mode == 1) analy->Mode_BOSSRAID_Clear_Event(NowStage);
         if (Mode == 0) analy->Mode_Dungeon_Clear_Event(NowStage);
     }
@@ -290,8 +290,8 @@ void BattleScreen::Clear_Settlement() {
 }
 
 void BattleScreen::reward3x() {
-    RewardVideoService* ads = RewardVideoService::instance;
-    if (!ads) ads = Singleton<RewardVideoService>::Instance(engine());
+    RewardVideoService* ads = Service<RewardVideoService>();
+    if (!ads) ads = engine().EnsureService<RewardVideoService>();
     if (ads) ads->RequestReward(90, 0);
 }
 
@@ -420,7 +420,7 @@ std::vector<RewardLog::ScreenLine> RewardLog::Lines() const {
 }
 
 void RewardLogScreen::Start() {
-    RewardLog* m = Manager ? Manager : RewardLog::instance;
+    RewardLog* m = Manager ? Manager : Service<RewardLog>();
     for (size_t i = 0; i < Labels.size(); ++i) Labels[i].SetText(m ? m->DebugText[i] : "");
 }
 
@@ -429,7 +429,7 @@ void RewardLogScreen::Update() {
 }
 
 void RewardLogScreen::GoBack() {
-    if (RewardLog* m = Manager ? Manager : RewardLog::instance) m->ShowText = false;
+    if (RewardLog* m = Manager ? Manager : Service<RewardLog>()) m->ShowText = false;
 }
 
 }  // namespace dawnforge

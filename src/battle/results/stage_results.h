@@ -31,7 +31,7 @@ void CountLevelQuests(GameData& record, const StageRunLoot& loot, bool cleared);
 // manager's record.
 class QuestTracker : public Component, public ScreenSingleton<QuestTracker> {
   public:
-    RecordService* Data = nullptr;  // Singleton<RecordService> when empty
+    RecordService* Data = nullptr;  // EnsureService<RecordService>() when empty
 
     void Start() override { RegisterInstance(this); }
 
@@ -79,7 +79,7 @@ class RewardLogScreen : public Component {
   public:
     std::array<HudSlot, 10> Labels;
     std::string BackScene = "3_Lobby";
-    RewardLog* Manager = nullptr;  // RewardLog::instance when empty
+    RewardLog* Manager = nullptr;  // Service<RewardLog>() when empty
 
     void Start() override;
     void Update() override;

@@ -47,7 +47,7 @@ void BattleButtons::to2x() {
     if (now >= 0 && now <= 2) s->SetInt("fastplay", (now + 1) % 3);
     if (world) world->settings.fastplay = s->GetInt("fastplay");
     if (BattleHero* p = player.get()) p->SetTime_Scale();
-    if (BattleOptionsPanel* o = BattleOptionsPanel::instance) o->SetUI();
+    if (BattleOptionsPanel* o = Service<BattleOptionsPanel>()) o->SetUI();
 }
 
 void BattleButtons::toauto() {
@@ -58,7 +58,7 @@ void BattleButtons::toauto() {
     if (!p->AutoMove) p->moveout();
     if (PreferenceStore* s = Store()) s->SetInt("autoplay", p->AutoMove ? 0 : 1);
     if (world) world->settings.autoplay = p->AutoMove ? 0 : 1;
-    if (BattleOptionsPanel* o = BattleOptionsPanel::instance) o->SetUI();
+    if (BattleOptionsPanel* o = Service<BattleOptionsPanel>()) o->SetUI();
 }
 
 PreferenceStore* BattleButtons::Store() const {

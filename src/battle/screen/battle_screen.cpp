@@ -59,8 +59,8 @@ void Show(const ObjectRef& ref, bool shown) {
 }
 
 RewardVideoService* RewardVideo(Engine& engine) {
-    if (RewardVideoService::instance) return RewardVideoService::instance;
-    return Singleton<RewardVideoService>::Instance(engine);
+    if (engine.Service<RewardVideoService>()) return engine.Service<RewardVideoService>();
+    return engine.EnsureService<RewardVideoService>();
 }
 
 }  // namespace
@@ -83,16 +83,16 @@ PreferenceStore* BattleScreen::Store() const {
 
 RecordService* BattleScreen::Manager() const {
     if (Data) return Data;
-    return Singleton<RecordService>::Instance(engine());
+    return engine().EnsureService<RecordService>();
 }
 
 GameRules* BattleScreen::RulesOf() const {
-    return Rules ? Rules : GameRules::instance;
+    return Rules ? Rules : Service<GameRules>();
 }
 
 BattleHero* BattleScreen::Hero() const {
     if (BattleHero* p = Player.get()) return p;
-    return BattleHero::instance;
+    return Service<BattleHero>();
 }
 
 int BattleScreen::Pref(const char* key) const {
@@ -391,7 +391,7 @@ void BattleScreen::ShakeCamera(int index) {
 void BattleScreen::Death_Last_Monster_Pos(Vec3 position) {
     if (!Bool_Drop_Charm || Already_Drop_This_Stage) return;
     GameRules* rules = RulesOf();
-    ItemManager* items = ItemManager::instance;
+    ItemManager* items = Service<ItemManager>();
     if (rules && items) {
         const int grade = rules->EquipmentGrade(13, GET_Charm_Index);
         if (grade >= 0 && static_cast<size_t>(grade) < items->CharmOb.size() &&
@@ -441,7 +441,7 @@ void BattleScreen::WritePotionBack() {
 
 void BattleScreen::MusicToLobby() {
     SetPref("bgm", 0);
-    if (LobbyMusic* music = LobbyMusic::instance) music->PlayAsPreferred();
+    if (LobbyMusic* music = Service<LobbyMusic>()) music->PlayAsPreferred();
 }
 
 void BattleScreen::Leave(const char* scene) {

@@ -58,16 +58,23 @@ bool FieldIsQuiet(const Engine& engine, const BattleHero& hero) {
 // The counters plus the hero's values, read live from the hero.
 class SimulatedController : public RunCounters {
   public:
+    explicit SimulatedController(const Engine& engine) : engine_(engine) {}
     float Time_Clear = 0.0f;
     int HeroCritical() const override {
-        return BattleHero::instance ? BattleHero::instance->CRITICAL : 0;
+        const BattleHero* hero = engine_.Service<BattleHero>();
+        return hero ? hero->CRITICAL : 0;
     }
     int HeroCriticalDamage() const override {
-        return BattleHero::instance ? BattleHero::instance->CRITICAL_DAMAGE : 0;
+        const BattleHero* hero = engine_.Service<BattleHero>();
+        return hero ? hero->CRITICAL_DAMAGE : 0;
     }
     int HeroMagicFind() const override {
-        return BattleHero::instance ? BattleHero::instance->MAGICFIND : 0;
+        const BattleHero* hero = engine_.Service<BattleHero>();
+        return hero ? hero->MAGICFIND : 0;
     }
+
+  private:
+    const Engine& engine_;
 };
 
 }  // namespace
@@ -77,7 +84,7 @@ SimulationResult SimulateStage(const GameContent& content, const SimulationSetup
     options.seed = setup.seed;
     options.log = [](std::string_view) {};
     Engine engine(options);
-    SimulatedController controller;
+    SimulatedController controller(engine);
     NullEffectSink effects;
     BattleWorld world;
     world.content = &content;

@@ -7,8 +7,6 @@
 
 namespace dawnforge {
 
-DataTableManager* DataTableManager::Instance = nullptr;
-
 namespace {
 
 // Column names by cell index, for error messages.
@@ -259,13 +257,9 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
 
 }  // namespace
 
-DataTableManager::DataTableManager(LanguageSource language) : language_(std::move(language)) {
-    Instance = this;
-}
+DataTableManager::DataTableManager(LanguageSource language) : language_(std::move(language)) {}
 
-DataTableManager::~DataTableManager() {
-    if (Instance == this) Instance = nullptr;
-}
+DataTableManager::~DataTableManager() = default;
 
 template <class Record>
 std::optional<CellError> DataTableManager::AddRow(std::unordered_map<int32_t, Record>& into,

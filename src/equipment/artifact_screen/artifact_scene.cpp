@@ -45,7 +45,7 @@ class ArtifactCurrencyBar : public Component {
     Label* SilverKey = nullptr;
     Label* GoldKey = nullptr;
     void Update() override {
-        RecordService* data = Singleton<RecordService>::Instance(engine());
+        RecordService* data = engine().EnsureService<RecordService>();
         if (data == nullptr) return;
         const GameData& g = data->gameData;
         if (Gold != nullptr) Gold->SetText(FormatAmount(g.gold));

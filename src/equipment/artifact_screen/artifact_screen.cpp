@@ -87,7 +87,7 @@ ItemSlotButton::Content SlotContent(const bag::Slot& s) {
 }
 
 const GameData* Record(Engine& e) {
-    RecordService* data = Singleton<RecordService>::Instance(e);
+    RecordService* data = e.EnsureService<RecordService>();
     return data != nullptr ? &data->gameData : nullptr;
 }
 
@@ -100,7 +100,7 @@ WornArtifactsStrip::WornArtifactsStrip() {
 }
 
 void WornArtifactsStrip::DrawWornArtifacts() {
-    const GameRules* rules = GameRules::instance;
+    const GameRules* rules = Service<GameRules>();
     if (rules == nullptr) return;
     const auto slots = PlayerArtifact(*rules);
     for (size_t i = 0; i < slots.size(); ++i) {
@@ -115,20 +115,20 @@ ItemSlotButton::Content ArtifactSlotButton::Read() {
 }
 
 bool ArtifactSlotButton::Selected() const {
-    return ArtifactScreen::intance != nullptr &&
-           ArtifactScreen::intance->Artifact_Numb_State == Weapon_num;
+    return Service<ArtifactScreen>() != nullptr &&
+           Service<ArtifactScreen>()->Artifact_Numb_State == Weapon_num;
 }
 
 ItemSlotButton::Content WornArtifactSlotButton::Read() {
     const GameData* r = Record(engine());
-    const ArtifactScreen* a = ArtifactScreen::intance;
+    const ArtifactScreen* a = Service<ArtifactScreen>();
     if (r == nullptr || a == nullptr) return {};
     return SlotContent(bag::Worn(*r, a->Artifact_1_State));
 }
 
 bool WornArtifactSlotButton::Selected() const {
-    return ArtifactScreen::intance != nullptr &&
-           ArtifactScreen::intance->Artifact_Numb_State == Weapon_num;
+    return Service<ArtifactScreen>() != nullptr &&
+           Service<ArtifactScreen>()->Artifact_Numb_State == Weapon_num;
 }
 
 // --- entry and frame
@@ -140,12 +140,12 @@ ArtifactScreen::ArtifactScreen() {
 
 void ArtifactScreen::Awake() {
     RegisterInstance(this);
-    if (Data == nullptr) Data = Singleton<RecordService>::Instance(engine());
+    if (Data == nullptr) Data = engine().EnsureService<RecordService>();
     const std::string& from = engine().previousSceneName();
     if (!PassThrough(from) && engine().HasScene(from)) BackScene = from;
-    if (SessionState::instance != nullptr) {
-        SessionState::instance->input_open = true;
-        SessionState::instance->scene_kind = SceneKind::kLobbyScene;
+    if (Service<SessionState>() != nullptr) {
+        Service<SessionState>()->input_open = true;
+        Service<SessionState>()->scene_kind = SceneKind::kLobbyScene;
     }
 }
 
@@ -189,11 +189,11 @@ GameData& ArtifactScreen::record() const {
 }
 
 const GameRules* ArtifactScreen::rules() const {
-    return GameRules::instance;
+    return Service<GameRules>();
 }
 
 bool ArtifactScreen::InputOpen() const {
-    return SessionState::instance == nullptr || SessionState::instance->input_open;
+    return Service<SessionState>() == nullptr || Service<SessionState>()->input_open;
 }
 
 void ArtifactScreen::Click() {

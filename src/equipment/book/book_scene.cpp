@@ -211,7 +211,7 @@ struct Builder : ScreenBuilderBase<BookScreen> {
 void BuildBookScene(Engine& e) {
     auto& services = e.GetSystem<GameServices>();
     const GameContent* content = services.content_loaded ? services.content : nullptr;
-    const GameRules* rules = GameRules::instance;
+    const GameRules* rules = e.Service<GameRules>();
 
     Panel& bg =
         AddPanel(e, nullptr, "Background", Panel::Style::kBackdrop, Anchor::kStretch, {}, {});

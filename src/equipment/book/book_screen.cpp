@@ -54,7 +54,7 @@ void Mark(std::vector<bool>& book, int32_t index) {
 }
 
 const GameData* Record(Engine& e) {
-    RecordService* data = Singleton<RecordService>::Instance(e);
+    RecordService* data = e.EnsureService<RecordService>();
     return data != nullptr ? &data->gameData : nullptr;
 }
 
@@ -132,7 +132,7 @@ void BookSlotButton::Dress() {
 
 ItemSlotButton::Content BookWeaponSlotButton::Read() {
     Content c;
-    const GameRules* rules = GameRules::instance;
+    const GameRules* rules = Service<GameRules>();
     if (rules == nullptr || Weapon_num < 1 || Weapon_num > Max()) return c;
     c.occupied = true;
     c.star = rules->WeaponGrade(Weapon_num);
@@ -142,7 +142,8 @@ ItemSlotButton::Content BookWeaponSlotButton::Read() {
 }
 
 bool BookWeaponSlotButton::Selected() const {
-    return BookScreen::instance != nullptr && BookScreen::instance->SelectedWeaponNum == Weapon_num;
+    return Service<BookScreen>() != nullptr &&
+           Service<BookScreen>()->SelectedWeaponNum == Weapon_num;
 }
 
 bool BookWeaponSlotButton::Owned() const {
@@ -151,12 +152,12 @@ bool BookWeaponSlotButton::Owned() const {
 }
 
 int BookWeaponSlotButton::Max() const {
-    return GameRules::instance != nullptr ? GameRules::instance->MaxWeaponNumber : 0;
+    return Service<GameRules>() != nullptr ? Service<GameRules>()->MaxWeaponNumber : 0;
 }
 
 ItemSlotButton::Content BookArtifactSlotButton::Read() {
     Content c;
-    const GameRules* rules = GameRules::instance;
+    const GameRules* rules = Service<GameRules>();
     if (rules == nullptr || Weapon_num < 1 || Weapon_num > Max()) return c;
     c.occupied = true;
     c.star = rules->ArtifactGrade(Weapon_num);
@@ -166,8 +167,8 @@ ItemSlotButton::Content BookArtifactSlotButton::Read() {
 }
 
 bool BookArtifactSlotButton::Selected() const {
-    return BookScreen::instance != nullptr &&
-           BookScreen::instance->SelectedArtifactNum == Weapon_num;
+    return Service<BookScreen>() != nullptr &&
+           Service<BookScreen>()->SelectedArtifactNum == Weapon_num;
 }
 
 bool BookArtifactSlotButton::Owned() const {
@@ -176,7 +177,7 @@ bool BookArtifactSlotButton::Owned() const {
 }
 
 int BookArtifactSlotButton::Max() const {
-    return GameRules::instance != nullptr ? GameRules::instance->MaxArtifactNumber : 0;
+    return Service<GameRules>() != nullptr ? Service<GameRules>()->MaxArtifactNumber : 0;
 }
 
 // --- BookScreen
@@ -188,11 +189,11 @@ BookScreen::BookScreen() {
 
 void BookScreen::Awake() {
     RegisterInstance(this);
-    if (Data == nullptr) Data = Singleton<RecordService>::Instance(engine());
+    if (Data == nullptr) Data = engine().EnsureService<RecordService>();
     if (Prefs == nullptr) Prefs = engine().GetSystem<GameServices>().store;
     const std::string& from = engine().previousSceneName();
     if (!PassThrough(from) && engine().HasScene(from)) BackScene = from;
-    if (SessionState::instance != nullptr) SessionState::instance->input_open = true;
+    if (Service<SessionState>() != nullptr) Service<SessionState>()->input_open = true;
     // Before the slots first draw themselves.
     MarkOwnedOnFirstOpening();
 }
@@ -253,7 +254,7 @@ void BookScreen::SetTabs() {
 }
 
 void BookScreen::SetWeapon() {
-    const GameRules* rp = GameRules::instance;
+    const GameRules* rp = Service<GameRules>();
     if (rp == nullptr) return;
     const GameRules& r = *rp;
     const int w = SelectedWeaponNum;
@@ -278,7 +279,7 @@ void BookScreen::SetWeapon() {
 }
 
 void BookScreen::SetArtifact() {
-    const GameRules* rp = GameRules::instance;
+    const GameRules* rp = Service<GameRules>();
     if (rp == nullptr) return;
     const GameRules& r = *rp;
     const int a = SelectedArtifactNum;
@@ -306,7 +307,7 @@ void BookScreen::SelectTab(int tab) {
 
 void BookScreen::ClickSlot(int index) {
     if (!InputOpen()) return;
-    const GameRules* r = GameRules::instance;
+    const GameRules* r = Service<GameRules>();
     if (r == nullptr) return;
     if (Book_State == 0) {
         if (index < 1 || index > r->MaxWeaponNumber) return;

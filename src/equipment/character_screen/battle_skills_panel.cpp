@@ -53,10 +53,10 @@ void SkillListButton::OnEnable() {
 }
 
 void SkillListButton::Redraw() {
-    RecordService* data = Singleton<RecordService>::Instance(engine());
+    RecordService* data = engine().EnsureService<RecordService>();
     if (data == nullptr) return;
     const GameData& g = data->gameData;
-    const BattleSkillsPanel* s = BattleSkillsPanel::instance;
+    const BattleSkillsPanel* s = Service<BattleSkillsPanel>();
     if (Sprite_Skill != nullptr) Sprite_Skill->SetSprite("S" + std::to_string(Skill_Index));
     Show(OB_SELECTED, s != nullptr && s->Select_Skill_Inven == Skill_Index);
     bool equipped = false;
@@ -76,7 +76,7 @@ BattleSkillsPanel::BattleSkillsPanel() {
 
 void BattleSkillsPanel::Awake() {
     RegisterInstance(this);
-    if (Data == nullptr) Data = Singleton<RecordService>::Instance(engine());
+    if (Data == nullptr) Data = engine().EnsureService<RecordService>();
 }
 
 void BattleSkillsPanel::Start() {
@@ -92,14 +92,14 @@ GameData& BattleSkillsPanel::record() const {
 }
 
 void BattleSkillsPanel::GrantHeroSkillsAndRedraw() {
-    if (Data == nullptr || GameRules::instance == nullptr) return;
-    roster::GrantHeroSkills(record(), *GameRules::instance);
+    if (Data == nullptr || Service<GameRules>() == nullptr) return;
+    roster::GrantHeroSkills(record(), *Service<GameRules>());
     Data->SaveData();
     SetUI();
 }
 
 void BattleSkillsPanel::SetUI() {
-    const GameRules* r = GameRules::instance;
+    const GameRules* r = Service<GameRules>();
     if (r == nullptr || Data == nullptr) return;
     const GameData& g = record();
     const int pages = Pages();
@@ -115,7 +115,7 @@ void BattleSkillsPanel::SetUI() {
     const int s = Select_Skill_Inven;
     const auto text = r->HeroSkillText(s);
     if (Sprite_Skill != nullptr) Sprite_Skill->SetSprite("S" + std::to_string(s));
-    const CharacterScreen* c = CharacterScreen::instance;
+    const CharacterScreen* c = Service<CharacterScreen>();
     SetText(Label_Name, s != 0 || c == nullptr ? text[0] : c->Text(3159, "Empty"));
     SetText(Label_Desc, text[1]);
     std::string cooldown;
@@ -154,7 +154,7 @@ void BattleSkillsPanel::PutSkillInSlot() {
     if (Data == nullptr) return;
     const int s = Select_Skill_Inven;
     if (!roster::OwnsSkill(record(), s)) {
-        if (CharacterScreen* c = CharacterScreen::instance) {
+        if (CharacterScreen* c = Service<CharacterScreen>()) {
             c->Refuse(kSkillFirst, "A hero who knows this skill must join you first.");
         }
         return;

@@ -50,7 +50,7 @@ class CharacterCurrencyBar : public Component {
     Label* Gold = nullptr;
     Label* Gem = nullptr;
     void Update() override {
-        RecordService* data = Singleton<RecordService>::Instance(engine());
+        RecordService* data = engine().EnsureService<RecordService>();
         if (data == nullptr) return;
         if (Gold != nullptr) Gold->SetText(FormatAmount(data->gameData.gold));
         if (Gem != nullptr) Gem->SetText(FormatAmount(data->gameData.gem));

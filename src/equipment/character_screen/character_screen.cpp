@@ -68,7 +68,7 @@ bool PassThrough(const std::string& scene) {
 }
 
 const GameData* Record(Engine& e) {
-    RecordService* data = Singleton<RecordService>::Instance(e);
+    RecordService* data = e.EnsureService<RecordService>();
     return data != nullptr ? &data->gameData : nullptr;
 }
 
@@ -87,7 +87,7 @@ void PetSlotButton::OnEnable() {
 
 void PetSlotButton::Redraw() {
     const GameData* r = Record(engine());
-    const CharacterScreen* c = CharacterScreen::instance;
+    const CharacterScreen* c = Service<CharacterScreen>();
     if (r == nullptr) return;
     if (Sprite_Pet != nullptr) Sprite_Pet->SetSprite("pet_" + std::to_string(Pet_num));
     Show(OB_SELECTED, c != nullptr && c->Select_Pet == Pet_num);
@@ -118,12 +118,12 @@ CharacterScreen::CharacterScreen() {
 
 void CharacterScreen::Awake() {
     RegisterInstance(this);
-    if (Data == nullptr) Data = Singleton<RecordService>::Instance(engine());
+    if (Data == nullptr) Data = engine().EnsureService<RecordService>();
     const std::string& from = engine().previousSceneName();
     if (!PassThrough(from) && engine().HasScene(from)) BackScene = from;
-    if (SessionState::instance != nullptr) {
-        SessionState::instance->input_open = true;
-        SessionState::instance->scene_kind = SceneKind::kLobbyScene;
+    if (Service<SessionState>() != nullptr) {
+        Service<SessionState>()->input_open = true;
+        Service<SessionState>()->scene_kind = SceneKind::kLobbyScene;
     }
     if (Data == nullptr) return;
     // Every player has "no pet", and the spell-casting pet is a gift of this screen.
@@ -139,7 +139,7 @@ void CharacterScreen::Start() {
     SelectedChar = roster::IsHero(record().Equiped_Char) ? record().Equiped_Char : 0;
     Select_Pet = roster::IsPet(record().Selected_Pet) ? record().Selected_Pet : 0;
     DrawHero();
-    if (PlayerFrameRate::instance != nullptr) PlayerFrameRate::instance->ApplyFrameRate();
+    if (Service<PlayerFrameRate>() != nullptr) Service<PlayerFrameRate>()->ApplyFrameRate();
     UI_State = 0;
     DrawTabs();
     DrawPetDetail();
@@ -166,12 +166,12 @@ GameData& CharacterScreen::record() const {
 }
 
 const GameRules* CharacterScreen::rules() const {
-    return GameRules::instance;
+    return Service<GameRules>();
 }
 
 bool CharacterScreen::InputOpen() const {
     return Data != nullptr &&
-           (SessionState::instance == nullptr || SessionState::instance->input_open);
+           (Service<SessionState>() == nullptr || Service<SessionState>()->input_open);
 }
 
 void CharacterScreen::Sound(int n) {
@@ -313,11 +313,11 @@ void CharacterScreen::BuyHero() {
     DrawHero();
     Sound(1);
     if (Fx()) Fx()->SYSMSG_BUY_SUCCESS();
-    if (BattleSkillsPanel::instance != nullptr)
-        BattleSkillsPanel::instance->GrantHeroSkillsAndRedraw();
-    SocialManager* social = SocialManager::instance != nullptr
-                                ? SocialManager::instance
-                                : Singleton<SocialManager>::Instance(engine());
+    if (Service<BattleSkillsPanel>() != nullptr)
+        Service<BattleSkillsPanel>()->GrantHeroSkillsAndRedraw();
+    SocialManager* social = Service<SocialManager>() != nullptr
+                                ? Service<SocialManager>()
+                                : engine().EnsureService<SocialManager>();
     if (social != nullptr) social->AchieveEnd(kHeroAchievement);
 }
 

@@ -33,13 +33,13 @@ ArtifactDrawPage::ArtifactDrawPage() {
 
 void ArtifactDrawPage::Awake() {
     RegisterInstance(this);
-    if (Data == nullptr) Data = Singleton<RecordService>::Instance(engine());
-    if (Rules == nullptr) Rules = GameRules::instance;
+    if (Data == nullptr) Data = engine().EnsureService<RecordService>();
+    if (Rules == nullptr) Rules = Service<GameRules>();
     engine().GetSystem<DrawShops>().artifact = this;
 }
 
 void ArtifactDrawPage::Start() {
-    if (auto* ads = Singleton<RewardVideoService>::Instance(engine())) {
+    if (auto* ads = engine().EnsureService<RewardVideoService>()) {
         ads->SetRewardHandler(kVideoOne, object().ref(), [this](int) { FinishVideoDrawOne(); });
         ads->SetRewardHandler(kVideoTen, object().ref(), [this](int) { FinishVideoDrawTen(); });
     }
@@ -56,7 +56,7 @@ GameData* ArtifactDrawPage::Record() const {
 }
 
 bool ArtifactDrawPage::InputOpen() const {
-    return SessionState::instance == nullptr || SessionState::instance->input_open;
+    return Service<SessionState>() == nullptr || Service<SessionState>()->input_open;
 }
 
 bool ArtifactDrawPage::HasRoom(int n) const {
@@ -67,7 +67,7 @@ void ArtifactDrawPage::DrawWithSilverKeys(int n) {
     GameData* r = Record();
     if (!InputOpen() || r == nullptr || n < 0 || n > 1) return;
     if (!HasRoom(n)) {
-        if (EffectManager* fx = EffectManager::instance) fx->SYSMSG_FULLINVEN();
+        if (EffectManager* fx = Service<EffectManager>()) fx->SYSMSG_FULLINVEN();
         return;
     }
     const int price = Price_SliverKey[static_cast<size_t>(n)];
@@ -81,7 +81,7 @@ void ArtifactDrawPage::DrawWithGoldKeys(int n) {
     GameData* r = Record();
     if (!InputOpen() || r == nullptr || n < 0 || n > 1) return;
     if (!HasRoom(n)) {
-        if (EffectManager* fx = EffectManager::instance) fx->SYSMSG_FULLINVEN();
+        if (EffectManager* fx = Service<EffectManager>()) fx->SYSMSG_FULLINVEN();
         return;
     }
     const int price = Price_GoldKey[static_cast<size_t>(n)];
@@ -94,14 +94,14 @@ void ArtifactDrawPage::DrawWithGoldKeys(int n) {
 void ArtifactDrawPage::DrawForVideo(int n) {
     if (!InputOpen() || n < 0 || n > 1) return;
     // The wait is checked here too: a hidden button is not the only guard.
-    const OfferClock* clock = OfferClock::instance;
+    const OfferClock* clock = Service<OfferClock>();
     const int slot = n == 0 ? kVideoOne : kVideoTen;
     if (clock != nullptr && !clock->Stream_On[static_cast<size_t>(slot)]) return;
     if (!HasRoom(n)) {
-        if (EffectManager* fx = EffectManager::instance) fx->SYSMSG_FULLINVEN();
+        if (EffectManager* fx = Service<EffectManager>()) fx->SYSMSG_FULLINVEN();
         return;
     }
-    if (auto* ads = Singleton<RewardVideoService>::Instance(engine())) {
+    if (auto* ads = engine().EnsureService<RewardVideoService>()) {
         ads->RequestReward(slot, 0);
     }
 }
@@ -109,7 +109,7 @@ void ArtifactDrawPage::DrawForVideo(int n) {
 void ArtifactDrawPage::FinishVideoDrawOne() {
     if (!HasRoom(0)) return;
     Draw(0, Keys::kSilver);
-    if (OfferClock* clock = OfferClock::instance) {
+    if (OfferClock* clock = Service<OfferClock>()) {
         clock->Stream_Time[kVideoOne] = kVideoOneWait;
         clock->Stream_On[kVideoOne] = false;
     }
@@ -119,7 +119,7 @@ void ArtifactDrawPage::FinishVideoDrawOne() {
 void ArtifactDrawPage::FinishVideoDrawTen() {
     if (!HasRoom(1)) return;
     Draw(1, Keys::kSilver);
-    if (OfferClock* clock = OfferClock::instance) {
+    if (OfferClock* clock = Service<OfferClock>()) {
         clock->Stream_Time[kVideoTen] = kVideoTenWait;
         clock->Stream_On[kVideoTen] = false;
     }
@@ -145,7 +145,7 @@ void ArtifactDrawPage::Draw(int n, Keys keys) {
         }
         drawn.push_back(index);
     }
-    EffectManager* fx = EffectManager::instance;
+    EffectManager* fx = Service<EffectManager>();
     if (fx == nullptr || drawn.empty()) return;
     if (count == 1) {
         fx->GET_ARTIFACT_1X(drawn[0]);
@@ -160,7 +160,7 @@ void ArtifactDrawPage::Save() {
         shop->SaveData_Shop();
         return;
     }
-    if (OfferClock* clock = OfferClock::instance) clock->CopyTimersToRecord();
+    if (OfferClock* clock = Service<OfferClock>()) clock->CopyTimersToRecord();
     if (Data != nullptr) Data->SaveData();
     SetPrice_Check_Btns();
 }
@@ -188,7 +188,7 @@ void ArtifactDrawPage::SetPrice_Check_Btns() {
 
 void ArtifactDrawPage::OpenArtifactScreen() {
     if (!InputOpen()) return;
-    if (EffectManager* fx = EffectManager::instance) fx->AudioPlay(0);
+    if (EffectManager* fx = Service<EffectManager>()) fx->AudioPlay(0);
     engine().LoadScene("12_Artifact");
 }
 

@@ -59,8 +59,8 @@ WeaponDrawPage::WeaponDrawPage() {
 
 void WeaponDrawPage::Awake() {
     RegisterInstance(this);
-    if (Data == nullptr) Data = Singleton<RecordService>::Instance(engine());
-    if (Rules == nullptr) Rules = GameRules::instance;
+    if (Data == nullptr) Data = engine().EnsureService<RecordService>();
+    if (Rules == nullptr) Rules = Service<GameRules>();
     engine().GetSystem<DrawShops>().weapon = this;
 }
 
@@ -74,12 +74,12 @@ GameData* WeaponDrawPage::Record() const {
 }
 
 bool WeaponDrawPage::InputOpen() const {
-    return SessionState::instance == nullptr || SessionState::instance->input_open;
+    return Service<SessionState>() == nullptr || Service<SessionState>()->input_open;
 }
 
 void WeaponDrawPage::Refuse() {
     Fx(&EffectManager::AudioPlay, 2);
-    if (EffectManager* fx = EffectManager::instance) fx->SYSMSG_FULLINVEN();
+    if (EffectManager* fx = Service<EffectManager>()) fx->SYSMSG_FULLINVEN();
 }
 
 void WeaponDrawPage::CheckRoomForOne() {
@@ -124,7 +124,7 @@ void WeaponDrawPage::DrawWithGold() {
     GameData* r = Record();
     if (!InputOpen() || r == nullptr) return;
     CheckRoomForOne();
-    EffectManager* fx = EffectManager::instance;
+    EffectManager* fx = Service<EffectManager>();
     const auto& texts = engine().GetSystem<Localization>();
     if (!DrawPossible || r->gold < Price_Gold) {
         Fx(&EffectManager::AudioPlay, 2);
@@ -215,7 +215,7 @@ void WeaponDrawPage::Finish(const std::vector<int>& drawn, bool gem) {
     }
     if (!drawn.empty()) GetWeaponNumber = drawn.back();
     Data->SaveData();
-    if (EffectManager* fx = EffectManager::instance) {
+    if (EffectManager* fx = Service<EffectManager>()) {
         if (drawn.size() == 1) {
             fx->GET_WP_1X(drawn[0]);
         } else {

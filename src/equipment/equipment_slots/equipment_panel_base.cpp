@@ -25,7 +25,7 @@ UiColor Grade(const GameRules& rules, int rare) {
 // --- EquipmentPanelBase
 
 bool EquipmentPanelBase::Save() {
-    if (WeaponScreen::instance != nullptr) return WeaponScreen::instance->SaveAndRefreshRedDots();
+    if (Service<WeaponScreen>() != nullptr) return Service<WeaponScreen>()->SaveAndRefreshRedDots();
     return ScreenController::Save();
 }
 

@@ -60,7 +60,7 @@ void GearPanel::EquipSelected() {
     g.Now_Advanturer = Index_This;
     Save();
     SetUI();
-    if (UpgradeEffects* fx = UpgradeEffects::instance) {
+    if (UpgradeEffects* fx = Service<UpgradeEffects>()) {
         fx->PlayGearPick();
         fx->BurstOnGear(1);
     }
@@ -102,8 +102,8 @@ void GearPanel::SetUI() {
 
 EquipmentSlotButton::Look GearSlotButton::Read() const {
     Look k;
-    const GameRules* r = GameRules::instance;
-    const GearPanel* panel = GearPanel::instance;
+    const GameRules* r = Service<GameRules>();
+    const GearPanel* panel = Service<GearPanel>();
     if (r == nullptr || panel == nullptr || panel->Data == nullptr) return k;
     const GameData& g = panel->Data->gameData;
     const int i = Index_This;

@@ -89,7 +89,7 @@ void SkinPanel::Break(bool all) {
 void SkinPanel::After(int effect) {
     Save();
     SetUI();
-    if (UpgradeEffects* fx = UpgradeEffects::instance) {
+    if (UpgradeEffects* fx = Service<UpgradeEffects>()) {
         fx->PlaySkinPick();
         fx->BurstOnSkin(effect);
     }
@@ -153,8 +153,8 @@ void SkinPanel::SetUI() {
 
 EquipmentSlotButton::Look SkinSlotButton::Read() const {
     Look k;
-    const GameRules* r = GameRules::instance;
-    const SkinPanel* panel = SkinPanel::instance;
+    const GameRules* r = Service<GameRules>();
+    const SkinPanel* panel = Service<SkinPanel>();
     if (r == nullptr || panel == nullptr || panel->Data == nullptr) return k;
     const GameData& g = panel->Data->gameData;
     const int i = Index_This;

@@ -93,7 +93,7 @@ void TotemPanel::BreakOneSpare() {
 void TotemPanel::After(bool effect) {
     Save();
     SetUI();
-    if (UpgradeEffects* fx = UpgradeEffects::instance) {
+    if (UpgradeEffects* fx = Service<UpgradeEffects>()) {
         fx->PlayTotemPick();
         if (effect) fx->BurstOnTotem(0);
     }
@@ -146,8 +146,8 @@ void TotemPanel::SetUI() {
 
 EquipmentSlotButton::Look TotemSlotButton::Read() const {
     Look k;
-    const GameRules* r = GameRules::instance;
-    const TotemPanel* panel = TotemPanel::instance;
+    const GameRules* r = Service<GameRules>();
+    const TotemPanel* panel = Service<TotemPanel>();
     if (r == nullptr || panel == nullptr || panel->Data == nullptr) return k;
     const GameData& g = panel->Data->gameData;
     const int i = Index_This;

@@ -51,7 +51,7 @@ class WeaponCurrencyBar : public Component {
     Label* SilverKey = nullptr;
     Label* GoldKey = nullptr;
     void Update() override {
-        RecordService* data = Singleton<RecordService>::Instance(engine());
+        RecordService* data = engine().EnsureService<RecordService>();
         if (data == nullptr) return;
         const GameData& g = data->gameData;
         const auto put = [](Label* l, int32_t v) {

@@ -95,7 +95,7 @@ bool PassThrough(const std::string& scene) {
 
 void WeaponBagMirror::Awake() {
     RegisterInstance(this);
-    if (Data == nullptr) Data = Singleton<RecordService>::Instance(engine());
+    if (Data == nullptr) Data = engine().EnsureService<RecordService>();
     RefreshFromRecord();
 }
 
@@ -132,12 +132,12 @@ WeaponScreen::WeaponScreen() {
 void WeaponScreen::Awake() {
     RegisterInstance(this);
     State_4_Eq = 2;
-    if (Data == nullptr) Data = Singleton<RecordService>::Instance(engine());
+    if (Data == nullptr) Data = engine().EnsureService<RecordService>();
     const std::string& from = engine().previousSceneName();
     if (!PassThrough(from) && engine().HasScene(from)) BackScene = from;
-    if (SessionState::instance != nullptr) {
-        SessionState::instance->input_open = true;
-        SessionState::instance->scene_kind = SceneKind::kLobbyScene;
+    if (Service<SessionState>() != nullptr) {
+        Service<SessionState>()->input_open = true;
+        Service<SessionState>()->scene_kind = SceneKind::kLobbyScene;
     }
 }
 
@@ -159,7 +159,7 @@ void WeaponScreen::Start() {
     }
     DrawSubTabs();
     SetPanels();
-    if (PlayerFrameRate::instance != nullptr) PlayerFrameRate::instance->ApplyFrameRate();
+    if (Service<PlayerFrameRate>() != nullptr) Service<PlayerFrameRate>()->ApplyFrameRate();
     RedDots();
 }
 
@@ -216,11 +216,11 @@ GameData& WeaponScreen::record() const {
 }
 
 const GameRules* WeaponScreen::rules() const {
-    return GameRules::instance;
+    return Service<GameRules>();
 }
 
 bool WeaponScreen::InputOpen() const {
-    return SessionState::instance == nullptr || SessionState::instance->input_open;
+    return Service<SessionState>() == nullptr || Service<SessionState>()->input_open;
 }
 
 void WeaponScreen::Click() {
@@ -249,7 +249,7 @@ bool WeaponScreen::Reload() {
     }
     Data->LoadData();
     if (Ammo_Lv != nullptr) Ammo_Lv = &record().AmmoLv;
-    if (WeaponBagMirror::instance != nullptr) WeaponBagMirror::instance->RefreshFromRecord();
+    if (Service<WeaponBagMirror>() != nullptr) Service<WeaponBagMirror>()->RefreshFromRecord();
     return true;
 }
 
@@ -297,7 +297,7 @@ bool WeaponScreen::BulkStillAsShown() {
 }
 
 void WeaponScreen::AfterRemoval() {
-    if (WeaponBagMirror::instance != nullptr) WeaponBagMirror::instance->RefreshFromRecord();
+    if (Service<WeaponBagMirror>() != nullptr) Service<WeaponBagMirror>()->RefreshFromRecord();
     Save();
     WS_S_STATE = 0;
     SelectWeaponSlot(0);
@@ -318,7 +318,7 @@ bool WeaponScreen::SaveAndRefreshRedDots() {
 }
 
 void WeaponScreen::RefreshAfterRecordChange() {
-    if (WeaponBagMirror::instance != nullptr) WeaponBagMirror::instance->RefreshFromRecord();
+    if (Service<WeaponBagMirror>() != nullptr) Service<WeaponBagMirror>()->RefreshFromRecord();
     RedDots();
 }
 
@@ -350,7 +350,7 @@ void WeaponScreen::DrawWeapon(WeaponWidgets& w, int index, int level, float dama
 
 void WeaponScreen::SelectWeaponSlot(int s) {
     const GameRules* rp = rules();
-    WeaponBagMirror* mirror = WeaponBagMirror::instance;
+    WeaponBagMirror* mirror = Service<WeaponBagMirror>();
     if (rp == nullptr || !inv::InRange(s)) return;
     if (mirror != nullptr) mirror->RefreshFromRecord();
     const int w =
@@ -433,7 +433,7 @@ void WeaponScreen::EquipSelected() {
         return;
     }
     inv::Equip(record(), s);
-    if (WeaponBagMirror::instance != nullptr) WeaponBagMirror::instance->RefreshFromRecord();
+    if (Service<WeaponBagMirror>() != nullptr) Service<WeaponBagMirror>()->RefreshFromRecord();
     Save();
     WS_S_STATE = 0;
     SetPanels();
@@ -467,12 +467,12 @@ void WeaponScreen::UpgradeWeapon() {
     Data->Minus_Gold(Price_Upgrade);
     inv::Write(g, s, {slot.index, slot.plus + 1, slot.lock});
     Save();
-    if (WeaponBagMirror::instance != nullptr) WeaponBagMirror::instance->RefreshFromRecord();
+    if (Service<WeaponBagMirror>() != nullptr) Service<WeaponBagMirror>()->RefreshFromRecord();
     SelectWeaponSlot(s);
     if (slot.plus + 1 == 5) {
-        SocialManager* social = SocialManager::instance != nullptr
-                                    ? SocialManager::instance
-                                    : Singleton<SocialManager>::Instance(engine());
+        SocialManager* social = Service<SocialManager>() != nullptr
+                                    ? Service<SocialManager>()
+                                    : engine().EnsureService<SocialManager>();
         if (social != nullptr) social->AchieveEnd(11);
     }
     UpgradeBool = false;
@@ -744,7 +744,7 @@ void WeaponScreen::BuyTrack(int index, bool gems) {
     }
     if (Fx()) Fx()->AudioPlay(1);
     // The raid tracks change the ticket limits the clock counts with.
-    if (gems && OfferClock::instance != nullptr) OfferClock::instance->RefreshTicketLimits();
+    if (gems && Service<OfferClock>() != nullptr) Service<OfferClock>()->RefreshTicketLimits();
     if (Effects()) Effects()->BurstOnTrack(index);
 }
 

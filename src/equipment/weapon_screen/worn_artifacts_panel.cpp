@@ -14,7 +14,7 @@
 namespace dawnforge {
 
 void WornArtifactsPanel::Refresh() {
-    const GameRules* rules = GameRules::instance;
+    const GameRules* rules = Service<GameRules>();
     if (rules == nullptr) return;
     namespace bag = artifact_bag;
     for (int j = 0; j < bag::kWorn; ++j) {
@@ -42,8 +42,8 @@ void WornArtifactsPanel::Refresh() {
 }
 
 void WornArtifactsPanel::toarti() {
-    if (SessionState::instance != nullptr && !SessionState::instance->input_open) return;
-    if (EffectManager::instance != nullptr) EffectManager::instance->AudioPlay(0);
+    if (Service<SessionState>() != nullptr && !Service<SessionState>()->input_open) return;
+    if (Service<EffectManager>() != nullptr) Service<EffectManager>()->AudioPlay(0);
     engine().LoadScene("12_Artifact");
 }
 

@@ -57,7 +57,7 @@ class CheckInPanel : public Component, public ScreenSingleton<CheckInPanel> {
     GameObject* RedIcon_Event = nullptr;
     GameObject* UI_CHECK_7 = nullptr;  // the panel itself, opened from the home tab
 
-    // --- wiring (empty: Singleton<RecordService>, the session's store)
+    // --- wiring (empty: EnsureService<RecordService>(), the session's store)
     RecordService* Data = nullptr;
     PreferenceStore* Prefs = nullptr;
 

@@ -34,7 +34,7 @@ CouponPanel::CouponPanel() {
 
 void CouponPanel::Awake() {
     RegisterInstance(this);
-    if (Data == nullptr) Data = Singleton<RecordService>::Instance(engine());
+    if (Data == nullptr) Data = engine().EnsureService<RecordService>();
 }
 
 std::string CouponPanel::Trimmed(const std::string& s) {
@@ -46,11 +46,11 @@ std::string CouponPanel::Trimmed(const std::string& s) {
 
 void CouponPanel::toinput_coupon() {
     // The button sits under the loading overlay while a request runs.
-    if (SessionState::instance != nullptr && !SessionState::instance->input_open) return;
+    if (Service<SessionState>() != nullptr && !Service<SessionState>()->input_open) return;
     if (Input_UIINPUT == nullptr) return;
     const std::string code = Trimmed(Input_UIINPUT->text());
     if (code.empty()) return;
-    CouponManager* coupons = CouponManager::instance;
+    CouponManager* coupons = Service<CouponManager>();
     if (coupons == nullptr) return;
     const std::string player =
         Data != nullptr ? Data->gameData.playerName.value_or(std::string()) : std::string();
@@ -64,7 +64,7 @@ void CouponPanel::Reset_Text() {
 }
 
 void CouponPanel::CouponSucceed(int numb_) {
-    ShopScreen* shop = ShopScreen::instance;
+    ShopScreen* shop = Service<ShopScreen>();
     if (numb_ <= 0) return;
     if (numb_ < kFirstGemReward) {
         // Numbered shop packages are not part of this game's shop (yet): tell the player

@@ -13,7 +13,7 @@
 namespace dawnforge {
 
 void TopCurrencyBar::Awake() {
-    if (Data == nullptr) Data = Singleton<RecordService>::Instance(engine());
+    if (Data == nullptr) Data = engine().EnsureService<RecordService>();
 }
 
 void TopCurrencyBar::Start() {
@@ -29,8 +29,8 @@ void TopCurrencyBar::Update() {
     if (LABEL_S_KEY) LABEL_S_KEY->SetText(FormatAmount(g.s_key));
     if (LABEL_G_KEY) LABEL_G_KEY->SetText(FormatAmount(g.g_key));
     if (Active_Potion && LABEL_POTION) {
-        if (GameRules::instance != nullptr) {
-            Max_Potion = GameRules::instance->MaxPotions();
+        if (Service<GameRules>() != nullptr) {
+            Max_Potion = Service<GameRules>()->MaxPotions();
         }
         LABEL_POTION->SetText(std::to_string(g.player_potion) + "/" + std::to_string(Max_Potion));
     }

@@ -26,7 +26,7 @@ class TopCurrencyBar : public Component {
     bool Active_Potion = false;
     bool Active_Pupple = false;
     int Max_Potion = 10;
-    RecordService* Data = nullptr;  // Singleton<RecordService> when left empty
+    RecordService* Data = nullptr;  // EnsureService<RecordService>() when left empty
 
     void Awake() override;
     void Start() override;

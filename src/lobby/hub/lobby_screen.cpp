@@ -35,8 +35,8 @@ constexpr UiColor kTabOn = UiColor::Hex(0x7ee07e);
 constexpr UiColor kTabOff = UiColor::Hex(0x8a8fa8, 0.2f);
 
 SocialManager* Social(Engine& engine) {
-    if (SocialManager::instance != nullptr) return SocialManager::instance;
-    return Singleton<SocialManager>::Instance(engine);
+    if (engine.Service<SocialManager>() != nullptr) return engine.Service<SocialManager>();
+    return engine.EnsureService<SocialManager>();
 }
 
 void Show(GameObject* o, bool on) {
@@ -87,27 +87,27 @@ LobbyScreen::LobbyScreen() {
 }
 
 LobbyScreen::~LobbyScreen() {
-    if (CloudSaveService::instance != nullptr && CloudSaveService::instance->Lobby == this) {
-        CloudSaveService::instance->Lobby = nullptr;
+    if (Service<CloudSaveService>() != nullptr && Service<CloudSaveService>()->Lobby == this) {
+        Service<CloudSaveService>()->Lobby = nullptr;
     }
 }
 
 CloudSaveService* LobbyScreen::Cloud() const {
-    if (CloudSaveService::instance != nullptr) return CloudSaveService::instance;
-    return Singleton<CloudSaveService>::Instance(engine());
+    if (Service<CloudSaveService>() != nullptr) return Service<CloudSaveService>();
+    return engine().EnsureService<CloudSaveService>();
 }
 
 void LobbyScreen::Awake() {
     RegisterInstance(this);
     if (Prefs == nullptr) Prefs = engine().GetSystem<GameServices>().store;
-    if (Data == nullptr) Data = Singleton<RecordService>::Instance(engine());
+    if (Data == nullptr) Data = engine().EnsureService<RecordService>();
     if (CloudSaveService* cloud = Cloud()) {
         cloud->Lobby = this;
         cloud->OpenSlotIfSignedIn();
     }
-    if (SessionState::instance != nullptr) {
-        SessionState::instance->input_open = true;
-        SessionState::instance->scene_kind = SceneKind::kLobbyScene;
+    if (Service<SessionState>() != nullptr) {
+        Service<SessionState>()->input_open = true;
+        Service<SessionState>()->scene_kind = SceneKind::kLobbyScene;
     }
 }
 
@@ -301,9 +301,9 @@ void LobbyScreen::SetIdentity() {
 }
 
 void LobbyScreen::PostPower() {
-    if (GameRules::instance == nullptr) return;
+    if (Service<GameRules>() == nullptr) return;
     if (SocialManager* social = Social(engine())) {
-        social->RankEnd(4, GameRules::instance->CombatPower());
+        social->RankEnd(4, Service<GameRules>()->CombatPower());
     }
 }
 
@@ -382,8 +382,8 @@ void LobbyScreen::Plus_Chest(int chest_index_, int amount, bool bool_popup_) {
 
 void LobbyScreen::SaveAndRefreshBadges() {
     Data->SaveData();
-    if (CheckInPanel* check = CheckInPanel::instance) check->SetUI_CheckIn();
-    if (QuestPanel* quests = QuestPanel::instance) {
+    if (CheckInPanel* check = Service<CheckInPanel>()) check->SetUI_CheckIn();
+    if (QuestPanel* quests = Service<QuestPanel>()) {
         quests->SetUI_Onoff();
         quests->Check_Red_Icon();
     }
@@ -486,7 +486,7 @@ void LobbyScreen::tobtn_inven(int numb_) {
 }
 
 void LobbyScreen::totap_5(int numb_) {
-    if (SessionState::instance != nullptr && !SessionState::instance->input_open) return;
+    if (Service<SessionState>() != nullptr && !Service<SessionState>()->input_open) return;
     if (numb_ < 0 || numb_ >= static_cast<int>(UI_Invens_5_Quest.size())) return;
     State_Inven_5_Quest = numb_;
     SetTabs();
@@ -534,7 +534,7 @@ void LobbyScreen::tox_review() {
 
 std::string LobbyScreen::UrlOf(Link link) const {
     const ConsentServices& s = engine().GetSystem<ConsentServices>();
-    const BuildVariantInfo* vip = BuildVariantInfo::instance;
+    const BuildVariantInfo* vip = Service<BuildVariantInfo>();
     switch (link) {
         case Link::kReview:
             if (vip != nullptr && !vip->URL_REVIEW_USE.empty()) return vip->URL_REVIEW_USE;
@@ -721,7 +721,7 @@ void LobbyScreen::View_Ads_popup() {
 }
 void LobbyScreen::toview_ads() {
     Lobby_State = 0;
-    auto* ads = Singleton<RewardVideoService>::Instance(engine());
+    auto* ads = engine().EnsureService<RewardVideoService>();
     if (ads != nullptr) ads->RequestReward(2, 0);
 }
 

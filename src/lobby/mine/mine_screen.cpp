@@ -49,8 +49,8 @@ void SetText(Label* l, const std::string& text) {
 void MineScreen::Awake() {
     RegisterInstance(this);
     OnMessage<&MineScreen::BTN_T_Change>("BTN_T_Change");
-    if (Data == nullptr) Data = Singleton<RecordService>::Instance(engine());
-    if (auto* ads = Singleton<RewardVideoService>::Instance(engine())) {
+    if (Data == nullptr) Data = engine().EnsureService<RecordService>();
+    if (auto* ads = engine().EnsureService<RewardVideoService>()) {
         ads->SetRewardHandler(kVideoType, object().ref(), [this](int) { toend_video_getgem_2x(); });
     }
 }
@@ -60,16 +60,16 @@ void MineScreen::Start() {
     State_Mine = 0;
     const MineManager* mine = Mine();
     SetWork(mine != nullptr && mine->Mine_Active);
-    if (PlayerFrameRate::instance != nullptr) PlayerFrameRate::instance->ApplyFrameRate();
+    if (Service<PlayerFrameRate>() != nullptr) Service<PlayerFrameRate>()->ApplyFrameRate();
     SetTabs();
 }
 
 MineManager* MineScreen::Mine() const {
-    return MineManager::Instance;
+    return Service<MineManager>();
 }
 
 bool MineScreen::InputOpen() const {
-    return SessionState::instance == nullptr || SessionState::instance->input_open;
+    return Service<SessionState>() == nullptr || Service<SessionState>()->input_open;
 }
 
 std::string MineScreen::Text(int id, const char* fallback) const {
@@ -78,7 +78,7 @@ std::string MineScreen::Text(int id, const char* fallback) const {
 }
 
 void MineScreen::Refuse(int text, const char* fallback) {
-    EffectManager* fx = EffectManager::instance;
+    EffectManager* fx = Service<EffectManager>();
     if (fx == nullptr) return;
     fx->SystemMessage(Text(text, fallback), 2);
     fx->AudioPlay_Error();
@@ -137,7 +137,7 @@ void MineScreen::tostart() {
         Refuse(kAlreadyWorking, "The miner is already at work.");
         return;
     }
-    if (EffectManager* fx = EffectManager::instance) fx->AudioPlay(0);
+    if (EffectManager* fx = Service<EffectManager>()) fx->AudioPlay(0);
     mine->Start_Work();
     SetWork(true);
 }
@@ -159,7 +159,7 @@ void MineScreen::GetGem_Video() {
         Refuse(kNothingMined, "Nothing has been mined yet.");
         return;
     }
-    if (auto* ads = Singleton<RewardVideoService>::Instance(engine())) {
+    if (auto* ads = engine().EnsureService<RewardVideoService>()) {
         ads->RequestReward(kVideoType, 0);
     }
 }
@@ -176,13 +176,13 @@ void MineScreen::toend_video_getgem_2x() {
 void MineScreen::Collect(int units, int paid) {
     MineManager* mine = Mine();
     if (Data == nullptr || mine == nullptr || units <= 0) return;
-    EffectManager* fx = EffectManager::instance;
+    EffectManager* fx = Service<EffectManager>();
     if (fx != nullptr) fx->AudioPlay(1);
     mine->Mine_Active = false;
 
     GameData& g = Data->gameData;
     Data->Plus_Gem(paid);
-    const GameRules* rules = GameRules::instance;
+    const GameRules* rules = Service<GameRules>();
     const int32_t cap = rules != nullptr ? rules->MaxPotions() : 20;
     if (g.player_potion < cap) {
         g.player_potion =
@@ -198,14 +198,14 @@ void MineScreen::Collect(int units, int paid) {
 
 void MineScreen::BTN_T_Change(int num_) {
     if (!InputOpen() || num_ < 0 || num_ >= kTabs) return;
-    if (EffectManager* fx = EffectManager::instance) fx->AudioPlay(0);
+    if (EffectManager* fx = Service<EffectManager>()) fx->AudioPlay(0);
     State_Mine = num_;
     SetTabs();
 }
 
 void MineScreen::tolobby() {
     if (!InputOpen()) return;
-    if (EffectManager* fx = EffectManager::instance) fx->AudioPlay(0);
+    if (EffectManager* fx = Service<EffectManager>()) fx->AudioPlay(0);
     engine().LoadScene(BackScene);
 }
 

@@ -41,7 +41,7 @@ class MineScreen : public Component, public ScreenSingleton<MineScreen> {
     std::vector<Widget*> Sprite_Alpha_Reward_Btn;  // the two collect buttons
     std::string BackScene = "3_Lobby";
 
-    RecordService* Data = nullptr;  // Singleton<RecordService> when left empty
+    RecordService* Data = nullptr;  // EnsureService<RecordService>() when left empty
 
     void Awake() override;
     void Start() override;

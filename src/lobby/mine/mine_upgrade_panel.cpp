@@ -43,7 +43,7 @@ void Dim(Widget* w, bool short_of_gold) {
 }
 
 void Refuse(Engine& engine, int text, const char* fallback) {
-    EffectManager* fx = EffectManager::instance;
+    EffectManager* fx = engine.Service<EffectManager>();
     if (fx == nullptr) return;
     std::string s = engine.GetSystem<Localization>().Text(text);
     fx->SystemMessage(s.empty() ? std::string(fallback) : s, 2);
@@ -51,15 +51,15 @@ void Refuse(Engine& engine, int text, const char* fallback) {
 }
 
 SocialManager* Social(Engine& engine) {
-    if (SocialManager::instance != nullptr) return SocialManager::instance;
-    return Singleton<SocialManager>::Instance(engine);
+    if (engine.Service<SocialManager>() != nullptr) return engine.Service<SocialManager>();
+    return engine.EnsureService<SocialManager>();
 }
 
 }  // namespace
 
 void MineUpgradePanel::Awake() {
     RegisterInstance(this);
-    if (Data == nullptr) Data = Singleton<RecordService>::Instance(engine());
+    if (Data == nullptr) Data = engine().EnsureService<RecordService>();
 }
 
 void MineUpgradePanel::Update() {
@@ -67,11 +67,11 @@ void MineUpgradePanel::Update() {
 }
 
 bool MineUpgradePanel::InputOpen() const {
-    return SessionState::instance == nullptr || SessionState::instance->input_open;
+    return Service<SessionState>() == nullptr || Service<SessionState>()->input_open;
 }
 
 void MineUpgradePanel::Refresh() {
-    const GameRules* rules = GameRules::instance;
+    const GameRules* rules = Service<GameRules>();
     if (Data == nullptr || rules == nullptr) return;
     const GameData& g = Data->gameData;
     const int capacity_lv = At(g.UpgradeLv, mine_rules::kCapacityTrack);
@@ -85,7 +85,7 @@ void MineUpgradePanel::Refresh() {
     Dim(Sprite_Btn_Upgrade_1, g.gold < Price_Max);
     Dim(Sprite_Btn_Upgrade_2, g.gold < Price_Speed);
     // The producer's own figures, so the panel shows what the mine really runs at.
-    const MineManager* mine = MineManager::Instance;
+    const MineManager* mine = Service<MineManager>();
     const int interval =
         static_cast<int>(mine != nullptr ? mine->GetInterval : mine_rules::Interval(speed_lv));
     const int capacity = mine != nullptr ? mine->MaxGetGem : mine_rules::Capacity(capacity_lv);
@@ -108,7 +108,7 @@ void MineUpgradePanel::upgrade_speed() {
 // The record in memory is changed and saved: a reload first would drop what the player did
 // since the last save.
 void MineUpgradePanel::Upgrade(int track) {
-    const GameRules* rules = GameRules::instance;
+    const GameRules* rules = Service<GameRules>();
     if (!InputOpen() || Data == nullptr || rules == nullptr) return;
     GameData& g = Data->gameData;
     const auto t = static_cast<size_t>(track);
@@ -131,7 +131,7 @@ void MineUpgradePanel::Upgrade(int track) {
     Data->Minus_Gold(price);
     g.UpgradeLv[t] = level + 1;
     Data->SaveData();
-    if (MineManager* mine = MineManager::Instance) mine->SetMine();
+    if (MineManager* mine = Service<MineManager>()) mine->SetMine();
 
     if (g.UpgradeLv[t] == kAchievementAt) {
         if (SocialManager* social = Social(engine())) {
@@ -140,7 +140,7 @@ void MineUpgradePanel::Upgrade(int track) {
         }
     }
     Refresh();
-    if (EffectManager* fx = EffectManager::instance) {
+    if (EffectManager* fx = Service<EffectManager>()) {
         fx->AudioPlay(1);
         fx->SYSMSG_UPGRADE_SUCCESS();
     }

@@ -35,7 +35,7 @@ class MineUpgradePanel : public Component, public ScreenSingleton<MineUpgradePan
     Widget* Sprite_Btn_Upgrade_1 = nullptr;  // capacity
     Widget* Sprite_Btn_Upgrade_2 = nullptr;  // speed
 
-    RecordService* Data = nullptr;  // Singleton<RecordService> when left empty
+    RecordService* Data = nullptr;  // EnsureService<RecordService>() when left empty
 
     void Awake() override;
     void Update() override;

@@ -318,11 +318,11 @@ QuestPanel::QuestPanel() {
 
 void QuestPanel::Awake() {
     RegisterInstance(this);
-    if (Data == nullptr) Data = Singleton<RecordService>::Instance(engine());
+    if (Data == nullptr) Data = engine().EnsureService<RecordService>();
 }
 
 void QuestPanel::Start() {
-    if (auto* ads = Singleton<RewardVideoService>::Instance(engine())) {
+    if (auto* ads = engine().EnsureService<RewardVideoService>()) {
         ads->SetRewardHandler(kVideoLevel, object().ref(),
                               [this](int key) { Quest_End_VideoView(key); });
         ads->SetRewardHandler(kVideoDaily, object().ref(),
@@ -363,8 +363,8 @@ bool QuestPanel::LevelClaimable(int q_n) const {
 }
 
 void QuestPanel::SaveAndRefresh() {
-    if (LobbyScreen::instance != nullptr) {
-        LobbyScreen::instance->SaveAndRefreshBadges();
+    if (Service<LobbyScreen>() != nullptr) {
+        Service<LobbyScreen>()->SaveAndRefreshBadges();
     } else {
         Data->SaveData();
         SetUI_Onoff();
@@ -377,8 +377,8 @@ void QuestPanel::QuestEnd(int q_n) {
     GameData& g = Record();
     const int gems = LevelQuestOf(g, q_n, g.QuestLv[static_cast<size_t>(q_n)], Texts()).gems;
     g.QuestLv[static_cast<size_t>(q_n)] += 1;
-    if (LobbyScreen::instance != nullptr) {
-        LobbyScreen::instance->Plus_Gem(gems, true);
+    if (Service<LobbyScreen>() != nullptr) {
+        Service<LobbyScreen>()->Plus_Gem(gems, true);
     } else {
         Data->Plus_Gem(gems);
     }
@@ -388,7 +388,7 @@ void QuestPanel::QuestEnd(int q_n) {
 
 void QuestPanel::QuestEnd_Video(int q_n) {
     if (!InputOpen() || !LevelClaimable(q_n)) return;
-    if (auto* ads = Singleton<RewardVideoService>::Instance(engine())) {
+    if (auto* ads = engine().EnsureService<RewardVideoService>()) {
         ads->RequestReward(kVideoLevel, q_n);
     }
 }
@@ -399,8 +399,8 @@ void QuestPanel::Quest_End_VideoView(int q_numb) {
     GameData& g = Record();
     const int gems = LevelQuestOf(g, q_numb, g.QuestLv[static_cast<size_t>(q_numb)], Texts()).gems;
     g.QuestLv[static_cast<size_t>(q_numb)] += 1;
-    if (LobbyScreen::instance != nullptr) {
-        LobbyScreen::instance->Plus_Gem(2 * gems, true);
+    if (Service<LobbyScreen>() != nullptr) {
+        Service<LobbyScreen>()->Plus_Gem(2 * gems, true);
     } else {
         Data->Plus_Gem(2 * gems);
     }
@@ -416,8 +416,8 @@ void QuestPanel::QuestEnd_Daily(int q_n, bool bool_2x_) {
     const DailyQuest q = DailyQuestOf(g, q_n, Texts());
     g.Quest_Daily_End[static_cast<size_t>(q_n)] = true;
     const int gems = bool_2x_ ? 2 * q.gems : q.gems;
-    if (LobbyScreen::instance != nullptr) {
-        LobbyScreen::instance->Plus_Gem(gems, true);
+    if (Service<LobbyScreen>() != nullptr) {
+        Service<LobbyScreen>()->Plus_Gem(gems, true);
     } else {
         Data->Plus_Gem(gems);
     }
@@ -431,7 +431,7 @@ void QuestPanel::QuestEnd_Daily_Button(int q_n) {
 
 void QuestPanel::QuestEnd_Daily_Video(int q_n) {
     if (!InputOpen() || !DailyClaimable(q_n)) return;
-    if (auto* ads = Singleton<RewardVideoService>::Instance(engine())) {
+    if (auto* ads = engine().EnsureService<RewardVideoService>()) {
         ads->RequestReward(kVideoDaily, q_n);
     }
 }
@@ -444,8 +444,8 @@ void QuestPanel::QuestEnd_Gift(int q_n) {
     const GiftQuest q = GiftQuestOf(q_n);
     if (!q.Complete()) return;
     g.Quest_Gift[static_cast<size_t>(q_n)] = true;
-    if (LobbyScreen::instance != nullptr) {
-        LobbyScreen::instance->GiveItem(q.type, q.index, q.amount, true);
+    if (Service<LobbyScreen>() != nullptr) {
+        Service<LobbyScreen>()->GiveItem(q.type, q.index, q.amount, true);
     } else if (q.type == 98 && q.index == 2) {
         Data->Plus_Gem(q.amount);
     }
@@ -524,7 +524,7 @@ void FastQuestBar::ApplyLook() {
 
 void FastQuestBar::Check_Quest() {
     QuestPanel* quests = Quests();
-    RecordService* data = Singleton<RecordService>::Instance(engine());
+    RecordService* data = engine().EnsureService<RecordService>();
     if (data == nullptr) return;
     const GameData& g = data->gameData;
     now_quest = CurrentFastQuest(g);
@@ -571,7 +571,7 @@ void FastQuestBar::toget_reward() {
     // The counters may have moved since the bar was drawn: judge the quest as it is now.
     Check_Quest();
     if (!Bool_Clear_This_Quest || Bool_All_Clear) return;
-    RecordService* data = Singleton<RecordService>::Instance(engine());
+    RecordService* data = engine().EnsureService<RecordService>();
     GameData& g = data->gameData;
     if (now_quest < 1 || static_cast<size_t>(now_quest) >= g.Fast_Quest.size()) return;
     g.Fast_Quest[static_cast<size_t>(now_quest)] = true;

@@ -161,7 +161,7 @@ class QuestPanel : public Component, public ScreenSingleton<QuestPanel> {
     bool Bool_RedIcon_Quest = false;
     std::array<bool, 10> Bool_RedIcon_Quest_Tap{};
 
-    // --- wiring (empty: Singleton<RecordService>)
+    // --- wiring (empty: EnsureService<RecordService>())
     RecordService* Data = nullptr;
 
     QuestPanel();

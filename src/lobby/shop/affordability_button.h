@@ -19,7 +19,7 @@ class AffordabilityButton : public Component {
     int star = 0;
     Widget* Sprite_Btn_Buy = nullptr;  // the button's own widget when left empty
     float Time_Repeat = 1.0f;
-    RecordService* Data = nullptr;  // Singleton<RecordService> when left empty
+    RecordService* Data = nullptr;  // EnsureService<RecordService>() when left empty
 
     void Awake() override;
     void Start() override;

@@ -40,7 +40,7 @@ class ItemShopPanel : public Component, public ScreenSingleton<ItemShopPanel>, p
     int Max_Ticket_1 = 1;
     int Now_Ticket_1 = 0;
 
-    RecordService* Data = nullptr;  // Singleton<RecordService> when left empty
+    RecordService* Data = nullptr;  // EnsureService<RecordService>() when left empty
 
     ItemShopPanel();
     void Awake() override;

@@ -40,7 +40,7 @@ ScrollExchangePanel::ScrollExchangePanel() {
 }
 
 void ScrollExchangePanel::Awake() {
-    if (Data == nullptr) Data = Singleton<RecordService>::Instance(engine());
+    if (Data == nullptr) Data = engine().EnsureService<RecordService>();
 }
 
 ScrollExchangePanel::Row ScrollExchangePanel::KeyRow(int S, int times) {
@@ -85,7 +85,7 @@ void ScrollExchangePanel::Exchange(const Row& row) {
         Data->Plus_Chest(row.gives_grade, row.gives);
     }
     Data->SaveData();
-    if (EffectManager* fx = EffectManager::instance) fx->AudioPlay(1);
+    if (EffectManager* fx = Service<EffectManager>()) fx->AudioPlay(1);
 }
 
 }  // namespace dawnforge

@@ -10,7 +10,7 @@ class RecordService;
 // (twenty-five unique for one legend), each by 1, 10 and 100.
 class ScrollExchangePanel : public Component {
   public:
-    RecordService* Data = nullptr;  // Singleton<RecordService> when left empty
+    RecordService* Data = nullptr;  // EnsureService<RecordService>() when left empty
 
     ScrollExchangePanel();
     void Awake() override;

@@ -67,7 +67,7 @@ class StageSelectScreen : public Component, public ScreenSingleton<StageSelectSc
     GameObject* RedOn_M2_Adv = nullptr;
 
     PreferenceStore* Prefs = nullptr;  // from GameServices when left empty
-    RecordService* Data = nullptr;     // Singleton<RecordService> when left empty
+    RecordService* Data = nullptr;     // EnsureService<RecordService>() when left empty
 
     StageSelectScreen();
     void Awake() override;

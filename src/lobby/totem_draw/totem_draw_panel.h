@@ -50,7 +50,7 @@ class TotemOddsPanel : public Component {
     Label* Label_Draw_Lv = nullptr;
     Label* Label_Draw_Exp = nullptr;
     bool StartBool = false;
-    RecordService* Data = nullptr;  // Singleton<RecordService> when empty
+    RecordService* Data = nullptr;  // EnsureService<RecordService>() when empty
 
     void Start() override;
     void OnEnable() override;
@@ -70,7 +70,7 @@ class TotemDrawPanel : public Component, public ScreenSingleton<TotemDrawPanel> 
     std::array<GameObject*, 3> Btn_Mat{};
     Label* Label_BCoin = nullptr;
     TotemOddsPanel* odds_view = nullptr;
-    RecordService* Data = nullptr;  // Singleton<RecordService> when empty
+    RecordService* Data = nullptr;  // EnsureService<RecordService>() when empty
 
     TotemDrawPanel();
     void Awake() override;

@@ -37,7 +37,7 @@ RedDotState ComputeRedDots(const GameRules& rules) {
 EquipmentRedDotState ComputeEquipmentRedDots(const GameRules& rules) {
     EquipmentRedDotState s;
     if (rules.BetterAdventurerGearOwned()) s.equipment = s.adventurer = true;
-    if (rules.BetterTotemOwned()) s.equipment = s.tb = true;
+    if (rules.BetterTotemOwned()) s.equipment = s.totems = true;
     return s;
 }
 
@@ -47,14 +47,10 @@ void Show(GameObject* o, bool on) {
     if (o != nullptr && o->activeSelf() != on) o->SetActive(on);
 }
 
-const GameRules* RulesOr(const GameRules* given) {
-    return given != nullptr ? given : GameRules::instance;
-}
-
 }  // namespace
 
 void UpgradeRedDots::RefreshRedDots() {
-    const GameRules* rules = RulesOr(Rules);
+    const GameRules* rules = Rules != nullptr ? Rules : Service<GameRules>();
     const RedDotState s = rules != nullptr ? ComputeRedDots(*rules) : RedDotState{};
     Show(OB_REDON_TAP_BOT_BTNS, s.bot_btns);
     Show(OB_REDON_TAP_ARMOR, s.armor);
@@ -65,12 +61,12 @@ void UpgradeRedDots::RefreshRedDots() {
 }
 
 void EquipmentRedDots::RefreshRedDots() {
-    const GameRules* rules = RulesOr(Rules);
+    const GameRules* rules = Rules != nullptr ? Rules : Service<GameRules>();
     const EquipmentRedDotState s =
         rules != nullptr ? ComputeEquipmentRedDots(*rules) : EquipmentRedDotState{};
     Show(REDON_TAP_EQUIPMENT, s.equipment);
     Show(REDON_TAP_EQUIPMENT_ADV, s.adventurer);
-    Show(REDON_TAP_EQUIPMENT_TB, s.tb);
+    Show(REDON_TAP_EQUIPMENT_TB, s.totems);
     Show(REDON_TAP_EQUIPMENT_CHARM, s.charm);
 }
 

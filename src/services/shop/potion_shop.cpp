@@ -35,8 +35,8 @@ int Level(const GameData& g, size_t track) {
 
 void PotionShop::Awake() {
     RegisterInstance(this);
-    if (Data == nullptr) Data = Singleton<RecordService>::Instance(engine());
-    if (auto* ads = Singleton<RewardVideoService>::Instance(engine())) {
+    if (Data == nullptr) Data = engine().EnsureService<RecordService>();
+    if (auto* ads = engine().EnsureService<RewardVideoService>()) {
         ads->SetRewardHandler(kVideoType, object().ref(), [this](int) { ViewViedeo_potion_end(); });
     }
 }
@@ -46,11 +46,11 @@ void PotionShop::Start() {
 }
 
 bool PotionShop::InputOpen() const {
-    return SessionState::instance == nullptr || SessionState::instance->input_open;
+    return Service<SessionState>() == nullptr || Service<SessionState>()->input_open;
 }
 
 void PotionShop::Refresh() {
-    const GameRules* rules = GameRules::instance;
+    const GameRules* rules = Service<GameRules>();
     if (Data == nullptr || rules == nullptr) return;
     const GameData& g = Data->gameData;
     potion_num = g.player_potion;
@@ -94,7 +94,7 @@ void PotionShop::Potion_Buy() {
     Data->gameData.player_potion += 1;
     Data->SaveData();
     Refresh();
-    if (EffectManager* fx = EffectManager::instance) {
+    if (EffectManager* fx = Service<EffectManager>()) {
         fx->AudioPlay(1);
         fx->SYSMSG_BUY_SUCCESS();
     }
@@ -104,7 +104,7 @@ void PotionShop::buy_potion_video() {
     if (!InputOpen()) return;
     Refresh();
     if (potion_num >= potion_u1_value) return;  // nothing to refill
-    if (auto* ads = Singleton<RewardVideoService>::Instance(engine())) {
+    if (auto* ads = engine().EnsureService<RewardVideoService>()) {
         ads->RequestReward(kVideoType, 0);
     }
 }
@@ -117,7 +117,7 @@ void PotionShop::ViewViedeo_potion_end() {
         Data->gameData.player_potion = potion_u1_value;
     Data->SaveData();
     Refresh();
-    if (EffectManager* fx = EffectManager::instance) {
+    if (EffectManager* fx = Service<EffectManager>()) {
         fx->AudioPlay(1);
         fx->SYSMSG_BUY_SUCCESS();
     }
@@ -143,7 +143,7 @@ void PotionShop::Upgrade(int track, int price) {
     g.UpgradeLv[t] += 1;
     Data->SaveData();
     Refresh();
-    if (EffectManager* fx = EffectManager::instance) {
+    if (EffectManager* fx = Service<EffectManager>()) {
         fx->AudioPlay(1);
         fx->SYSMSG_UPGRADE_SUCCESS();
     }

@@ -47,7 +47,7 @@ class PotionShop : public Component, public ScreenSingleton<PotionShop> {
     Widget* Sprite_Btn_U_1 = nullptr;
     Widget* Sprite_Btn_U_2 = nullptr;
 
-    RecordService* Data = nullptr;  // Singleton<RecordService> when left empty
+    RecordService* Data = nullptr;  // EnsureService<RecordService>() when left empty
 
     void Awake() override;
     void Start() override;
