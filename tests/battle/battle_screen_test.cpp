@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game_script_fixture.h"
+#include "battle_screen_fixture.h"
 #include "platform/physics/collider_2d.h"
 #include "rules/stage_progress.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/simulation/battle_simulation.h"
-#include "game_script_fixture.h"
+#include "battle_screen_fixture.h"
 #include "persistence/game_data.h"
 
 namespace dawnforge::battle_test {

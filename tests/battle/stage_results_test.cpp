@@ -4,7 +4,10 @@
 
 #include <limits>
 
-#include "game_script_fixture.h"
+#include "battle/results/quest_tracker.h"
+#include "battle/results/reward_log.h"
+#include "battle/results/reward_log_screen.h"
+#include "battle_screen_fixture.h"
 
 namespace dawnforge::battle_test {
 namespace {

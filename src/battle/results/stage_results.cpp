@@ -5,8 +5,11 @@
 #include <limits>
 #include <string>
 
-#include "battle/effects/battle_effects.h"
 #include "battle/hero/battle_hero.h"
+#include "battle/music/battle_music.h"
+#include "battle/results/analytics_events.h"
+#include "battle/results/quest_tracker.h"
+#include "battle/screen/battle_screen.h"
 #include "persistence/game_data.h"
 #include "persistence/record_service.h"
 #include "platform/engine/engine.h"
@@ -34,10 +37,6 @@ void ShowAt(const ObjectRef& ref, Vec3 local) {
     }
 }
 
-void Add(std::vector<int32_t>& counters, size_t index, int amount) {
-    if (index < counters.size()) counters[index] += amount;
-}
-
 // Products of a run's loot can pass the int range on a long series; they stop at its top.
 int32_t Clamped(int64_t v) {
     return static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(),
@@ -59,80 +58,6 @@ SocialManager* Social(Engine& engine) {
 }
 
 }  // namespace
-
-// --- quest counters
-
-namespace tracking {
-void CountKills(GameData& r, int n) {
-    Add(r.Fast_Quest_Now_Value, 1, n);
-    Add(r.Quest_Daily_Value, 1, n);
-}
-void CountBossKills(GameData& r, int n) {
-    Add(r.Fast_Quest_Now_Value, 2, n);
-    Add(r.Quest_Daily_Value, 2, n);
-}
-void CountModeClear(GameData& r, int mode) {
-    if (mode == 0) Add(r.Quest_Daily_Value, 3, 1);
-    if (mode == 1) Add(r.Quest_Daily_Value, 4, 1);
-}
-void CountEquipmentDraws(GameData& r, int n) {
-    Add(r.Fast_Quest_Now_Value, 3, n);
-}
-void CountSkinDraw(GameData& r) {
-    Add(r.Fast_Quest_Now_Value, 3, 1);
-}
-void Upgrade(GameData& r) {
-    Add(r.Quest_Daily_Value, 5, 1);
-}
-void CountLevelQuests(GameData& r, const StageRunLoot& loot, bool cleared) {
-    auto add = [&](size_t index, int64_t amount) {
-        if (index < r.stageClear.size() && amount > 0) {
-            r.stageClear[index] = Clamped(int64_t{r.stageClear[index]} + amount);
-        }
-    };
-    if (cleared) {
-        if (loot.Mode == 0 && loot.Difficlut >= 0 && loot.Difficlut <= 2) {
-            add(static_cast<size_t>(loot.Difficlut), 1);
-        }
-        if (loot.Mode == 1) add(7, 1);
-        if (loot.Mode == 2) add(9, 1);
-    }
-    add(3, loot.GETGOLD);
-    add(4, loot.KILL_ENEMY_BOSS);
-    add(5, loot.KILL_ENEMY_NORMAL);
-    int64_t treasures = loot.GETGEM;
-    for (int n : loot.GET_SCROLL) treasures += n;
-    add(6, treasures);
-    add(8, loot.WEAPON_SKILL);
-}
-}  // namespace tracking
-
-GameData* QuestTracker::Record() const {
-    RecordService* data = Data ? Data : engine().EnsureService<RecordService>();
-    return data ? &data->gameData : nullptr;
-}
-
-void QuestTracker::TrackKills(int n) {
-    if (GameData* r = Record()) tracking::CountKills(*r, n);
-}
-void QuestTracker::TrackBossKills(int n) {
-    if (GameData* r = Record()) tracking::CountBossKills(*r, n);
-}
-void QuestTracker::TrackModeClear(int mode) {
-    if (GameData* r = Record()) tracking::CountModeClear(*r, mode);
-}
-void QuestTracker::TrackEquipmentDraws(int n) {
-    if (GameData* r = Record()) tracking::CountEquipmentDraws(*r, n);
-}
-void QuestTracker::TrackUpgrade() {
-    if (GameData* r = Record()) tracking::Upgrade(*r);
-}
-void QuestTracker::TrackVideoView() {
-    if (GameData* r = Record()) CountRewardVideoView(*r);
-}
-void QuestTracker::TrackSkinDraw() {
-    if (GameData* r = Record()) tracking::CountSkinDraw(*r);
-}
 
 int32_t* ClearRecordOf(GameData& record, int mode, int difficult) {
     size_t slot = 0;
@@ -375,61 +300,6 @@ void BattleScreen::Check_Restart_Btn_br() {
     RecordService* data = Manager();
     const bool none_left = !data || data->gameData.Ticket_BossRaid <= 0;
     Sprite_REPLAY_BR.SetAlpha(none_left ? 0.3f : 1.0f);
-}
-
-// --- reward log
-
-PreferenceStore* RewardLog::Store() const {
-    if (Prefs) return Prefs;
-    return engine().GetSystem<PersistenceServices>().context.store;
-}
-
-namespace {
-std::string LogKey(size_t i) {
-    const int n = static_cast<int>(i) + 1;
-    return std::string("RM_") + (n < 10 ? "0" : "") + std::to_string(n);
-}
-}  // namespace
-
-void RewardLog::LoadFromPreferences() {
-    PreferenceStore* store = Store();
-    if (!store) return;
-    for (size_t i = 0; i < DebugText.size(); ++i) DebugText[i] = store->GetString(LogKey(i));
-}
-
-void RewardLog::SaveToPreferences() {
-    PreferenceStore* store = Store();
-    if (!store) return;
-    for (size_t i = 0; i < DebugText.size(); ++i) store->SetString(LogKey(i), DebugText[i]);
-}
-
-void RewardLog::GetData(const std::string& Datastring) {
-    for (size_t i = DebugText.size() - 1; i > 0; --i) DebugText[i] = DebugText[i - 1];
-    const std::string when = now_text ? now_text() : FormatDisplayTime(LocalNow().ticks);
-    DebugText[0] = "(" + when + ") " + Datastring;
-    SaveToPreferences();
-}
-
-std::vector<RewardLog::ScreenLine> RewardLog::Lines() const {
-    std::vector<ScreenLine> lines;
-    if (!ShowText) return lines;
-    for (size_t i = 0; i < DebugText.size(); ++i) {
-        lines.push_back({50.0f, 100.0f + 20.0f * static_cast<float>(i), 20.0f, DebugText[i]});
-    }
-    return lines;
-}
-
-void RewardLogScreen::Start() {
-    RewardLog* m = Manager ? Manager : Service<RewardLog>();
-    for (size_t i = 0; i < Labels.size(); ++i) Labels[i].SetText(m ? m->DebugText[i] : "");
-}
-
-void RewardLogScreen::Update() {
-    if (engine().GetSystem<InputState>().BackKeyDown()) engine().LoadScene(BackScene);
-}
-
-void RewardLogScreen::GoBack() {
-    if (RewardLog* m = Manager ? Manager : Service<RewardLog>()) m->ShowText = false;
 }
 
 }  // namespace dawnforge

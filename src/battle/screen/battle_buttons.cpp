@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "battle/effects/battle_effects.h"
 #include "battle/hero/battle_hero.h"
+#include "battle/screen/battle_options_panel.h"
 #include "battle/world/battle_world.h"
 #include "persistence/record_service.h"
 #include "platform/engine/engine.h"

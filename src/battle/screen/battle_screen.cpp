@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "battle/effects/battle_effects.h"
 #include "battle/hero/battle_hero.h"
+#include "battle/music/lobby_music.h"
 #include "battle/pickups/item_manager.h"
 #include "battle/world/battle_sprite.h"
 #include "battle/world/battle_world.h"
