@@ -212,8 +212,7 @@ RefAdventurerGear BuildAdventurerGear(CsvRow& r) {
     return a;
 }
 
-template <class Stage>
-void BuildStageHead(CsvRow& r, Stage& s) {
+void BuildStageHead(CsvRow& r, RefStageHead& s) {
     s.STRING_NAME = r.Text();
     s.BOSS_LV = r.Int();
     s.BOSS_INDEX = r.Int();
