@@ -238,7 +238,7 @@ void BattleScreen::SetRepeatLabel() {
 }
 
 void BattleScreen::Start() {
-    Game_State_ = 0;
+    phase = BattlePhase::kPlaying;
     GETGOLD = GETGEM = GETPUPPLE = 0;
     GET_SCROLL.fill(0);
     KILL_ENEMY_NORMAL = KILL_ENEMY_BOSS = WEAPON_SKILL = 0;
@@ -267,7 +267,7 @@ void BattleScreen::Update() {
     StateStep();
     Label_Potion.SetText(std::to_string(HeroPotion()));
     Label_GOLD.SetText(std::to_string(GETGOLD));
-    if (Game_State_ == 0) {
+    if (phase == BattlePhase::kPlaying) {
         TapCheck();
         Time_Clear += engine().deltaTime();
     }
@@ -275,20 +275,20 @@ void BattleScreen::Update() {
 }
 
 void BattleScreen::StateStep() {
-    if (shown_state_ != Game_State_) ShowPanels();
-    switch (Game_State_) {
-        case 0:
+    if (shown_phase_ != phase) ShowPanels();
+    switch (phase) {
+        case BattlePhase::kPlaying:
         // The strip stays up while the hero falls: the bar shows the blow that felled him.
-        case 8:
+        case BattlePhase::kEnding:
             UpdateHealthBar();
             break;
-        case 9:
+        case BattlePhase::kDefeated:
             if (!Bool_GameEnd) {
                 Bool_GameEnd = true;
                 Defeat_Settlement();
             }
             break;
-        case 10:
+        case BattlePhase::kCleared:
             if (!Bool_GameEnd) {
                 Bool_GameEnd = true;
                 Clear_Settlement();
@@ -300,13 +300,13 @@ void BattleScreen::StateStep() {
 }
 
 void BattleScreen::ShowPanels() {
-    shown_state_ = Game_State_;
+    shown_phase_ = phase;
     // The fight's screen stays through the closing moments (the hero's fall, the walk to
     // the flag) until a result panel takes over.
-    Show(UI_NORMAL, Game_State_ == 0 || Game_State_ == 8);
-    Show(UI_PAUSE, Game_State_ == 1);
-    Show(UI_OVER, Game_State_ == 9);
-    Show(UI_CLEAR, Game_State_ == 10);
+    Show(UI_NORMAL, phase == BattlePhase::kPlaying || phase == BattlePhase::kEnding);
+    Show(UI_PAUSE, phase == BattlePhase::kPaused);
+    Show(UI_OVER, phase == BattlePhase::kDefeated);
+    Show(UI_CLEAR, phase == BattlePhase::kCleared);
 }
 
 void BattleScreen::UpdateHealthBar() {
@@ -348,15 +348,15 @@ void BattleScreen::TapCheck() {
 }
 
 void BattleScreen::OnBackKey() {
-    switch (Game_State_) {
-        case 0:
+    switch (phase) {
+        case BattlePhase::kPlaying:
             topause();
             break;
-        case 1:
+        case BattlePhase::kPaused:
             toresume();
             break;
-        case 9:
-        case 10:
+        case BattlePhase::kDefeated:
+        case BattlePhase::kCleared:
             tomain();
             break;
         default:
@@ -365,16 +365,17 @@ void BattleScreen::OnBackKey() {
 }
 
 void BattleScreen::OnApplicationPause(bool paused) {
-    if (paused && Game_State_ == 0) topause();
+    if (paused && phase == BattlePhase::kPlaying) topause();
 }
 
 // --- state changes from the world
 
-void BattleScreen::SetGameState(int state) {
+void BattleScreen::SetGameState(BattlePhase state) {
     // The hero's end trigger and his death both pass through 8; only a living hero that
     // reaches it has touched the flag.
-    const bool reached_flag = state == 8 && Game_State_ == 0 && Hero() && Hero()->ALIVE;
-    Game_State_ = state;
+    const bool reached_flag =
+        state == BattlePhase::kEnding && phase == BattlePhase::kPlaying && Hero() && Hero()->ALIVE;
+    phase = state;
     if (reached_flag) Clear_Effect_2D();
     ShowPanels();
 }
@@ -421,13 +422,13 @@ void BattleScreen::Clear_Effect_2D() {
 void BattleScreen::topause() {
     Sound(0);
     engine().SetTimeScale(0.0f);
-    SetGameState(1);
+    SetGameState(BattlePhase::kPaused);
 }
 
 void BattleScreen::toresume() {
     Sound(0);
     engine().SetTimeScale(1.0f);
-    SetGameState(0);
+    SetGameState(BattlePhase::kPlaying);
     if (BattleHero* hero = Hero()) hero->SetTime_Scale();
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -96,7 +97,7 @@ class BattleScreen : public Component, public ScreenSingleton<BattleScreen>, pub
     std::function<void()> On_Battle_Scene;
 
     // --- run state
-    int Game_State_ = 0;
+    BattlePhase phase = BattlePhase::kPlaying;
     int Mode = 0;
     int NowStage = 0;
     int Difficlut = 0;
@@ -161,8 +162,8 @@ class BattleScreen : public Component, public ScreenSingleton<BattleScreen>, pub
     void OnBackKey();
 
     // --- BattleContext
-    int GameState() const override { return Game_State_; }
-    void SetGameState(int state) override;
+    BattlePhase GameState() const override { return phase; }
+    void SetGameState(BattlePhase state) override;
     void ShakeCamera(int index) override;
     void Death_Last_Monster_Pos(Vec3 position) override;
     void AddNormalKill() override { ++KILL_ENEMY_NORMAL; }
@@ -248,7 +249,7 @@ class BattleScreen : public Component, public ScreenSingleton<BattleScreen>, pub
     void RegisterRewardHandlers();
     void CopySettingsIntoWorld();
 
-    int shown_state_ = -1;
+    std::optional<BattlePhase> shown_phase_;  // the phase the panels show
     bool tap_pending_ = false;
     Vec2 tap_point_;
 };
