@@ -2,16 +2,9 @@
 
 #include "battle/numbers/sprite_digits.h"
 #include "platform/engine/game_object.h"
+#include "platform/ui/widget_helpers.h"
 
 namespace dawnforge {
-
-namespace {
-
-void ShowObject(const ObjectRef& ref, bool shown) {
-    if (GameObject* o = ref.get()) o->SetActive(shown);
-}
-
-}  // namespace
 
 void CriticalSpriteNumber::SetTextData(int GetNumber) {
     const int digits = DigitCount(GetNumber);
@@ -22,11 +15,11 @@ void CriticalSpriteNumber::SetTextData(int GetNumber) {
     }
     if (digits < 7) {
         ShowDigits(NumberRender, Sprite, digits, GetNumber, 0);
-        ShowObject(OB_K, false);
+        ui::Show(OB_K, false);
     } else if (digits <= 9) {
         ShowDigits(NumberRender, Sprite, digits - 3, GetNumber, 3);
-        ShowObject(OB_K, true);
-        ShowObject(OB_K_Deactive, false);
+        ui::Show(OB_K, true);
+        ui::Show(OB_K_Deactive, false);
     } else {
         ShowNines(NumberRender, Sprite);
     }

@@ -16,6 +16,7 @@
 #include "platform/engine/singleton.h"
 #include "platform/input/input_state.h"
 #include "platform/prefs/preference_store.h"
+#include "platform/ui/widget_helpers.h"
 #include "rules/game_rules/game_rules.h"
 #include "services/clock/local_date_time.h"
 #include "services/clock/offer_clock.h"
@@ -25,10 +26,6 @@
 namespace dawnforge {
 
 namespace {
-
-void Show(const ObjectRef& ref, bool shown) {
-    if (GameObject* o = ref.get()) o->SetActive(shown);
-}
 
 void ShowAt(const ObjectRef& ref, Vec3 local) {
     if (GameObject* o = ref.get()) {
@@ -189,7 +186,7 @@ void BattleScreen::Clear_Settlement() {
     Label_Time_Clear.SetText(rules ? rules->FormatMinutesSeconds(static_cast<int32_t>(Time_Clear))
                                    : "");
 
-    Show(Ob_Event, loot.event_on);
+    ui::Show(Ob_Event, loot.event_on);
     if (loot.event_on) Label_GetGold_Event.SetText(Plus(settlement::EventGold(loot)));
     for (size_t k = 0; k < 4; ++k) Label_GetScroll[k].SetText(Plus(GET_SCROLL[k]));
     SetUI_Reward_Array();
@@ -229,21 +226,21 @@ void BattleScreen::reward3x_end() {
     data->SaveData();
 
     // Hidden and shown again so the icons' appearance plays once more.
-    Show(UI_ITEM_ACTIVE_ONOFF, false);
-    Show(UI_ITEM_ACTIVE_ONOFF, true);
+    ui::Show(UI_ITEM_ACTIVE_ONOFF, false);
+    ui::Show(UI_ITEM_ACTIVE_ONOFF, true);
     Label_GetGold.SetText(Tripled(GETGOLD));
     Label_GetGem.SetText(Tripled(GETGEM));
     Label_GetPupple.SetText(Tripled(GETPUPPLE));
     for (size_t k = 0; k < 4; ++k) Label_GetScroll[k].SetText(Plus(3 * GET_SCROLL[k]));
-    Show(Btn_reward3x, false);
-    Show(Btn_reward3x_end, true);
+    ui::Show(Btn_reward3x, false);
+    ui::Show(Btn_reward3x_end, true);
     Sound(1);
     SetUI_Reward_Array();
 }
 
 void BattleScreen::SetUI_Reward_Array() {
     GameRules* rules = RulesOf();
-    Show(OB_REWARD_CHARM, false);
+    ui::Show(OB_REWARD_CHARM, false);
     int slot = 0;
     if (GET_Charm_Index > 0 && Bool_Drop_Charm) {
         if (rules) {
@@ -257,15 +254,15 @@ void BattleScreen::SetUI_Reward_Array() {
         slot = 1;
     }
     for (size_t k = 0; k < 4; ++k) {
-        Show(OB_REWARD_ITEM[k], false);
+        ui::Show(OB_REWARD_ITEM[k], false);
         if (GET_SCROLL[k] > 0) {
             ShowAt(OB_REWARD_ITEM[k], {100.0f * static_cast<float>(slot), 0, 0});
             ++slot;
         }
     }
-    Show(OB_REWARD_GOLD, GETGOLD > 0);
-    Show(OB_REWARD_GEM, GETGEM > 0);
-    Show(OB_REWARD_PUPPLE, GETPUPPLE > 0);
+    ui::Show(OB_REWARD_GOLD, GETGOLD > 0);
+    ui::Show(OB_REWARD_GEM, GETGEM > 0);
+    ui::Show(OB_REWARD_PUPPLE, GETPUPPLE > 0);
 }
 
 void BattleScreen::SetStarSprite(int starnum) {

@@ -5,14 +5,11 @@
 #include "platform/engine/camera.h"
 #include "platform/engine/engine.h"
 #include "platform/prefs/preference_store.h"
+#include "platform/ui/widget_helpers.h"
 
 namespace dawnforge {
 
 namespace {
-
-void Show(const ObjectRef& ref, bool shown) {
-    if (GameObject* o = ref.get()) o->SetActive(shown);
-}
 
 int Negated(int v) {
     return v == 0 ? 1 : 0;
@@ -27,11 +24,11 @@ void BattleOptionsPanel::SetUI() {
     if (BattlePreference(engine(), Prefs, "autoplay") == 0) {
         Label_AUTO.SetColor(kGreen);
         Sprite_Btn_auto.SetColor(kGreen);
-        Show(UI_AUTOUI, true);
+        ui::Show(UI_AUTOUI, true);
     } else {
         Label_AUTO.SetColor(kWhite);
         Sprite_Btn_auto.SetColor(kGray);
-        Show(UI_AUTOUI, false);
+        ui::Show(UI_AUTOUI, false);
     }
     switch (BattlePreference(engine(), Prefs, "fastplay")) {
         case 0:
@@ -139,13 +136,13 @@ void BattleScreen::CheckUI_Once_Auto() {
     Label_Cam.SetColor(colour);
     for (HudSlot& s : Sprite_Cam) s.SetColor(colour);
 
-    Show(Player_Hp_Bar_Sprite, Pref("view_hp_bar") == 0);
+    ui::Show(Player_Hp_Bar_Sprite, Pref("view_hp_bar") == 0);
     Effect_Glow_Ef_onoff(Pref("h_quality") == 0);
     if (BattleOptionsPanel* options = Service<BattleOptionsPanel>()) options->SetUI();
 }
 
 void BattleScreen::Effect_Glow_Ef_onoff(bool on_) {
-    for (const ObjectRef& o : Active_H_Quality) Show(o, on_);
+    for (const ObjectRef& o : Active_H_Quality) ui::Show(o, on_);
 }
 
 void BattleScreen::SetWideCam() {

@@ -19,6 +19,7 @@
 #include "platform/prefs/preference_store.h"
 #include "platform/sound/sound_synth.h"
 #include "platform/ui/sound_player.h"
+#include "platform/ui/widget_helpers.h"
 #include "rules/game_rules/game_rules.h"
 #include "rules/stage_progress.h"
 #include "services/reward_video/reward_video_service.h"
@@ -53,10 +54,6 @@ void HudSlot::SetActive(bool shown) {
 }
 
 namespace {
-
-void Show(const ObjectRef& ref, bool shown) {
-    if (GameObject* o = ref.get()) o->SetActive(shown);
-}
 
 RewardVideoService* RewardVideo(Engine& engine) {
     if (engine.Service<RewardVideoService>()) return engine.Service<RewardVideoService>();
@@ -169,9 +166,9 @@ void BattleScreen::SetUpStage() {
 
     GameRules* rules = RulesOf();
     Max_Stage_This = rules ? rules->StageCountOfMode(Mode) : 1;
-    for (const ObjectRef& b : Btns_Next) Show(b, false);
+    for (const ObjectRef& b : Btns_Next) ui::Show(b, false);
     if (NowStage < Max_Stage_This) {
-        for (const ObjectRef& b : Btns_Next) Show(b, true);
+        for (const ObjectRef& b : Btns_Next) ui::Show(b, true);
     }
 }
 
@@ -197,7 +194,7 @@ void BattleScreen::SetModeDisplay() {
     Label_DungeonNum.SetText(name);
     Label_ClearStage.SetText(name + " " + text(36));
     for (size_t i = 0; i < UI_MODE_CLEAR_BTN.size(); ++i) {
-        Show(UI_MODE_CLEAR_BTN[i], static_cast<int>(i) == Mode);
+        ui::Show(UI_MODE_CLEAR_BTN[i], static_cast<int>(i) == Mode);
     }
 }
 
@@ -303,10 +300,10 @@ void BattleScreen::ShowPanels() {
     shown_phase_ = phase;
     // The fight's screen stays through the closing moments (the hero's fall, the walk to
     // the flag) until a result panel takes over.
-    Show(UI_NORMAL, phase == BattlePhase::kPlaying || phase == BattlePhase::kEnding);
-    Show(UI_PAUSE, phase == BattlePhase::kPaused);
-    Show(UI_OVER, phase == BattlePhase::kDefeated);
-    Show(UI_CLEAR, phase == BattlePhase::kCleared);
+    ui::Show(UI_NORMAL, phase == BattlePhase::kPlaying || phase == BattlePhase::kEnding);
+    ui::Show(UI_PAUSE, phase == BattlePhase::kPaused);
+    ui::Show(UI_OVER, phase == BattlePhase::kDefeated);
+    ui::Show(UI_CLEAR, phase == BattlePhase::kCleared);
 }
 
 void BattleScreen::UpdateHealthBar() {
@@ -414,7 +411,7 @@ void BattleScreen::Clear_Effect_2D() {
     if (hero) {
         if (GameObject* sprite = hero->PlayerOb.get()) sprite->SetActive(false);
     }
-    Show(Player_Hp_Bar_Sprite, false);
+    ui::Show(Player_Hp_Bar_Sprite, false);
 }
 
 // --- pause and leaving

@@ -8,25 +8,19 @@
 #include "platform/engine/singleton.h"
 #include "platform/ui/label.h"
 #include "platform/ui/widget.h"
+#include "platform/ui/widget_helpers.h"
 #include "rules/game_rules/game_rules.h"
 #include "services/effects/effect_manager.h"
-#include "services/localization/localization.h"
 #include "services/reward_video/reward_video_service.h"
-#include "services/session/session_state.h"
 
 namespace dawnforge {
 
 namespace {
 
-void Show(GameObject* o, bool shown) {
-    if (o != nullptr) o->SetActive(shown);
-}
-void Text(Label* l, const std::string& s) {
-    if (l != nullptr) l->SetText(s);
-}
 void Dim(Widget* w, bool short_of_gold) {
-    if (w != nullptr) w->alpha = short_of_gold ? 0.3f : 1.0f;
+    ui::SetAlpha(w, short_of_gold ? 0.3f : 1.0f);
 }
+
 int Level(const GameData& g, size_t track) {
     return track < g.UpgradeLv.size() ? g.UpgradeLv[track] : 0;
 }
@@ -34,8 +28,8 @@ int Level(const GameData& g, size_t track) {
 }  // namespace
 
 void PotionShop::Awake() {
+    ScreenController::Awake();
     RegisterInstance(this);
-    if (Data == nullptr) Data = engine().EnsureService<RecordService>();
     if (auto* ads = engine().EnsureService<RewardVideoService>()) {
         ads->SetRewardHandler(kVideoType, object().ref(), [this](int) { ViewViedeo_potion_end(); });
     }
@@ -45,12 +39,8 @@ void PotionShop::Start() {
     Refresh();
 }
 
-bool PotionShop::InputOpen() const {
-    return Service<SessionState>() == nullptr || Service<SessionState>()->input_open;
-}
-
 void PotionShop::Refresh() {
-    const GameRules* rules = Service<GameRules>();
+    const GameRules* rules = this->rules();
     if (Data == nullptr || rules == nullptr) return;
     const GameData& g = Data->gameData;
     potion_num = g.player_potion;
@@ -62,25 +52,24 @@ void PotionShop::Refresh() {
     potion_u1_value = rules->MaxPotions();
     potion_u2_value = rules->BasePotionStrength();
 
-    const auto& texts = engine().GetSystem<Localization>();
-    Text(Label_Potion_Num, std::to_string(potion_num));
-    Text(Label_Potion_U1_Num, "LV." + std::to_string(potion_u1_lv));
-    Text(Label_Potion_U2_Num, "LV." + std::to_string(potion_u2_lv));
-    Text(Label_Potion_Price, std::to_string(Price_Potion));
-    Text(Label_Potion_U1_Price, std::to_string(Price_P_UP1));
-    Text(Label_Potion_U2_Price, std::to_string(Price_P_UP2));
-    Text(Label_Potion_U1_TEXT, texts.Text(202) + " (" + std::to_string(potion_u1_value) + ")");
-    Text(Label_Potion_U2_TEXT, std::to_string(potion_u2_value) + " HP " + texts.Text(32));
+    ui::SetText(Label_Potion_Num, std::to_string(potion_num));
+    ui::SetText(Label_Potion_U1_Num, "LV." + std::to_string(potion_u1_lv));
+    ui::SetText(Label_Potion_U2_Num, "LV." + std::to_string(potion_u2_lv));
+    ui::SetText(Label_Potion_Price, std::to_string(Price_Potion));
+    ui::SetText(Label_Potion_U1_Price, std::to_string(Price_P_UP1));
+    ui::SetText(Label_Potion_U2_Price, std::to_string(Price_P_UP2));
+    ui::SetText(Label_Potion_U1_TEXT, Text(202) + " (" + std::to_string(potion_u1_value) + ")");
+    ui::SetText(Label_Potion_U2_TEXT, std::to_string(potion_u2_value) + " HP " + Text(32));
 
     const bool full = potion_num >= potion_u1_value;
-    Show(BTN_POTIONBUY, !full);
-    Show(BTN_POTIONBUY_VIDEO, !full);
-    Show(BTN_POTIONFULL, full);
-    Show(BTN_POTIONFULL_VIDEO, full);
-    Show(BTN_POTIONUP1, potion_u1_lv < MaxUpgradeLv_Potion);
-    Show(BTN_POTIONUP1_MAX, potion_u1_lv >= MaxUpgradeLv_Potion);
-    Show(BTN_POTIONUP2, potion_u2_lv < MaxUpgradeLv_Potion);
-    Show(BTN_POTIONUP2_MAX, potion_u2_lv >= MaxUpgradeLv_Potion);
+    ui::Show(BTN_POTIONBUY, !full);
+    ui::Show(BTN_POTIONBUY_VIDEO, !full);
+    ui::Show(BTN_POTIONFULL, full);
+    ui::Show(BTN_POTIONFULL_VIDEO, full);
+    ui::Show(BTN_POTIONUP1, potion_u1_lv < MaxUpgradeLv_Potion);
+    ui::Show(BTN_POTIONUP1_MAX, potion_u1_lv >= MaxUpgradeLv_Potion);
+    ui::Show(BTN_POTIONUP2, potion_u2_lv < MaxUpgradeLv_Potion);
+    ui::Show(BTN_POTIONUP2_MAX, potion_u2_lv >= MaxUpgradeLv_Potion);
     Dim(Sprite_Btn_P_Buy, g.gold < Price_Potion);
     Dim(Sprite_Btn_U_1, g.gold < Price_P_UP1);
     Dim(Sprite_Btn_U_2, g.gold < Price_P_UP2);
@@ -92,9 +81,9 @@ void PotionShop::Potion_Buy() {
     if (Data->gameData.gold < kPotionPrice || potion_num >= potion_u1_value) return;
     Data->Minus_Gold(kPotionPrice);
     Data->gameData.player_potion += 1;
-    Data->SaveData();
+    Save();
     Refresh();
-    if (EffectManager* fx = Service<EffectManager>()) {
+    if (EffectManager* fx = Fx()) {
         fx->AudioPlay(1);
         fx->SYSMSG_BUY_SUCCESS();
     }
@@ -115,9 +104,9 @@ void PotionShop::ViewViedeo_potion_end() {
     // A count above a capacity lowered elsewhere is kept.
     if (Data->gameData.player_potion < potion_u1_value)
         Data->gameData.player_potion = potion_u1_value;
-    Data->SaveData();
+    Save();
     Refresh();
-    if (EffectManager* fx = Service<EffectManager>()) {
+    if (EffectManager* fx = Fx()) {
         fx->AudioPlay(1);
         fx->SYSMSG_BUY_SUCCESS();
     }
@@ -141,9 +130,9 @@ void PotionShop::Upgrade(int track, int price) {
     if (t >= g.UpgradeLv.size() || g.UpgradeLv[t] >= MaxUpgradeLv_Potion || g.gold < price) return;
     Data->Minus_Gold(price);
     g.UpgradeLv[t] += 1;
-    Data->SaveData();
+    Save();
     Refresh();
-    if (EffectManager* fx = Service<EffectManager>()) {
+    if (EffectManager* fx = Fx()) {
         fx->AudioPlay(1);
         fx->SYSMSG_UPGRADE_SUCCESS();
     }

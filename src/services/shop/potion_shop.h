@@ -1,18 +1,17 @@
 #pragma once
 
-#include "platform/engine/component.h"
 #include "platform/engine/singleton.h"
+#include "services/screen/screen_controller.h"
 
 namespace dawnforge {
 
-class RecordService;
 class GameObject;
 class Label;
 class Widget;
 
 // Potions: buy one for gold, refill to capacity for a video, and the capacity and strength
 // upgrades (levels UpgradeLv[0] and UpgradeLv[1]).
-class PotionShop : public Component, public ScreenSingleton<PotionShop> {
+class PotionShop : public ScreenController, public ScreenSingleton<PotionShop> {
   public:
     static constexpr int kVideoType = 92;
     static constexpr int kPotionPrice = 40;
@@ -47,8 +46,6 @@ class PotionShop : public Component, public ScreenSingleton<PotionShop> {
     Widget* Sprite_Btn_U_1 = nullptr;
     Widget* Sprite_Btn_U_2 = nullptr;
 
-    RecordService* Data = nullptr;  // EnsureService<RecordService>() when left empty
-
     void Awake() override;
     void Start() override;
 
@@ -61,7 +58,6 @@ class PotionShop : public Component, public ScreenSingleton<PotionShop> {
 
   private:
     void Upgrade(int track, int price);
-    bool InputOpen() const;
 };
 
 }  // namespace dawnforge
