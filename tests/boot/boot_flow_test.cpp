@@ -62,7 +62,7 @@ TEST(BootFlow, ManagersComeUpInOrderAndSurviveSceneLoads) {
     RecordService* data = w.engine->EnsureService<RecordService>();
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(data->gameData.player_potion, 10);  // a new game in the start-up scene
-    OfferClock* clock = OfferClock::instance;
+    OfferClock* clock = w.engine->Service<OfferClock>();
     ASSERT_NE(clock, nullptr);
     EXPECT_EQ(clock->Max_Ticket_BR, 3);
     EXPECT_EQ(clock->Max_Time_BR, 600.0f);
@@ -71,14 +71,14 @@ TEST(BootFlow, ManagersComeUpInOrderAndSurviveSceneLoads) {
     w.engine->LoadScene("8_Loading_togame");
     w.engine->Step(kFrame);
     EXPECT_EQ(w.engine->sceneName(), "8_Loading_togame");
-    EXPECT_EQ(SessionState::instance, state);
-    EXPECT_EQ(OfferClock::instance, clock);
-    EXPECT_NE(RewardVideoService::instance, nullptr);
+    EXPECT_EQ(w.engine->Service<SessionState>(), state);
+    EXPECT_EQ(w.engine->Service<OfferClock>(), clock);
+    EXPECT_NE(w.engine->Service<RewardVideoService>(), nullptr);
     EXPECT_EQ(w.engine->EnsureService<RecordService>(), data);
 
     // Erasing all player data comes back to the logo: the managers are not made twice.
     w.Boot();
-    EXPECT_EQ(SessionState::instance, state);
+    EXPECT_EQ(w.engine->Service<SessionState>(), state);
     EXPECT_EQ(w.engine->objectCount(), logo_objects);
 }
 
@@ -265,7 +265,7 @@ TEST(FrameRate, PreferenceMapsToTargetRate) {
         EXPECT_EQ(engine.targetFrameRate(), c.expected);
         EXPECT_EQ(engine.vSyncCount(), 0);
         EXPECT_TRUE(engine.neverSleep());
-        EXPECT_EQ(PlayerFrameRate::instance, &frame);
+        EXPECT_EQ(engine.Service<PlayerFrameRate>(), &frame);
     }
 }
 

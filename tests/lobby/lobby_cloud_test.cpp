@@ -296,7 +296,7 @@ TEST(GamesPanels, TheLeaderboardShowsTheTopTheRankAndTheScoresAround) {
     EXPECT_TRUE(w.engine->GetSystem<UiSystem>().FindPath("UI_LEADERBOARD").empty());
     ASSERT_TRUE(w.gpc().IsLogined());
 
-    SocialManager::instance->RankEnd(0, 77);  // between Rival 11 (78) and Rival 12 (76)
+    w.engine->Service<SocialManager>()->RankEnd(0, 77);  // between Rival 11 (78) and Rival 12 (76)
     w.Run(0.05);
     ASSERT_TRUE(w.Click("UI_GPC/showleaderboard"));
     w.Run(0.05);

@@ -296,14 +296,14 @@ TEST(LobbyNavigation, ShopButtonsWriteTheShopTabs) {
     GameObject& o = w.engine->CreateObject("ShopButton");
     auto& b = o.AddComponent<ShopLinkButton>();
     b.target_tab = S::POTION;
-    SessionState::instance->input_open = false;
+    w.engine->Service<SessionState>()->input_open = false;
     w.store->SetInt("SHOP", 9);
     w.Requested();
     b.OnClick();
     w.Run(0.02);
     EXPECT_EQ(w.store->GetInt("SHOP"), 9);
     EXPECT_TRUE(w.Requested().empty());
-    SessionState::instance->input_open = true;
+    w.engine->Service<SessionState>()->input_open = true;
     b.OnClick();
     EXPECT_EQ(w.store->GetInt("SHOP"), 1);
 }
@@ -331,15 +331,15 @@ TEST(LobbyLinks, ConfiguredLinksGoToTheDesktopOpener) {
     LobbyWorld w;
     RecordingOpener opener;
     w.engine->GetSystem<ConsentServices>().opener = &opener;
-    BuildVariantInfo::instance->URL_MOREGAMES = "https://example.org/store";
-    BuildVariantInfo::instance->URL_YOUTUBE = "https://example.org/channel";
-    BuildVariantInfo::instance->URL_REVIEW_USE = "https://example.org/review";
+    w.engine->Service<BuildVariantInfo>()->URL_MOREGAMES = "https://example.org/store";
+    w.engine->Service<BuildVariantInfo>()->URL_YOUTUBE = "https://example.org/channel";
+    w.engine->Service<BuildVariantInfo>()->URL_REVIEW_USE = "https://example.org/review";
     w.store->SetInt("REVIEW", 1);
     w.Enter("3_Lobby");
     ASSERT_TRUE(w.Click("tobtn_inven:3"));
     ASSERT_TRUE(w.Click("Tab_More/tomoregames"));
     ASSERT_TRUE(w.Click("Tab_More/toyoutube"));
-    LobbyScreen::instance->Lobby_State = 3;
+    w.engine->Service<LobbyScreen>()->Lobby_State = 3;
     w.Run(1.0 / 60.0);
     ASSERT_TRUE(w.Click("UI_REVIEW/toreview"));
     EXPECT_EQ(opener.opened,
@@ -347,7 +347,7 @@ TEST(LobbyLinks, ConfiguredLinksGoToTheDesktopOpener) {
                                         "https://example.org/review"}));
     // Rating answers the prompt for good and closes it.
     EXPECT_EQ(w.store->GetInt("REVIEW"), 1);
-    EXPECT_EQ(LobbyScreen::instance->Lobby_State, 0);
+    EXPECT_EQ(w.engine->Service<LobbyScreen>()->Lobby_State, 0);
 }
 
 TEST(LobbyTexts, LabelsFollowThePlayersLanguage) {

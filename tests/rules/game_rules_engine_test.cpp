@@ -31,8 +31,8 @@ TEST(DataBaseScriptInTheEngine, FindsItsServicesAndRegisters) {
     engine.Step(1.0 / 60);
     engine.Step(1.0 / 60);
     ASSERT_NE(rules, nullptr);
-    EXPECT_EQ(GameRules::instance, rules);
-    EXPECT_NE(BossRaidSkipRewards::instance, nullptr);
+    EXPECT_EQ(engine.Service<GameRules>(), rules);
+    EXPECT_NE(engine.Service<BossRaidSkipRewards>(), nullptr);
     EXPECT_EQ(ready, 1);
 
     // The data manager's new game: the stick in slot 0.
@@ -44,7 +44,7 @@ TEST(DataBaseScriptInTheEngine, FindsItsServicesAndRegisters) {
     EXPECT_LE(d, 110);
 
     engine.Shutdown();
-    EXPECT_EQ(GameRules::instance, nullptr);
+    EXPECT_EQ(engine.Service<GameRules>(), nullptr);
 }
 
 }  // namespace

@@ -508,17 +508,17 @@ TEST(ServiceTest, ScreenIsReachableWhileItsSceneLasts) {
     FakeLobbyScreen* lobby = engine.Service<FakeLobbyScreen>();
     ASSERT_NE(lobby, nullptr);
     EXPECT_EQ(&lobby->object(), engine.Find("ui"));
-    EXPECT_EQ(FakeLobbyScreen::instance, lobby);
+    EXPECT_EQ(ScreenSingleton<FakeLobbyScreen>::instance, lobby);
     engine.LoadScene("4_Shop");
     engine.Step(kFrame);
     EXPECT_EQ(engine.Service<FakeLobbyScreen>(), nullptr);
-    EXPECT_EQ(FakeLobbyScreen::instance, nullptr);
+    EXPECT_EQ(ScreenSingleton<FakeLobbyScreen>::instance, nullptr);
 }
 
 TEST(ServiceTest, AComponentBuiltAloneFindsNoService) {
     FakeLobbyScreen alone;
     alone.Awake();  // what a test or a tool does without an engine
-    EXPECT_EQ(FakeLobbyScreen::instance, &alone);
+    EXPECT_EQ(ScreenSingleton<FakeLobbyScreen>::instance, &alone);
     EXPECT_FALSE(alone.attached());
     EXPECT_EQ(alone.Service<FakeLobbyScreen>(), nullptr);
 }

@@ -230,7 +230,7 @@ TEST(DeviceInformation, VipReviewAddressVersionsAndRussianCulture) {
     engine.Step(1.0 / 60);
     engine.Step(1.0 / 60);
     ASSERT_NE(vip, nullptr);
-    EXPECT_EQ(BuildVariantInfo::instance, vip);
+    EXPECT_EQ(engine.Service<BuildVariantInfo>(), vip);
     EXPECT_EQ(vip->URL_REVIEW_USE, "https://store.example/review-vip");
     EXPECT_EQ(store->GetInt("Language"), 0);  // repaired
     EXPECT_TRUE(vip->IsRussianDevice());

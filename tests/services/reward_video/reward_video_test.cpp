@@ -124,7 +124,7 @@ TEST_F(RewardVideoTest, ReachedAsAPersistentSingleton) {
     engine.Step(1.0 / 60);
     RewardVideoService* made = engine.EnsureService<RewardVideoService>();
     ASSERT_NE(made, nullptr);
-    EXPECT_EQ(RewardVideoService::instance, made);
+    EXPECT_EQ(engine.Service<RewardVideoService>(), made);
     EXPECT_TRUE(made->object().survivesSceneLoads());
 }
 
