@@ -21,7 +21,7 @@ class Collider2D;
 // dies once with its loot.
 class Enemy : public Component, public MonsterValues {
   public:
-    enum FightState { kIdle = 0, kAttacking = 1, kHurt = 2, kWalking = 3, kDead = 4 };
+    enum class FightState { kIdle = 0, kAttacking = 1, kHurt = 2, kWalking = 3, kDead = 4 };
 
     Enemy();
 
@@ -31,7 +31,7 @@ class Enemy : public Component, public MonsterValues {
     bool Die_This = false;
     int LV = 0;
     int Max_HP = 0;
-    FightState fight_state = kIdle;
+    FightState fight_state = FightState::kIdle;
     bool Attacking = false;
     float value_hp = 1.0f;
     int getdam_ins = 0, getdam_type = 0, getdam_knockback = 0;

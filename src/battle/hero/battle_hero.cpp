@@ -264,7 +264,7 @@ void BattleHero::Death_Player() {
     if (!ALIVE) return;
     ALIVE = false;
     if (BattleAnimator* a = PlayerAni.get()) a->SetBool("death_", true);
-    fight_state = kDead;
+    fight_state = FightState::kDead;
     Hpbar_Shown = false;
     if (auto* body = object().GetComponent<Rigidbody2D>()) body->SetKinematic(true);
     if (auto* c = object().GetComponent<Collider2D>()) c->SetEnabled(false);
