@@ -76,9 +76,7 @@ inline constexpr std::array<float, 3> kBattleCameraSizes{1.2f, 1.45f, 1.8f};
 // The controller of one battle: reads the stage to play from the preferences, prepares the
 // head-up display, keeps the run's loot counters and runs the battle state machine that
 // picks the panel shown and settles the stage once at its end. The world's pieces reach it
-// as their BattleContext.
-//
-// GameState: 0 playing, 1 paused, 8 ending (waiting), 9 lost, 10 cleared.
+// as their BattleContext; its phase (BattlePhase) picks the panel.
 class BattleScreen : public Component, public ScreenSingleton<BattleScreen>, public BattleContext {
   public:
     BattleScreen();
