@@ -166,7 +166,7 @@ class Bot {
     }
     void CloseDrawResults();
     GameData& G() { return data_->gameData; }
-    const GameRules& R() const { return *GameRules::instance; }
+    const GameRules& R() const { return *game_->engine().Service<GameRules>(); }
     // Gems beyond the savings for the next hero or pet, when that one is within reach.
     int64_t SpareGems() {
         const int64_t saving = cheapest_hero_ <= kHeroSavings ? cheapest_hero_ : 0;
@@ -1160,7 +1160,7 @@ void Bot::Sample(const std::string& run) {
 
 bool Bot::Fight(Track& track, int stage) {
     const GameContent& content = game_->content();
-    GameRules& rules = *GameRules::instance;
+    GameRules& rules = *game_->engine().Service<GameRules>();
     SimulationSetup setup;
     setup.settings.Mode = track.mode;
     setup.settings.Stage = stage;
