@@ -118,7 +118,7 @@ bool Walk(const std::string& ntp, FrameTimes& times, std::string& error) {
             stay("GamePlay", 60 * 20);
             // A battle that stood still would time nothing: it must be under way.
             const dawnforge::BattleScreen* battle = dawnforge::BattleScreen::instance;
-            if (battle == nullptr || battle->GameState() != 0) {
+            if (battle == nullptr || battle->GameState() != dawnforge::BattlePhase::kPlaying) {
                 if (error.empty()) error = "the battle is not being played";
             }
             stay("3_Lobby", 120);

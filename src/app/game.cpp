@@ -117,9 +117,7 @@ std::unique_ptr<Game> Game::Open(const GameOptions& options, std::string& error)
     game->games_identity_.Set(&social.Games());
     persistence.social = &game->games_identity_;
     Engine* e = &engine;
-    persistence.cloud = [e]() -> CloudSaveHook* {
-        return Singleton<CloudSaveService>::Instance(*e);
-    };
+    persistence.cloud = [e]() -> CloudSaveHook* { return e->EnsureService<CloudSaveService>(); };
 
     if (options.on_scene_request) {
         engine.SetSceneRequestObserver(

@@ -58,8 +58,8 @@ SpriteCatalogue GameSpriteCatalogue(Engine& engine) {
         }
         return 1 + std::max(index - 1, 0) % 8;
     };
-    c.tb_rarity = [e](int index) {
-        if (const GameRules* rules = GameRules::instance) {
+    c.totem_rarity = [e](int index) {
+        if (const GameRules* rules = e->Service<GameRules>()) {
             return rules->EquipmentGrade(18, index);
         }
         return 1 + std::max(index - 1, 0) / 5;

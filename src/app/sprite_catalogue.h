@@ -7,7 +7,7 @@ namespace dawnforge {
 class Engine;
 
 // What the pictures read from the loaded tables: each weapon's grade and shape, each
-// artifact's grade and effect, each TB item's rarity. Asked lazily, so it may be made before
+// artifact's grade and effect, each totem's rarity. Asked lazily, so it may be made before
 // the tables load; until then the factory's own spread is used.
 SpriteCatalogue GameSpriteCatalogue(Engine& engine);
 

@@ -91,13 +91,13 @@ void BuildPersistentManagers(Engine& engine) {
     };
     // A failed save is told once, in the scene's own message line; the game goes on.
     persistence.on_save_failed = [&engine](const RecordVault::SaveError& cause) {
-        if (EffectManager::instance == nullptr) return;
-        EffectManager::instance->SystemMessage(SaveFailedText(engine, cause), 2);
+        if (engine.Service<EffectManager>() == nullptr) return;
+        engine.Service<EffectManager>()->SystemMessage(SaveFailedText(engine, cause), 2);
     };
-    persistence.on_ready = [] {
-        if (SessionState::instance != nullptr) SessionState::instance->record_ready = true;
+    persistence.on_ready = [&engine] {
+        if (auto* session = engine.Service<SessionState>()) session->record_ready = true;
     };
-    RecordService* data = Singleton<RecordService>::Instance(engine);
+    RecordService* data = engine.EnsureService<RecordService>();
 
     auto& tables = managers.AddComponent<ContentLoader>();
 
@@ -105,8 +105,8 @@ void BuildPersistentManagers(Engine& engine) {
     if (services.content != nullptr) rules_context.tables = &services.content->tables;
     rules_context.events = services.events;
     rules_context.culture = services.culture;
-    rules_context.on_ready = [] {
-        if (SessionState::instance != nullptr) SessionState::instance->rules_ready = true;
+    rules_context.on_ready = [&engine] {
+        if (auto* session = engine.Service<SessionState>()) session->rules_ready = true;
     };
     auto& rules = managers.AddComponent<GameRules>();
     // The rules' designer values come with the content, which loads just before they start.
@@ -116,8 +116,8 @@ void BuildPersistentManagers(Engine& engine) {
 
     auto& clock = managers.AddComponent<OfferClock>();
     clock.Data = data;
-    clock.ticket_limits = [](const GameData& record) {
-        const GameRules* r = GameRules::instance;
+    clock.ticket_limits = [&engine](const GameData& record) {
+        const GameRules* r = engine.Service<GameRules>();
         if (r == nullptr) return TicketLimitsFromRecord(record);
         return TicketLimits{r->MaxBossRaidTickets(), r->BossRaidTimeLimit()};
     };
@@ -177,10 +177,10 @@ void AddGameMark(Engine& engine, GameObject* parent, Vec2 at, float scale) {
 
 void BuildLogoScene(Engine& engine) {
     // Erasing all player data comes back here; the managers are still up then.
-    if (SessionState::instance == nullptr) {
+    if (engine.Service<SessionState>() == nullptr) {
         BuildPersistentManagers(engine);
-    } else if (MineManager::Instance != nullptr) {
-        MineManager::Instance->Restart();  // the erased game's units are gone
+    } else if (engine.Service<MineManager>() != nullptr) {
+        engine.Service<MineManager>()->Restart();  // the erased game's units are gone
     }
 
     Panel& bg = ui::AddPanel(engine, nullptr, "Background", Panel::Style::kBackdrop,
@@ -219,7 +219,7 @@ void BuildLoadingScene(Engine& engine, const char* next, float seconds) {
 
     GameObject& screen = engine.CreateObject("Loading");
     auto& fps = screen.AddComponent<FrameRateLimiter>();
-    auto& bar = screen.AddComponent<loading>();
+    auto& bar = screen.AddComponent<LoadingScreen>();
     bar.NextScene = next;
     bar.Time_Next = seconds;
     const auto& services = engine.GetSystem<GameServices>();
@@ -236,7 +236,7 @@ void BuildLoadingScene(Engine& engine, const char* next, float seconds) {
     progress.radius = 14.0f;
     progress.value = 0.0f;
     const ComponentRef<ProgressBar> progress_ref(progress.object().ref(), &progress);
-    bar.persent_bar = [progress_ref](float v) {
+    bar.show_progress = [progress_ref](float v) {
         if (ProgressBar* p = progress_ref.get()) p->value = std::clamp(v, 0.0f, 1.0f);
     };
 

@@ -337,7 +337,7 @@ void CheckSwordSouls(Checker& k) {
     }
 }
 
-// TB items: draws reach index kMaxTotemDrawLevel + 6 and merges climb to kMaxTotemIndex, one
+// Totems: draws reach index kMaxTotemDrawLevel + 6 and merges climb to kMaxTotemIndex, one
 // rarity band after another.
 void CheckTotems(Checker& k) {
     const DataTableManager& t = k.t;

@@ -44,7 +44,7 @@ struct PersistenceServices : EngineSystem {
     RecordServiceContext context;
 };
 
-// Owner of the save record for the whole run. Reached through Singleton<RecordService>; it
+// Owner of the save record for the whole run. Reached through EnsureService<RecordService>(); it
 // survives every scene load.
 class RecordService : public Component {
   public:

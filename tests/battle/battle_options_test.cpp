@@ -1,7 +1,17 @@
 #include <gtest/gtest.h>
 
 #include "battle/effects/battle_effects.h"
-#include "game_script_fixture.h"
+#include "battle/effects/delayed_removal.h"
+#include "battle/effects/rotate_object.h"
+#include "battle/music/battle_music.h"
+#include "battle/music/lobby_music.h"
+#include "battle/music/scene_music_choice.h"
+#include "battle/numbers/countdown_sprite_number.h"
+#include "battle/numbers/critical_sprite_number.h"
+#include "battle/numbers/sprite_number.h"
+#include "battle/numbers/world_number_label.h"
+#include "battle/screen/battle_options_panel.h"
+#include "battle_screen_fixture.h"
 #include "platform/ui/sound_player.h"
 #include "platform/ui/sprite_renderer.h"
 #include "services/effects/effect_manager.h"

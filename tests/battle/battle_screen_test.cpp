@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game_script_fixture.h"
+#include "battle_screen_fixture.h"
 #include "platform/physics/collider_2d.h"
 #include "rules/stage_progress.h"
 
@@ -107,24 +107,24 @@ TEST_F(BattleScreenTest, FlagClearsAfterTwoSecondsAndSettlesOnce) {
     store->SetInt("Stage", 3);
     Build();
     Frames(2);
-    EXPECT_EQ(game->GameState(), 0);
+    EXPECT_EQ(game->GameState(), BattlePhase::kPlaying);
     EXPECT_EQ(Panels(), "N");
     game->AddGold(10);
     hero->ReachFlag();
-    EXPECT_EQ(game->GameState(), 8);
+    EXPECT_EQ(game->GameState(), BattlePhase::kEnding);
     EXPECT_FALSE(Shown(hero->PlayerOb));  // the clear effect takes the hero away
     Frames(1);
     EXPECT_EQ(Panels(), "N");  // the fight's screen stays until the result panel
     Seconds(1.9);
-    EXPECT_EQ(game->GameState(), 8);
+    EXPECT_EQ(game->GameState(), BattlePhase::kEnding);
     Seconds(0.2);
-    EXPECT_EQ(game->GameState(), 10);
+    EXPECT_EQ(game->GameState(), BattlePhase::kCleared);
     Frames(1);
     EXPECT_EQ(Panels(), "C");
     EXPECT_TRUE(game->Bool_GameEnd);
     const int gold = data->gameData.gold;
     // Entering 10 again does not settle twice.
-    game->SetGameState(10);
+    game->SetGameState(BattlePhase::kCleared);
     Frames(3);
     EXPECT_EQ(data->gameData.gold, gold);
     EXPECT_EQ(Stored().ClearStage, 3);
@@ -134,14 +134,14 @@ TEST_F(BattleScreenTest, TheFlagAfterDeathDoesNotClear) {
     Build();
     Frames(2);
     hero->Hit(100000);
-    EXPECT_EQ(game->GameState(), 8);
+    EXPECT_EQ(game->GameState(), BattlePhase::kEnding);
     EXPECT_TRUE(Shown(hero->PlayerOb));  // a death is no clear
     hero->ReachFlag();
     Seconds(3.1);
-    EXPECT_EQ(game->GameState(), 9);
+    EXPECT_EQ(game->GameState(), BattlePhase::kDefeated);
     hero->ReachFlag();
     Seconds(2.5);
-    EXPECT_EQ(game->GameState(), 9);
+    EXPECT_EQ(game->GameState(), BattlePhase::kDefeated);
     EXPECT_EQ(Panels(), "O");
     EXPECT_EQ(Stored().ClearStage, 0);
 }
@@ -153,7 +153,7 @@ TEST_F(BattleScreenTest, PauseResumeBackKeyAndApplicationPause) {
     EXPECT_FLOAT_EQ(engine.timeScale(), 1.5f);
     engine.GetSystem<InputState>().PressBack();
     Frames(1);
-    EXPECT_EQ(game->GameState(), 1);
+    EXPECT_EQ(game->GameState(), BattlePhase::kPaused);
     EXPECT_FLOAT_EQ(engine.timeScale(), 0.0f);
     EXPECT_EQ(Panels(), "P");
     const float t = game->Time_Clear;
@@ -161,17 +161,18 @@ TEST_F(BattleScreenTest, PauseResumeBackKeyAndApplicationPause) {
     EXPECT_FLOAT_EQ(game->Time_Clear, t);  // paused time is no play time
     engine.GetSystem<InputState>().PressBack();
     Frames(1);
-    EXPECT_EQ(game->GameState(), 0);
+    EXPECT_EQ(game->GameState(), BattlePhase::kPlaying);
     EXPECT_FLOAT_EQ(engine.timeScale(), 1.5f);  // the chosen speed comes back
     EXPECT_EQ(Panels(), "N");
     EXPECT_EQ(sounds, (std::vector<int>{0, 0}));
 
     engine.SetApplicationPaused(true);
-    EXPECT_EQ(game->GameState(), 1);
+    EXPECT_EQ(game->GameState(), BattlePhase::kPaused);
     engine.SetApplicationPaused(false);
     game->toresume();
     // In the end states the background changes nothing.
-    for (int state : {8, 9, 10}) {
+    for (BattlePhase state :
+         {BattlePhase::kEnding, BattlePhase::kDefeated, BattlePhase::kCleared}) {
         game->SetGameState(state);
         engine.SetApplicationPaused(true);
         EXPECT_EQ(game->GameState(), state);
@@ -186,7 +187,7 @@ TEST_F(BattleScreenTest, ClearTimeCountsScaledPlayTimeOnly) {
     const float start = game->Time_Clear;
     Frames(60);  // one real second at double speed
     EXPECT_NEAR(game->Time_Clear - start, 2.0f, 0.05f);
-    game->SetGameState(8);
+    game->SetGameState(BattlePhase::kEnding);
     Frames(60);
     EXPECT_NEAR(game->Time_Clear - start, 2.0f, 0.05f);
 }
@@ -369,7 +370,7 @@ TEST_F(BattleScreenTest, ADefeatInASeriesStopsAndTomainEndsIt) {
     Frames(2);
     hero->Hit(100000);
     Seconds(3.2);
-    EXPECT_EQ(game->GameState(), 9);
+    EXPECT_EQ(game->GameState(), BattlePhase::kDefeated);
     EXPECT_EQ(store->GetInt("play10x"), 3);
     EXPECT_TRUE(scenes.empty());
     engine.GetSystem<InputState>().PressBack();

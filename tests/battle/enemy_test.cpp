@@ -109,10 +109,10 @@ TEST_F(EnemyTest, WakesWhenTheHeroComesNearAndWalksLeft) {
     FakeHero& hero = Hero({-1.0f, -0.4f, 0.0f});
     Enemy& e = Spawn(*this, "slime", {3.0f, -0.36f, 0.0f}, 1);
     Frames(10);
-    EXPECT_EQ(e.fight_state, Enemy::kIdle);
+    EXPECT_EQ(e.fight_state, Enemy::FightState::kIdle);
     hero.transform().SetPosition({3.0f - e.ActiveDis + 0.05f, -0.4f, 0.0f});
     Frames(2);
-    EXPECT_EQ(e.fight_state, Enemy::kWalking);
+    EXPECT_EQ(e.fight_state, Enemy::FightState::kWalking);
     const float x0 = e.transform().position().x;
     Frames(30);
     EXPECT_NEAR(e.transform().position().x, x0 - 30 * e.MOVE_SPEED, 0.01f);
@@ -125,7 +125,7 @@ TEST_F(EnemyTest, AHitWakesAFarEnemyShowsANumberAndFlashes) {
     Frames(2);
     const int hp = e.HP;
     e.GetDamage_Hit({10, 0, 0});
-    EXPECT_EQ(e.fight_state, Enemy::kWalking);
+    EXPECT_EQ(e.fight_state, Enemy::FightState::kWalking);
     EXPECT_EQ(e.HP, hp - e.Final_Get_Dam);
     ASSERT_NE(effects.Last("damage"), nullptr);
     EXPECT_EQ(effects.Last("damage")->a, e.Final_Get_Dam);
@@ -183,7 +183,7 @@ TEST_F(EnemyTest, AttacksTheHeroInItsSensorOncePerCycle) {
     Enemy& e = Spawn(*this, "slime", {2.0f, -0.36f, 0.0f}, 1);
     Frames(2);
     EXPECT_TRUE(e.Attacking);
-    EXPECT_EQ(e.fight_state, Enemy::kAttacking);
+    EXPECT_EQ(e.fight_state, Enemy::FightState::kAttacking);
     EXPECT_TRUE(hero.hits.empty());
     Seconds(e.AT_SPEED * 0.45 + 0.1);
     ASSERT_EQ(hero.hits.size(), 1u);
@@ -222,7 +222,7 @@ TEST_F(EnemyTest, DeathRunsOnceWithShakeDustLootAndCount) {
         ObjectRef ref = e.object().ref();
         e.Hit(100000, 0, 0);
         e.Hit(100000, 0, 0);  // a second blow in the same frame changes nothing
-        EXPECT_EQ(e.fight_state, Enemy::kDead);
+        EXPECT_EQ(e.fight_state, Enemy::FightState::kDead);
         EXPECT_EQ(t.counters.shakes[static_cast<size_t>(c.shake)], 1);
         EXPECT_EQ(t.effects.Count("dust"), 1);
         EXPECT_EQ(t.effects.Last("dust")->a, c.dust);

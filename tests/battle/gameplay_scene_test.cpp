@@ -15,8 +15,8 @@
 #include "battle/world/battle_sprite_view.h"
 #include "battle/world/game_play_world.h"
 #include "battle_fixture.h"
+#include "battle_screen_fixture.h"
 #include "content/game_content.h"
-#include "game_script_fixture.h"
 #include "persistence/record_service.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/engine.h"
@@ -72,12 +72,7 @@ struct GamePlaySceneTest : ::testing::Test {
         // The managers take their places in their first frame, before any battle.
         engine.Step(0.0);
     }
-    ~GamePlaySceneTest() override {
-        engine.Shutdown();
-        Singleton<RecordService>::Clear();
-        Singleton<RewardVideoService>::Clear();
-        Singleton<SocialManager>::Clear();
-    }
+    ~GamePlaySceneTest() override { engine.Shutdown(); }
 
     void Build() {
         engine.Build([&] { BuildGamePlayScene(engine); });
@@ -113,7 +108,8 @@ struct GamePlaySceneTest : ::testing::Test {
     // Plays until the stage ends (or a game-time limit passes).
     void PlayToEnd(double seconds = 300.0) {
         const double until = engine.time() + seconds;
-        while (engine.time() < until && game->GameState() != 9 && game->GameState() != 10) {
+        while (engine.time() < until && game->GameState() != BattlePhase::kDefeated &&
+               game->GameState() != BattlePhase::kCleared) {
             Frames(1);
         }
         Frames(2);
@@ -216,7 +212,7 @@ TEST_F(GamePlaySceneTest, PauseAndResumeThroughTheButtons) {
     Build();
     Frames(5);
     ASSERT_TRUE(Click("UI_NORMAL/topause"));
-    EXPECT_EQ(game->GameState(), 1);
+    EXPECT_EQ(game->GameState(), BattlePhase::kPaused);
     EXPECT_TRUE(Shown("UI_PAUSE"));
     EXPECT_FALSE(Shown("UI_NORMAL"));
     EXPECT_EQ(engine.timeScale(), 0.0f);
@@ -236,7 +232,7 @@ TEST_F(GamePlaySceneTest, PauseAndResumeThroughTheButtons) {
         EXPECT_EQ(Text("UI_PAUSE/Label_Potion_Float"), shown);
     }
     ASSERT_TRUE(Click("UI_PAUSE/toresume"));
-    EXPECT_EQ(game->GameState(), 0);
+    EXPECT_EQ(game->GameState(), BattlePhase::kPlaying);
     EXPECT_TRUE(Shown("UI_NORMAL"));
     EXPECT_GT(engine.timeScale(), 0.0f);
 }
@@ -323,7 +319,8 @@ TEST_F(GamePlaySceneTest, HitsPopNumbersThatRiseAndGo) {
 TEST_F(GamePlaySceneTest, FirstStagePlaysToTheClearPanelAndTheLobbyButtonLeaves) {
     Build();
     PlayToEnd();
-    ASSERT_EQ(game->GameState(), 10) << "a new hero clears normal stage 1 by himself";
+    ASSERT_EQ(game->GameState(), BattlePhase::kCleared)
+        << "a new hero clears normal stage 1 by himself";
     EXPECT_TRUE(Shown("UI_CLEAR"));
     EXPECT_FALSE(Shown("UI_NORMAL"));
     EXPECT_TRUE(Shown("UI_CLEAR/UI_MODE_CLEAR_BTN_0"));
@@ -346,7 +343,7 @@ TEST_F(GamePlaySceneTest, ALostStageShowsTheOverPanelWithItsButtons) {
     game->AddGold(40);
     BattleHero::instance->Hit(1 << 20);
     PlayToEnd(10.0);
-    ASSERT_EQ(game->GameState(), 9);
+    ASSERT_EQ(game->GameState(), BattlePhase::kDefeated);
     EXPECT_TRUE(Shown("UI_OVER"));
     EXPECT_FALSE(Shown("UI_CLEAR"));
     // What the run found still shows; what it did not find does not.
@@ -361,7 +358,7 @@ TEST_F(GamePlaySceneTest, TheLastStageOfAModeOffersNoNextStage) {
     store->SetInt("Stage", rules->StageCountOfMode(0));
     Build();
     Frames(1);
-    game->SetGameState(10);
+    game->SetGameState(BattlePhase::kCleared);
     Frames(2);
     EXPECT_FALSE(Shown("UI_CLEAR/UI_MODE_CLEAR_BTN_0/tonext"));
 }
@@ -377,7 +374,7 @@ TEST_F(GamePlaySceneTest, ATapOnTheFieldReachesTheController) {
     ui.PointerDown({360.0f, 400.0f});
     ui.PointerUp({360.0f, 400.0f});
     Frames(1);
-    EXPECT_EQ(game->GameState(), 0);
+    EXPECT_EQ(game->GameState(), BattlePhase::kPlaying);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/simulation/battle_simulation.h"
-#include "game_script_fixture.h"
+#include "battle_screen_fixture.h"
 #include "persistence/game_data.h"
 
 namespace dawnforge::battle_test {
@@ -12,7 +12,8 @@ namespace {
 // of loads and saves, the potions written back).
 struct SettlementCase {
     const char* name;
-    int mode, stage, difficult, state;
+    int mode, stage, difficult;
+    BattlePhase state;
     int gold, gems, purple;
     std::array<int, 5> scrolls;
     int kills, bosses;
@@ -21,11 +22,50 @@ struct SettlementCase {
 };
 
 constexpr SettlementCase kCases[] = {
-    {"normal clear, charm, bonus", 0, 10, 0, 10, 120, 2, 0, {2, 0, 1, 0, 0}, 14, 1, true, 50, 0},
-    {"normal clear, event on", 0, 3, 1, 10, 77, 0, 0, {}, 5, 0, false, 0, 1},
-    {"normal defeat", 0, 12, 0, 9, 100, 2, 3, {2, 1, 0, 0, 0}, 5, 0, true, 50, 1},
-    {"boss raid clear", 1, 2, 0, 10, 300, 0, 20, {}, 3, 1, false, 0, 0},
-    {"adventure clear", 2, 4, 0, 10, 50, 1, 0, {0, 0, 0, 1, 0}, 6, 1, false, 0, 0},
+    {"normal clear, charm, bonus",
+     0,
+     10,
+     0,
+     BattlePhase::kCleared,
+     120,
+     2,
+     0,
+     {2, 0, 1, 0, 0},
+     14,
+     1,
+     true,
+     50,
+     0},
+    {"normal clear, event on", 0, 3, 1, BattlePhase::kCleared, 77, 0, 0, {}, 5, 0, false, 0, 1},
+    {"normal defeat",
+     0,
+     12,
+     0,
+     BattlePhase::kDefeated,
+     100,
+     2,
+     3,
+     {2, 1, 0, 0, 0},
+     5,
+     0,
+     true,
+     50,
+     1},
+    {"boss raid clear", 1, 2, 0, BattlePhase::kCleared, 300, 0, 20, {}, 3, 1, false, 0, 0},
+    {"adventure clear",
+     2,
+     4,
+     0,
+     BattlePhase::kCleared,
+     50,
+     1,
+     0,
+     {0, 0, 0, 1, 0},
+     6,
+     1,
+     false,
+     0,
+     0},
 };
 
 struct SettlementFixture : BattleScreenFixture {};
@@ -73,7 +113,7 @@ TEST(SimulatedSettlement, WritesWhatTheBattleWrites) {
         GameData battle = f.Stored();
         battle.player_potion = g.HeroPotion();
 
-        SettleSimulatedRun(other, g.RunLoot(), c.state == 10, g.HeroPotion(),
+        SettleSimulatedRun(other, g.RunLoot(), c.state == BattlePhase::kCleared, g.HeroPotion(),
                            f.rules->max_held_gold);
         ASSERT_TRUE(other.SaveData());
         RecordServiceContext read_ctx;

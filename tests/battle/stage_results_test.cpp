@@ -4,7 +4,10 @@
 
 #include <limits>
 
-#include "game_script_fixture.h"
+#include "battle/results/quest_tracker.h"
+#include "battle/results/reward_log.h"
+#include "battle/results/reward_log_screen.h"
+#include "battle_screen_fixture.h"
 
 namespace dawnforge::battle_test {
 namespace {
@@ -33,7 +36,7 @@ struct StageResultsTest : BattleScreenFixture {
         game->GETPUPPLE = purple;
         game->GET_SCROLL = scrolls;
     }
-    void End(int state) {
+    void End(BattlePhase state) {
         game->SetGameState(state);
         Frames(1);
     }
@@ -55,7 +58,7 @@ TEST_F(StageResultsTest, GoldBonusAndEventWorkedCases) {
         f.store->SetInt("EVENT1", c.event);
         f.Start(0, 3);
         f.Loot(c.getgold, 0, 0);
-        f.End(10);
+        f.End(BattlePhase::kCleared);
         BattleScreen& g = *f.game;
         EXPECT_EQ(g.Label_GetGold_Plus.text, c.plus_label);
         EXPECT_EQ(f.Shown(g.Ob_Event), c.event == 1);
@@ -80,7 +83,7 @@ TEST_F(StageResultsTest, ClearGrantsEverythingInOrderAndSavesIt) {
     game->GET_Charm_Index = 7;
     game->Time_Clear = 75.9f;
     const GameData before = Stored();
-    End(10);
+    End(BattlePhase::kCleared);
     const GameData after = Stored();
     EXPECT_EQ(after.gold, 1000 + 3 * 100);
     EXPECT_EQ(after.gem, 10 + 3 * 2);
@@ -127,7 +130,7 @@ TEST_F(StageResultsTest, DefeatKeepsGoldAndGemsOnly) {
     const GameData before = Stored();
     hero->Hit(100000);
     Seconds(3.2);
-    ASSERT_EQ(game->GameState(), 9);
+    ASSERT_EQ(game->GameState(), BattlePhase::kDefeated);
     const GameData after = Stored();
     EXPECT_EQ(after.gold, 1100);
     EXPECT_EQ(after.gem, 12);
@@ -157,7 +160,7 @@ TEST_F(StageResultsTest, EachTrackKeepsItsBestStage) {
         Fresh<StageResultsTest> f;
         f.Start(c.mode, c.stage, c.difficult);
         f.EditRecord([&](GameData& r) { *ClearRecordOf(r, c.mode, c.difficult) = c.stored; });
-        f.End(10);
+        f.End(BattlePhase::kCleared);
         GameData after = f.Stored();
         EXPECT_EQ(*ClearRecordOf(after, c.mode, c.difficult), c.expect);
         EXPECT_EQ(after.Bool_Advanturer[static_cast<size_t>(c.stage)], c.mode == 2);
@@ -166,7 +169,7 @@ TEST_F(StageResultsTest, EachTrackKeepsItsBestStage) {
 
 TEST_F(StageResultsTest, BossRaidClearSpendsTheTicketAndDimsReplay) {
     Start(1, 2);
-    End(10);
+    End(BattlePhase::kCleared);
     EXPECT_EQ(Stored().Ticket_BossRaid, 0);
     EXPECT_FLOAT_EQ(game->Sprite_REPLAY_BR.alpha, 0.3f);
     EXPECT_EQ(games.scores, (std::vector<std::pair<std::string, long>>{{"LB4", 2}}));
@@ -179,7 +182,7 @@ TEST_F(StageResultsTest, GoldAtTheCapStillTakesBonusAndEvent) {
     Start(0, 3);
     EditRecord([&](GameData& r) { r.gold = rules->max_held_gold; });
     Loot(400, 0, 0);
-    End(10);
+    End(BattlePhase::kCleared);
     // No run gold, no tripled gold: only the bonus (400) and the event gold (200).
     EXPECT_EQ(Stored().gold, rules->max_held_gold + 600);
 }

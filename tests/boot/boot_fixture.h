@@ -53,10 +53,7 @@ struct BootWorld {
         engine->RegisterScene("8_Loading_togame", BuildLoadingToGameScene);
         engine->RegisterScene("9_Loading_tolobby", BuildLoadingToLobbyScene);
     }
-    ~BootWorld() {
-        engine->Shutdown();
-        Singleton<RecordService>::Clear();
-    }
+    ~BootWorld() { engine->Shutdown(); }
 
     // The game's way in: the start-up scene is put in place by an empty frame at time 0.
     void Begin() {

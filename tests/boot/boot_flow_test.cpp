@@ -59,10 +59,10 @@ TEST(BootFlow, ManagersComeUpInOrderAndSurviveSceneLoads) {
     EXPECT_TRUE(state->rules_ready);
     EXPECT_TRUE(state->clock_ready);
     EXPECT_FALSE(w.content->tables.weapon_rows.empty());
-    RecordService* data = Singleton<RecordService>::Instance(*w.engine);
+    RecordService* data = w.engine->EnsureService<RecordService>();
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(data->gameData.player_potion, 10);  // a new game in the start-up scene
-    OfferClock* clock = OfferClock::instance;
+    OfferClock* clock = w.engine->Service<OfferClock>();
     ASSERT_NE(clock, nullptr);
     EXPECT_EQ(clock->Max_Ticket_BR, 3);
     EXPECT_EQ(clock->Max_Time_BR, 600.0f);
@@ -71,14 +71,14 @@ TEST(BootFlow, ManagersComeUpInOrderAndSurviveSceneLoads) {
     w.engine->LoadScene("8_Loading_togame");
     w.engine->Step(kFrame);
     EXPECT_EQ(w.engine->sceneName(), "8_Loading_togame");
-    EXPECT_EQ(SessionState::instance, state);
-    EXPECT_EQ(OfferClock::instance, clock);
-    EXPECT_NE(RewardVideoService::instance, nullptr);
-    EXPECT_EQ(Singleton<RecordService>::Instance(*w.engine), data);
+    EXPECT_EQ(w.engine->Service<SessionState>(), state);
+    EXPECT_EQ(w.engine->Service<OfferClock>(), clock);
+    EXPECT_NE(w.engine->Service<RewardVideoService>(), nullptr);
+    EXPECT_EQ(w.engine->EnsureService<RecordService>(), data);
 
     // Erasing all player data comes back to the logo: the managers are not made twice.
     w.Boot();
-    EXPECT_EQ(SessionState::instance, state);
+    EXPECT_EQ(w.engine->Service<SessionState>(), state);
     EXPECT_EQ(w.engine->objectCount(), logo_objects);
 }
 
@@ -220,12 +220,12 @@ TEST(LoadingScreen, RequestsItsSceneOnceEvenWhileTheSwitchWaits) {
     w.store->SetInt("bgm", 1);
     w.engine->LoadScene("9_Loading_tolobby");
     w.engine->Step(kFrame);  // the switch happens at the end of this frame
-    auto* bar = w.engine->FindObjectOfType<loading>();
+    auto* bar = w.engine->FindObjectOfType<LoadingScreen>();
     ASSERT_NE(bar, nullptr);
     const float seconds = w.content->settings.Time_Next;
     EXPECT_EQ(bar->Time_Next, seconds);
     std::vector<float> shown;
-    bar->persent_bar = [&](float p) { shown.push_back(p); };
+    bar->show_progress = [&](float p) { shown.push_back(p); };
     w.requests.clear();
     const double shown_at = w.engine->time();
     w.Run(seconds + 2.0);  // "3_Lobby" is not registered, so the screen stays up
@@ -265,7 +265,7 @@ TEST(FrameRate, PreferenceMapsToTargetRate) {
         EXPECT_EQ(engine.targetFrameRate(), c.expected);
         EXPECT_EQ(engine.vSyncCount(), 0);
         EXPECT_TRUE(engine.neverSleep());
-        EXPECT_EQ(PlayerFrameRate::instance, &frame);
+        EXPECT_EQ(engine.Service<PlayerFrameRate>(), &frame);
     }
 }
 

@@ -257,13 +257,13 @@ class LabelFitTest : public ::testing::TestWithParam<int> {
             for (GameObject* o : shown) o->SetActive(false);
         }
     }
-    void Battle(const std::string& where, int state) {
+    void Battle(const std::string& where, BattlePhase state) {
         Enter("GamePlay");
         Run(30);
         auto* script = game_->engine().FindObjectOfType<BattleScreen>();
         ASSERT_NE(script, nullptr);
-        if (state != 0) {
-            script->Game_State_ = state;
+        if (state != BattlePhase::kPlaying) {
+            script->phase = state;
             Run(2);
             sweep_.Check(game_->engine(), where, faults_);
         } else {
@@ -287,7 +287,7 @@ TEST_P(LabelFitTest, EveryLabelOfEveryScreenFits) {
         Sweep(name);
     }
     // A player far along: every mode open, chapters cleared (flags, stars, the marker).
-    GameData& record = Singleton<RecordService>::Instance(game_->engine())->gameData;
+    GameData& record = game_->engine().EnsureService<RecordService>()->gameData;
     record.ClearStage = 230;
     record.Ticket_BossRaid = 3;
     for (int& e : record.eventClear) e = 12;
@@ -303,15 +303,15 @@ TEST_P(LabelFitTest, EveryLabelOfEveryScreenFits) {
     prefs.SetInt("play10x", 10);
     for (int difficult : {0, 1, 2}) {
         prefs.SetInt("difficult", difficult);
-        Battle("GamePlay(difficulty " + std::to_string(difficult) + ")", 0);
+        Battle("GamePlay(difficulty " + std::to_string(difficult) + ")", BattlePhase::kPlaying);
     }
     prefs.SetInt("play10x", 0);
-    Battle("GamePlay(cleared)", 10);
-    Battle("GamePlay(lost)", 9);
+    Battle("GamePlay(cleared)", BattlePhase::kCleared);
+    Battle("GamePlay(lost)", BattlePhase::kDefeated);
     for (int mode : {1, 2}) {
         prefs.SetInt("Mode", mode);
         prefs.SetInt("Stage", 1);
-        Battle("GamePlay(mode " + std::to_string(mode) + ")", 0);
+        Battle("GamePlay(mode " + std::to_string(mode) + ")", BattlePhase::kPlaying);
     }
     std::string all;
     for (const auto& [fault, where] : faults_) all += "\n  " + where + ": " + fault;

@@ -315,7 +315,7 @@ TEST(SlotGrids, EveryCellShowsItsOwnItemAfterEveryChange) {
                 w.Run(0.05);
             }
             w.ClearMessage();
-            if (GameObject* keys = EffectManager::instance->OB_INS_BREAK.get()) {
+            if (GameObject* keys = w.engine->Service<EffectManager>()->OB_INS_BREAK.get()) {
                 keys->GetComponent<KeyGainMessageLabel>()->Desob();  // it covers the grid
                 w.Run(0.05);
             }

@@ -41,13 +41,9 @@ struct WeaponWorld : BootWorld {
         Boot();
         Run(0.6);
     }
-    ~WeaponWorld() {
-        engine->Shutdown();
-        Singleton<SocialManager>::Clear();
-        Singleton<RewardVideoService>::Clear();
-    }
+    ~WeaponWorld() { engine->Shutdown(); }
 
-    RecordService& data() { return *Singleton<RecordService>::Instance(*engine); }
+    RecordService& data() { return *engine->EnsureService<RecordService>(); }
     GameData& record() { return data().gameData; }
     WeaponScreen& ws() { return *WeaponScreen::instance; }
 

@@ -237,7 +237,7 @@ TEST(LobbyCloud, ASilentUploadKeepsALongerPlayedCopyAndTheNextSaveSaysSo) {
         return SavedGameFolder(cloud).Read("My_Saved_Game", e)->file;
     };
     // After a gem draw: silent, and the copy with more play time stays.
-    EXPECT_TRUE(Singleton<RecordService>::Instance(*w.engine)->SaveData_Cloud(false));
+    EXPECT_TRUE(w.engine->EnsureService<RecordService>()->SaveData_Cloud(false));
     w.Run(0.05);
     EXPECT_EQ(slot().data, "elsewhere");
     EXPECT_TRUE(w.gpc().Silent_Refused);
@@ -254,7 +254,7 @@ TEST(LobbyCloud, ASilentUploadKeepsALongerPlayedCopyAndTheNextSaveSaysSo) {
     EXPECT_FALSE(w.Shown("UI_SAVE/OB_SILENT_REFUSED"));
     // A silent upload over a copy with less play time goes through.
     w.record().Infor_Total_Playtime = 20.0;
-    EXPECT_TRUE(Singleton<RecordService>::Instance(*w.engine)->SaveData_Cloud(false));
+    EXPECT_TRUE(w.engine->EnsureService<RecordService>()->SaveData_Cloud(false));
     w.Run(0.05);
     EXPECT_NEAR(slot().played_seconds, 20.0, 1.0);
 }
@@ -296,7 +296,7 @@ TEST(GamesPanels, TheLeaderboardShowsTheTopTheRankAndTheScoresAround) {
     EXPECT_TRUE(w.engine->GetSystem<UiSystem>().FindPath("UI_LEADERBOARD").empty());
     ASSERT_TRUE(w.gpc().IsLogined());
 
-    SocialManager::instance->RankEnd(0, 77);  // between Rival 11 (78) and Rival 12 (76)
+    w.engine->Service<SocialManager>()->RankEnd(0, 77);  // between Rival 11 (78) and Rival 12 (76)
     w.Run(0.05);
     ASSERT_TRUE(w.Click("UI_GPC/showleaderboard"));
     w.Run(0.05);

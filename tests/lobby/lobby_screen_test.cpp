@@ -152,7 +152,7 @@ TEST(LobbyWallet, RewardCodesRouteToTheirCurrency) {
         int GameData::*field;
     };
     Lobby w;
-    Wallet& wallet = Singleton<RecordService>::Instance(*w.engine)->wallet();
+    Wallet& wallet = w.engine->EnsureService<RecordService>()->wallet();
     for (const Case c : {Case{98, 1, &GameData::gold}, Case{98, 2, &GameData::gem},
                          Case{98, 4, &GameData::coin_boss}, Case{99, 1, &GameData::s_key},
                          Case{99, 2, &GameData::g_key}, Case{97, 1, &GameData::Scroll_Normal},
@@ -178,8 +178,8 @@ TEST(LobbyWallet, RewardCodesRouteToTheirCurrency) {
 TEST(LobbyWallet, GoldStopsAtTheCapAndShowsItsLine) {
     Lobby w;
     w.record().gold = 999'999'990;
-    Singleton<RecordService>::Instance(*w.engine)->wallet().Gain(Currency::kGold, 500,
-                                                                 Wallet::Popup::kShow);
+    w.engine->EnsureService<RecordService>()->wallet().Gain(Currency::kGold, 500,
+                                                            Wallet::Popup::kShow);
     EXPECT_EQ(w.record().gold, 1'000'000'000);
     ASSERT_TRUE(EffectManager::instance->OB_INS_GET_ITEMS);
     w.Run(0.1);
@@ -191,7 +191,7 @@ TEST(LobbyWallet, RefusedSpendTellsThePlayerAndChangesNothing) {
     Lobby w;
     w.record().gem = 20;
     const GameData before = w.record();
-    EXPECT_FALSE(Singleton<RecordService>::Instance(*w.engine)->wallet().Spend(Currency::kGem, 21));
+    EXPECT_FALSE(w.engine->EnsureService<RecordService>()->wallet().Spend(Currency::kGem, 21));
     EXPECT_EQ(w.record(), before);
     GameObject* message = EffectManager::instance->OB_INS_TXT.get();
     ASSERT_NE(message, nullptr);
@@ -319,14 +319,14 @@ TEST(LobbyNavigation, ShopButtonsWriteTheShopTabs) {
     GameObject& o = w.engine->CreateObject("ShopButton");
     auto& b = o.AddComponent<ShopLinkButton>();
     b.target_tab = S::kPotions;
-    SessionState::instance->input_open = false;
+    w.engine->Service<SessionState>()->input_open = false;
     w.store->SetInt("SHOP", 9);
     w.Requested();
     b.OnClick();
     w.Run(0.02);
     EXPECT_EQ(w.store->GetInt("SHOP"), 9);
     EXPECT_TRUE(w.Requested().empty());
-    SessionState::instance->input_open = true;
+    w.engine->Service<SessionState>()->input_open = true;
     b.OnClick();
     EXPECT_EQ(w.store->GetInt("SHOP"), 1);
 }
@@ -354,15 +354,15 @@ TEST(LobbyLinks, ConfiguredLinksGoToTheDesktopOpener) {
     LobbyWorld w;
     RecordingOpener opener;
     w.engine->GetSystem<ConsentServices>().opener = &opener;
-    BuildVariantInfo::instance->URL_MOREGAMES = "https://example.org/store";
-    BuildVariantInfo::instance->URL_YOUTUBE = "https://example.org/channel";
-    BuildVariantInfo::instance->URL_REVIEW_USE = "https://example.org/review";
+    w.engine->Service<BuildVariantInfo>()->URL_MOREGAMES = "https://example.org/store";
+    w.engine->Service<BuildVariantInfo>()->URL_YOUTUBE = "https://example.org/channel";
+    w.engine->Service<BuildVariantInfo>()->URL_REVIEW_USE = "https://example.org/review";
     w.store->SetInt("REVIEW", 1);
     w.Enter("3_Lobby");
     ASSERT_TRUE(w.Click("tobtn_inven:3"));
     ASSERT_TRUE(w.Click("Tab_More/tomoregames"));
     ASSERT_TRUE(w.Click("Tab_More/toyoutube"));
-    LobbyScreen::instance->Lobby_State = 3;
+    w.engine->Service<LobbyScreen>()->Lobby_State = 3;
     w.Run(1.0 / 60.0);
     ASSERT_TRUE(w.Click("UI_REVIEW/toreview"));
     EXPECT_EQ(opener.opened,
@@ -370,7 +370,7 @@ TEST(LobbyLinks, ConfiguredLinksGoToTheDesktopOpener) {
                                         "https://example.org/review"}));
     // Rating answers the prompt for good and closes it.
     EXPECT_EQ(w.store->GetInt("REVIEW"), 1);
-    EXPECT_EQ(LobbyScreen::instance->Lobby_State, 0);
+    EXPECT_EQ(w.engine->Service<LobbyScreen>()->Lobby_State, 0);
 }
 
 TEST(LobbyTexts, LabelsFollowThePlayersLanguage) {

@@ -31,7 +31,7 @@ struct LobbyWorld : BootWorld {
         engine->GetSystem<GameServices>().events = &events;
         Engine* e = engine.get();
         engine->GetSystem<PersistenceServices>().context.cloud = [e]() -> CloudSaveHook* {
-            return Singleton<CloudSaveService>::Instance(*e);
+            return e->EnsureService<CloudSaveService>();
         };
         if (wire) wire(*engine);
         ConnectLocalization(*engine, store.get(), &content->tables, nullptr);
@@ -40,13 +40,9 @@ struct LobbyWorld : BootWorld {
         Boot();
         Run(0.6);
     }
-    ~LobbyWorld() {
-        engine->Shutdown();
-        Singleton<SocialManager>::Clear();
-        Singleton<RewardVideoService>::Clear();
-    }
+    ~LobbyWorld() { engine->Shutdown(); }
 
-    GameData& record() { return Singleton<RecordService>::Instance(*engine)->gameData; }
+    GameData& record() { return engine->EnsureService<RecordService>()->gameData; }
 
     void Enter(const char* scene) {
         engine->LoadScene(scene);

@@ -34,7 +34,7 @@ struct MineWorld : test::LobbyWorld {
         Run(0.05);
     }
     GameData Stored() {
-        RecordService& data = *Singleton<RecordService>::Instance(*engine);
+        RecordService& data = *engine->EnsureService<RecordService>();
         GameData now = data.gameData;
         data.LoadData();
         GameData stored = data.gameData;

@@ -72,7 +72,7 @@ struct QuestLobby : GamesHolder, LobbyWorld {
     }
     // The record as it was last written, not the one in memory.
     GameData Stored() {
-        RecordService* data = Singleton<RecordService>::Instance(*engine);
+        RecordService* data = engine->EnsureService<RecordService>();
         const GameData live = data->gameData;
         data->LoadData();
         GameData stored = data->gameData;
@@ -627,7 +627,7 @@ TEST(CheckIn, NextDayAcrossMidnightResetsTheDailyQuests) {
 
 TEST(CheckIn, DailyQuestsResetOncePerDateWhetherOrNotTheRewardIsCollected) {
     QuestLobby w;
-    RecordService* data = Singleton<RecordService>::Instance(*w.engine);
+    RecordService* data = w.engine->EnsureService<RecordService>();
     w.Lobby();  // the first date known: its quests are the day's already
     w.check().GetReward();
     w.ClosePopups();
@@ -791,7 +791,7 @@ TEST(CheckIn, WithoutAGamesServiceTheNetworkTimeAloneLetsItBeCollected) {
     w.ClosePopups();
     w.now = At(2024, 5, 2);
     w.record().Delay_Stream_7Day = 60.0f;
-    NetworkClock* net = NetworkClock::instance;
+    NetworkClock* net = w.engine->Service<NetworkClock>();
     net->OFFLINE_REWARD = false;
     net->query = [](const std::string&, uint16_t, int) {
         return SntpResult{std::nullopt, "cannot resolve: no network"};

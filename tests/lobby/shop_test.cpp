@@ -77,7 +77,7 @@ TEST(ShopPrices, EveryPriceButtonFollowsTheWalletAtOnce) {
     ShopWorld w(true);
     GameData& g = w.record();
     g.gold = g.gem = g.s_key = 100'000;
-    Wallet& wallet = Singleton<RecordService>::Instance(*w.engine)->wallet();
+    Wallet& wallet = w.engine->EnsureService<RecordService>()->wallet();
     wallet.Announce();  // the record was edited by hand
     struct Case {
         const char* what;

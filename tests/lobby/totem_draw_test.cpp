@@ -194,7 +194,7 @@ TEST(TbDrawPanel, GemAndBossCoinDraws) {
     EXPECT_EQ(w.Text("BossCoins/Label_BCoin"), "1,800");
     // The draw was stored with the shop's save.
     GameData now = g;
-    Singleton<RecordService>::Instance(*w.engine)->LoadData();
+    w.engine->EnsureService<RecordService>()->LoadData();
     EXPECT_EQ(w.Copies(), 12);
     EXPECT_EQ(w.record().TB_DRAW_EXP, 12);
     w.record() = now;

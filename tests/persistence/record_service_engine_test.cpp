@@ -20,10 +20,10 @@ TEST(DataManagerInTheEngine, MadeOnFirstAccessSurvivesScenesAndCountsPlayTime) {
     engine.Step(1.0 / 60);
     ASSERT_EQ(engine.sceneName(), "0_Logo");
 
-    RecordService* m = Singleton<RecordService>::Instance(engine);
+    RecordService* m = engine.EnsureService<RecordService>();
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->object().name(), "_DataManager");
-    EXPECT_EQ(Singleton<RecordService>::Instance(engine), m);
+    EXPECT_EQ(engine.EnsureService<RecordService>(), m);
     for (int i = 0; i < 60; ++i) engine.Step(1.0 / 60);
     EXPECT_EQ(ready, 1);
     EXPECT_EQ(m->gameData.player_potion, 10);  // a new game in the start-up scene
@@ -33,8 +33,8 @@ TEST(DataManagerInTheEngine, MadeOnFirstAccessSurvivesScenesAndCountsPlayTime) {
     engine.Step(1.0 / 60);
     engine.Step(1.0 / 60);
     EXPECT_EQ(engine.sceneName(), "3_Lobby");
-    EXPECT_EQ(Singleton<RecordService>::Instance(engine), m);  // survived the load
-    EXPECT_EQ(ready, 1);                                       // started once only
+    EXPECT_EQ(engine.EnsureService<RecordService>(), m);  // survived the load
+    EXPECT_EQ(ready, 1);                                  // started once only
 
     m->gameData.gold = 5000;
     m->SaveData();
@@ -49,8 +49,7 @@ TEST(DataManagerInTheEngine, MadeOnFirstAccessSurvivesScenesAndCountsPlayTime) {
     m->SaveData();
     EXPECT_EQ(m->Prefs().GetClass<GameData>("gameData")->gold, 0);
     engine.Shutdown();
-    EXPECT_EQ(Singleton<RecordService>::Instance(engine), nullptr);
-    Singleton<RecordService>::Clear();
+    EXPECT_EQ(engine.EnsureService<RecordService>(), nullptr);
 }
 
 }  // namespace

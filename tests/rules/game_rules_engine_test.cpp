@@ -31,21 +31,20 @@ TEST(DataBaseScriptInTheEngine, FindsItsServicesAndRegisters) {
     engine.Step(1.0 / 60);
     engine.Step(1.0 / 60);
     ASSERT_NE(rules, nullptr);
-    EXPECT_EQ(GameRules::instance, rules);
-    EXPECT_NE(BossRaidSkipRewards::instance, nullptr);
+    EXPECT_EQ(engine.Service<GameRules>(), rules);
+    EXPECT_NE(engine.Service<BossRaidSkipRewards>(), nullptr);
     EXPECT_EQ(ready, 1);
 
     // The data manager's new game: the stick in slot 0.
     EXPECT_EQ(rules->TotalDamage(), 10);
-    Singleton<RecordService>::Instance(engine)->gameData.Sword_Index[0] = 5;
+    engine.EnsureService<RecordService>()->gameData.Sword_Index[0] = 5;
     EXPECT_EQ(rules->TotalDamage(), 50);
     const int32_t d = rules->Get_Damage_By_Defense(100, 0);  // the engine's generator
     EXPECT_GE(d, 90);
     EXPECT_LE(d, 110);
 
     engine.Shutdown();
-    EXPECT_EQ(GameRules::instance, nullptr);
-    Singleton<RecordService>::Clear();
+    EXPECT_EQ(engine.Service<GameRules>(), nullptr);
 }
 
 }  // namespace

@@ -160,11 +160,12 @@ class Bot {
     bool Wait(double seconds, double frame = kFrame);
     bool OpenScene(const char* scene);
     bool GateOpen() const {
-        return SessionState::instance == nullptr || SessionState::instance->input_open;
+        return game_->engine().Service<SessionState>() == nullptr ||
+               game_->engine().Service<SessionState>()->input_open;
     }
     void CloseDrawResults();
     GameData& G() { return data_->gameData; }
-    const GameRules& R() const { return *GameRules::instance; }
+    const GameRules& R() const { return *game_->engine().Service<GameRules>(); }
     // Gems beyond the savings for the next hero or pet, when that one is within reach.
     int64_t SpareGems() {
         const int64_t saving = cheapest_hero_ <= kHeroSavings ? cheapest_hero_ : 0;
@@ -324,7 +325,7 @@ bool Bot::OpenSession(std::string& error) {
         return false;
     }
     data_ = e.FindObjectOfType<RecordService>();
-    if (data_ == nullptr || GameRules::instance == nullptr) {
+    if (data_ == nullptr || e.Service<GameRules>() == nullptr) {
         error = "the game came up without its data manager";
         return false;
     }
@@ -416,7 +417,7 @@ uint64_t Bot::ArtifactsHeld() {
 }
 
 bool Bot::Weapons() {
-    WeaponScreen* ws = WeaponScreen::instance;
+    WeaponScreen* ws = game_->engine().Service<WeaponScreen>();
     if (ws == nullptr) return true;
     const GameRules& r = R();
     auto figures = [&](int s) {
@@ -508,7 +509,7 @@ bool Bot::Weapons() {
                 choice = n;
             }
         }
-        TotemPanel* tb = TotemPanel::instance;
+        TotemPanel* tb = game_->engine().Service<TotemPanel>();
         if (tb != nullptr && G().Equiped_13_Tb > 0) {
             const totem_bag::Figures t = totem_bag::Read(G(), r, G().Equiped_13_Tb);
             if (t.owned && t.level < t.cap && t.price > 0 && t.price < best_price) {
@@ -579,7 +580,7 @@ bool Bot::Weapons() {
 
 // A panel of the weapon screen's equipment tab wakes the first time it is shown.
 bool Bot::ShowEquipment(int sub) {
-    WeaponScreen* ws = WeaponScreen::instance;
+    WeaponScreen* ws = game_->engine().Service<WeaponScreen>();
     ws->SelectTab(kEquipmentTab);
     ws->SelectEquipmentTab(sub);
     return Step(kFrame);
@@ -591,7 +592,7 @@ bool Bot::Equipment() {
     using record_read::At;
     // Adventurer gear: the owned kit with the largest bonuses.
     if (!ShowEquipment(kGearPanel)) return false;
-    if (GearPanel* gear = GearPanel::instance) {
+    if (GearPanel* gear = game_->engine().Service<GearPanel>()) {
         auto worth = [&](int i) {
             const RefAdventurerGear& a = record_read::Row(r.Tables().adventurer_gear_rows, i);
             return a.EQ_DAM_UP + a.EQ_SPD_UP + a.EQ_TP_UP;
@@ -610,7 +611,7 @@ bool Bot::Equipment() {
     // Skins: wear the rarest owned, level it with its own spare copies; the spare copies of
     // the others are worth nothing.
     if (!ShowEquipment(kSkinPanel)) return false;
-    if (SkinPanel* skins = SkinPanel::instance) {
+    if (SkinPanel* skins = game_->engine().Service<SkinPanel>()) {
         int best = 0;
         skin_bag::Figures best_f;
         for (int i = 1; i <= r.max_skin_index; ++i) {
@@ -651,7 +652,7 @@ bool Bot::Equipment() {
     // Totems: five spare copies become one of the next, from the bottom up so the merges
     // climb; then the highest owned is worn (its level is bought with the gold).
     if (!ShowEquipment(kTbPanel)) return false;
-    if (TotemPanel* tb = TotemPanel::instance) {
+    if (TotemPanel* tb = game_->engine().Service<TotemPanel>()) {
         int merges = 0;
         for (int i = 1; i < r.max_totem_index; ++i) {
             const totem_bag::Figures f = totem_bag::Read(G(), r, i);
@@ -673,7 +674,7 @@ bool Bot::Equipment() {
         }
     }
     // Back on the weapon tab, where the upgrades are pressed.
-    WeaponScreen::instance->SelectTab(0);
+    game_->engine().Service<WeaponScreen>()->SelectTab(0);
     return Step(kFrame);
 }
 
@@ -681,12 +682,12 @@ bool Bot::Equipment() {
 // once the weapon draws have had theirs.
 bool Bot::TbDraws() {
     // The draw sits on the item shop's last page, which wakes when first shown.
-    if (ShopScreen* shop = ShopScreen::instance) {
+    if (ShopScreen* shop = game_->engine().Service<ShopScreen>()) {
         shop->SelectTopBtn(kItemShopPage);
         shop->totap_1_itemshop(kTbDrawPage);
         if (!Step(kFrame)) return false;
     }
-    TotemDrawPanel* draws = TotemDrawPanel::instance;
+    TotemDrawPanel* draws = game_->engine().Service<TotemDrawPanel>();
     if (draws == nullptr) return true;
     int n = 0;
     auto totems = [&] {
@@ -729,14 +730,14 @@ bool Bot::TbDraws() {
 
 bool Bot::Shop() {
     // The free offers first: they cost nothing but waiting, and waiting counts while away.
-    if (ShopScreen* shop = ShopScreen::instance) {
+    if (ShopScreen* shop = game_->engine().Service<ShopScreen>()) {
         const int gems = G().gem;
         shop->ViewViedeo_gem();
         if (!Step(kFrame)) return false;
         CloseDrawResults();
         if (G().gem > gems) Used("free_gems");
     }
-    if (ItemShopPanel* items = ItemShopPanel::instance) {
+    if (ItemShopPanel* items = game_->engine().Service<ItemShopPanel>()) {
         for (int n = 0; n < 10; ++n) {
             const int views = G().TOTAL_VIEW_ADS;
             items->toview_ads(n);
@@ -751,7 +752,7 @@ bool Bot::Shop() {
             if (G().Ticket_BossRaid > before) Used("ticket_buy");
         }
     }
-    if (PotionShop* potions = PotionShop::instance) {
+    if (PotionShop* potions = game_->engine().Service<PotionShop>()) {
         for (int track = 0; track < 2; ++track) {
             int ups = 0;
             for (int guard = 0; guard < 50; ++guard) {
@@ -775,7 +776,7 @@ bool Bot::Shop() {
         }
         Used("potion_buy", bought);
     }
-    if (WeaponDrawPage* draws = WeaponDrawPage::instance) {
+    if (WeaponDrawPage* draws = game_->engine().Service<WeaponDrawPage>()) {
         int n = 0;
         auto drawn = [&](int before_weapons) {
             int now = 0;
@@ -848,7 +849,7 @@ bool Bot::Shop() {
         Used("weapon_draw_gold", n);
     }
     if (!TbDraws()) return false;
-    if (ArtifactDrawPage* arts = ArtifactDrawPage::instance) {
+    if (ArtifactDrawPage* arts = game_->engine().Service<ArtifactDrawPage>()) {
         int worn = 0;
         for (int j = 0; j < 3; ++j) worn += bag::Worn(G(), j).empty() ? 0 : 1;
         int n = 0;
@@ -884,7 +885,7 @@ bool Bot::Shop() {
 }
 
 bool Bot::Artifacts() {
-    ArtifactScreen* as = ArtifactScreen::instance;
+    ArtifactScreen* as = game_->engine().Service<ArtifactScreen>();
     if (as == nullptr) return true;
     const GameRules& r = R();
     auto worth = [&](const bag::Slot& s) {
@@ -955,7 +956,7 @@ bool Bot::Artifacts() {
 }
 
 bool Bot::Heroes() {
-    CharacterScreen* cs = CharacterScreen::instance;
+    CharacterScreen* cs = game_->engine().Service<CharacterScreen>();
     if (cs == nullptr) return true;
     namespace roster = character_roster;
     // The cheapest hero or pet not owned yet, when the gems allow; the dearest owned one is
@@ -1036,8 +1037,8 @@ bool Bot::Heroes() {
 }
 
 bool Bot::Mine() {
-    MineScreen* ms = MineScreen::instance;
-    MineManager* mine = MineManager::Instance;
+    MineScreen* ms = game_->engine().Service<MineScreen>();
+    MineManager* mine = game_->engine().Service<MineManager>();
     if (ms == nullptr || mine == nullptr) return true;
     if (mine->GetGem > 0) {
         const int gems = G().gem;
@@ -1047,7 +1048,7 @@ bool Bot::Mine() {
     // The upgrades sit on the mine's second tab.
     ms->BTN_T_Change(1);
     if (!Step(kFrame)) return false;
-    if (MineUpgradePanel* shop = MineUpgradePanel::instance) {
+    if (MineUpgradePanel* shop = game_->engine().Service<MineUpgradePanel>()) {
         int ups = 0;
         for (int guard = 0; guard < 60; ++guard) {
             shop->Refresh();
@@ -1070,7 +1071,7 @@ bool Bot::Mine() {
 }
 
 bool Bot::LobbyClaims() {
-    if (QuestPanel* quests = QuestPanel::instance) {
+    if (QuestPanel* quests = game_->engine().Service<QuestPanel>()) {
         int claims = 0;
         auto claim = [&](const std::function<void()>& press) {
             const int64_t before =
@@ -1098,7 +1099,7 @@ bool Bot::LobbyClaims() {
         }
         Used("quest_claim", claims);
     }
-    if (FastQuestBar* fast = FastQuestBar::instance) {
+    if (FastQuestBar* fast = game_->engine().Service<FastQuestBar>()) {
         int claims = 0;
         for (int guard = 0; guard < 20; ++guard) {
             const int at = CurrentFastQuest(G());
@@ -1110,8 +1111,8 @@ bool Bot::LobbyClaims() {
         }
         Used("quick_quest_claim", claims);
     }
-    if (CheckInPanel* check = CheckInPanel::instance) {
-        SocialManager* social = SocialManager::instance;
+    if (CheckInPanel* check = game_->engine().Service<CheckInPanel>()) {
+        SocialManager* social = game_->engine().Service<SocialManager>();
         // The check-in pays only to a signed-in player: sign in as the lobby's button would.
         if (social != nullptr && !social->Logined()) {
             social->StartSignIn();
@@ -1158,7 +1159,7 @@ void Bot::Sample(const std::string& run) {
 
 bool Bot::Fight(Track& track, int stage) {
     const GameContent& content = game_->content();
-    GameRules& rules = *GameRules::instance;
+    GameRules& rules = *game_->engine().Service<GameRules>();
     SimulationSetup setup;
     setup.settings.Mode = track.mode;
     setup.settings.Stage = stage;
@@ -1221,9 +1222,10 @@ bool Bot::Fight(Track& track, int stage) {
 }
 
 bool Bot::Sweep(int stage) {
-    if (!OpenScene("7_Select") || StageSelectScreen::instance == nullptr) return false;
+    if (!OpenScene("7_Select") || game_->engine().Service<StageSelectScreen>() == nullptr)
+        return false;
     const int tickets = G().Ticket_BossRaid;
-    StageSelectScreen::instance->tostart_boss_pass(stage);
+    game_->engine().Service<StageSelectScreen>()->tostart_boss_pass(stage);
     if (!Step(kFrame)) return false;
     CloseDrawResults();
     if (G().Ticket_BossRaid < tickets) {

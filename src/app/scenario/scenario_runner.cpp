@@ -508,7 +508,8 @@ bool SetRecordField(Engine& engine, std::string_view field, std::string_view val
         why = "no save record in this run";
         return false;
     }
-    if (SessionState::instance == nullptr || !SessionState::instance->record_ready) {
+    if (engine.Service<SessionState>() == nullptr ||
+        !engine.Service<SessionState>()->record_ready) {
         why = "the save record is not loaded yet (wait a frame)";
         return false;
     }

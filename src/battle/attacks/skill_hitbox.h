@@ -1,33 +1,23 @@
 #pragma once
 
-#include <array>
-
-#include "content/templates/attack_templates.h"
-#include "platform/engine/component.h"
-#include "platform/engine/object_ref.h"
+#include "battle/attacks/hitbox.h"
 
 namespace dawnforge {
 
-struct BattleWorld;
-class Collider2D;
+class Engine;
 
 // A moving skill object: it passes through enemies and hits every one it touches while
 // its collider is on.
-class SkillHitbox : public Component {
+class SkillHitbox : public Hitbox {
   public:
     SkillHitbox();
 
-    BattleWorld* world = nullptr;
-    BulletCase BC = BulletCase::NORMAL;
-    int Damage = 0;
     float AddedDamage = 0.0f;
     bool WeaponSkill = false;
     float Speed = 0.0f;  // per second along x
     float DesTime = 0.5f;
     float Collider_DesTime = 0.15f;
     bool Forward = true;
-    ComponentRef<Collider2D> Collider_This;
-    std::array<int, 3> SendData{};
 
     void Awake() override;
     void Start() override;

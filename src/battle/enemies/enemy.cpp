@@ -80,22 +80,22 @@ void Enemy::SetLastMonster() {
 void Enemy::Update() {
     if (Die_This) return;
     switch (fight_state) {
-        case kIdle:
+        case FightState::kIdle:
             if (GameObject* hero = Playerob.get()) {
                 if (DistanceXY(hero->transform().position(), transform().position()) <= ActiveDis) {
-                    fight_state = kWalking;
+                    fight_state = FightState::kWalking;
                     if (BOSS_THIS && world && world->on_boss_appears) world->on_boss_appears(*this);
                 }
             }
             break;
-        case kWalking:
+        case FightState::kWalking:
             // Per frame, as the monsters were tuned; only the time scale changes the pace.
             transform().Translate({-MOVE_SPEED * engine().timeScale(), 0.0f, 0.0f});
             if (!IMGTYPE) {
                 if (auto* ani = Animator()) ani->SetBool("walk", true);
             }
             break;
-        case kAttacking:
+        case FightState::kAttacking:
             if (!IMGTYPE) {
                 if (auto* ani = Animator()) ani->SetBool("walk", false);
             }
@@ -108,7 +108,7 @@ void Enemy::Update() {
 void Enemy::Attack() {
     if (Attacking || Die_This) return;
     Attacking = true;
-    fight_state = kAttacking;
+    fight_state = FightState::kAttacking;
     if (!IMGTYPE) {
         if (auto* ani = Animator()) ani->SetTrigger("attack");
     }
@@ -133,7 +133,7 @@ void Enemy::AttackEnd() {
     if (GameObject* sensor = AttackTrigger.get()) {
         if (auto* c = sensor->GetComponent<Collider2D>()) c->SetEnabled(true);
     }
-    if (!Die_This) fight_state = kWalking;
+    if (!Die_This) fight_state = FightState::kWalking;
 }
 
 void Enemy::GetDamage_Hit(std::array<int, 3> getdata) {
@@ -177,7 +177,7 @@ void Enemy::Hit(int Damaged, int Type, int Knockback) {
     if (Knockback > 0) {
         if (auto* body = object().GetComponent<Rigidbody2D>()) body->AddForce({70.0f, 70.0f});
     }
-    if (fight_state == kIdle) fight_state = kWalking;
+    if (fight_state == FightState::kIdle) fight_state = FightState::kWalking;
     Hit_Flash();
 }
 
@@ -205,7 +205,7 @@ void Enemy::Death_This_Enemy() {
     } else if (auto* ani = Animator()) {
         ani->SetTrigger("death");
     }
-    fight_state = kDead;
+    fight_state = FightState::kDead;
     if (auto* body = object().GetComponent<Rigidbody2D>()) body->SetKinematic(true);
     if (auto* collider = object().GetComponent<Collider2D>()) collider->SetEnabled(false);
     if (GameObject* bar = Hpbar_P.get()) bar->SetActive(false);
@@ -230,7 +230,7 @@ void Enemy::DropItems() {
     Engine& e = engine();
     Random& random = e.random();
     const Vec3 here = transform().position();
-    ItemManager* items = ItemManager::instance;
+    ItemManager* items = e.Service<ItemManager>();
 
     const int cap = EnemyGoldCap(world->settings.difficult);
     if (Gold_Num > cap) Gold_Num = cap;

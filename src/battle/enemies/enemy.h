@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "content/templates/monster_templates.h"
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/object_ref.h"
@@ -18,35 +19,19 @@ class Collider2D;
 // Every monster and boss of a stage: scaled by the stage level when the spawner sets it,
 // wakes when the hero comes near, walks left, attacks what enters its sensor, takes hits,
 // dies once with its loot.
-class Enemy : public Component {
+class Enemy : public Component, public MonsterValues {
   public:
-    enum FightState { kIdle = 0, kAttacking = 1, kHurt = 2, kWalking = 3, kDead = 4 };
+    enum class FightState { kIdle = 0, kAttacking = 1, kHurt = 2, kWalking = 3, kDead = 4 };
 
     Enemy();
 
     BattleWorld* world = nullptr;
 
-    // Template values.
-    bool BOSS_THIS = false;
-    bool MID_THIS = false;
-    bool IMGTYPE = false;
-    bool Bool_Die_Ani = true;
-    int HP = 0;
-    int DAMAGE = 0;
-    int DEFENSE = 0;
-    float AT_SPEED = 1.0f;
-    float MOVE_SPEED = 0.0f;
-    float ActiveDis = 0.0f;
-    int Gold_Num = 0;
-    int Pupple_Num = 0;
-    int ScrollPersent = 0, ScrollPersent_2 = 0, ScrollPersent_3 = 0, ScrollPersent_4 = 0;
-    int PotionPersent = 0;
-
     bool Bool_LastMonster = false;
     bool Die_This = false;
     int LV = 0;
     int Max_HP = 0;
-    FightState fight_state = kIdle;
+    FightState fight_state = FightState::kIdle;
     bool Attacking = false;
     float value_hp = 1.0f;
     int getdam_ins = 0, getdam_type = 0, getdam_knockback = 0;

@@ -21,7 +21,7 @@ void MonsterSpawner::SpawnAdventureStage(int stagenum) {
 }
 
 void MonsterSpawner::Place(const std::vector<StageLineup>& lineups, int stagenum, bool mark_last) {
-    StageMapBuilder* map = StageMapBuilder::instance;
+    StageMapBuilder* map = Service<StageMapBuilder>();
     if (!map || stagenum < 0 || static_cast<size_t>(stagenum) >= lineups.size()) return;
     const StageLineup& line = lineups[static_cast<size_t>(stagenum)];
     const int n = static_cast<int>(line.MonsterOb.size());

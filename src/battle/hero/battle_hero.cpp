@@ -115,7 +115,7 @@ Vec3 BattleHero::PingAt() const {
 }
 
 void BattleHero::Update() {
-    if (world->context->GameState() != 0) return;
+    if (world->context->GameState() != BattlePhase::kPlaying) return;
     if (AutoMove && !Bool_Use_Joystick) rightmove();
     if (BattleAnimator* a = PlayerAni.get()) a->SetBool("walk", MOVE_ != 0.0f);
     transform().Translate(
@@ -264,18 +264,18 @@ void BattleHero::Death_Player() {
     if (!ALIVE) return;
     ALIVE = false;
     if (BattleAnimator* a = PlayerAni.get()) a->SetBool("death_", true);
-    fight_state = kDead;
+    fight_state = FightState::kDead;
     Hpbar_Shown = false;
     if (auto* body = object().GetComponent<Rigidbody2D>()) body->SetKinematic(true);
     if (auto* c = object().GetComponent<Collider2D>()) c->SetEnabled(false);
-    world->context->SetGameState(8);
-    After(3.0, [this] { world->context->SetGameState(9); });
+    world->context->SetGameState(BattlePhase::kEnding);
+    After(3.0, [this] { world->context->SetGameState(BattlePhase::kDefeated); });
 }
 
 void BattleHero::ReachFlag() {
-    if (world->context->GameState() != 0) return;
-    world->context->SetGameState(8);
-    After(2.0, [this] { world->context->SetGameState(10); });
+    if (world->context->GameState() != BattlePhase::kPlaying) return;
+    world->context->SetGameState(BattlePhase::kEnding);
+    After(2.0, [this] { world->context->SetGameState(BattlePhase::kCleared); });
 }
 
 void HeroFlagSensor::OnTriggerEnter2D(GameObject& other) {

@@ -45,7 +45,7 @@ HeroStats LoadHeroStats(const GameRules& rules, const GameData& record);
 // potions, takes hits and dies, or reaches the flag.
 class BattleHero : public Component, public ScreenSingleton<BattleHero> {
   public:
-    enum FightState { kIdle = 0, kAttacking = 1, kHurt = 2, kWalking = 3, kDead = 4 };
+    enum class FightState { kIdle = 0, kAttacking = 1, kHurt = 2, kWalking = 3, kDead = 4 };
 
     BattleHero();
 
@@ -53,7 +53,7 @@ class BattleHero : public Component, public ScreenSingleton<BattleHero> {
     HeroStats stats;  // set by the scene before the first frame
 
     bool ALIVE = true;
-    FightState fight_state = kIdle;
+    FightState fight_state = FightState::kIdle;
     int HP = 0, Max_HP = 0;
     float value_hp = 1.0f;
     int DAMAGE = 0, DEFENSE = 0, CRITICAL = 0, CRITICAL_DAMAGE = 0;

@@ -10,7 +10,8 @@ namespace dawnforge {
 
 void JoystickWalkInput::Update() {
     BattleHero* p = player.get();
-    if (!p || !world || !world->context || world->context->GameState() != 0) return;
+    if (!p || !world || !world->context || world->context->GameState() != BattlePhase::kPlaying)
+        return;
     const Joystick* stick = Joystick_Controller.get();
     Posx = stick ? stick->Horizontal() : engine().GetSystem<InputState>().axis();
     if (Posx >= 0.1f) {

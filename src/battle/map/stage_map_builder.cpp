@@ -74,7 +74,7 @@ GameObject& StageMapBuilder::Place(const Template& tmpl, Vec3 at) {
 void StageMapBuilder::Build(int size, int tiletype, int maptype, int wall_height, int mode) {
     if (size <= 0) return;
     Random& random = engine().random();
-    MonsterSpawner* spawner = MonsterSpawner::instance;
+    MonsterSpawner* spawner = Service<MonsterSpawner>();
     // Pots and lanterns follow the normal stage of the same number, whatever the mode.
     const int variant = PotBand(spawner ? spawner->NormalBand(intstage) : 0);
     const Template* tile = At(TileOb, tiletype);

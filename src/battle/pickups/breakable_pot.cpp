@@ -25,7 +25,7 @@ void BreakablePot::BreakPot() {
         return here + Vec3{a, b, 0.0f};
     };
     world->effects->ShowPropHitEffect(0, here);
-    ItemManager* items = ItemManager::instance;
+    ItemManager* items = e.Service<ItemManager>();
     for (int i = 0; i < GetGold; ++i) {
         const Vec3 at = offset();
         if (items && items->ItemOb[ItemManager::kGold]) {

@@ -5,14 +5,18 @@
 #include <limits>
 #include <string>
 
-#include "battle/effects/battle_effects.h"
 #include "battle/hero/battle_hero.h"
+#include "battle/music/battle_music.h"
+#include "battle/results/analytics_events.h"
+#include "battle/results/quest_tracker.h"
+#include "battle/screen/battle_screen.h"
 #include "persistence/game_data.h"
 #include "persistence/record_service.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/singleton.h"
 #include "platform/input/input_state.h"
 #include "platform/prefs/preference_store.h"
+#include "platform/ui/widget_helpers.h"
 #include "rules/game_rules/game_rules.h"
 #include "services/clock/local_date_time.h"
 #include "services/clock/offer_clock.h"
@@ -23,19 +27,11 @@ namespace dawnforge {
 
 namespace {
 
-void Show(const ObjectRef& ref, bool shown) {
-    if (GameObject* o = ref.get()) o->SetActive(shown);
-}
-
 void ShowAt(const ObjectRef& ref, Vec3 local) {
     if (GameObject* o = ref.get()) {
         o->SetActive(true);
         o->transform().SetLocalPosition(local);
     }
-}
-
-void Add(std::vector<int32_t>& counters, size_t index, int amount) {
-    if (index < counters.size()) counters[index] += amount;
 }
 
 // Products of a run's loot can pass the int range on a long series; they stop at its top.
@@ -54,85 +50,11 @@ std::string Tripled(int n) {
 }
 
 SocialManager* Social(Engine& engine) {
-    if (SocialManager::instance) return SocialManager::instance;
-    return Singleton<SocialManager>::Instance(engine);
+    if (engine.Service<SocialManager>()) return engine.Service<SocialManager>();
+    return engine.EnsureService<SocialManager>();
 }
 
 }  // namespace
-
-// --- quest counters
-
-namespace tracking {
-void CountKills(GameData& r, int n) {
-    Add(r.Fast_Quest_Now_Value, 1, n);
-    Add(r.Quest_Daily_Value, 1, n);
-}
-void CountBossKills(GameData& r, int n) {
-    Add(r.Fast_Quest_Now_Value, 2, n);
-    Add(r.Quest_Daily_Value, 2, n);
-}
-void CountModeClear(GameData& r, int mode) {
-    if (mode == 0) Add(r.Quest_Daily_Value, 3, 1);
-    if (mode == 1) Add(r.Quest_Daily_Value, 4, 1);
-}
-void CountEquipmentDraws(GameData& r, int n) {
-    Add(r.Fast_Quest_Now_Value, 3, n);
-}
-void CountSkinDraw(GameData& r) {
-    Add(r.Fast_Quest_Now_Value, 3, 1);
-}
-void Upgrade(GameData& r) {
-    Add(r.Quest_Daily_Value, 5, 1);
-}
-void CountLevelQuests(GameData& r, const StageRunLoot& loot, bool cleared) {
-    auto add = [&](size_t index, int64_t amount) {
-        if (index < r.stageClear.size() && amount > 0) {
-            r.stageClear[index] = Clamped(int64_t{r.stageClear[index]} + amount);
-        }
-    };
-    if (cleared) {
-        if (loot.Mode == 0 && loot.Difficlut >= 0 && loot.Difficlut <= 2) {
-            add(static_cast<size_t>(loot.Difficlut), 1);
-        }
-        if (loot.Mode == 1) add(7, 1);
-        if (loot.Mode == 2) add(9, 1);
-    }
-    add(3, loot.GETGOLD);
-    add(4, loot.KILL_ENEMY_BOSS);
-    add(5, loot.KILL_ENEMY_NORMAL);
-    int64_t treasures = loot.GETGEM;
-    for (int n : loot.GET_SCROLL) treasures += n;
-    add(6, treasures);
-    add(8, loot.WEAPON_SKILL);
-}
-}  // namespace tracking
-
-GameData* QuestTracker::Record() const {
-    RecordService* data = Data ? Data : Singleton<RecordService>::Instance(engine());
-    return data ? &data->gameData : nullptr;
-}
-
-void QuestTracker::TrackKills(int n) {
-    if (GameData* r = Record()) tracking::CountKills(*r, n);
-}
-void QuestTracker::TrackBossKills(int n) {
-    if (GameData* r = Record()) tracking::CountBossKills(*r, n);
-}
-void QuestTracker::TrackModeClear(int mode) {
-    if (GameData* r = Record()) tracking::CountModeClear(*r, mode);
-}
-void QuestTracker::TrackEquipmentDraws(int n) {
-    if (GameData* r = Record()) tracking::CountEquipmentDraws(*r, n);
-}
-void QuestTracker::TrackUpgrade() {
-    if (GameData* r = Record()) tracking::Upgrade(*r);
-}
-void QuestTracker::TrackVideoView() {
-    if (GameData* r = Record()) CountRewardVideoView(*r);
-}
-void QuestTracker::TrackSkinDraw() {
-    if (GameData* r = Record()) tracking::CountSkinDraw(*r);
-}
 
 int32_t* ClearRecordOf(GameData& record, int mode, int difficult) {
     size_t slot = 0;
@@ -241,7 +163,7 @@ void BattleScreen::Defeat_Settlement() {
     if (!data) return;
     data->LoadData();
     for (size_t k = 0; k < 4; ++k) Label_GetScroll[k].SetText(Plus(GET_SCROLL[k]));
-    if (BattleMusic* music = BattleMusic::instance) music->MuteMusic();
+    if (BattleMusic* music = Service<BattleMusic>()) music->MuteMusic();
     settlement::Defeat(*data, RunLoot());
     data->SaveData();
     GameRules* rules = RulesOf();
@@ -264,23 +186,23 @@ void BattleScreen::Clear_Settlement() {
     Label_Time_Clear.SetText(rules ? rules->FormatMinutesSeconds(static_cast<int32_t>(Time_Clear))
                                    : "");
 
-    Show(Ob_Event, loot.event_on);
+    ui::Show(Ob_Event, loot.event_on);
     if (loot.event_on) Label_GetGold_Event.SetText(Plus(settlement::EventGold(loot)));
     for (size_t k = 0; k < 4; ++k) Label_GetScroll[k].SetText(Plus(GET_SCROLL[k]));
     SetUI_Reward_Array();
-    if (BattleMusic* music = BattleMusic::instance) music->MuteMusic();
+    if (BattleMusic* music = Service<BattleMusic>()) music->MuteMusic();
 
     const int max_gold = rules ? rules->max_held_gold : 500000000;
     settlement::Clear(*data, loot, max_gold);
     if (Mode == 1) {
-        if (OfferClock* clock = OfferClock::instance) clock->CopyTicketTimerToRecord();
+        if (OfferClock* clock = Service<OfferClock>()) clock->CopyTicketTimerToRecord();
         Check_Restart_Btn_br();
     }
     CheckStar();
     data->SaveData();
     ReportAchievements();
     reward3x();
-    if (AnalyticsEvents* analy = AnalyticsEvents::instance) {
+    if (AnalyticsEvents* analy = Service<AnalyticsEvents>()) {
         if (Mode == 1) analy->Mode_BOSSRAID_Clear_Event(NowStage);
         if (Mode == 0) analy->Mode_Dungeon_Clear_Event(NowStage);
     }
@@ -290,8 +212,8 @@ void BattleScreen::Clear_Settlement() {
 }
 
 void BattleScreen::reward3x() {
-    RewardVideoService* ads = RewardVideoService::instance;
-    if (!ads) ads = Singleton<RewardVideoService>::Instance(engine());
+    RewardVideoService* ads = Service<RewardVideoService>();
+    if (!ads) ads = engine().EnsureService<RewardVideoService>();
     if (ads) ads->RequestReward(90, 0);
 }
 
@@ -304,21 +226,21 @@ void BattleScreen::reward3x_end() {
     data->SaveData();
 
     // Hidden and shown again so the icons' appearance plays once more.
-    Show(UI_ITEM_ACTIVE_ONOFF, false);
-    Show(UI_ITEM_ACTIVE_ONOFF, true);
+    ui::Show(UI_ITEM_ACTIVE_ONOFF, false);
+    ui::Show(UI_ITEM_ACTIVE_ONOFF, true);
     Label_GetGold.SetText(Tripled(GETGOLD));
     Label_GetGem.SetText(Tripled(GETGEM));
     Label_GetPupple.SetText(Tripled(GETPUPPLE));
     for (size_t k = 0; k < 4; ++k) Label_GetScroll[k].SetText(Plus(3 * GET_SCROLL[k]));
-    Show(Btn_reward3x, false);
-    Show(Btn_reward3x_end, true);
+    ui::Show(Btn_reward3x, false);
+    ui::Show(Btn_reward3x_end, true);
     Sound(1);
     SetUI_Reward_Array();
 }
 
 void BattleScreen::SetUI_Reward_Array() {
     GameRules* rules = RulesOf();
-    Show(OB_REWARD_CHARM, false);
+    ui::Show(OB_REWARD_CHARM, false);
     int slot = 0;
     if (GET_Charm_Index > 0 && Bool_Drop_Charm) {
         if (rules) {
@@ -332,15 +254,15 @@ void BattleScreen::SetUI_Reward_Array() {
         slot = 1;
     }
     for (size_t k = 0; k < 4; ++k) {
-        Show(OB_REWARD_ITEM[k], false);
+        ui::Show(OB_REWARD_ITEM[k], false);
         if (GET_SCROLL[k] > 0) {
             ShowAt(OB_REWARD_ITEM[k], {100.0f * static_cast<float>(slot), 0, 0});
             ++slot;
         }
     }
-    Show(OB_REWARD_GOLD, GETGOLD > 0);
-    Show(OB_REWARD_GEM, GETGEM > 0);
-    Show(OB_REWARD_PUPPLE, GETPUPPLE > 0);
+    ui::Show(OB_REWARD_GOLD, GETGOLD > 0);
+    ui::Show(OB_REWARD_GEM, GETGEM > 0);
+    ui::Show(OB_REWARD_PUPPLE, GETPUPPLE > 0);
 }
 
 void BattleScreen::SetStarSprite(int starnum) {
@@ -375,61 +297,6 @@ void BattleScreen::Check_Restart_Btn_br() {
     RecordService* data = Manager();
     const bool none_left = !data || data->gameData.Ticket_BossRaid <= 0;
     Sprite_REPLAY_BR.SetAlpha(none_left ? 0.3f : 1.0f);
-}
-
-// --- reward log
-
-PreferenceStore* RewardLog::Store() const {
-    if (Prefs) return Prefs;
-    return engine().GetSystem<PersistenceServices>().context.store;
-}
-
-namespace {
-std::string LogKey(size_t i) {
-    const int n = static_cast<int>(i) + 1;
-    return std::string("RM_") + (n < 10 ? "0" : "") + std::to_string(n);
-}
-}  // namespace
-
-void RewardLog::LoadFromPreferences() {
-    PreferenceStore* store = Store();
-    if (!store) return;
-    for (size_t i = 0; i < DebugText.size(); ++i) DebugText[i] = store->GetString(LogKey(i));
-}
-
-void RewardLog::SaveToPreferences() {
-    PreferenceStore* store = Store();
-    if (!store) return;
-    for (size_t i = 0; i < DebugText.size(); ++i) store->SetString(LogKey(i), DebugText[i]);
-}
-
-void RewardLog::GetData(const std::string& Datastring) {
-    for (size_t i = DebugText.size() - 1; i > 0; --i) DebugText[i] = DebugText[i - 1];
-    const std::string when = now_text ? now_text() : FormatDisplayTime(LocalNow().ticks);
-    DebugText[0] = "(" + when + ") " + Datastring;
-    SaveToPreferences();
-}
-
-std::vector<RewardLog::ScreenLine> RewardLog::Lines() const {
-    std::vector<ScreenLine> lines;
-    if (!ShowText) return lines;
-    for (size_t i = 0; i < DebugText.size(); ++i) {
-        lines.push_back({50.0f, 100.0f + 20.0f * static_cast<float>(i), 20.0f, DebugText[i]});
-    }
-    return lines;
-}
-
-void RewardLogScreen::Start() {
-    RewardLog* m = Manager ? Manager : RewardLog::instance;
-    for (size_t i = 0; i < Labels.size(); ++i) Labels[i].SetText(m ? m->DebugText[i] : "");
-}
-
-void RewardLogScreen::Update() {
-    if (engine().GetSystem<InputState>().BackKeyDown()) engine().LoadScene(BackScene);
-}
-
-void RewardLogScreen::GoBack() {
-    if (RewardLog* m = Manager ? Manager : RewardLog::instance) m->ShowText = false;
 }
 
 }  // namespace dawnforge

@@ -1,109 +1,12 @@
 #pragma once
 
 #include <array>
-#include <functional>
-#include <string>
-
-#include "battle/screen/battle_screen.h"
-#include "platform/engine/component.h"
-#include "platform/engine/singleton.h"
+#include <cstdint>
 
 namespace dawnforge {
 
 class RecordService;
-class PreferenceStore;
 struct GameData;
-
-// The quest counters. They change the record in memory only; the caller saves.
-namespace tracking {
-void CountKills(GameData& record, int kill_enemy);
-void CountBossKills(GameData& record, int kill_enemy);
-void CountModeClear(GameData& record, int mode);
-void CountEquipmentDraws(GameData& record, int plus_numb);
-void CountSkinDraw(GameData& record);
-void Upgrade(GameData& record);
-// The level quests' counters (`stageClear`): a run's clears by track, gold found, bosses
-// and monsters defeated, treasures found and weapon-skill triggers.
-void CountLevelQuests(GameData& record, const StageRunLoot& loot, bool cleared);
-}  // namespace tracking
-
-// Counts kills, clears, draws, upgrades and reward videos for the quests, on the data
-// manager's record.
-class QuestTracker : public Component, public ScreenSingleton<QuestTracker> {
-  public:
-    RecordService* Data = nullptr;  // Singleton<RecordService> when empty
-
-    void Start() override { RegisterInstance(this); }
-
-    void TrackKills(int kill_enemy);
-    void TrackBossKills(int kill_enemy);
-    void TrackModeClear(int mode);
-    void TrackEquipmentDraws(int plus_numb);
-    void TrackUpgrade();
-    void TrackVideoView();
-    void TrackSkinDraw();
-
-  private:
-    GameData* Record() const;
-};
-
-// The reward log: the last ten lines, kept in the preferences "RM_01" to "RM_10".
-class RewardLog : public Component, public ScreenSingleton<RewardLog> {
-  public:
-    std::array<std::string, 10> DebugText;
-    bool ShowText = false;
-    PreferenceStore* Prefs = nullptr;
-    // The local date and time written before each line; the device clock when empty.
-    std::function<std::string()> now_text;
-
-    void Awake() override { RegisterInstance(this); }
-    void Start() override { LoadFromPreferences(); }
-
-    void GetData(const std::string& Datastring);
-    void LoadFromPreferences();
-    void SaveToPreferences();
-
-    struct ScreenLine {
-        float x, y, h;
-        std::string text;
-    };
-    // What is drawn while ShowText is on: one line 20 units high each, from (50, 100) down.
-    std::vector<ScreenLine> Lines() const;
-
-  private:
-    PreferenceStore* Store() const;
-};
-
-// Shows the reward log.
-class RewardLogScreen : public Component {
-  public:
-    std::array<HudSlot, 10> Labels;
-    std::string BackScene = "3_Lobby";
-    RewardLog* Manager = nullptr;  // RewardLog::instance when empty
-
-    void Start() override;
-    void Update() override;
-    void GoBack();
-};
-
-// Named analytics events. Nothing is sent anywhere: every one returns at once.
-class AnalyticsEvents : public Component, public ScreenSingleton<AnalyticsEvents> {
-  public:
-    void Awake() override { RegisterInstance(this); }
-    void Mode_Dungeon_Clear_Event(int /*numb*/) {}
-    void Mode_BOSSRAID_Clear_Event(int /*numb*/) {}
-    void Level_Up_Event(int /*lv*/) {}
-    void Mode_1_Clear_Event(int /*numb*/) {}
-    void Mode_2_Clear_Event(int /*numb*/) {}
-    void Mode_4_Clear_Event(int /*numb*/) {}
-    void Ads_View_Start() {}
-    void Ads_View_End() {}
-    void Ads_View_Start_INGAME() {}
-    void Ads_View_End_INGAME() {}
-    void Ads_View_FULLADS() {}
-};
-
-class StoreTracking : public Component {};
 
 // What one run brought back, as the settlements read it.
 struct StageRunLoot {

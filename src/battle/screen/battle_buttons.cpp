@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "battle/effects/battle_effects.h"
 #include "battle/hero/battle_hero.h"
+#include "battle/screen/battle_options_panel.h"
 #include "battle/world/battle_world.h"
 #include "persistence/record_service.h"
 #include "platform/engine/engine.h"
@@ -47,7 +47,7 @@ void BattleButtons::to2x() {
     if (now >= 0 && now <= 2) s->SetInt("fastplay", (now + 1) % 3);
     if (world) world->settings.fastplay = s->GetInt("fastplay");
     if (BattleHero* p = player.get()) p->SetTime_Scale();
-    if (BattleOptionsPanel* o = BattleOptionsPanel::instance) o->SetUI();
+    if (BattleOptionsPanel* o = Service<BattleOptionsPanel>()) o->SetUI();
 }
 
 void BattleButtons::toauto() {
@@ -58,7 +58,7 @@ void BattleButtons::toauto() {
     if (!p->AutoMove) p->moveout();
     if (PreferenceStore* s = Store()) s->SetInt("autoplay", p->AutoMove ? 0 : 1);
     if (world) world->settings.autoplay = p->AutoMove ? 0 : 1;
-    if (BattleOptionsPanel* o = BattleOptionsPanel::instance) o->SetUI();
+    if (BattleOptionsPanel* o = Service<BattleOptionsPanel>()) o->SetUI();
 }
 
 PreferenceStore* BattleButtons::Store() const {

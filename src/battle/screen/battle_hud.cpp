@@ -6,12 +6,12 @@
 #include <string>
 #include <utility>
 
-#include "battle/effects/battle_effects.h"
 #include "battle/hero/battle_hero.h"
 #include "battle/hero/joystick_walk_input.h"
 #include "battle/map/stage_map_builder.h"
 #include "battle/pickups/collection_point.h"
 #include "battle/screen/battle_buttons.h"
+#include "battle/screen/battle_options_panel.h"
 #include "battle/screen/battle_screen.h"
 #include "battle/screen/boss_banner.h"
 #include "battle/screen/defeat_summary.h"

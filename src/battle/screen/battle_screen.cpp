@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "battle/effects/battle_effects.h"
 #include "battle/hero/battle_hero.h"
+#include "battle/music/lobby_music.h"
 #include "battle/pickups/item_manager.h"
 #include "battle/world/battle_sprite.h"
 #include "battle/world/battle_world.h"
@@ -19,6 +19,7 @@
 #include "platform/prefs/preference_store.h"
 #include "platform/sound/sound_synth.h"
 #include "platform/ui/sound_player.h"
+#include "platform/ui/widget_helpers.h"
 #include "rules/game_rules/game_rules.h"
 #include "rules/stage_progress.h"
 #include "services/reward_video/reward_video_service.h"
@@ -54,13 +55,9 @@ void HudSlot::SetActive(bool shown) {
 
 namespace {
 
-void Show(const ObjectRef& ref, bool shown) {
-    if (GameObject* o = ref.get()) o->SetActive(shown);
-}
-
 RewardVideoService* RewardVideo(Engine& engine) {
-    if (RewardVideoService::instance) return RewardVideoService::instance;
-    return Singleton<RewardVideoService>::Instance(engine);
+    if (engine.Service<RewardVideoService>()) return engine.Service<RewardVideoService>();
+    return engine.EnsureService<RewardVideoService>();
 }
 
 }  // namespace
@@ -83,16 +80,16 @@ PreferenceStore* BattleScreen::Store() const {
 
 RecordService* BattleScreen::Manager() const {
     if (Data) return Data;
-    return Singleton<RecordService>::Instance(engine());
+    return engine().EnsureService<RecordService>();
 }
 
 GameRules* BattleScreen::RulesOf() const {
-    return Rules ? Rules : GameRules::instance;
+    return Rules ? Rules : Service<GameRules>();
 }
 
 BattleHero* BattleScreen::Hero() const {
     if (BattleHero* p = Player.get()) return p;
-    return BattleHero::instance;
+    return Service<BattleHero>();
 }
 
 int BattleScreen::Pref(const char* key) const {
@@ -169,9 +166,9 @@ void BattleScreen::SetUpStage() {
 
     GameRules* rules = RulesOf();
     Max_Stage_This = rules ? rules->StageCountOfMode(Mode) : 1;
-    for (const ObjectRef& b : Btns_Next) Show(b, false);
+    for (const ObjectRef& b : Btns_Next) ui::Show(b, false);
     if (NowStage < Max_Stage_This) {
-        for (const ObjectRef& b : Btns_Next) Show(b, true);
+        for (const ObjectRef& b : Btns_Next) ui::Show(b, true);
     }
 }
 
@@ -197,7 +194,7 @@ void BattleScreen::SetModeDisplay() {
     Label_DungeonNum.SetText(name);
     Label_ClearStage.SetText(name + " " + text(36));
     for (size_t i = 0; i < UI_MODE_CLEAR_BTN.size(); ++i) {
-        Show(UI_MODE_CLEAR_BTN[i], static_cast<int>(i) == Mode);
+        ui::Show(UI_MODE_CLEAR_BTN[i], static_cast<int>(i) == Mode);
     }
 }
 
@@ -238,7 +235,7 @@ void BattleScreen::SetRepeatLabel() {
 }
 
 void BattleScreen::Start() {
-    Game_State_ = 0;
+    phase = BattlePhase::kPlaying;
     GETGOLD = GETGEM = GETPUPPLE = 0;
     GET_SCROLL.fill(0);
     KILL_ENEMY_NORMAL = KILL_ENEMY_BOSS = WEAPON_SKILL = 0;
@@ -267,7 +264,7 @@ void BattleScreen::Update() {
     StateStep();
     Label_Potion.SetText(std::to_string(HeroPotion()));
     Label_GOLD.SetText(std::to_string(GETGOLD));
-    if (Game_State_ == 0) {
+    if (phase == BattlePhase::kPlaying) {
         TapCheck();
         Time_Clear += engine().deltaTime();
     }
@@ -275,20 +272,20 @@ void BattleScreen::Update() {
 }
 
 void BattleScreen::StateStep() {
-    if (shown_state_ != Game_State_) ShowPanels();
-    switch (Game_State_) {
-        case 0:
+    if (shown_phase_ != phase) ShowPanels();
+    switch (phase) {
+        case BattlePhase::kPlaying:
         // The strip stays up while the hero falls: the bar shows the blow that felled him.
-        case 8:
+        case BattlePhase::kEnding:
             UpdateHealthBar();
             break;
-        case 9:
+        case BattlePhase::kDefeated:
             if (!Bool_GameEnd) {
                 Bool_GameEnd = true;
                 Defeat_Settlement();
             }
             break;
-        case 10:
+        case BattlePhase::kCleared:
             if (!Bool_GameEnd) {
                 Bool_GameEnd = true;
                 Clear_Settlement();
@@ -300,13 +297,13 @@ void BattleScreen::StateStep() {
 }
 
 void BattleScreen::ShowPanels() {
-    shown_state_ = Game_State_;
+    shown_phase_ = phase;
     // The fight's screen stays through the closing moments (the hero's fall, the walk to
     // the flag) until a result panel takes over.
-    Show(UI_NORMAL, Game_State_ == 0 || Game_State_ == 8);
-    Show(UI_PAUSE, Game_State_ == 1);
-    Show(UI_OVER, Game_State_ == 9);
-    Show(UI_CLEAR, Game_State_ == 10);
+    ui::Show(UI_NORMAL, phase == BattlePhase::kPlaying || phase == BattlePhase::kEnding);
+    ui::Show(UI_PAUSE, phase == BattlePhase::kPaused);
+    ui::Show(UI_OVER, phase == BattlePhase::kDefeated);
+    ui::Show(UI_CLEAR, phase == BattlePhase::kCleared);
 }
 
 void BattleScreen::UpdateHealthBar() {
@@ -348,15 +345,15 @@ void BattleScreen::TapCheck() {
 }
 
 void BattleScreen::OnBackKey() {
-    switch (Game_State_) {
-        case 0:
+    switch (phase) {
+        case BattlePhase::kPlaying:
             topause();
             break;
-        case 1:
+        case BattlePhase::kPaused:
             toresume();
             break;
-        case 9:
-        case 10:
+        case BattlePhase::kDefeated:
+        case BattlePhase::kCleared:
             tomain();
             break;
         default:
@@ -365,16 +362,17 @@ void BattleScreen::OnBackKey() {
 }
 
 void BattleScreen::OnApplicationPause(bool paused) {
-    if (paused && Game_State_ == 0) topause();
+    if (paused && phase == BattlePhase::kPlaying) topause();
 }
 
 // --- state changes from the world
 
-void BattleScreen::SetGameState(int state) {
+void BattleScreen::SetGameState(BattlePhase state) {
     // The hero's end trigger and his death both pass through 8; only a living hero that
     // reaches it has touched the flag.
-    const bool reached_flag = state == 8 && Game_State_ == 0 && Hero() && Hero()->ALIVE;
-    Game_State_ = state;
+    const bool reached_flag =
+        state == BattlePhase::kEnding && phase == BattlePhase::kPlaying && Hero() && Hero()->ALIVE;
+    phase = state;
     if (reached_flag) Clear_Effect_2D();
     ShowPanels();
 }
@@ -391,7 +389,7 @@ void BattleScreen::ShakeCamera(int index) {
 void BattleScreen::Death_Last_Monster_Pos(Vec3 position) {
     if (!Bool_Drop_Charm || Already_Drop_This_Stage) return;
     GameRules* rules = RulesOf();
-    ItemManager* items = ItemManager::instance;
+    ItemManager* items = Service<ItemManager>();
     if (rules && items) {
         const int grade = rules->EquipmentGrade(13, GET_Charm_Index);
         if (grade >= 0 && static_cast<size_t>(grade) < items->CharmOb.size() &&
@@ -413,7 +411,7 @@ void BattleScreen::Clear_Effect_2D() {
     if (hero) {
         if (GameObject* sprite = hero->PlayerOb.get()) sprite->SetActive(false);
     }
-    Show(Player_Hp_Bar_Sprite, false);
+    ui::Show(Player_Hp_Bar_Sprite, false);
 }
 
 // --- pause and leaving
@@ -421,13 +419,13 @@ void BattleScreen::Clear_Effect_2D() {
 void BattleScreen::topause() {
     Sound(0);
     engine().SetTimeScale(0.0f);
-    SetGameState(1);
+    SetGameState(BattlePhase::kPaused);
 }
 
 void BattleScreen::toresume() {
     Sound(0);
     engine().SetTimeScale(1.0f);
-    SetGameState(0);
+    SetGameState(BattlePhase::kPlaying);
     if (BattleHero* hero = Hero()) hero->SetTime_Scale();
 }
 
@@ -441,7 +439,7 @@ void BattleScreen::WritePotionBack() {
 
 void BattleScreen::MusicToLobby() {
     SetPref("bgm", 0);
-    if (LobbyMusic* music = LobbyMusic::instance) music->PlayAsPreferred();
+    if (LobbyMusic* music = Service<LobbyMusic>()) music->PlayAsPreferred();
 }
 
 void BattleScreen::Leave(const char* scene) {

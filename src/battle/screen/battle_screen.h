@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,9 +76,7 @@ inline constexpr std::array<float, 3> kBattleCameraSizes{1.2f, 1.45f, 1.8f};
 // The controller of one battle: reads the stage to play from the preferences, prepares the
 // head-up display, keeps the run's loot counters and runs the battle state machine that
 // picks the panel shown and settles the stage once at its end. The world's pieces reach it
-// as their BattleContext.
-//
-// GameState: 0 playing, 1 paused, 8 ending (waiting), 9 lost, 10 cleared.
+// as their BattleContext; its phase (BattlePhase) picks the panel.
 class BattleScreen : public Component, public ScreenSingleton<BattleScreen>, public BattleContext {
   public:
     BattleScreen();
@@ -96,7 +95,7 @@ class BattleScreen : public Component, public ScreenSingleton<BattleScreen>, pub
     std::function<void()> On_Battle_Scene;
 
     // --- run state
-    int Game_State_ = 0;
+    BattlePhase phase = BattlePhase::kPlaying;
     int Mode = 0;
     int NowStage = 0;
     int Difficlut = 0;
@@ -161,8 +160,8 @@ class BattleScreen : public Component, public ScreenSingleton<BattleScreen>, pub
     void OnBackKey();
 
     // --- BattleContext
-    int GameState() const override { return Game_State_; }
-    void SetGameState(int state) override;
+    BattlePhase GameState() const override { return phase; }
+    void SetGameState(BattlePhase state) override;
     void ShakeCamera(int index) override;
     void Death_Last_Monster_Pos(Vec3 position) override;
     void AddNormalKill() override { ++KILL_ENEMY_NORMAL; }
@@ -248,7 +247,7 @@ class BattleScreen : public Component, public ScreenSingleton<BattleScreen>, pub
     void RegisterRewardHandlers();
     void CopySettingsIntoWorld();
 
-    int shown_state_ = -1;
+    std::optional<BattlePhase> shown_phase_;  // the phase the panels show
     bool tap_pending_ = false;
     Vec2 tap_point_;
 };

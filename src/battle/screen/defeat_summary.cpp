@@ -8,7 +8,7 @@
 namespace dawnforge {
 
 void DefeatSummary::OnEnable() {
-    const BattleScreen* g = BattleScreen::instance;
+    const BattleScreen* g = Service<BattleScreen>();
     if (!g) return;
     const int amounts[2] = {g->GETGOLD, g->GETGEM};
     for (size_t i = 0; i < 2; ++i) {

@@ -9,7 +9,10 @@
 #include "battle/hero/hero_hp_bar.h"
 #include "battle/map/battle_backdrop.h"
 #include "battle/map/battle_hills.h"
+#include "battle/music/battle_music.h"
+#include "battle/music/scene_music_choice.h"
 #include "battle/screen/battle_hud.h"
+#include "battle/screen/battle_options_panel.h"
 #include "battle/screen/battle_screen.h"
 #include "battle/world/battle_camera_rig.h"
 #include "battle/world/battle_sprite.h"
@@ -102,11 +105,11 @@ void BuildEffects(Engine& e, BattleWorld& world, EffectManager& messages) {
 // The hero as the record has him: his combat values, the chosen hero's look and his weapon.
 void LoadHero(Engine& e, HeroStats& stats, FigureSpec& figure) {
     figure.kind = FigureKind::kHero;
-    GameRules* rules = GameRules::instance;
-    RecordService* data = Singleton<RecordService>::Instance(e);
+    GameRules* rules = e.Service<GameRules>();
+    RecordService* data = e.EnsureService<RecordService>();
     if (!rules || !data) return;
     stats = LoadHeroStats(*rules, data->gameData);
-    figure.index = HeroAnimationSet(data->gameData.Equiped_Char);
+    figure.index = HeroAnimationSet(e, data->gameData.Equiped_Char);
     const auto& swords = data->gameData.Sword_Index;
     figure.weapon = swords.empty() ? 0 : swords[0];
 }
@@ -160,7 +163,7 @@ void BuildGamePlayScene(Engine& e) {
         e.Log("GamePlay: the battle content is not loaded");
         return;
     }
-    if (SessionState* state = SessionState::instance) {
+    if (SessionState* state = e.Service<SessionState>()) {
         state->scene_kind = SceneKind::kBattleScene;
     }
 

@@ -8,7 +8,7 @@ namespace dawnforge {
 
 void TapForwarder::OnPress(bool down) {
     if (!down) return;
-    if (BattleScreen* g = BattleScreen::instance)
+    if (BattleScreen* g = Service<BattleScreen>())
         g->PointerDown(engine().GetSystem<UiSystem>().pointer());
 }
 

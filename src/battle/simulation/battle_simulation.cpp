@@ -58,16 +58,23 @@ bool FieldIsQuiet(const Engine& engine, const BattleHero& hero) {
 // The counters plus the hero's values, read live from the hero.
 class SimulatedController : public RunCounters {
   public:
+    explicit SimulatedController(const Engine& engine) : engine_(engine) {}
     float Time_Clear = 0.0f;
     int HeroCritical() const override {
-        return BattleHero::instance ? BattleHero::instance->CRITICAL : 0;
+        const BattleHero* hero = engine_.Service<BattleHero>();
+        return hero ? hero->CRITICAL : 0;
     }
     int HeroCriticalDamage() const override {
-        return BattleHero::instance ? BattleHero::instance->CRITICAL_DAMAGE : 0;
+        const BattleHero* hero = engine_.Service<BattleHero>();
+        return hero ? hero->CRITICAL_DAMAGE : 0;
     }
     int HeroMagicFind() const override {
-        return BattleHero::instance ? BattleHero::instance->MAGICFIND : 0;
+        const BattleHero* hero = engine_.Service<BattleHero>();
+        return hero ? hero->MAGICFIND : 0;
     }
+
+  private:
+    const Engine& engine_;
 };
 
 }  // namespace
@@ -77,7 +84,7 @@ SimulationResult SimulateStage(const GameContent& content, const SimulationSetup
     options.seed = setup.seed;
     options.log = [](std::string_view) {};
     Engine engine(options);
-    SimulatedController controller;
+    SimulatedController controller(engine);
     NullEffectSink effects;
     BattleWorld world;
     world.content = &content;
@@ -94,7 +101,7 @@ SimulationResult SimulateStage(const GameContent& content, const SimulationSetup
     double settle = -1.0;
     double fell_at = -1.0, next_check = 0.0;
     while (engine.time() < setup.max_game_seconds) {
-        const int state = controller.GameState();
+        const BattlePhase state = controller.GameState();
         // A fall while playing always ends the run lost (the fall's own timer sets the
         // defeat 3 s later; the flag is reached only while playing). Once the field is
         // quiet the rest of it, and the result panel's moment, could change nothing.
@@ -103,25 +110,27 @@ SimulationResult SimulateStage(const GameContent& content, const SimulationSetup
             if (p && FieldIsQuiet(engine, *p)) break;
             next_check = engine.time() + kQuietCheckSeconds;
         }
-        if (state == 9 || state == 10) {
+        if (state == BattlePhase::kDefeated || state == BattlePhase::kCleared) {
             if (settle < 0.0) settle = engine.time();
             if (engine.time() - settle >= kSettleSeconds) break;
         }
-        if (BattleHero* p = player.get(); p && state == 0) {
+        if (BattleHero* p = player.get(); p && state == BattlePhase::kPlaying) {
             p->skill1();
             p->skill2();
             p->skill3();
         }
         engine.Step(kFrame);
-        if (state == 0 && controller.GameState() == 0) controller.Time_Clear += engine.deltaTime();
-        if (BattleHero* p = player.get();
-            p && fell_at < 0.0 && state == 0 && controller.GameState() == 8 && !p->ALIVE) {
+        if (state == BattlePhase::kPlaying && controller.GameState() == BattlePhase::kPlaying)
+            controller.Time_Clear += engine.deltaTime();
+        if (BattleHero* p = player.get(); p && fell_at < 0.0 && state == BattlePhase::kPlaying &&
+                                          controller.GameState() == BattlePhase::kEnding &&
+                                          !p->ALIVE) {
             fell_at = engine.time();
             next_check = fell_at + kLastSkillSeconds;
         }
         ++result.frames;
     }
-    result.cleared = controller.GameState() == 10;
+    result.cleared = controller.GameState() == BattlePhase::kCleared;
     result.Time_Clear = controller.Time_Clear;
     result.GETGOLD = controller.GETGOLD;
     result.GETGEM = controller.GETGEM;

@@ -25,13 +25,18 @@ struct BattleSettings {
 // the camera shake and the hero's values that enemies need for their hit and drop rolls.
 // The battle controller implements it; RunCounters below is the plain stand-in used
 // headless until then and in tests.
+// Where a stage stands: played, paused, closing (the hero fell or reached the flag; 8 in
+// the stage scripts' numbering), lost or cleared. The values are those numbers.
+enum class BattlePhase { kPlaying = 0, kPaused = 1, kEnding = 8, kDefeated = 9, kCleared = 10 };
+
 class BattleContext {
   public:
     virtual ~BattleContext() = default;
 
-    virtual int GameState() const = 0;
-    // The hero's death and the flag move the stage to its end (8, then 9 or 10).
-    virtual void SetGameState(int state) = 0;
+    virtual BattlePhase GameState() const = 0;
+    // The hero's death and the flag move the stage to its end (kEnding, then kDefeated or
+    // kCleared).
+    virtual void SetGameState(BattlePhase state) = 0;
     virtual void ShakeCamera(int index) = 0;
     // The last monster of a normal stage died here (the charm pickup).
     virtual void Death_Last_Monster_Pos(Vec3 position) = 0;
@@ -54,7 +59,7 @@ class BattleContext {
 // A plain implementation of the counters: enough to run a stage headless and to test.
 class RunCounters : public BattleContext {
   public:
-    int state = 0;
+    BattlePhase state = BattlePhase::kPlaying;
     int GETGOLD = 0, GETGEM = 0, GETPUPPLE = 0;
     std::array<int, 5> GET_SCROLL{};
     int KILL_ENEMY_NORMAL = 0, KILL_ENEMY_BOSS = 0;
@@ -64,8 +69,8 @@ class RunCounters : public BattleContext {
     Vec3 last_monster_position;
     int CRITICAL = 0, CRITICAL_DAMAGE = 0, MAGICFIND = 0;
 
-    int GameState() const override { return state; }
-    void SetGameState(int s) override { state = s; }
+    BattlePhase GameState() const override { return state; }
+    void SetGameState(BattlePhase s) override { state = s; }
     void ShakeCamera(int index) override {
         if (index >= 0 && index < 3) ++shakes[static_cast<size_t>(index)];
     }

@@ -114,23 +114,7 @@ void BattleTemplates::BuildMonster(GameObject& o, const MonsterTemplate& m) cons
 
     auto& e = o.AddComponent<Enemy>();
     e.world = &world_;
-    e.BOSS_THIS = m.BOSS_THIS;
-    e.MID_THIS = m.MID_THIS;
-    e.IMGTYPE = m.IMGTYPE;
-    e.Bool_Die_Ani = m.Bool_Die_Ani;
-    e.HP = m.HP;
-    e.DAMAGE = m.DAMAGE;
-    e.DEFENSE = m.DEFENSE;
-    e.AT_SPEED = m.AT_SPEED;
-    e.MOVE_SPEED = m.MOVE_SPEED;
-    e.ActiveDis = m.ActiveDis;
-    e.Gold_Num = m.Gold_Num;
-    e.Pupple_Num = m.Pupple_Num;
-    e.ScrollPersent = m.ScrollPersent;
-    e.ScrollPersent_2 = m.ScrollPersent_2;
-    e.ScrollPersent_3 = m.ScrollPersent_3;
-    e.ScrollPersent_4 = m.ScrollPersent_4;
-    e.PotionPersent = m.PotionPersent;
+    static_cast<MonsterValues&>(e) = m;  // the template values, before scaling
 
     GameObject& ani = o.CreateChild("EnemyAni");
     Look(ani, m.look, m.color).scale = s;

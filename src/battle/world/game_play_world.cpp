@@ -42,7 +42,7 @@ void GamePlayWorld::LateUpdate() {
         view.sortingOrder = style.order;
     }
     pending.clear();
-    if (const StageMapBuilder* map = StageMapBuilder::instance; map && map->maploaded) {
+    if (const StageMapBuilder* map = Service<StageMapBuilder>(); map && map->maploaded) {
         const int bg = map->Map_MapBg;
         if (BattleBackdrop* b = sky.get()) b->index = bg;
         if (BattleBackdrop* b = earth.get()) b->index = bg;

@@ -6,23 +6,23 @@
 
 namespace dawnforge {
 
-void loading::Awake() {
+void LoadingScreen::Awake() {
     if (Prefs == nullptr) Prefs = engine().GetSystem<GameServices>().store;
 }
 
-void loading::Start() {
+void LoadingScreen::Start() {
     engine().SetTimeScale(1.0f);
     if (Prefs != nullptr) Prefs->SetInt("bgm", 0);
-    streamtime = 0.0f;
-    boolscene = true;
+    elapsed_ = 0.0f;
+    scene_asked_ = false;
 }
 
-void loading::Update() {
-    streamtime += engine().deltaTime();
-    progress_ = Time_Next > 0.0f ? streamtime / Time_Next : 1.0f;
-    if (persent_bar) persent_bar(progress_);
-    if (boolscene && streamtime >= Time_Next) {
-        boolscene = false;
+void LoadingScreen::Update() {
+    elapsed_ += engine().deltaTime();
+    progress_ = Time_Next > 0.0f ? elapsed_ / Time_Next : 1.0f;
+    if (show_progress) show_progress(progress_);
+    if (!scene_asked_ && elapsed_ >= Time_Next) {
+        scene_asked_ = true;
         engine().LoadScene(NextScene);
     }
 }

@@ -31,7 +31,7 @@ void ContentLoader::Start() {
     auto& services = engine().GetSystem<GameServices>();
     if (services.content == Content) services.content_loaded = true;
     if (on_loaded) on_loaded(*Content);
-    if (SessionState::instance != nullptr) SessionState::instance->tables_ready = true;
+    if (Service<SessionState>() != nullptr) Service<SessionState>()->tables_ready = true;
 }
 
 }  // namespace dawnforge

@@ -7,8 +7,6 @@
 
 namespace dawnforge {
 
-DataTableManager* DataTableManager::Instance = nullptr;
-
 namespace {
 
 // Column names by cell index, for error messages.
@@ -214,8 +212,7 @@ RefAdventurerGear BuildAdventurerGear(CsvRow& r) {
     return a;
 }
 
-template <class Stage>
-void BuildStageHead(CsvRow& r, Stage& s) {
+void BuildStageHead(CsvRow& r, RefStageHead& s) {
     s.STRING_NAME = r.Text();
     s.BOSS_LV = r.Int();
     s.BOSS_INDEX = r.Int();
@@ -259,13 +256,9 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
 
 }  // namespace
 
-DataTableManager::DataTableManager(LanguageSource language) : language_(std::move(language)) {
-    Instance = this;
-}
+DataTableManager::DataTableManager(LanguageSource language) : language_(std::move(language)) {}
 
-DataTableManager::~DataTableManager() {
-    if (Instance == this) Instance = nullptr;
-}
+DataTableManager::~DataTableManager() = default;
 
 template <class Record>
 std::optional<CellError> DataTableManager::AddRow(std::unordered_map<int32_t, Record>& into,

@@ -42,9 +42,6 @@ inline LanguageSource LanguageFromPreferences(const PreferenceStore& store) {
 // row id to typed record; rules and screens then read records by id.
 class DataTableManager {
   public:
-    // The one live manager, for code that cannot be handed it; cleared when it goes away.
-    static DataTableManager* Instance;
-
     explicit DataTableManager(LanguageSource language = {});
     ~DataTableManager();
     DataTableManager(const DataTableManager&) = delete;

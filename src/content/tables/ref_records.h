@@ -118,39 +118,31 @@ struct RefAdventurerGear {
     std::string EQ_ETC;
 };
 
-// Normal stages (mode 0).
-struct RefStage {
+// The columns every stage table starts with: its name, boss and map.
+struct RefStageHead {
     std::string STRING_NAME;
     int32_t BOSS_LV = 0;
     int32_t BOSS_INDEX = 0;
     int32_t MAP_SIZE = 0;
     int32_t MAP_TILE_INDEX = 0;
     int32_t MAP_BG_INDEX = 0;
+};
+
+// Normal stages (mode 0).
+struct RefStage : RefStageHead {
     int32_t CHARM_INDEX = 0;  // at difficulty 0; +100 per difficulty step
     float CHARM_PERSENT = 0;
     std::string ETC;
 };
 
 // Boss raid stages (mode 1).
-struct RefBossRaidStage {
-    std::string STRING_NAME;
-    int32_t BOSS_LV = 0;
-    int32_t BOSS_INDEX = 0;
-    int32_t MAP_SIZE = 0;
-    int32_t MAP_TILE_INDEX = 0;
-    int32_t MAP_BG_INDEX = 0;
+struct RefBossRaidStage : RefStageHead {
     int32_t B_COIN = 0;
     std::string ETC;
 };
 
 // Adventure stages (mode 2).
-struct RefAdventureStage {
-    std::string STRING_NAME;
-    int32_t BOSS_LV = 0;
-    int32_t BOSS_INDEX = 0;
-    int32_t MAP_SIZE = 0;
-    int32_t MAP_TILE_INDEX = 0;
-    int32_t MAP_BG_INDEX = 0;
+struct RefAdventureStage : RefStageHead {
     std::string ETC;
 };
 

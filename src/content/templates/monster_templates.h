@@ -11,10 +11,9 @@
 
 namespace dawnforge {
 
-// One monster as a designer sets it up ([monster NAME] in monsters.ini): the template
-// values of Enemy, before the spawner's level scaling, plus its look and attack.
-struct MonsterTemplate {
-    std::string name;
+// A monster's template values, before the spawner's level scaling: what Enemy takes from
+// its template.
+struct MonsterValues {
     bool BOSS_THIS = false;
     bool MID_THIS = false;
     bool IMGTYPE = false;
@@ -29,6 +28,12 @@ struct MonsterTemplate {
     int Pupple_Num = 0;
     int ScrollPersent = 0, ScrollPersent_2 = 0, ScrollPersent_3 = 0, ScrollPersent_4 = 0;
     int PotionPersent = 0;
+};
+
+// One monster as a designer sets it up ([monster NAME] in monsters.ini): its values plus
+// its look and attack.
+struct MonsterTemplate : MonsterValues {
+    std::string name;
     std::string attack;  // AttackHitbox template name (attacks.ini): melee swing or missile
     std::string look;    // figure the sprite factory draws
     uint32_t color = 0xFFFFFF;

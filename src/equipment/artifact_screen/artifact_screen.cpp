@@ -80,7 +80,7 @@ ItemSlotButton::Content SlotContent(const bag::Slot& s) {
 }
 
 const GameData* Record(Engine& e) {
-    RecordService* data = Singleton<RecordService>::Instance(e);
+    RecordService* data = e.EnsureService<RecordService>();
     return data != nullptr ? &data->gameData : nullptr;
 }
 
@@ -93,7 +93,7 @@ WornArtifactsStrip::WornArtifactsStrip() {
 }
 
 void WornArtifactsStrip::DrawWornArtifacts() {
-    const GameRules* rules = GameRules::instance;
+    const GameRules* rules = Service<GameRules>();
     if (rules == nullptr) return;
     const auto slots = PlayerArtifact(*rules);
     for (size_t i = 0; i < slots.size(); ++i) {
@@ -108,13 +108,13 @@ ItemSlotButton::Content ArtifactSlotButton::Read() {
 }
 
 bool ArtifactSlotButton::Selected() const {
-    return ArtifactScreen::intance != nullptr &&
-           ArtifactScreen::intance->Artifact_Numb_State == Weapon_num;
+    return Service<ArtifactScreen>() != nullptr &&
+           Service<ArtifactScreen>()->Artifact_Numb_State == Weapon_num;
 }
 
 ItemSlotButton::Content WornArtifactSlotButton::Read() {
     const GameData* r = Record(engine());
-    const ArtifactScreen* a = ArtifactScreen::intance;
+    const ArtifactScreen* a = Service<ArtifactScreen>();
     if (r == nullptr || a == nullptr) return {};
     Content c = SlotContent(bag::Worn(*r, a->Artifact_1_State));
     c.level_zero_shown = true;  // the worn artifact says "+0" too
@@ -122,8 +122,8 @@ ItemSlotButton::Content WornArtifactSlotButton::Read() {
 }
 
 bool WornArtifactSlotButton::Selected() const {
-    return ArtifactScreen::intance != nullptr &&
-           ArtifactScreen::intance->Artifact_Numb_State == Weapon_num;
+    return Service<ArtifactScreen>() != nullptr &&
+           Service<ArtifactScreen>()->Artifact_Numb_State == Weapon_num;
 }
 
 // --- entry and frame

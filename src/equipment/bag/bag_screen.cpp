@@ -47,9 +47,9 @@ void BagScreen::Enter(std::initializer_list<std::string_view> own) {
     bool mine = false;
     for (std::string_view scene : own) mine = mine || scene == from;
     if (!mine && !PassThrough(from) && engine().HasScene(from)) BackScene = from;
-    if (SessionState::instance != nullptr) {
-        SessionState::instance->input_open = true;
-        SessionState::instance->scene_kind = SceneKind::kLobbyScene;
+    if (Service<SessionState>() != nullptr) {
+        Service<SessionState>()->input_open = true;
+        Service<SessionState>()->scene_kind = SceneKind::kLobbyScene;
     }
 }
 

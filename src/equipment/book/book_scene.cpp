@@ -205,7 +205,7 @@ struct Builder : ScreenBuilderBase<BookScreen> {
 void BuildBookScene(Engine& e) {
     auto& services = e.GetSystem<GameServices>();
     const GameContent* content = services.content_loaded ? services.content : nullptr;
-    const GameRules* rules = GameRules::instance;
+    const GameRules* rules = e.Service<GameRules>();
 
     GameObject& root = BeginScreenScene(e, "Book");
     auto& bs = root.AddComponent<BookScreen>();

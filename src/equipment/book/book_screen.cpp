@@ -46,7 +46,7 @@ void Mark(std::vector<bool>& book, int32_t index) {
 }
 
 const GameData* Record(Engine& e) {
-    RecordService* data = Singleton<RecordService>::Instance(e);
+    RecordService* data = e.EnsureService<RecordService>();
     return data != nullptr ? &data->gameData : nullptr;
 }
 
@@ -124,7 +124,7 @@ void BookSlotButton::Dress() {
 
 ItemSlotButton::Content BookWeaponSlotButton::Read() {
     Content c;
-    const GameRules* rules = GameRules::instance;
+    const GameRules* rules = Service<GameRules>();
     if (rules == nullptr || Weapon_num < 1 || Weapon_num > Max()) return c;
     c.occupied = true;
     c.star = rules->WeaponGrade(Weapon_num);
@@ -134,7 +134,8 @@ ItemSlotButton::Content BookWeaponSlotButton::Read() {
 }
 
 bool BookWeaponSlotButton::Selected() const {
-    return BookScreen::instance != nullptr && BookScreen::instance->SelectedWeaponNum == Weapon_num;
+    return Service<BookScreen>() != nullptr &&
+           Service<BookScreen>()->SelectedWeaponNum == Weapon_num;
 }
 
 bool BookWeaponSlotButton::Owned() const {
@@ -143,12 +144,12 @@ bool BookWeaponSlotButton::Owned() const {
 }
 
 int BookWeaponSlotButton::Max() const {
-    return GameRules::instance != nullptr ? GameRules::instance->MaxWeaponNumber : 0;
+    return Service<GameRules>() != nullptr ? Service<GameRules>()->MaxWeaponNumber : 0;
 }
 
 ItemSlotButton::Content BookArtifactSlotButton::Read() {
     Content c;
-    const GameRules* rules = GameRules::instance;
+    const GameRules* rules = Service<GameRules>();
     if (rules == nullptr || Weapon_num < 1 || Weapon_num > Max()) return c;
     c.occupied = true;
     c.star = rules->ArtifactGrade(Weapon_num);
@@ -158,8 +159,8 @@ ItemSlotButton::Content BookArtifactSlotButton::Read() {
 }
 
 bool BookArtifactSlotButton::Selected() const {
-    return BookScreen::instance != nullptr &&
-           BookScreen::instance->SelectedArtifactNum == Weapon_num;
+    return Service<BookScreen>() != nullptr &&
+           Service<BookScreen>()->SelectedArtifactNum == Weapon_num;
 }
 
 bool BookArtifactSlotButton::Owned() const {
@@ -168,7 +169,7 @@ bool BookArtifactSlotButton::Owned() const {
 }
 
 int BookArtifactSlotButton::Max() const {
-    return GameRules::instance != nullptr ? GameRules::instance->MaxArtifactNumber : 0;
+    return Service<GameRules>() != nullptr ? Service<GameRules>()->MaxArtifactNumber : 0;
 }
 
 // --- BookScreen
@@ -184,7 +185,7 @@ void BookScreen::Awake() {
     if (Prefs == nullptr) Prefs = engine().GetSystem<GameServices>().store;
     const std::string& from = engine().previousSceneName();
     if (!PassThrough(from) && engine().HasScene(from)) BackScene = from;
-    if (SessionState::instance != nullptr) SessionState::instance->input_open = true;
+    if (Service<SessionState>() != nullptr) Service<SessionState>()->input_open = true;
     // Before the slots first draw themselves.
     MarkOwnedOnFirstOpening();
 }
@@ -246,7 +247,7 @@ void BookScreen::SetTabs() {
 }
 
 void BookScreen::SetWeapon() {
-    const GameRules* rp = GameRules::instance;
+    const GameRules* rp = Service<GameRules>();
     if (rp == nullptr) return;
     const GameRules& r = *rp;
     const int w = SelectedWeaponNum;
@@ -271,7 +272,7 @@ void BookScreen::SetWeapon() {
 }
 
 void BookScreen::SetArtifact() {
-    const GameRules* rp = GameRules::instance;
+    const GameRules* rp = Service<GameRules>();
     if (rp == nullptr) return;
     const GameRules& r = *rp;
     const int a = SelectedArtifactNum;

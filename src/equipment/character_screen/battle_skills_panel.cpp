@@ -38,10 +38,10 @@ void Redraw(GameObject* o) {
 // --- SkillListButton
 
 void SkillListButton::Redraw() {
-    RecordService* data = Singleton<RecordService>::Instance(engine());
+    RecordService* data = engine().EnsureService<RecordService>();
     if (data == nullptr) return;
     const GameData& g = data->gameData;
-    const BattleSkillsPanel* s = BattleSkillsPanel::instance;
+    const BattleSkillsPanel* s = Service<BattleSkillsPanel>();
     bool in_slot = false;
     for (int t = 0; t < roster::kSlots; ++t) {
         in_slot = in_slot || (Skill_Index != 0 && roster::SlotSkill(g, t) == Skill_Index);

@@ -54,7 +54,7 @@ bool PassThrough(const std::string& scene) {
 }
 
 const GameData* Record(Engine& e) {
-    RecordService* data = Singleton<RecordService>::Instance(e);
+    RecordService* data = e.EnsureService<RecordService>();
     return data != nullptr ? &data->gameData : nullptr;
 }
 
@@ -65,7 +65,7 @@ const GameData* Record(Engine& e) {
 void PetSlotButton::Redraw() {
     const GameData* r = Record(engine());
     if (r == nullptr) return;
-    const CharacterScreen* c = CharacterScreen::instance;
+    const CharacterScreen* c = Service<CharacterScreen>();
     Draw("pet_" + std::to_string(Pet_num), c != nullptr && c->Select_Pet == Pet_num,
          r->Selected_Pet == Pet_num, roster::OwnsPet(*r, Pet_num));
 }
@@ -96,9 +96,9 @@ void CharacterScreen::Awake() {
     ScreenController::Awake();
     const std::string& from = engine().previousSceneName();
     if (!PassThrough(from) && engine().HasScene(from)) BackScene = from;
-    if (SessionState::instance != nullptr) {
-        SessionState::instance->input_open = true;
-        SessionState::instance->scene_kind = SceneKind::kLobbyScene;
+    if (Service<SessionState>() != nullptr) {
+        Service<SessionState>()->input_open = true;
+        Service<SessionState>()->scene_kind = SceneKind::kLobbyScene;
     }
     if (Data == nullptr) return;
     // Every player has "no pet", and the spell-casting pet is a gift of this screen; neither
@@ -115,7 +115,7 @@ void CharacterScreen::Start() {
     SelectedChar = roster::IsHero(record().Equiped_Char) ? record().Equiped_Char : 0;
     Select_Pet = roster::IsPet(record().Selected_Pet) ? record().Selected_Pet : 0;
     DrawHero();
-    if (PlayerFrameRate::instance != nullptr) PlayerFrameRate::instance->ApplyFrameRate();
+    if (Service<PlayerFrameRate>() != nullptr) Service<PlayerFrameRate>()->ApplyFrameRate();
     tab = Tab::kHeroes;
     DrawTabs();
     DrawPetDetail();
@@ -137,7 +137,7 @@ void CharacterScreen::GoBack() {
 
 // --- helpers
 
-void CharacterScreen::Sound(int n) {
+void CharacterScreen::Sound(int n) const {
     if (Fx()) Fx()->AudioPlay(n);
 }
 
@@ -261,11 +261,11 @@ void CharacterScreen::BuyHero() {
     DrawHero();
     Sound(1);
     if (Fx()) Fx()->SYSMSG_BUY_SUCCESS();
-    if (BattleSkillsPanel::instance != nullptr)
-        BattleSkillsPanel::instance->GrantHeroSkillsAndRedraw();
-    SocialManager* social = SocialManager::instance != nullptr
-                                ? SocialManager::instance
-                                : Singleton<SocialManager>::Instance(engine());
+    if (Service<BattleSkillsPanel>() != nullptr)
+        Service<BattleSkillsPanel>()->GrantHeroSkillsAndRedraw();
+    SocialManager* social = Service<SocialManager>() != nullptr
+                                ? Service<SocialManager>()
+                                : engine().EnsureService<SocialManager>();
     if (social != nullptr) social->AchieveEnd(kHeroAchievement);
 }
 

@@ -111,7 +111,7 @@ class CharacterScreen : public ScreenController, public ScreenSingleton<Characte
     void DrawPetDetail();
 
   private:
-    static void Sound(int n);
+    void Sound(int n) const;
 };
 
 }  // namespace dawnforge

@@ -103,8 +103,8 @@ void CharmPanel::RedrawButtons() {
 
 EquipmentSlotButton::Look CharmSlotButton::Read() const {
     Look k;
-    const GameRules* r = GameRules::instance;
-    const CharmPanel* panel = CharmPanel::instance;
+    const GameRules* r = Service<GameRules>();
+    const CharmPanel* panel = Service<CharmPanel>();
     if (r == nullptr || panel == nullptr || panel->Data == nullptr) return k;
     const int i = CharmIndex();
     k.owned = collection::Read(collection::kCharms, panel->Data->gameData, *r, i).owned;

@@ -39,7 +39,7 @@ void ArtifactDrawPage::Awake() {
 }
 
 void ArtifactDrawPage::Start() {
-    if (auto* ads = Singleton<RewardVideoService>::Instance(engine())) {
+    if (auto* ads = engine().EnsureService<RewardVideoService>()) {
         ads->SetRewardHandler(kVideoOne, object().ref(), [this](int) { FinishVideoDrawOne(); });
         ads->SetRewardHandler(kVideoTen, object().ref(), [this](int) { FinishVideoDrawTen(); });
     }
@@ -58,7 +58,7 @@ bool ArtifactDrawPage::HasRoom(int n) const {
 void ArtifactDrawPage::DrawWithSilverKeys(int n) {
     if (!InputOpen() || n < 0 || n > 1) return;
     if (!HasRoom(n)) {
-        if (EffectManager* fx = EffectManager::instance) fx->SYSMSG_FULLINVEN();
+        if (EffectManager* fx = Service<EffectManager>()) fx->SYSMSG_FULLINVEN();
         return;
     }
     const int price = Price_SliverKey[static_cast<size_t>(n)];
@@ -71,7 +71,7 @@ void ArtifactDrawPage::DrawWithSilverKeys(int n) {
 void ArtifactDrawPage::DrawWithGoldKeys(int n) {
     if (!InputOpen() || n < 0 || n > 1) return;
     if (!HasRoom(n)) {
-        if (EffectManager* fx = EffectManager::instance) fx->SYSMSG_FULLINVEN();
+        if (EffectManager* fx = Service<EffectManager>()) fx->SYSMSG_FULLINVEN();
         return;
     }
     const int price = Price_GoldKey[static_cast<size_t>(n)];
@@ -84,14 +84,14 @@ void ArtifactDrawPage::DrawWithGoldKeys(int n) {
 void ArtifactDrawPage::DrawForVideo(int n) {
     if (!InputOpen() || n < 0 || n > 1) return;
     // The wait is checked here too: a hidden button is not the only guard.
-    const OfferClock* clock = OfferClock::instance;
+    const OfferClock* clock = Service<OfferClock>();
     const int slot = n == 0 ? kVideoOne : kVideoTen;
     if (clock != nullptr && !clock->Stream_On[static_cast<size_t>(slot)]) return;
     if (!HasRoom(n)) {
-        if (EffectManager* fx = EffectManager::instance) fx->SYSMSG_FULLINVEN();
+        if (EffectManager* fx = Service<EffectManager>()) fx->SYSMSG_FULLINVEN();
         return;
     }
-    if (auto* ads = Singleton<RewardVideoService>::Instance(engine())) {
+    if (auto* ads = engine().EnsureService<RewardVideoService>()) {
         ads->RequestReward(slot, 0);
     }
 }
@@ -99,7 +99,7 @@ void ArtifactDrawPage::DrawForVideo(int n) {
 void ArtifactDrawPage::FinishVideoDrawOne() {
     if (!HasRoom(0)) return;
     Draw(0, Keys::kSilver);
-    if (OfferClock* clock = OfferClock::instance) {
+    if (OfferClock* clock = Service<OfferClock>()) {
         clock->Stream_Time[kVideoOne] = kVideoOneWait;
         clock->Stream_On[kVideoOne] = false;
     }
@@ -109,7 +109,7 @@ void ArtifactDrawPage::FinishVideoDrawOne() {
 void ArtifactDrawPage::FinishVideoDrawTen() {
     if (!HasRoom(1)) return;
     Draw(1, Keys::kSilver);
-    if (OfferClock* clock = OfferClock::instance) {
+    if (OfferClock* clock = Service<OfferClock>()) {
         clock->Stream_Time[kVideoTen] = kVideoTenWait;
         clock->Stream_On[kVideoTen] = false;
     }
@@ -135,7 +135,7 @@ void ArtifactDrawPage::Draw(int n, Keys keys) {
         }
         drawn.push_back(index);
     }
-    EffectManager* fx = EffectManager::instance;
+    EffectManager* fx = Service<EffectManager>();
     if (fx == nullptr || drawn.empty()) return;
     if (count == 1) {
         fx->GET_ARTIFACT_1X(drawn[0]);
@@ -150,7 +150,7 @@ void ArtifactDrawPage::SaveThroughShop() {
         shop->SaveData_Shop();
         return;
     }
-    if (OfferClock* clock = OfferClock::instance) clock->CopyTimersToRecord();
+    if (OfferClock* clock = Service<OfferClock>()) clock->CopyTimersToRecord();
     if (Data != nullptr) Data->SaveData();
     SetPrice_Check_Btns();
 }
@@ -177,7 +177,7 @@ void ArtifactDrawPage::SetPrice_Check_Btns() {
 
 void ArtifactDrawPage::OpenArtifactScreen() {
     if (!InputOpen()) return;
-    if (EffectManager* fx = EffectManager::instance) fx->AudioPlay(0);
+    if (EffectManager* fx = Service<EffectManager>()) fx->AudioPlay(0);
     engine().LoadScene("12_Artifact");
 }
 

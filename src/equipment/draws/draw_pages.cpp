@@ -27,7 +27,7 @@ const GameContent* Content(Engine& e) {
 }
 
 void InstallResults(Engine& e) {
-    if (EffectManager* fx = EffectManager::instance) {
+    if (EffectManager* fx = e.Service<EffectManager>()) {
         InstallDrawResultTemplates(*fx);
     } else if (auto* found = e.FindObjectOfType<EffectManager>()) {
         InstallDrawResultTemplates(*found);

@@ -228,7 +228,7 @@ void DrawResultPopup::OnDestroy() {
 void DrawResultPopup::Show(int rare, const std::string& sprite, const std::string& name,
                            bool stars) {
     Rare_This = rare;
-    const GameRules* rules = GameRules::instance;
+    const GameRules* rules = Service<GameRules>();
     const UiColor colour = rules != nullptr ? Grade(rules->GradeLabelColor(rare)) : UiColor{};
     if (Sprite_Item != nullptr) Sprite_Item->SetSprite(sprite);
     if (Sprite_Glow[0] != nullptr) {
@@ -251,7 +251,7 @@ void DrawResultPopup::Show(int rare, const std::string& sprite, const std::strin
 
 void DrawResultPopup::SetWeapon(int i) {
     inven_scene_ = "5_Weapon";
-    const GameRules* rules = GameRules::instance;
+    const GameRules* rules = Service<GameRules>();
     if (rules == nullptr) return;
     Show(rules->WeaponGrade(i), rules->WeaponSprite(i),
          bool_10x ? rules->GradeName(rules->WeaponGrade(i)) : rules->WeaponDisplayName(i), true);
@@ -259,7 +259,7 @@ void DrawResultPopup::SetWeapon(int i) {
 
 void DrawResultPopup::SetArtifact(int i) {
     inven_scene_ = "12_Artifact";
-    const GameRules* rules = GameRules::instance;
+    const GameRules* rules = Service<GameRules>();
     if (rules == nullptr) return;
     Show(rules->ArtifactGrade(i), "AR" + std::to_string(i),
          bool_10x ? rules->GradeName(rules->ArtifactGrade(i)) : rules->ArtifactName(i), true);
@@ -268,7 +268,7 @@ void DrawResultPopup::SetArtifact(int i) {
 void DrawResultPopup::SetTotem(int i) {
     // Drawn totems are looked at on the weapon screen's equipment tab, not its weapon list.
     inven_scene_ = "";
-    const GameRules* rules = GameRules::instance;
+    const GameRules* rules = Service<GameRules>();
     if (rules == nullptr) return;
     Show(rules->EquipmentGrade(18, i), rules->EquipmentSprite(18, i), rules->EquipmentName(18, i),
          false);
@@ -283,7 +283,7 @@ void DrawResultPopup::DesThis() {
 
 void DrawResultPopup::OpenBag() {
     if (!engine().HasScene(inven_scene_)) return;
-    if (EffectManager* fx = EffectManager::instance) fx->AudioPlay(0);
+    if (EffectManager* fx = Service<EffectManager>()) fx->AudioPlay(0);
     DesThis();
     engine().LoadScene(inven_scene_);
 }
@@ -332,7 +332,7 @@ void TenDrawResultsPopup::DesThis() {
 
 void TenDrawResultsPopup::OpenBag() {
     if (!engine().HasScene(inven_scene_)) return;
-    if (EffectManager* fx = EffectManager::instance) fx->AudioPlay(0);
+    if (EffectManager* fx = Service<EffectManager>()) fx->AudioPlay(0);
     DesThis();
     engine().LoadScene(inven_scene_);
 }

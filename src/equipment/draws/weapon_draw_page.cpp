@@ -66,7 +66,7 @@ void WeaponDrawPage::OnDestroy() {
 
 void WeaponDrawPage::Refuse() {
     if (Fx()) Fx()->AudioPlay(2);
-    if (EffectManager* fx = EffectManager::instance) fx->SYSMSG_FULLINVEN();
+    if (EffectManager* fx = Service<EffectManager>()) fx->SYSMSG_FULLINVEN();
 }
 
 void WeaponDrawPage::CheckRoomForOne() {
@@ -109,7 +109,7 @@ void WeaponDrawPage::DrawWithGold() {
     if (!InputOpen()) return;
     const GameData& r = record();
     CheckRoomForOne();
-    EffectManager* fx = EffectManager::instance;
+    EffectManager* fx = Service<EffectManager>();
     const auto& texts = engine().GetSystem<Localization>();
     if (!DrawPossible || r.gold < Price_Gold) {
         if (Fx()) Fx()->AudioPlay(2);
@@ -200,7 +200,7 @@ void WeaponDrawPage::Finish(const std::vector<int>& drawn, bool gem) {
     }
     if (!drawn.empty()) GetWeaponNumber = drawn.back();
     Data->SaveData();
-    if (EffectManager* fx = EffectManager::instance) {
+    if (EffectManager* fx = Service<EffectManager>()) {
         if (drawn.size() == 1) {
             fx->GET_WP_1X(drawn[0]);
         } else {

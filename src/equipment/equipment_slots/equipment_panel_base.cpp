@@ -42,7 +42,7 @@ void DrawPicture(Sprite* picture, const std::string& sprite, bool owned) {
 // --- EquipmentPanelBase
 
 bool EquipmentPanelBase::Save() {
-    if (WeaponScreen::instance != nullptr) return WeaponScreen::instance->SaveAndRefreshRedDots();
+    if (Service<WeaponScreen>() != nullptr) return Service<WeaponScreen>()->SaveAndRefreshRedDots();
     return ScreenController::Save();
 }
 
@@ -76,7 +76,7 @@ EquipmentSlotButton::Look EquipmentSlotButton::CollectionLook(const collection::
                                                               const RecordService* data,
                                                               int selected) const {
     Look k;
-    const GameRules* r = GameRules::instance;
+    const GameRules* r = Service<GameRules>();
     if (r == nullptr || data == nullptr) return k;
     const collection::Item item = collection::Read(kind, data->gameData, *r, Index_This);
     k.owned = item.owned;

@@ -55,7 +55,7 @@ void GearPanel::EquipSelected() {
         return;
     Save();
     SetUI();
-    if (UpgradeEffects* fx = UpgradeEffects::instance) {
+    if (UpgradeEffects* fx = Service<UpgradeEffects>()) {
         fx->PlayGearPick();
         fx->BurstOnGear(1);
     }
@@ -84,10 +84,10 @@ void GearPanel::SetUI() {
 }
 
 EquipmentSlotButton::Look GearSlotButton::Read() const {
-    const GearPanel* panel = GearPanel::instance;
-    if (panel == nullptr || GameRules::instance == nullptr) return {};
+    const GearPanel* panel = Service<GearPanel>();
+    if (panel == nullptr || Service<GameRules>() == nullptr) return {};
     Look k = CollectionLook(collection::Gear(panel->MAX_INDEX), panel->Data, panel->Index_This);
-    k.frame = GearColour(*GameRules::instance, Index_This);
+    k.frame = GearColour(*Service<GameRules>(), Index_This);
     return k;
 }
 

@@ -119,8 +119,8 @@ void ItemSlotButton::Send() {
 
 ItemSlotButton::Content WeaponSlotButton::Read() {
     Content c;
-    RecordService* data = Singleton<RecordService>::Instance(engine());
-    const GameRules* rules = GameRules::instance;
+    RecordService* data = engine().EnsureService<RecordService>();
+    const GameRules* rules = Service<GameRules>();
     if (data == nullptr || rules == nullptr) return c;
     const weapon_bag::Slot s = weapon_bag::Read(data->gameData, Weapon_num);
     Index_This = s.index;
@@ -138,7 +138,8 @@ ItemSlotButton::Content WeaponSlotButton::Read() {
 }
 
 bool WeaponSlotButton::Selected() const {
-    return WeaponScreen::instance != nullptr && WeaponScreen::instance->selected_slot == Weapon_num;
+    return Service<WeaponScreen>() != nullptr &&
+           Service<WeaponScreen>()->selected_slot == Weapon_num;
 }
 
 // --- building

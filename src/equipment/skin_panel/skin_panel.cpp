@@ -68,7 +68,7 @@ void SkinPanel::Break(bool all) {
 void SkinPanel::After(int effect) {
     Save();
     SetUI();
-    if (UpgradeEffects* fx = UpgradeEffects::instance) {
+    if (UpgradeEffects* fx = Service<UpgradeEffects>()) {
         fx->PlaySkinPick();
         fx->BurstOnSkin(effect);
     }
@@ -111,7 +111,7 @@ void SkinPanel::SetUI() {
 }
 
 EquipmentSlotButton::Look SkinSlotButton::Read() const {
-    const SkinPanel* panel = SkinPanel::instance;
+    const SkinPanel* panel = Service<SkinPanel>();
     if (panel == nullptr) return {};
     return CollectionLook(collection::kSkins, panel->Data, panel->Selected_EQ);
 }

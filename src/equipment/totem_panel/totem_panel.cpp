@@ -65,7 +65,7 @@ void TotemPanel::BreakOneSpare() {
 void TotemPanel::After(bool effect) {
     Save();
     SetUI();
-    if (UpgradeEffects* fx = UpgradeEffects::instance) {
+    if (UpgradeEffects* fx = Service<UpgradeEffects>()) {
         fx->PlayTotemPick();
         if (effect) fx->BurstOnTotem(0);
     }
@@ -108,7 +108,7 @@ void TotemPanel::SetUI() {
 }
 
 EquipmentSlotButton::Look TotemSlotButton::Read() const {
-    const TotemPanel* panel = TotemPanel::instance;
+    const TotemPanel* panel = Service<TotemPanel>();
     if (panel == nullptr) return {};
     return CollectionLook(collection::kTotems, panel->Data, panel->selected_totem);
 }

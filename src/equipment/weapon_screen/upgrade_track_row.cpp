@@ -46,7 +46,7 @@ void UpgradeTrackRow::Update() {
 }
 
 void UpgradeTrackRow::SetUI() {
-    const GameRules* rules = GameRules::instance;
+    const GameRules* rules = Service<GameRules>();
     if (rules == nullptr) return;
     This_Lv = record_read::At(rules->Record().Upgrade_Ability_Lv, Numb);
     const Row row = Read(*rules, This_Lv);

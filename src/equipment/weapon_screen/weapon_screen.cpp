@@ -83,7 +83,7 @@ UpgradeEffects* Effects() {
 
 void WeaponBagMirror::Awake() {
     RegisterInstance(this);
-    if (Data == nullptr) Data = Singleton<RecordService>::Instance(engine());
+    if (Data == nullptr) Data = engine().EnsureService<RecordService>();
     RefreshFromRecord();
 }
 
@@ -142,7 +142,7 @@ void WeaponScreen::Start() {
     }
     DrawSubTabs();
     SetPanels();
-    if (PlayerFrameRate::instance != nullptr) PlayerFrameRate::instance->ApplyFrameRate();
+    if (Service<PlayerFrameRate>() != nullptr) Service<PlayerFrameRate>()->ApplyFrameRate();
     RedDots();
 }
 
@@ -183,7 +183,7 @@ bool WeaponScreen::BeforeParting() {
     }
     Data->LoadData();
     if (Ammo_Lv != nullptr) Ammo_Lv = &record().AmmoLv;
-    if (WeaponBagMirror::instance != nullptr) WeaponBagMirror::instance->RefreshFromRecord();
+    if (Service<WeaponBagMirror>() != nullptr) Service<WeaponBagMirror>()->RefreshFromRecord();
     return true;
 }
 
@@ -193,7 +193,7 @@ void WeaponScreen::RedrawChanged(bool bulk) {
 }
 
 void WeaponScreen::AfterParting(Parting, int) {
-    if (WeaponBagMirror::instance != nullptr) WeaponBagMirror::instance->RefreshFromRecord();
+    if (Service<WeaponBagMirror>() != nullptr) Service<WeaponBagMirror>()->RefreshFromRecord();
     Save();
     WS_S_STATE = 0;
     SelectWeaponSlot(0);
@@ -214,7 +214,7 @@ bool WeaponScreen::SaveAndRefreshRedDots() {
 }
 
 void WeaponScreen::RefreshAfterRecordChange() {
-    if (WeaponBagMirror::instance != nullptr) WeaponBagMirror::instance->RefreshFromRecord();
+    if (Service<WeaponBagMirror>() != nullptr) Service<WeaponBagMirror>()->RefreshFromRecord();
     RedDots();
 }
 
@@ -242,7 +242,7 @@ void WeaponScreen::DrawWeapon(WeaponWidgets& w, int index, int level, float dama
 
 void WeaponScreen::SelectWeaponSlot(int s) {
     const GameRules* rp = rules();
-    WeaponBagMirror* mirror = WeaponBagMirror::instance;
+    WeaponBagMirror* mirror = Service<WeaponBagMirror>();
     if (rp == nullptr || !inv::InRange(s)) return;
     if (mirror != nullptr) mirror->RefreshFromRecord();
     const int w =
@@ -307,7 +307,7 @@ void WeaponScreen::EquipSelected() {
         return;
     }
     inv::Equip(record(), s);
-    if (WeaponBagMirror::instance != nullptr) WeaponBagMirror::instance->RefreshFromRecord();
+    if (Service<WeaponBagMirror>() != nullptr) Service<WeaponBagMirror>()->RefreshFromRecord();
     Save();
     WS_S_STATE = 0;
     SetPanels();
@@ -341,12 +341,12 @@ void WeaponScreen::UpgradeWeapon() {
     Data->wallet().Spend(Currency::kGold, Price_Upgrade);
     inv::Write(g, s, {slot.index, slot.plus + 1, slot.lock});
     Save();
-    if (WeaponBagMirror::instance != nullptr) WeaponBagMirror::instance->RefreshFromRecord();
+    if (Service<WeaponBagMirror>() != nullptr) Service<WeaponBagMirror>()->RefreshFromRecord();
     SelectWeaponSlot(s);
     if (slot.plus + 1 == 5) {
-        SocialManager* social = SocialManager::instance != nullptr
-                                    ? SocialManager::instance
-                                    : Singleton<SocialManager>::Instance(engine());
+        SocialManager* social = Service<SocialManager>() != nullptr
+                                    ? Service<SocialManager>()
+                                    : engine().EnsureService<SocialManager>();
         if (social != nullptr) social->AchieveEnd(11);
     }
     UpgradeBool = false;
@@ -541,7 +541,7 @@ void WeaponScreen::BuyTrack(int index, bool gems) {
     }
     if (Fx()) Fx()->AudioPlay(1);
     // The raid tracks change the ticket limits the clock counts with.
-    if (gems && OfferClock::instance != nullptr) OfferClock::instance->RefreshTicketLimits();
+    if (gems && Service<OfferClock>() != nullptr) Service<OfferClock>()->RefreshTicketLimits();
     if (Effects()) Effects()->BurstOnTrack(index);
 }
 

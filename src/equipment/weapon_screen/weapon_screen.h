@@ -29,7 +29,7 @@ class WeaponBagMirror : public Component, public ScreenSingleton<WeaponBagMirror
   public:
     std::array<int32_t, 60> SwordNum{};
     std::array<int32_t, 60> Pluse{};
-    RecordService* Data = nullptr;  // Singleton<RecordService> when empty
+    RecordService* Data = nullptr;  // EnsureService<RecordService>() when empty
 
     void Awake() override;
     void RefreshFromRecord();

@@ -31,8 +31,8 @@ EffectManager* Fx() {
 }
 
 SocialManager* Social(Engine& engine) {
-    if (SocialManager::instance != nullptr) return SocialManager::instance;
-    return Singleton<SocialManager>::Instance(engine);
+    if (engine.Service<SocialManager>() != nullptr) return engine.Service<SocialManager>();
+    return engine.EnsureService<SocialManager>();
 }
 
 }  // namespace
@@ -73,7 +73,7 @@ CheckInStatus CheckInStatusAt(int64_t reference, int64_t now) {
 
 void CheckInPanel::Awake() {
     RegisterInstance(this);
-    if (Data == nullptr) Data = Singleton<RecordService>::Instance(engine());
+    if (Data == nullptr) Data = engine().EnsureService<RecordService>();
     if (Prefs == nullptr) Prefs = engine().GetSystem<GameServices>().store;
 }
 
@@ -89,7 +89,7 @@ bool CheckInPanel::ResetDailyOnNewDate(int64_t now_ticks) {
         Data->Reset_All_Daily_Quest();
         Data->SaveData();
         // The quest tab's dots may have been worked out from yesterday's quests.
-        if (QuestPanel* quests = QuestPanel::instance) quests->Check_Red_Icon();
+        if (QuestPanel* quests = Service<QuestPanel>()) quests->Check_Red_Icon();
     }
     Prefs->SetInt(kDailyResetKey, today);
     return last != 0;
@@ -117,7 +117,7 @@ void CheckInPanel::Load() {
 
 void CheckInPanel::CheckTime() {
     if (firstConnect || time_query_ != 0) return;
-    NetworkClock* net = NetworkClock::instance;
+    NetworkClock* net = Service<NetworkClock>();
     if (net == nullptr) {
         Connected_Internet = false;
         return;
@@ -128,7 +128,7 @@ void CheckInPanel::CheckTime() {
 
 void CheckInPanel::Update() {
     if (time_query_ == 0) return;
-    const NetworkClock* net = NetworkClock::instance;
+    const NetworkClock* net = Service<NetworkClock>();
     if (net != nullptr && !net->Finished(time_query_)) return;
     TakeTime();
     SetUI_CheckIn();
@@ -136,7 +136,7 @@ void CheckInPanel::Update() {
 
 void CheckInPanel::TakeTime() {
     time_query_ = 0;
-    NetworkClock* net = NetworkClock::instance;
+    NetworkClock* net = Service<NetworkClock>();
     // Only the time server's answer counts: the device clock is the player's to move, and
     // with it the next reward would open at will.
     const DateTime t =
@@ -190,7 +190,7 @@ void CheckInPanel::SetUI_CheckIn() {
 }
 
 void CheckInPanel::GetReward() {
-    if (SessionState::instance != nullptr && !SessionState::instance->input_open) return;
+    if (Service<SessionState>() != nullptr && !Service<SessionState>()->input_open) return;
     SocialManager* social = Social(engine());
     if (NeedsSignIn() && (social == nullptr || !social->Logined())) {
         if (Fx()) Fx()->SYS_MSG_NEED_LOGIN();
@@ -212,7 +212,7 @@ void CheckInPanel::GetReward() {
     // The reference is the latest network time known, so staying in the lobby past
     // midnight does not make the next day's reward due a second time that day.
     int64_t reference = Nowed_Time_Long;
-    if (const NetworkClock* net = NetworkClock::instance) {
+    if (const NetworkClock* net = Service<NetworkClock>()) {
         // The check's answer carried forward by the steady clock: no new query to wait for.
         const DateTime t = net->GetAnsweredNetworkTime().value_or(DateTime{});
         if (t.Year() >= kFirstTrustedYear && t.Ticks > reference) reference = t.Ticks;
@@ -242,7 +242,7 @@ void CheckInPanel::Get_Reward_Shop(int INDEX_) {
 }
 
 void CheckInPanel::toopen_check_in() {
-    if (SessionState::instance != nullptr && !SessionState::instance->input_open) return;
+    if (Service<SessionState>() != nullptr && !Service<SessionState>()->input_open) return;
     if (Fx()) Fx()->AudioPlay_Click(0);
     Show(UI_CHECK_7, true);
     SetUI_CheckIn();

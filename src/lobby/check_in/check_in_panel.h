@@ -66,7 +66,7 @@ class CheckInPanel : public Component, public ScreenSingleton<CheckInPanel> {
         std::string play_first = "Play a little first";
     } reason_texts;
 
-    // --- wiring (empty: Singleton<RecordService>, the session's store)
+    // --- wiring (empty: EnsureService<RecordService>(), the session's store)
     RecordService* Data = nullptr;
     PreferenceStore* Prefs = nullptr;
 

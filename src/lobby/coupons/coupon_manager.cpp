@@ -28,7 +28,7 @@ CouponManager::~CouponManager() = default;
 void CouponManager::Awake() {
     RegisterInstance(this);
     // The application id the device reports, unless the settings name one.
-    if (const BuildVariantInfo* vip = BuildVariantInfo::instance;
+    if (const BuildVariantInfo* vip = Service<BuildVariantInfo>();
         vip != nullptr && !vip->APPID.empty()) {
         appId = vip->APPID;
     }
@@ -53,7 +53,7 @@ void CouponManager::Update() {
 }
 
 ShopScreen* CouponManager::shop() {
-    return Shop != nullptr ? Shop : ShopScreen::instance;
+    return Shop != nullptr ? Shop : Service<ShopScreen>();
 }
 
 void CouponManager::UseCoupon(const std::string& userId, const std::string& coupon) {
@@ -127,7 +127,7 @@ void CouponManager::HandleResult(const std::optional<CouponResponse>& response) 
 
 void CouponManager::GiveReward(const std::string& reward) {
     LogInfo("보상 지급 처리: " + reward);
-    CouponPanel* panel = CouponPanel::instance;
+    CouponPanel* panel = Service<CouponPanel>();
     const std::optional<int> n = ReadReward(reward);
     if (!n) {
         // The server said yes but sent something we cannot pay: say so instead of nothing.
@@ -140,7 +140,7 @@ void CouponManager::GiveReward(const std::string& reward) {
 }
 
 void CouponManager::FailReward(const std::string& string_error) {
-    if (CouponPanel* panel = CouponPanel::instance) panel->CouponFailed(string_error);
+    if (CouponPanel* panel = Service<CouponPanel>()) panel->CouponFailed(string_error);
 }
 
 std::string CouponManager::GenerateHash(const std::string& input) {

@@ -43,11 +43,11 @@ std::string CouponPanel::Trimmed(const std::string& s) {
 
 void CouponPanel::toinput_coupon() {
     // The button sits under the loading overlay while a request runs.
-    if (SessionState::instance != nullptr && !SessionState::instance->input_open) return;
+    if (Service<SessionState>() != nullptr && !Service<SessionState>()->input_open) return;
     if (Input_UIINPUT == nullptr) return;
     const std::string code = Trimmed(Input_UIINPUT->text());
     if (code.empty()) return;
-    CouponManager* coupons = CouponManager::instance;
+    CouponManager* coupons = Service<CouponManager>();
     if (coupons == nullptr) return;
     if (!coupons->configured()) {
         // Nothing to send to: say so, and leave the code for when a server is set up.
@@ -66,7 +66,7 @@ void CouponPanel::Reset_Text() {
 }
 
 void CouponPanel::CouponSucceed(int numb_) {
-    ShopScreen* shop = ShopScreen::instance;
+    ShopScreen* shop = Service<ShopScreen>();
     if (numb_ <= 0) return;
     if (numb_ < coupon_rewards::kFirstGems) {
         // Numbered shop packages are not part of this game's shop (yet): tell the player

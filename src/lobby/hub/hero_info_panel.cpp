@@ -21,7 +21,7 @@ void HeroInfoPanel::Start() {
 }
 
 void HeroInfoPanel::SetUI_Detail() {
-    const GameRules* rules = GameRules::instance;
+    const GameRules* rules = Service<GameRules>();
     if (rules == nullptr) return;
     const auto detail = PlayerAbility_Detail(*rules);
     for (size_t i = 0; i < detail.size(); ++i) {
@@ -39,15 +39,15 @@ void HeroInfoPanel::SetUI_Detail() {
 }
 
 void HeroInfoPanel::Set_Infor() {
-    const GameRules* rules = GameRules::instance;
+    const GameRules* rules = Service<GameRules>();
     if (rules == nullptr || Label_Power == nullptr) return;
     Label_Power->SetText(FormatAmount(rules->CombatPower()));
 }
 
 void HeroInfoPanel::totab_infor(int numb_) {
     if (numb_ < 0 || numb_ >= static_cast<int>(UI_Tabs.size())) return;
-    if (numb_ != State_Tab && EffectManager::instance != nullptr) {
-        EffectManager::instance->AudioPlay_Click(0);
+    if (numb_ != State_Tab && Service<EffectManager>() != nullptr) {
+        Service<EffectManager>()->AudioPlay_Click(0);
     }
     State_Tab = numb_;
     for (size_t i = 0; i < UI_Tabs.size(); ++i) {

@@ -28,8 +28,7 @@ void LobbyEventBanner::Awake() {
 
 void LobbyEventBanner::Start() {
     State_Open = 0;
-    if (RecordService* data = Singleton<RecordService>::Instance(engine()))
-        data->Check_Delete_Event();
+    if (RecordService* data = engine().EnsureService<RecordService>()) data->Check_Delete_Event();
     SetBanner();
     ShowOpen();
 }
@@ -66,20 +65,20 @@ void LobbyEventBanner::ShowOpen() {
 }
 
 void LobbyEventBanner::totap_open(int numb_) {
-    if (SessionState::instance != nullptr && !SessionState::instance->input_open) return;
+    if (Service<SessionState>() != nullptr && !Service<SessionState>()->input_open) return;
     State_Open = numb_;
     ShowOpen();
-    if (EffectManager::instance != nullptr) EffectManager::instance->AudioPlay_Click(0);
+    if (Service<EffectManager>() != nullptr) Service<EffectManager>()->AudioPlay_Click(0);
 }
 
 void StarterSkillGrant::Awake() {
-    RecordService* data = Singleton<RecordService>::Instance(engine());
+    RecordService* data = engine().EnsureService<RecordService>();
     if (data == nullptr) return;
     GameData& g = data->gameData;
     if (g.Skill_Have.empty() || g.Skill_Have[0]) return;
     g.Skill_Have[0] = true;
-    if (GameRules::instance != nullptr && g.Selected_Skill.size() >= 3) {
-        const auto skills = GameRules::instance->HeroSkills(g.SELECTED_Char);
+    if (Service<GameRules>() != nullptr && g.Selected_Skill.size() >= 3) {
+        const auto skills = Service<GameRules>()->HeroSkills(g.SELECTED_Char);
         for (size_t i = 0; i < 3; ++i) g.Selected_Skill[i] = skills[i];
     }
     data->SaveData();

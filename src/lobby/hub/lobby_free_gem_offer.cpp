@@ -13,26 +13,26 @@
 namespace dawnforge {
 
 void LobbyFreeGemOffer::Start() {
-    const OfferClock* clock = OfferClock::instance;
+    const OfferClock* clock = Service<OfferClock>();
     const bool ready = clock != nullptr && clock->Stream_On[kSlot];
     if (FREEGOLDOB != nullptr) FREEGOLDOB->SetActive(ready);
     if (Label_Gem != nullptr) Label_Gem->SetText("+" + std::to_string(GiveGem));
-    if (auto* ads = Singleton<RewardVideoService>::Instance(engine())) {
+    if (auto* ads = engine().EnsureService<RewardVideoService>()) {
         ads->SetRewardHandler(kRewardType, object().ref(),
                               [this](int) { View_Video_InLobby_end(); });
     }
 }
 
 void LobbyFreeGemOffer::View_Video_InLobby_end() {
-    RecordService* data = Singleton<RecordService>::Instance(engine());
+    RecordService* data = engine().EnsureService<RecordService>();
     if (data == nullptr) return;
     data->wallet().Gain(Currency::kGem, GiveGem);
     data->SaveData();
-    if (EffectManager* fx = EffectManager::instance) {
+    if (EffectManager* fx = Service<EffectManager>()) {
         fx->SystemMessage_gem("+" + std::to_string(GiveGem));
         fx->AudioPlay(1);
     }
-    if (OfferClock* clock = OfferClock::instance) {
+    if (OfferClock* clock = Service<OfferClock>()) {
         clock->Stream_Time[kSlot] = kCooldownSeconds;
         clock->Stream_On[kSlot] = false;
         clock->CopyTimersToRecord();

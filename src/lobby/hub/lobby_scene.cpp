@@ -676,7 +676,7 @@ void StartLobbyMusic(Engine& e, const PreferenceStore* store) {
 void BuildLobbyScene(Engine& e) {
     auto& services = e.GetSystem<GameServices>();
     const GameContent* content = services.content_loaded ? services.content : nullptr;
-    RecordService* data = Singleton<RecordService>::Instance(e);
+    RecordService* data = e.EnsureService<RecordService>();
 
     GameObject& cam = e.CreateObject("Cam_Lobby");
     Camera& camera = cam.AddComponent<Camera>();

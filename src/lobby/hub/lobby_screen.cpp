@@ -36,8 +36,8 @@ constexpr UiColor kTabOn = UiColor::Hex(0x7ee07e);
 constexpr UiColor kTabOff = UiColor::Hex(0x8a8fa8, 0.2f);
 
 SocialManager* Social(Engine& engine) {
-    if (SocialManager::instance != nullptr) return SocialManager::instance;
-    return Singleton<SocialManager>::Instance(engine);
+    if (engine.Service<SocialManager>() != nullptr) return engine.Service<SocialManager>();
+    return engine.EnsureService<SocialManager>();
 }
 
 void Tint(const std::vector<Sprite*>& list, int chosen) {
@@ -73,14 +73,14 @@ LobbyScreen::LobbyScreen() {
 }
 
 LobbyScreen::~LobbyScreen() {
-    if (CloudSaveService::instance != nullptr && CloudSaveService::instance->Lobby == this) {
-        CloudSaveService::instance->Lobby = nullptr;
+    if (Service<CloudSaveService>() != nullptr && Service<CloudSaveService>()->Lobby == this) {
+        Service<CloudSaveService>()->Lobby = nullptr;
     }
 }
 
 CloudSaveService* LobbyScreen::Cloud() const {
-    if (CloudSaveService::instance != nullptr) return CloudSaveService::instance;
-    return Singleton<CloudSaveService>::Instance(engine());
+    if (Service<CloudSaveService>() != nullptr) return Service<CloudSaveService>();
+    return engine().EnsureService<CloudSaveService>();
 }
 
 void LobbyScreen::Awake() {
@@ -93,9 +93,9 @@ void LobbyScreen::Awake() {
         cloud->Lobby = this;
         cloud->OpenSlotIfSignedIn();
     }
-    if (SessionState::instance != nullptr) {
-        SessionState::instance->input_open = true;
-        SessionState::instance->scene_kind = SceneKind::kLobbyScene;
+    if (Service<SessionState>() != nullptr) {
+        Service<SessionState>()->input_open = true;
+        Service<SessionState>()->scene_kind = SceneKind::kLobbyScene;
     }
 }
 
@@ -289,9 +289,9 @@ void LobbyScreen::SetIdentity() {
 }
 
 void LobbyScreen::PostPower() {
-    if (GameRules::instance == nullptr) return;
+    if (Service<GameRules>() == nullptr) return;
     if (SocialManager* social = Social(engine())) {
-        social->RankEnd(4, GameRules::instance->CombatPower());
+        social->RankEnd(4, Service<GameRules>()->CombatPower());
     }
 }
 
@@ -331,8 +331,8 @@ void LobbyScreen::OnBackKey() {
 // --- the rows and red dots that follow the money
 
 void LobbyScreen::RefreshBadges() {
-    if (CheckInPanel* check = CheckInPanel::instance) check->SetUI_CheckIn();
-    if (QuestPanel* quests = QuestPanel::instance) {
+    if (CheckInPanel* check = Service<CheckInPanel>()) check->SetUI_CheckIn();
+    if (QuestPanel* quests = Service<QuestPanel>()) {
         quests->SetUI_Onoff();
         quests->Check_Red_Icon();
     }
@@ -434,7 +434,7 @@ void LobbyScreen::tobtn_inven(int numb_) {
 }
 
 void LobbyScreen::totap_5(int numb_) {
-    if (SessionState::instance != nullptr && !SessionState::instance->input_open) return;
+    if (Service<SessionState>() != nullptr && !Service<SessionState>()->input_open) return;
     if (numb_ < 0 || numb_ >= static_cast<int>(UI_Invens_5_Quest.size())) return;
     State_Inven_5_Quest = numb_;
     SetTabs();
@@ -482,7 +482,7 @@ void LobbyScreen::tox_review() {
 
 std::string LobbyScreen::UrlOf(Link link) const {
     const ConsentServices& s = engine().GetSystem<ConsentServices>();
-    const BuildVariantInfo* vip = BuildVariantInfo::instance;
+    const BuildVariantInfo* vip = Service<BuildVariantInfo>();
     switch (link) {
         case Link::kReview:
             if (vip != nullptr && !vip->URL_REVIEW_USE.empty()) return vip->URL_REVIEW_USE;
@@ -684,7 +684,7 @@ void LobbyScreen::View_Ads_popup() {
 }
 void LobbyScreen::toview_ads() {
     Lobby_State = 0;
-    auto* ads = Singleton<RewardVideoService>::Instance(engine());
+    auto* ads = engine().EnsureService<RewardVideoService>();
     if (ads != nullptr) ads->RequestReward(2, 0);
 }
 

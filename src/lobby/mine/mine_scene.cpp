@@ -300,7 +300,7 @@ void MineBuilder::UpgradePanel(GameObject* panel) {
 void BuildMineScene(Engine& e) {
     auto& services = e.GetSystem<GameServices>();
     const GameContent* content = services.content_loaded ? services.content : nullptr;
-    const RecordService* data = Singleton<RecordService>::Instance(e);
+    const RecordService* data = e.EnsureService<RecordService>();
 
     Panel& bg =
         AddPanel(e, nullptr, "Background", Panel::Style::kBackdrop, Anchor::kStretch, {}, {});

@@ -43,7 +43,7 @@ void MineScreen::Awake() {
     RegisterInstance(this);
     OnMessage<&MineScreen::BTN_T_Change>("BTN_T_Change");
     ScreenController::Awake();
-    if (auto* ads = Singleton<RewardVideoService>::Instance(engine())) {
+    if (auto* ads = engine().EnsureService<RewardVideoService>()) {
         ads->SetRewardHandler(kVideoType, object().ref(), [this](int) { toend_video_getgem_2x(); });
     }
 }
@@ -53,12 +53,12 @@ void MineScreen::Start() {
     tab = Tab::kMine;
     const MineManager* mine = Mine();
     SetWork(mine != nullptr && mine->Mine_Active);
-    if (PlayerFrameRate::instance != nullptr) PlayerFrameRate::instance->ApplyFrameRate();
+    if (Service<PlayerFrameRate>() != nullptr) Service<PlayerFrameRate>()->ApplyFrameRate();
     SetTabs();
 }
 
 MineManager* MineScreen::Mine() const {
-    return MineManager::Instance;
+    return Service<MineManager>();
 }
 
 std::string MineScreen::Text(int id, const char* fallback) const {
@@ -67,7 +67,7 @@ std::string MineScreen::Text(int id, const char* fallback) const {
 }
 
 void MineScreen::Refuse(int text, const char* fallback) {
-    EffectManager* fx = EffectManager::instance;
+    EffectManager* fx = Service<EffectManager>();
     if (fx == nullptr) return;
     fx->SystemMessage(Text(text, fallback), 2);
     fx->AudioPlay_Error();
@@ -126,7 +126,7 @@ void MineScreen::tostart() {
         Refuse(kAlreadyWorking, "The miner is already at work.");
         return;
     }
-    if (EffectManager* fx = EffectManager::instance) fx->AudioPlay(0);
+    if (EffectManager* fx = Service<EffectManager>()) fx->AudioPlay(0);
     mine->Start_Work();
     SetWork(true);
 }
@@ -148,7 +148,7 @@ void MineScreen::GetGem_Video() {
         Refuse(kNothingMined, "Nothing has been mined yet.");
         return;
     }
-    if (auto* ads = Singleton<RewardVideoService>::Instance(engine())) {
+    if (auto* ads = engine().EnsureService<RewardVideoService>()) {
         ads->RequestReward(kVideoType, 0);
     }
 }
@@ -165,13 +165,13 @@ void MineScreen::toend_video_getgem_2x() {
 void MineScreen::Collect(int units, int paid) {
     MineManager* mine = Mine();
     if (Data == nullptr || mine == nullptr || units <= 0) return;
-    EffectManager* fx = EffectManager::instance;
+    EffectManager* fx = Service<EffectManager>();
     if (fx != nullptr) fx->AudioPlay(1);
     mine->Mine_Active = false;
 
     GameData& g = Data->gameData;
     Data->wallet().Gain(Currency::kGem, paid);
-    const GameRules* rules = GameRules::instance;
+    const GameRules* rules = Service<GameRules>();
     const int32_t cap = rules != nullptr ? rules->MaxPotions() : 20;
     if (g.player_potion < cap) {
         g.player_potion =
@@ -187,14 +187,14 @@ void MineScreen::Collect(int units, int paid) {
 
 void MineScreen::BTN_T_Change(int num_) {
     if (!InputOpen() || num_ < 0 || num_ >= kTabs) return;
-    if (EffectManager* fx = EffectManager::instance) fx->AudioPlay(0);
+    if (EffectManager* fx = Service<EffectManager>()) fx->AudioPlay(0);
     tab = static_cast<Tab>(num_);
     SetTabs();
 }
 
 void MineScreen::tolobby() {
     if (!InputOpen()) return;
-    if (EffectManager* fx = EffectManager::instance) fx->AudioPlay(0);
+    if (EffectManager* fx = Service<EffectManager>()) fx->AudioPlay(0);
     engine().LoadScene(BackScene);
 }
 

@@ -37,8 +37,8 @@ void Dim(Widget* w, bool short_of_gold) {
 }
 
 SocialManager* Social(Engine& engine) {
-    if (SocialManager::instance != nullptr) return SocialManager::instance;
-    return Singleton<SocialManager>::Instance(engine);
+    if (engine.Service<SocialManager>() != nullptr) return engine.Service<SocialManager>();
+    return engine.EnsureService<SocialManager>();
 }
 
 }  // namespace
@@ -53,7 +53,7 @@ void MineUpgradePanel::Update() {
 }
 
 void MineUpgradePanel::Refresh() {
-    const GameRules* rules = GameRules::instance;
+    const GameRules* rules = Service<GameRules>();
     if (Data == nullptr || rules == nullptr) return;
     const GameData& g = Data->gameData;
     const int capacity_lv = At(g.UpgradeLv, mine_rules::kCapacityTrack);
@@ -67,7 +67,7 @@ void MineUpgradePanel::Refresh() {
     Dim(Sprite_Btn_Upgrade_1, g.gold < Price_Max);
     Dim(Sprite_Btn_Upgrade_2, g.gold < Price_Speed);
     // The producer's own figures, so the panel shows what the mine really runs at.
-    const MineManager* mine = MineManager::Instance;
+    const MineManager* mine = Service<MineManager>();
     const int interval =
         static_cast<int>(mine != nullptr ? mine->GetInterval : mine_rules::Interval(speed_lv));
     const int capacity = mine != nullptr ? mine->MaxGetGem : mine_rules::Capacity(capacity_lv);
@@ -90,7 +90,7 @@ void MineUpgradePanel::upgrade_speed() {
 // The record in memory is changed and saved: a reload first would drop what the player did
 // since the last save.
 void MineUpgradePanel::Upgrade(int track) {
-    const GameRules* rules = GameRules::instance;
+    const GameRules* rules = Service<GameRules>();
     if (!InputOpen() || Data == nullptr || rules == nullptr) return;
     GameData& g = Data->gameData;
     const auto t = static_cast<size_t>(track);
@@ -109,7 +109,7 @@ void MineUpgradePanel::Upgrade(int track) {
     if (!Data->wallet().Spend(Currency::kGold, price)) return;
     g.UpgradeLv[t] = level + 1;
     Data->SaveData();
-    if (MineManager* mine = MineManager::Instance) mine->SetMine();
+    if (MineManager* mine = Service<MineManager>()) mine->SetMine();
 
     if (g.UpgradeLv[t] == kAchievementAt) {
         if (SocialManager* social = Social(engine())) {
@@ -118,7 +118,7 @@ void MineUpgradePanel::Upgrade(int track) {
         }
     }
     Refresh();
-    if (EffectManager* fx = EffectManager::instance) {
+    if (EffectManager* fx = Service<EffectManager>()) {
         fx->AudioPlay(1);
         fx->SYSMSG_UPGRADE_SUCCESS();
     }

@@ -297,7 +297,7 @@ void QuestPanel::Awake() {
 }
 
 void QuestPanel::Start() {
-    if (auto* ads = Singleton<RewardVideoService>::Instance(engine())) {
+    if (auto* ads = engine().EnsureService<RewardVideoService>()) {
         ads->SetRewardHandler(kVideoLevel, object().ref(),
                               [this](int key) { Quest_End_VideoView(key); });
         ads->SetRewardHandler(kVideoDaily, object().ref(),
@@ -330,7 +330,7 @@ bool QuestPanel::LevelClaimable(int q_n) const {
 }
 
 void QuestPanel::BurstUnderPointer() {
-    if (UpgradeEffects* fx = UpgradeEffects::instance) fx->MakeEffectAtPointer(0);
+    if (UpgradeEffects* fx = Service<UpgradeEffects>()) fx->MakeEffectAtPointer(0);
 }
 
 void QuestPanel::SaveAndRefresh() {
@@ -353,7 +353,7 @@ void QuestPanel::QuestEnd(int q_n) {
 void QuestPanel::QuestEnd_Video(int q_n) {
     if (!InputOpen() || !LevelClaimable(q_n)) return;
     BurstUnderPointer();
-    if (auto* ads = Singleton<RewardVideoService>::Instance(engine())) {
+    if (auto* ads = engine().EnsureService<RewardVideoService>()) {
         ads->RequestReward(kVideoLevel, q_n);
     }
 }
@@ -388,7 +388,7 @@ void QuestPanel::QuestEnd_Daily_Button(int q_n) {
 
 void QuestPanel::QuestEnd_Daily_Video(int q_n) {
     if (!InputOpen() || !DailyClaimable(q_n)) return;
-    if (auto* ads = Singleton<RewardVideoService>::Instance(engine())) {
+    if (auto* ads = engine().EnsureService<RewardVideoService>()) {
         ads->RequestReward(kVideoDaily, q_n);
     }
 }
@@ -472,7 +472,7 @@ void FastQuestBar::ApplyLook() {
 
 void FastQuestBar::Check_Quest() {
     QuestPanel* quests = Quests();
-    RecordService* data = Singleton<RecordService>::Instance(engine());
+    RecordService* data = engine().EnsureService<RecordService>();
     if (data == nullptr) return;
     const GameData& g = data->gameData;
     now_quest = CurrentFastQuest(g);
@@ -521,7 +521,7 @@ void FastQuestBar::toget_reward() {
     // The counters may have moved since the bar was drawn: judge the quest as it is now.
     Check_Quest();
     if (!Bool_Clear_This_Quest || Bool_All_Clear) return;
-    RecordService* data = Singleton<RecordService>::Instance(engine());
+    RecordService* data = engine().EnsureService<RecordService>();
     GameData& g = data->gameData;
     if (now_quest < 1 || static_cast<size_t>(now_quest) >= g.Fast_Quest.size()) return;
     g.Fast_Quest[static_cast<size_t>(now_quest)] = true;

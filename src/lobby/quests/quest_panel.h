@@ -162,7 +162,7 @@ class QuestPanel : public ScreenController, public ScreenSingleton<QuestPanel> {
     bool Bool_RedIcon_Quest = false;
     std::array<bool, 10> Bool_RedIcon_Quest_Tap{};
 
-    // --- wiring (empty: Singleton<RecordService>)
+    // --- wiring (empty: EnsureService<RecordService>())
 
     QuestPanel();
     void Awake() override;

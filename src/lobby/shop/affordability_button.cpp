@@ -14,7 +14,7 @@
 namespace dawnforge {
 
 void AffordabilityButton::Awake() {
-    if (Data == nullptr) Data = Singleton<RecordService>::Instance(engine());
+    if (Data == nullptr) Data = engine().EnsureService<RecordService>();
     if (Sprite_Btn_Buy == nullptr) Sprite_Btn_Buy = object().GetComponent<Widget>();
     if (Data != nullptr) wallet_changes_ = Data->wallet().Listen([this] { Refresh(); });
 }

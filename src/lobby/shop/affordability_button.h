@@ -20,7 +20,7 @@ class AffordabilityButton : public Component {
     int NeedGem = 0;
     int star = 0;
     Widget* Sprite_Btn_Buy = nullptr;  // the button's own widget when left empty
-    RecordService* Data = nullptr;     // Singleton<RecordService> when left empty
+    RecordService* Data = nullptr;     // EnsureService<RecordService>() when left empty
 
     void Awake() override;
     void Start() override;

@@ -47,7 +47,7 @@ void ItemShopPanel::Awake() {
     RegisterInstance(this);
     ScreenController::Awake();
     engine().GetSystem<DrawShops>().shop = this;
-    if (auto* ads = Singleton<RewardVideoService>::Instance(engine())) {
+    if (auto* ads = engine().EnsureService<RewardVideoService>()) {
         for (int type : {1, 10}) {
             ads->SetRewardHandler(type, object().ref(), [this](int) { ViewViedeo_wp_end(); });
         }
@@ -56,7 +56,7 @@ void ItemShopPanel::Awake() {
         }
     }
     // The clock tells the shop when an offer's wait is over.
-    if (OfferClock* clock = OfferClock::instance) {
+    if (OfferClock* clock = Service<OfferClock>()) {
         clock->on_offer_ready = [](const std::string&) {
             if (ItemShopPanel::instance != nullptr) ItemShopPanel::instance->SetOffers();
         };
@@ -96,7 +96,7 @@ void ItemShopPanel::SetOffers() {
 }
 
 void ItemShopPanel::SetTimers() {
-    const GameRules* rules = GameRules::instance;
+    const GameRules* rules = Service<GameRules>();
     if (rules == nullptr) return;
     for (int i = 0; i < kSlots; ++i) {
         if (Label* l = Label_Ads_Time[static_cast<size_t>(i)])
@@ -110,7 +110,7 @@ void ItemShopPanel::SetTimers() {
 }
 
 void ItemShopPanel::SetScrolls() {
-    const GameRules* rules = GameRules::instance;
+    const GameRules* rules = Service<GameRules>();
     if (rules == nullptr || Data == nullptr) return;
     const GameData& g = Data->gameData;
     const int counts[5] = {g.Scroll_Normal, g.Scroll_Magic, g.Scroll_Rare, g.Scroll_Unique,
@@ -121,7 +121,7 @@ void ItemShopPanel::SetScrolls() {
 }
 
 void ItemShopPanel::SetTicket() {
-    if (const OfferClock* clock = OfferClock::instance) Max_Ticket_1 = clock->Max_Ticket_BR;
+    if (const OfferClock* clock = Service<OfferClock>()) Max_Ticket_1 = clock->Max_Ticket_BR;
     Now_Ticket_1 = Data != nullptr ? Data->gameData.Ticket_BossRaid : 0;
     const std::string line = std::to_string(Now_Ticket_1) + " / " + std::to_string(Max_Ticket_1);
     if (Label_Ticket != nullptr) Label_Ticket->SetText(line);
@@ -142,7 +142,7 @@ void ItemShopPanel::toview_ads(int numb_) {
     if (numb_ == kWeaponVideo) return ViewViedeo_wp();
     SetTicket();
     if (numb_ == kTicketVideo && TicketsFull()) return;
-    if (auto* ads = Singleton<RewardVideoService>::Instance(engine())) {
+    if (auto* ads = engine().EnsureService<RewardVideoService>()) {
         ads->RequestReward(numb_, 0);
     }
 }
@@ -152,13 +152,13 @@ void ItemShopPanel::ViewViedeo_wp() {
     WeaponDrawShop* draws = engine().GetSystem<DrawShops>().weapon;
     if (draws == nullptr) return;
     if (!draws->Check_bool_Draw_11x()) {
-        if (EffectManager* fx = EffectManager::instance) {
+        if (EffectManager* fx = Service<EffectManager>()) {
             fx->AudioPlay(2);
             fx->SYSMSG_FULLINVEN();
         }
         return;
     }
-    if (auto* ads = Singleton<RewardVideoService>::Instance(engine())) {
+    if (auto* ads = engine().EnsureService<RewardVideoService>()) {
         ads->RequestReward(kWeaponVideo, 0);
     }
 }
@@ -167,8 +167,8 @@ void ItemShopPanel::ViewViedeo_wp_end() {
     WeaponDrawShop* draws = engine().GetSystem<DrawShops>().weapon;
     if (draws == nullptr) return;
     draws->BUY_WEAPON_VIDEO_10X();
-    if (EffectManager* fx = EffectManager::instance) fx->AudioPlay(1);
-    if (OfferClock* clock = OfferClock::instance) {
+    if (EffectManager* fx = Service<EffectManager>()) fx->AudioPlay(1);
+    if (OfferClock* clock = Service<OfferClock>()) {
         clock->Stream_Time[kWeaponVideo] = kWait;
         clock->Stream_On[kWeaponVideo] = false;
     }
@@ -177,13 +177,13 @@ void ItemShopPanel::ViewViedeo_wp_end() {
 
 void ItemShopPanel::toend_videw(int numb_) {
     if (numb_ < 0 || numb_ >= kSlots) return;
-    OfferClock* clock = OfferClock::instance;
+    OfferClock* clock = Service<OfferClock>();
     if (numb_ == kTicketVideo && clock != nullptr) {
         SetTicket();
         if (!TicketsFull()) clock->AddTickets(1);
     }
     if (numb_ == kTotemVideo || numb_ == kTotemVideoTen) {
-        if (TotemDrawPanel* tb = TotemDrawPanel::instance)
+        if (TotemDrawPanel* tb = Service<TotemDrawPanel>())
             tb->DrawFreeTotems(numb_ == kTotemVideo ? 1 : 2);
     }
     if (clock != nullptr) {
@@ -200,18 +200,18 @@ void ItemShopPanel::BUY_TICKET_GEM() {
     if (TicketsFull() || Data->gameData.gem < kTicketGems) return;
     Data->wallet().Spend(Currency::kGem, kTicketGems);
     // The ticket is stored with its timer; AddTickets saves the whole record.
-    if (OfferClock* clock = OfferClock::instance) {
+    if (OfferClock* clock = Service<OfferClock>()) {
         clock->AddTickets(1);
     } else {
         Data->gameData.Ticket_BossRaid += 1;
         Data->SaveData();
     }
     SetTicket();
-    if (EffectManager* fx = EffectManager::instance) fx->AudioPlay(1);
+    if (EffectManager* fx = Service<EffectManager>()) fx->AudioPlay(1);
 }
 
 void ItemShopPanel::SaveData_Shop() {
-    if (OfferClock* clock = OfferClock::instance) clock->CopyTimersToRecord();
+    if (OfferClock* clock = Service<OfferClock>()) clock->CopyTimersToRecord();
     if (Data != nullptr) Data->SaveData();
     SetOffers();
 }

@@ -62,7 +62,7 @@ void ScrollExchangePanel::Exchange(const Row& row) {
     if (!takes || !gives || !Data->wallet().Spend(*takes, row.takes)) return;
     Data->wallet().Gain(*gives, row.gives);
     Data->SaveData();
-    if (EffectManager* fx = EffectManager::instance) fx->AudioPlay(1);
+    if (EffectManager* fx = Service<EffectManager>()) fx->AudioPlay(1);
 }
 
 }  // namespace dawnforge

@@ -65,7 +65,7 @@ void ShopScreen::Awake() {
     RegisterInstance(this);
     if (Prefs == nullptr) Prefs = engine().GetSystem<GameServices>().store;
     ScreenController::Awake();
-    if (auto* ads = Singleton<RewardVideoService>::Instance(engine())) {
+    if (auto* ads = engine().EnsureService<RewardVideoService>()) {
         ads->SetRewardHandler(0, object().ref(), [this](int) { ViewViedeo_gem_end(); });
     }
     if (Data != nullptr) wallet_changes_ = Data->wallet().Listen([this] { SetGoldOpacity(); });
@@ -93,11 +93,11 @@ void ShopScreen::Start() {
                 "+" + Number(BUYGOLD[static_cast<size_t>(i)]) + "G");
         }
     }
-    if (PlayerFrameRate* frames = PlayerFrameRate::instance) frames->ApplyFrameRate();
+    if (PlayerFrameRate* frames = Service<PlayerFrameRate>()) frames->ApplyFrameRate();
     SetFreeGem();
     SetGoldOpacity();
     if (BTN_YOUTUBE != nullptr) {
-        const BuildVariantInfo* vip = BuildVariantInfo::instance;
+        const BuildVariantInfo* vip = Service<BuildVariantInfo>();
         const std::string url = vip != nullptr && !vip->URL_YOUTUBE.empty()
                                     ? vip->URL_YOUTUBE
                                     : engine().GetSystem<ConsentServices>().video_url;
@@ -106,7 +106,7 @@ void ShopScreen::Start() {
 }
 
 void ShopScreen::Update() {
-    const OfferClock* clock = OfferClock::instance;
+    const OfferClock* clock = Service<OfferClock>();
     if (clock == nullptr) return;
     const bool ready = clock->Stream_On[kFreeGemSlot];
     // The clock marks the slot ready on its own; the offer follows it here.
@@ -115,7 +115,7 @@ void ShopScreen::Update() {
     }
     if (!ready && !Label_Time.empty() && Label_Time[0] != nullptr) {
         const int left = static_cast<int>(clock->Stream_Time[kFreeGemSlot]);
-        const GameRules* rules = GameRules::instance;
+        const GameRules* rules = Service<GameRules>();
         Label_Time[0]->SetText(rules != nullptr ? rules->FormatMinutesSeconds(left) : "");
     }
 }
@@ -162,9 +162,9 @@ void ShopScreen::totap_2_box(int numb_) {
 
 void ShopScreen::ViewViedeo_gem() {
     if (!InputOpen()) return;
-    const OfferClock* clock = OfferClock::instance;
+    const OfferClock* clock = Service<OfferClock>();
     if (clock != nullptr && !clock->Stream_On[kFreeGemSlot]) return;  // still waiting
-    if (auto* ads = Singleton<RewardVideoService>::Instance(engine())) {
+    if (auto* ads = engine().EnsureService<RewardVideoService>()) {
         ads->RequestReward(0, 0);
     }
 }
@@ -172,7 +172,7 @@ void ShopScreen::ViewViedeo_gem() {
 void ShopScreen::ViewViedeo_gem_end() {
     if (Data == nullptr) return;
     Data->wallet().Gain(Currency::kGem, kFreeGems);
-    if (OfferClock* clock = OfferClock::instance) {
+    if (OfferClock* clock = Service<OfferClock>()) {
         clock->Stream_Time[kFreeGemSlot] = kFreeGemWait;
         clock->Stream_On[kFreeGemSlot] = false;
         clock->CopyTimersToRecord();
@@ -186,7 +186,7 @@ void ShopScreen::ViewViedeo_gem_end() {
 }
 
 void ShopScreen::SetFreeGem() {
-    const OfferClock* clock = OfferClock::instance;
+    const OfferClock* clock = Service<OfferClock>();
     const bool ready = clock == nullptr || clock->Stream_On[kFreeGemSlot];
     if (!BTN_VIDEO.empty() && BTN_VIDEO[0] != nullptr) BTN_VIDEO[0]->SetActive(ready);
     if (!BTN_VIDEO_END.empty() && BTN_VIDEO_END[0] != nullptr) BTN_VIDEO_END[0]->SetActive(!ready);
@@ -263,7 +263,7 @@ void ShopScreen::GetReward_Reset() {
     if (Data == nullptr) return;
     // Only waits get shorter: an offer that is ready stays ready, and a wait already under
     // the reset's is not lengthened.
-    if (OfferClock* clock = OfferClock::instance) {
+    if (OfferClock* clock = Service<OfferClock>()) {
         for (size_t i = 0; i < clock->Stream_Time.size(); ++i) {
             if (!clock->Stream_On[i]) {
                 clock->Stream_Time[i] = std::min(clock->Stream_Time[i], kResetSeconds);
@@ -278,7 +278,7 @@ void ShopScreen::GetReward_Reset() {
     }
     // The check-in's reference moves to now only when today's reward is taken already:
     // moving it while a reward waits would take that day's reward away.
-    if (NetworkClock* net = NetworkClock::instance) {
+    if (NetworkClock* net = Service<NetworkClock>()) {
         const int64_t now = net->TrustedNowTicks();
         int64_t& ref = Data->gameData.Saved_7_Day_Time_long;
         if (now > 0 && ref != 0 && ref / kTicksPerDay >= now / kTicksPerDay) ref = now;
@@ -289,7 +289,7 @@ void ShopScreen::GetReward_Reset() {
 
 void ShopScreen::toyoutube() {
     if (EffectManager* fx = Fx()) fx->AudioPlay(0);
-    const BuildVariantInfo* vip = BuildVariantInfo::instance;
+    const BuildVariantInfo* vip = Service<BuildVariantInfo>();
     const ConsentServices& s = engine().GetSystem<ConsentServices>();
     const std::string url =
         vip != nullptr && !vip->URL_YOUTUBE.empty() ? vip->URL_YOUTUBE : s.video_url;

@@ -82,7 +82,7 @@ void StageSelectScreen::Awake() {
     RegisterInstance(this);
     if (Prefs == nullptr) Prefs = engine().GetSystem<GameServices>().store;
     ScreenController::Awake();
-    if (SessionState::instance != nullptr) SessionState::instance->input_open = true;
+    if (Service<SessionState>() != nullptr) Service<SessionState>()->input_open = true;
 
     Selectmap_State = 0;
     Diffi = Prefs->GetInt("difficult");
@@ -106,7 +106,7 @@ void StageSelectScreen::Awake() {
     ShowWorldMap();
     SetScroll();
 
-    const GameRules* rules = GameRules::instance;
+    const GameRules* rules = Service<GameRules>();
     Max_Ticket_Br = rules != nullptr ? rules->MaxBossRaidTickets() : 3;
     Now_Ticket_Br = g.Ticket_BossRaid;
 }
@@ -119,7 +119,7 @@ void StageSelectScreen::Start() {
 
 void StageSelectScreen::Update() {
     if (Input() && engine().GetSystem<InputState>().BackKeyDown()) OnBackKey();
-    const OfferClock* clock = OfferClock::instance;
+    const OfferClock* clock = Service<OfferClock>();
     SetTicketLine(clock != nullptr ? clock->Stream_Time_Ticket_Br : 0.0f);
 }
 
@@ -236,11 +236,11 @@ void StageSelectScreen::SetTicketLine(float seconds_to_next) {
 }
 
 bool StageSelectScreen::Input() const {
-    return SessionState::instance == nullptr || SessionState::instance->input_open;
+    return Service<SessionState>() == nullptr || Service<SessionState>()->input_open;
 }
 
 void StageSelectScreen::Click() {
-    if (EffectManager::instance != nullptr) EffectManager::instance->AudioPlay_Click(0);
+    if (Service<EffectManager>() != nullptr) Service<EffectManager>()->AudioPlay_Click(0);
 }
 
 void StageSelectScreen::tomap(int selectnum_) {
@@ -253,14 +253,14 @@ void StageSelectScreen::tomap(int selectnum_) {
 
 void StageSelectScreen::toboss_popup() {
     if (!Input()) return;
-    if (EffectManager::instance != nullptr) EffectManager::instance->AudioPlay(0);
+    if (Service<EffectManager>() != nullptr) Service<EffectManager>()->AudioPlay(0);
     Selectmap_State = 2;
     SetPanels();
 }
 
 void StageSelectScreen::toadv_popup() {
     if (!Input()) return;
-    if (EffectManager::instance != nullptr) EffectManager::instance->AudioPlay(0);
+    if (Service<EffectManager>() != nullptr) Service<EffectManager>()->AudioPlay(0);
     Selectmap_State = 3;
     SetPanels();
 }
@@ -352,8 +352,8 @@ void StageSelectScreen::tostart_boss_pass(int stage_) {
     if (!Input() || Data->gameData.Ticket_BossRaid <= 0) return;
     // Only cleared raids are swept: a sweep pays a clear without the fight.
     if (stage_ < 1 || stage_ > EventClear(Data->gameData, 3)) return;
-    const GameRules* rules = GameRules::instance;
-    BossRaidSkipRewards* dungeon = BossRaidSkipRewards::instance;
+    const GameRules* rules = Service<GameRules>();
+    BossRaidSkipRewards* dungeon = Service<BossRaidSkipRewards>();
     if (rules == nullptr || dungeon == nullptr) return;
     const int b = dungeon->SkipBossCoinsForStage(stage_);
     const int g = dungeon->SkipGoldForLevel(rules->StageBossLevel(1, stage_));
@@ -363,16 +363,16 @@ void StageSelectScreen::tostart_boss_pass(int stage_) {
     Data->SaveData();
     SetBossList();
     SetRedDots();
-    if (EffectManager* fx = EffectManager::instance) {
+    if (EffectManager* fx = Service<EffectManager>()) {
         fx->Make_Popup_Get_Gold_BCoin(g, b);
         fx->AudioPlay_Success(0);
     }
 }
 
 void StageSelectScreen::torank() {
-    SocialManager* s = SocialManager::instance != nullptr
-                           ? SocialManager::instance
-                           : Singleton<SocialManager>::Instance(engine());
+    SocialManager* s = Service<SocialManager>() != nullptr
+                           ? Service<SocialManager>()
+                           : engine().EnsureService<SocialManager>();
     if (s != nullptr) s->ShowRanks();
 }
 
@@ -388,7 +388,7 @@ void WorldMapChapterButton::OnEnable() {
 }
 
 void WorldMapChapterButton::Refresh() {
-    const StageSelectScreen* map = StageSelectScreen::instance;
+    const StageSelectScreen* map = Service<StageSelectScreen>();
     if (map == nullptr) return;
     const int first = 10 * num;
     const bool open = map->MaxMap >= first;
@@ -483,7 +483,7 @@ void ChapterStageList::OnEnable() {
 
 void ChapterStageList::Refresh() {
     difficult = Diffi();
-    const GameRules* rules = GameRules::instance;
+    const GameRules* rules = Service<GameRules>();
     if (rules != nullptr) {
         if (Label_Dungeon_Name != nullptr) {
             Label_Dungeon_Name->SetText(TableText(engine(), 2055) + " " + std::to_string(Chapter));
@@ -521,7 +521,7 @@ void ChapterStageRow::Refresh() {
     const bool locked = Max_Stage + 1 < FINAL_STAGE;
     ui::Show(Btn_Go, !locked);
     ui::Show(OB_LOCK, locked);
-    const GameRules* rules = GameRules::instance;
+    const GameRules* rules = Service<GameRules>();
     if (rules == nullptr) return;
     if (Label_Name != nullptr) {
         if (MODE == 0) {
@@ -559,7 +559,7 @@ void ChapterStageRow::Refresh() {
 }
 
 void ChapterStageRow::godungeon() {
-    if (StageSelectScreen::instance != nullptr) StageSelectScreen::instance->tostart(FINAL_STAGE);
+    if (Service<StageSelectScreen>() != nullptr) Service<StageSelectScreen>()->tostart(FINAL_STAGE);
 }
 
 void BossRaidStageRow::Start() {
@@ -568,7 +568,7 @@ void BossRaidStageRow::Start() {
 
 void BossRaidStageRow::SetUI() {
     Final_Stage = STAGE + PLUS_NUMB;
-    const GameRules* rules = GameRules::instance;
+    const GameRules* rules = Service<GameRules>();
     if (rules != nullptr && Label_Name != nullptr) {
         Label_Name->SetText(rules->StageDisplayName(MODE, Final_Stage, true));
     }
@@ -584,13 +584,13 @@ void BossRaidStageRow::SetUI() {
 }
 
 void BossRaidStageRow::godungeon() {
-    if (StageSelectScreen::instance != nullptr)
-        StageSelectScreen::instance->tostart_boss(Final_Stage);
+    if (Service<StageSelectScreen>() != nullptr)
+        Service<StageSelectScreen>()->tostart_boss(Final_Stage);
 }
 
 void BossRaidStageRow::godungeon_pass() {
-    if (StageSelectScreen::instance != nullptr) {
-        StageSelectScreen::instance->tostart_boss_pass(Final_Stage);
+    if (Service<StageSelectScreen>() != nullptr) {
+        Service<StageSelectScreen>()->tostart_boss_pass(Final_Stage);
     }
 }
 
@@ -600,7 +600,7 @@ void AdventureStageRow::Start() {
 
 void AdventureStageRow::SetUI() {
     Final_Stage = STAGE + Plus_Stage;
-    const GameRules* rules = GameRules::instance;
+    const GameRules* rules = Service<GameRules>();
     if (rules != nullptr) {
         if (Sprite_Item != nullptr) {
             Sprite_Item->SetSprite(rules->EquipmentSprite(19, Final_Stage));
@@ -623,8 +623,8 @@ void AdventureStageRow::SetUI() {
 }
 
 void AdventureStageRow::godungeon() {
-    if (StageSelectScreen::instance != nullptr)
-        StageSelectScreen::instance->tostart_adv(Final_Stage);
+    if (Service<StageSelectScreen>() != nullptr)
+        Service<StageSelectScreen>()->tostart_adv(Final_Stage);
 }
 
 }  // namespace dawnforge

@@ -35,8 +35,8 @@ void Put(std::vector<T>& v, int32_t i, T value) {
 }
 
 SocialManager* Social(Engine& engine) {
-    if (SocialManager::instance != nullptr) return SocialManager::instance;
-    return Singleton<SocialManager>::Instance(engine);
+    if (engine.Service<SocialManager>() != nullptr) return engine.Service<SocialManager>();
+    return engine.EnsureService<SocialManager>();
 }
 
 // Built by appending: the release compiler misreads a sum that starts with a literal.
@@ -60,7 +60,7 @@ std::string Percent(float p) {
 }
 
 RecordService* DataOf(Engine& engine, RecordService* given) {
-    return given != nullptr ? given : Singleton<RecordService>::Instance(engine);
+    return given != nullptr ? given : engine.EnsureService<RecordService>();
 }
 
 }  // namespace
@@ -113,7 +113,7 @@ void TotemOddsPanel::OnEnable() {
 }
 
 void TotemOddsPanel::SetUI() {
-    const GameRules* rp = GameRules::instance;
+    const GameRules* rp = Service<GameRules>();
     RecordService* data = DataOf(engine(), Data);
     if (rp == nullptr || data == nullptr) return;
     const GameRules& r = *rp;
@@ -173,7 +173,7 @@ void TotemDrawPanel::SetUI() {
         ui::SetAlpha(Btn_Gem[t], g.gem < totem_gem_prices[t] ? kUnaffordable : 1.0f);
         ui::SetAlpha(Btn_Mat[t], g.coin_boss < totem_boss_coin_prices[t] ? kUnaffordable : 1.0f);
     }
-    const GameRules* r = GameRules::instance;
+    const GameRules* r = Service<GameRules>();
     ui::SetText(Label_BCoin,
                 r != nullptr ? r->FormatAmount(g.coin_boss) : std::to_string(g.coin_boss));
 }
@@ -188,7 +188,7 @@ void TotemDrawPanel::BuyTotemsForBossCoins(int t) {
 
 void TotemDrawPanel::Buy(int t, bool gems) {
     if (!InputOpen() || t < 1 || t > 2) return;
-    EffectManager* fx = EffectManager::instance;
+    EffectManager* fx = Service<EffectManager>();
     SocialManager* social = Social(engine());
     // The sign-in gate holds only where the game has a games service to sign in to.
     const bool needs_sign_in = engine().GetSystem<SocialServices>().Games().Available();
@@ -209,17 +209,17 @@ void TotemDrawPanel::Buy(int t, bool gems) {
 }
 
 void TotemDrawPanel::DrawFreeTotems(int t) {
-    if (Data == nullptr || GameRules::instance == nullptr || t < 1 || t > 2) return;
+    if (Data == nullptr || Service<GameRules>() == nullptr || t < 1 || t > 2) return;
     DrawTotems(t);
     SetUI();
 }
 
 void TotemDrawPanel::DrawTotems(int t) {
-    const GameRules& r = *GameRules::instance;
+    const GameRules& r = *Service<GameRules>();
     GameData& g = Data->gameData;
     const int count = t == 1 ? 1 : 10;
     const std::vector<int32_t> drawn = totem_draw::Draw(g, r, count);
-    EffectManager* fx = EffectManager::instance;
+    EffectManager* fx = Service<EffectManager>();
     if (fx != nullptr) {
         fx->AudioPlay_Upgrade(0);
         if (count == 1) {

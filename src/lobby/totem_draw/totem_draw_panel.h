@@ -52,7 +52,7 @@ class TotemOddsPanel : public Component {
     Label* Label_Draw_Lv = nullptr;
     Label* Label_Draw_Exp = nullptr;
     bool StartBool = false;
-    RecordService* Data = nullptr;  // Singleton<RecordService> when empty
+    RecordService* Data = nullptr;  // EnsureService<RecordService>() when empty
 
     void Start() override;
     void OnEnable() override;

@@ -1,4 +1,4 @@
-// Armor pieces, charms, TB items, adventurer gear and the generic item picture.
+// Armor pieces, charms, totems, adventurer gear and the generic item picture.
 
 #include <algorithm>
 #include <cmath>

@@ -333,7 +333,7 @@ Image SpriteFactory::Draw(std::string_view name, int size) {
             break;
         case Family::kTotem:
             art::DrawTotemItem(pen, a,
-                               Ask(catalogue_.tb_rarity, a, 1 + std::max(a - 1, 0) / 5, 1, 6));
+                               Ask(catalogue_.totem_rarity, a, 1 + std::max(a - 1, 0) / 5, 1, 6));
             break;
         case Family::kGear:
             art::DrawGear(pen, a);

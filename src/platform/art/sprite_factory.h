@@ -20,7 +20,7 @@ struct SpriteCatalogue {
     std::function<int(int)> weapon_shape;     // weapon index -> shape 0..9 (WeaponShapeNumber)
     std::function<int(int)> artifact_grade;   // artifact index -> star 1..5 (gem colour)
     std::function<int(int)> artifact_effect;  // artifact index -> effect type 1..8 (shape)
-    std::function<int(int)> tb_rarity;        // TB item index -> rarity 1..6
+    std::function<int(int)> totem_rarity;     // totem index -> rarity 1..6
 };
 
 // The weapon shapes by name, as the weapon table's free column names them: "sword" 0, "axe",
@@ -57,7 +57,7 @@ enum class BackdropLayer { kSky, kFarHills, kNearHills };
 //   "WS000".."WS999" weapons ("WS000" is the empty slot), "AR0".."ARn" artifacts ("AR0"
 //   empty), "C0".. heroes and skins, "S0".. skills ("S0" empty), "star_full", "star_empty",
 //   "BTN_ON", "BTN_OFF", armor "eq_11_L" "eq_3_L" "eq_9_L" "eq_4_L" "eq_5_L" "sd_L" "PA" + L
-//   "eq_8_L", charms "eq_13_R", TB items "tb_N", adventurer gear "eq_17_N", any other
+//   "eq_8_L", charms "eq_13_R", totems "tb_N", adventurer gear "eq_17_N", any other
 //   "eq_K_I" as a generic item, scrolls "cs_G", "Icon_Gold" "Icon_Gem" "Icon_Ruby"
 //   "Icon_Bosscoin" "Icon_Bcoin" "Icon_Blackgem" "Key_Sliver" "Key_Gold".
 //   Our own names for scene pictures the list leaves unnamed: "potion", "pot", "lantern",

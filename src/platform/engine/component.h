@@ -4,6 +4,7 @@
 #include <functional>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/engine/message.h"
@@ -42,6 +43,14 @@ class Component {
     GameObject& object() const { return *object_; }
     Transform& transform() const;
     Engine& engine() const;
+    // Whether this component is on an object (a test or a tool may build one alone).
+    bool attached() const { return object_ != nullptr; }
+    // The service T registered with this component's engine (Engine::Service), or nullptr,
+    // also when this component is not on an object.
+    template <class T>
+    T* Service() const {
+        return static_cast<T*>(FindService(typeid(T)));
+    }
 
     bool enabled() const { return enabled_; }
     // Disabling stops Update and calls OnDisable; enabling calls OnEnable again.
@@ -86,6 +95,8 @@ class Component {
   private:
     friend class Engine;
     friend class GameObject;
+
+    void* FindService(const std::type_info& type) const;
 
     GameObject* object_ = nullptr;
     bool enabled_ = true;

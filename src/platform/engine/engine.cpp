@@ -430,14 +430,45 @@ void Engine::Shutdown() {
     for (TimerSlot& t : timer_slots_) t.fn = nullptr;
     scaled_timers_.clear();
     unscaled_timers_.clear();
-    for (auto hook : shutdown_hooks_) hook();
-    shutdown_hooks_.clear();
+    services_.clear();
 }
 
-void Engine::AddShutdownHook(void (*hook)()) {
-    if (std::find(shutdown_hooks_.begin(), shutdown_hooks_.end(), hook) == shutdown_hooks_.end()) {
-        shutdown_hooks_.push_back(hook);
+void Engine::RegisterService(const std::type_info& type, void* service, GameObject& holder) {
+    for (ServiceEntry& entry : services_) {
+        if (*entry.type == type) {
+            entry.service = service;
+            entry.holder = holder.ref();
+            return;
+        }
     }
+    services_.push_back({&type, service, holder.ref()});
+}
+
+void Engine::UnregisterService(const std::type_info& type, const void* service) {
+    std::erase_if(services_, [&](const ServiceEntry& entry) {
+        return *entry.type == type && entry.service == service;
+    });
+}
+
+void* Engine::FindService(const std::type_info& type) const {
+    // The same type_info object first (the usual case, and no name compare); then by name,
+    // for a type_info from another module.
+    const ServiceEntry* match = nullptr;
+    for (const ServiceEntry& entry : services_) {
+        if (entry.type == &type) {
+            match = &entry;
+            break;
+        }
+    }
+    if (match == nullptr) {
+        for (const ServiceEntry& entry : services_) {
+            if (*entry.type == type) {
+                match = &entry;
+                break;
+            }
+        }
+    }
+    return match != nullptr && match->holder ? match->service : nullptr;
 }
 
 // --- timers ---

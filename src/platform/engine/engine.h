@@ -1,10 +1,14 @@
 #pragma once
 
+#include <cxxabi.h>
+
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -29,6 +33,26 @@ class EngineSystem {
     // After a scene load has destroyed the old scene and before the new one is built.
     virtual void OnSceneReplaced() {}
 };
+
+namespace engine_detail {
+
+// The class name without its namespace, e.g. "RecordService", unless the class names the
+// object that carries it (kClassName).
+template <class T>
+std::string ClassName() {
+    if constexpr (requires { T::kClassName; }) {
+        return std::string(T::kClassName);
+    } else {
+        int status = 0;
+        std::unique_ptr<char, void (*)(void*)> demangled(
+            abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status), std::free);
+        std::string name = status == 0 && demangled ? demangled.get() : typeid(T).name();
+        const auto colon = name.rfind("::");
+        return colon == std::string::npos ? name : name.substr(colon + 2);
+    }
+}
+
+}  // namespace engine_detail
 
 struct EngineOptions {
     // Where the engine's own diagnostics go (one line each). Default: standard error.
@@ -147,8 +171,8 @@ class Engine {
     // Asks to quit at the end of this frame.
     void Quit() { quit_requested_ = true; }
     bool quitRequested() const { return quit_requested_; }
-    // OnApplicationQuit on every shown component, then every object is destroyed and the
-    // cached singletons are cleared. Called by the destructor if not before.
+    // OnApplicationQuit on every shown component, then every object is destroyed (and with
+    // them every registered service). Called by the destructor if not before.
     void Shutdown();
     bool isShutDown() const { return shut_down_; }
 
@@ -167,8 +191,37 @@ class Engine {
         return result;
     }
 
-    // Run at Shutdown, once each (the Singleton caches register here).
-    void AddShutdownHook(void (*hook)());
+    // --- services: the components that exist once per run or per scene ---
+    // A service registers itself when it comes up and unregisters when destroyed (see
+    // ScreenSingleton); a caller reaches it here, never through a global. The entry is
+    // guarded by its object's reference, so a destroyed service is never returned.
+    // The registered T, or nullptr (none registered, its object gone, or shut down).
+    template <class T>
+    T* Service() const {
+        return static_cast<T*>(FindService(typeid(T)));
+    }
+    // The registered T; else the one found among the shown objects; else a new object
+    // "_" + class name carrying T, kept through scene loads. nullptr once shut down.
+    template <class T>
+    T* EnsureService() {
+        if (T* registered = Service<T>()) return registered;
+        if (shut_down_) return nullptr;
+        T* found = FindObjectOfType<T>();
+        if (!found) {
+            GameObject& holder = CreateObject("_" + engine_detail::ClassName<T>());
+            DontDestroyOnLoad(holder);
+            found = &holder.AddComponent<T>();
+            // Its Awake may have registered it already; an object made here is ours to name.
+            if (T* registered = Service<T>()) return registered;
+        }
+        RegisterService(typeid(T), found, found->object());
+        return found;
+    }
+    // `service` (carried by `holder`) becomes the T callers reach, replacing any other.
+    void RegisterService(const std::type_info& type, void* service, GameObject& holder);
+    // Forgets `service` if it is still the registered one of its type.
+    void UnregisterService(const std::type_info& type, const void* service);
+    void* FindService(const std::type_info& type) const;
 
     // --- timers (components use After; a null owner means the engine's own) ---
     TimerId StartTimer(Component* owner, double delay, bool scaled, std::function<void()> fn);
@@ -235,6 +288,14 @@ class Engine {
     bool scene_pending_ = false;
     std::function<void(std::string_view)> scene_observer_;
 
+    struct ServiceEntry {
+        const std::type_info* type;
+        void* service;
+        ObjectRef holder;
+    };
+    // Before the objects: a service unregisters from its destructor.
+    std::vector<ServiceEntry> services_;
+
     std::vector<ObjectSlot> slots_;
     std::vector<uint32_t> free_slots_;
     std::vector<std::unique_ptr<GameObject>> objects_;  // creation order
@@ -258,7 +319,6 @@ class Engine {
     uint64_t frame_first_seq_ = 0;
 
     std::vector<std::pair<const void*, std::unique_ptr<EngineSystem>>> systems_;
-    std::vector<void (*)()> shutdown_hooks_;
 
     bool paused_ = false;
     bool quit_requested_ = false;

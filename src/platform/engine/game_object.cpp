@@ -163,6 +163,10 @@ Engine& Component::engine() const {
     return object_->engine();
 }
 
+void* Component::FindService(const std::type_info& type) const {
+    return object_ ? object_->engine().FindService(type) : nullptr;
+}
+
 void Component::SetEnabled(bool enabled) {
     object_->engine().SetEnabled(*this, enabled);
 }

@@ -91,7 +91,7 @@ SdlRenderer::Entry* SdlRenderer::Store(std::string key, const Image& image) {
     }
     SDL_UpdateTexture(t, nullptr, argb.data(), image.width() * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    Entry e{t, image.width(), image.height(), frame_, opaque};
+    Entry e{{t, image.width(), image.height(), frame_}, opaque};
     return &textures_.insert_or_assign(std::move(key), e).first->second;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/art/sprite_factory.h"
+#include "platform/render/cached_texture.h"
 #include "platform/render/text_renderer.h"
 #include "platform/ui/ui_draw_list.h"
 
@@ -34,11 +35,7 @@ class SdlRenderer {
     TextRenderer& text() { return text_; }
 
   private:
-    struct Entry {
-        SDL_Texture* texture = nullptr;
-        int w = 0;
-        int h = 0;
-        uint64_t last_used = 0;
+    struct Entry : CachedTexture {
         // Every pixel fully covered: drawn at full alpha it is copied, not blended, which the
         // software renderer does several times faster (the battle's sky fills the window).
         bool opaque = false;

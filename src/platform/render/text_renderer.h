@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/render/cached_texture.h"
 #include "platform/ui/ui_draw_list.h"
 
 namespace dawnforge {
@@ -54,12 +55,7 @@ class TextRenderer {
     size_t cachedTextures() const { return cache_.size(); }
 
   private:
-    struct Entry {
-        SDL_Texture* texture = nullptr;
-        int w = 0;
-        int h = 0;
-        uint64_t last_used = 0;
-    };
+    using Entry = CachedTexture;
     struct Arranged {
         std::vector<std::vector<TextPiece>> lines;
         std::vector<int> widths;

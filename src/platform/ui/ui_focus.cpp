@@ -11,9 +11,10 @@ namespace dawnforge {
 
 namespace {
 
-// Every shown object under the roots, depth first.
+// Every shown object under the roots, depth first; in drawing order (children by depth,
+// then as made) when asked, else as made.
 template <class F>
-void ForEachShown(UiSystem& ui, F&& f) {
+void ForEachShown(UiSystem& ui, bool drawing_order, F&& f) {
     std::vector<GameObject*> stack = ui.Roots();
     std::reverse(stack.begin(), stack.end());
     while (!stack.empty()) {
@@ -21,7 +22,14 @@ void ForEachShown(UiSystem& ui, F&& f) {
         stack.pop_back();
         if (!o->activeInHierarchy()) continue;
         f(*o);
-        const auto& children = o->transform().children();
+        std::vector<GameObject*> children = o->transform().children();
+        if (drawing_order) {
+            std::stable_sort(children.begin(), children.end(), [](GameObject* a, GameObject* b) {
+                const Widget* wa = a->GetComponent<Widget>();
+                const Widget* wb = b->GetComponent<Widget>();
+                return (wa ? wa->depth : 0) < (wb ? wb->depth : 0);
+            });
+        }
         for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(*it);
     }
 }
@@ -42,28 +50,15 @@ bool TakesClicks(const GameObject& o) {
 GameObject* TopBlocker(UiSystem& ui) {
     GameObject* top = nullptr;
     const UiRect canvas{0, 0, kCanvasWidth, kCanvasHeight};
-    std::vector<GameObject*> stack = ui.Roots();
-    std::reverse(stack.begin(), stack.end());
-    while (!stack.empty()) {
-        GameObject* o = stack.back();
-        stack.pop_back();
-        if (!o->activeInHierarchy()) continue;
-        if (const Widget* w = o->GetComponent<Widget>(); w && w->enabled()) {
+    ForEachShown(ui, true, [&](GameObject& o) {
+        if (const Widget* w = o.GetComponent<Widget>(); w && w->enabled()) {
             const UiRect r = w->rect();
             if (w->raycastTarget && w->finalAlpha() > 0.0f && r.x <= canvas.x && r.y <= canvas.y &&
                 r.x + r.w >= canvas.w && r.y + r.h >= canvas.h) {
-                top = o;
+                top = &o;
             }
         }
-        // Children in drawing order: by depth, then as made.
-        std::vector<GameObject*> children = o->transform().children();
-        std::stable_sort(children.begin(), children.end(), [](GameObject* a, GameObject* b) {
-            const Widget* wa = a->GetComponent<Widget>();
-            const Widget* wb = b->GetComponent<Widget>();
-            return (wa ? wa->depth : 0) < (wb ? wb->depth : 0);
-        });
-        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(*it);
-    }
+    });
     return top;
 }
 
@@ -91,7 +86,7 @@ std::vector<GameObject*> UiFocus::Candidates() {
     };
     std::vector<Item> items;
     UiSystem& ui = engine_.GetSystem<UiSystem>();
-    ForEachShown(ui, [&](GameObject& o) {
+    ForEachShown(ui, false, [&](GameObject& o) {
         if (!TakesClicks(o) || !Reachable(o)) return;
         items.push_back({&o, o.GetComponent<Widget>()->rect()});
     });
@@ -213,7 +208,7 @@ bool UiFocus::Press(std::string* why) {
 
 Joystick* UiFocus::LiveJoystick() {
     Joystick* found = nullptr;
-    ForEachShown(engine_.GetSystem<UiSystem>(), [&](GameObject& o) {
+    ForEachShown(engine_.GetSystem<UiSystem>(), false, [&](GameObject& o) {
         if (found) return;
         auto* stick = o.GetComponent<Joystick>();
         if (stick && stick->enabled() && Reachable(o)) found = stick;

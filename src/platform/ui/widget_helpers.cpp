@@ -10,6 +10,10 @@ void Show(GameObject* o, bool shown) {
     if (o != nullptr) o->SetActive(shown);
 }
 
+void Show(const ObjectRef& o, bool shown) {
+    Show(o.get(), shown);
+}
+
 void SetText(Label* l, std::string text) {
     if (l != nullptr) l->SetText(std::move(text));
 }

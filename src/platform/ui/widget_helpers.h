@@ -6,6 +6,7 @@ namespace dawnforge {
 
 class GameObject;
 class Label;
+class ObjectRef;
 class Widget;
 
 // The few null-safe widget edits every screen makes; a missing widget (a scene built without
@@ -13,6 +14,7 @@ class Widget;
 namespace ui {
 
 void Show(GameObject* o, bool shown);
+void Show(const ObjectRef& o, bool shown);  // an object destroyed or never set is skipped
 void SetText(Label* l, std::string text);
 void SetAlpha(GameObject* o, float alpha);
 void SetAlpha(Widget* w, float alpha);

@@ -1,4 +1,4 @@
-// Skins, charms, TB items and adventurer gear: names, pictures, colours, caps and prices,
+// Skins, charms, totems and adventurer gear: names, pictures, colours, caps and prices,
 // the TB draw ladder, special-ability texts and totals, and the better-item tests. The
 // naming also covers scrolls, currencies and keys so one reward list can show any item.
 #include "content/tables/data_table_manager.h"

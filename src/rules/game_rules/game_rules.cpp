@@ -28,7 +28,7 @@ void GameRules::Awake() {
         if (!context_.on_ready) context_.on_ready = std::move(on_ready);
     }
     if (!context_.record) {
-        if (RecordService* manager = Singleton<RecordService>::Instance(engine()))
+        if (RecordService* manager = engine().EnsureService<RecordService>())
             context_.record = &manager->gameData;
     }
     if (!context_.random) context_.random = &engine().random();

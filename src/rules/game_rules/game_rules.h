@@ -264,7 +264,7 @@ class GameRules : public Component, public ScreenSingleton<GameRules> {
     // Grade of a silver-key / gold-key artifact draw from n in 0..99.
     static int32_t SilverKeyGrade(int32_t n);
     static int32_t GoldKeyGrade(int32_t n);
-    // Rarity step of a TB draw from a real r in 0..100.
+    // Rarity step of a totem draw from a real r in 0..100.
     static int32_t TotemDrawStep(float r);
 
     // What the rules read, for the panels built on them.

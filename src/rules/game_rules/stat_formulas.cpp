@@ -1,5 +1,5 @@
 // The hero's combat values: base values from armor and the equipped weapon, raised by
-// pets, upgrades, charms, artifacts, TB items and adventurer gear; plus the rolls made when
+// pets, upgrades, charms, artifacts, totems and adventurer gear; plus the rolls made when
 // something is hit.
 #include "content/tables/data_table_manager.h"
 #include "persistence/game_data.h"
@@ -26,7 +26,7 @@ struct GameRules::StatInputs {
     std::array<float, 10> arti{};                    // A(t)
     int32_t soul_damage = 0, soul_hp = 0;
     int32_t charm_upgrade_damage = 0, charm_upgrade_hp = 0, charm_upgrade_defence = 0;
-    int32_t tb_damage_percent = 0, tb_hp = 0;
+    int32_t totem_damage_percent = 0, totem_hp = 0;
     int32_t adv_damage = 0, adv_hp = 0, adv_critical_damage = 0;
     int32_t skin_damage_percent = 0, skin_damage = 0, skin_critical_damage = 0;
     int32_t potion_level = 0;
@@ -40,7 +40,7 @@ struct GameRules::StatInputs {
         int32_t p = soul_damage;
         p = Add(p, TA(3));
         p = Add(p, charm_upgrade_damage);
-        p = Add(p, tb_damage_percent);
+        p = Add(p, totem_damage_percent);
         p = Add(p, adv_damage);
         p = Add(p, skin_damage_percent);
         return Add(p, C(2));
@@ -59,7 +59,7 @@ struct GameRules::StatInputs {
     }
     int32_t HpEnd() const {
         const int32_t h0 = HpDefault();
-        return Add(Add(Add(h0, tb_hp), C(5)), Div(Mul(h0, HpPercent()), 100));
+        return Add(Add(Add(h0, totem_hp), C(5)), Div(Mul(h0, HpPercent()), 100));
     }
     int32_t DefDefault() const { return Trunc(base[4]); }
     int32_t DefPercent() const { return Add(Add(charm_upgrade_defence, TA(2)), C(4)); }
@@ -98,8 +98,8 @@ GameRules::StatInputs GameRules::GatherStats() const {
     in.charm_upgrade_damage = CharmDamageBonus();
     in.charm_upgrade_hp = CharmHpBonus();
     in.charm_upgrade_defence = CharmDefenseBonus();
-    in.tb_damage_percent = TotemDamagePercentBonus();
-    in.tb_hp = TotemHpBonus();
+    in.totem_damage_percent = TotemDamagePercentBonus();
+    in.totem_hp = TotemHpBonus();
     in.adv_damage = AdventurerGearDamagePercentBonus();
     in.adv_hp = AdventurerGearHpBonus();
     in.adv_critical_damage = AdventurerGearCriticalDamageBonus();

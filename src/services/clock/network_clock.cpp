@@ -127,7 +127,7 @@ int64_t NetworkClock::TrustedNowTicks() {
 }
 
 RecordService* NetworkClock::Manager() {
-    if (Data == nullptr) Data = Singleton<RecordService>::Instance(engine());
+    if (Data == nullptr) Data = engine().EnsureService<RecordService>();
     return Data;
 }
 

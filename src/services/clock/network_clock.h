@@ -44,7 +44,7 @@ class NetworkClock : public Component, public ScreenSingleton<NetworkClock> {
     uint16_t ntp_port = 123;
     int timeout_ms = 3000;
 
-    // --- wiring (empty: the real query, the device clock, Singleton<RecordService>)
+    // --- wiring (empty: the real query, the device clock, EnsureService<RecordService>())
     // Runs on a worker thread: it may touch nothing of the game.
     std::function<SntpResult(const std::string& host, uint16_t port, int timeout_ms)> query;
     std::function<LocalInstant()> device_clock;

@@ -41,7 +41,7 @@ void OfferClock::Awake() {
 
 GameData* OfferClock::Record() const {
     RecordService* data = Data;
-    if (data == nullptr) data = Singleton<RecordService>::Instance(engine());
+    if (data == nullptr) data = engine().EnsureService<RecordService>();
     return data != nullptr ? &data->gameData : nullptr;
 }
 
@@ -52,14 +52,14 @@ LocalInstant OfferClock::Now() const {
 void OfferClock::Start() {
     const auto& services = engine().GetSystem<GameServices>();
     if (services.content_loaded) Save_Term = services.content->settings.Save_Term;
-    if (Data == nullptr) Data = Singleton<RecordService>::Instance(engine());
+    if (Data == nullptr) Data = engine().EnsureService<RecordService>();
     LoadTimersFromRecord();
     RefreshTicketLimits();
     up_ = true;
     if (on_ready) {
         on_ready();
-    } else if (SessionState::instance != nullptr) {
-        SessionState::instance->clock_ready = true;
+    } else if (Service<SessionState>() != nullptr) {
+        Service<SessionState>()->clock_ready = true;
     }
     // Real time: the time away is owed even if something stops the game clock meanwhile.
     AfterUnscaled(0.5, [this] { MeasureTimeAway(); });

@@ -43,7 +43,7 @@ class OfferClock : public Component, public ScreenSingleton<OfferClock>, public 
 
     // --- wiring (the scene builder fills these; empty ones fall back as noted)
     PreferenceStore* Prefs = nullptr;                            // from GameServices
-    RecordService* Data = nullptr;                               // Singleton<RecordService>
+    RecordService* Data = nullptr;                               // EnsureService<RecordService>()
     std::function<TicketLimits(const GameData&)> ticket_limits;  // the rules' Max_BossRaid_*
     std::function<LocalInstant()> now;                           // the device clock
     // The clock-set-back popup.

@@ -87,9 +87,9 @@ void ConsentScreen::CheckLanguage() {
 }
 
 void ConsentScreen::ShowPanels() {
-    Show(engine(), UI_NONE, State_Policy_ == 0);
-    Show(engine(), UI_CHECKIMG_KOREA, State_Policy_ == 1);
-    Show(engine(), UI_CHECKING_GDPR, State_Policy_ == 2);
+    Show(engine(), UI_NONE, step_ == Step::kNone);
+    Show(engine(), UI_CHECKIMG_KOREA, step_ == Step::kKoreanChecks);
+    Show(engine(), UI_CHECKING_GDPR, step_ == Step::kGdpr);
 }
 
 void ConsentScreen::ShowChecks() {
@@ -99,8 +99,8 @@ void ConsentScreen::ShowChecks() {
 void ConsentScreen::Start() {
     URL_GDPR = URL_GDPR_ANDROID.empty() ? services().policy_url : URL_GDPR_ANDROID;
     if (URL_MOREGAMES.empty()) URL_MOREGAMES = services().store_url;
-    State_All_ = 0;
-    State_Policy_ = 0;
+    page_ = Page::kConsent;
+    step_ = Step::kNone;
     ShowPanels();
     ShowChecks();
     if (Agreed_ == 1) {
@@ -114,18 +114,18 @@ void ConsentScreen::Start() {
             break;
         case 1:
             if (Agreed_Korean == 0) {
-                State_Policy_ = 1;
+                step_ = Step::kKoreanChecks;
             } else if (!Check_Eu()) {
                 tonext();
                 return;
             } else {
                 if (store) store->SetInt("GDPR_COUNTY", 1);
-                State_Policy_ = 2;
+                step_ = Step::kGdpr;
             }
             break;
         default:
             if (store) store->SetInt("GDPR_COUNTY", 1);
-            State_Policy_ = 2;
+            step_ = Step::kGdpr;
             break;
     }
     ShowPanels();
@@ -133,20 +133,20 @@ void ConsentScreen::Start() {
 
 void ConsentScreen::Update() {
     if (engine().GetSystem<InputState>().BackKeyDown()) OnBackKey();
-    Show(engine(), UI_0_ALL, State_All_ == 0);
-    Show(engine(), UI_1_EXIT, State_All_ == 1);
+    Show(engine(), UI_0_ALL, page_ == Page::kConsent);
+    Show(engine(), UI_1_EXIT, page_ == Page::kExitPrompt);
 }
 
 void ConsentScreen::OnBackKey() {
-    if (State_All_ == 0) {
-        State_All_ = 1;
-    } else if (State_All_ == 1) {
-        State_All_ = 0;
+    if (page_ == Page::kConsent) {
+        page_ = Page::kExitPrompt;
+    } else if (page_ == Page::kExitPrompt) {
+        page_ = Page::kConsent;
     }
 }
 
 void ConsentScreen::btn_korea_check(int numb) {
-    if (numb < 0 || numb > 1 || State_Policy_ != 1) return;
+    if (numb < 0 || numb > 1 || step_ != Step::kKoreanChecks) return;
     checked_kor[static_cast<size_t>(numb)] = !checked_kor[static_cast<size_t>(numb)];
     ShowChecks();
     if (!(checked_kor[0] && checked_kor[1])) return;
@@ -156,13 +156,13 @@ void ConsentScreen::btn_korea_check(int numb) {
         tonext();
     } else {
         if (store) store->SetInt("GDPR_COUNTY", 1);
-        State_Policy_ = 2;
+        step_ = Step::kGdpr;
         ShowPanels();
     }
 }
 
 void ConsentScreen::tonext() {
-    State_Policy_ = 0;
+    step_ = Step::kNone;
     ShowPanels();
     if (PreferenceStore* store = services().store) store->SetInt("GDPR_COUNTY_AGREE", 1);
     if (leaving_) return;  // one scene load, however often the button is pressed
@@ -171,11 +171,11 @@ void ConsentScreen::tonext() {
 }
 
 void ConsentScreen::toexit() {
-    if (State_All_ == 0) State_All_ = 1;
+    if (page_ == Page::kConsent) page_ = Page::kExitPrompt;
 }
 
 void ConsentScreen::tox() {
-    if (State_All_ == 1) State_All_ = 0;
+    if (page_ == Page::kExitPrompt) page_ = Page::kConsent;
 }
 
 void ConsentScreen::toquit() {

@@ -46,8 +46,12 @@ class ConsentScreen : public Component {
     int Get_Numb_Lanaguage() const;
     void CheckLanguage();
 
-    int State_All() const { return State_All_; }
-    int State_Policy() const { return State_Policy_; }
+    // Which page shows: the consent page or the exit prompt.
+    enum class Page { kConsent = 0, kExitPrompt = 1 };
+    // Which consent the page asks for: none (passed), the two Korean checkboxes, or GDPR.
+    enum class Step { kNone = 0, kKoreanChecks = 1, kGdpr = 2 };
+    Page page() const { return page_; }
+    Step step() const { return step_; }
     bool Checked(int i) const { return checked_kor.at(static_cast<size_t>(i)); }
 
   private:
@@ -55,8 +59,8 @@ class ConsentScreen : public Component {
     void ShowPanels();
     void ShowChecks();
 
-    int State_All_ = 0;
-    int State_Policy_ = 0;
+    Page page_ = Page::kConsent;
+    Step step_ = Step::kNone;
     std::array<bool, 2> checked_kor{};
     int Agreed_ = 0;
     int Agreed_Korean = 0;

@@ -87,7 +87,7 @@ std::string Shown(BarCounter c, const GameData& g) {
 }  // namespace
 
 void CurrencyBar::Update() {
-    RecordService* data = Singleton<RecordService>::Instance(engine());
+    RecordService* data = engine().EnsureService<RecordService>();
     if (data == nullptr) return;
     for (const auto& [counter, label] : counters_) label->SetText(Shown(counter, data->gameData));
 }

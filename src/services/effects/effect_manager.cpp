@@ -19,6 +19,10 @@
 
 namespace dawnforge {
 
+void SetInputGate(const Component& from, bool open) {
+    if (auto* session = from.Service<SessionState>()) session->input_open = open;
+}
+
 void SetInputGate(bool open) {
     if (SessionState::instance) SessionState::instance->input_open = open;
 }
@@ -204,8 +208,8 @@ Template NoticeTemplate() {
             root, "MSG_NOTICE", {560.0f, 420.0f}, "Desob", [&n] { n.Desob(); },
             " ");  // a blank title makes the label SetNotice fills
         n.Label_Title = m.title;
-        n.MessageLabel = &ui::AddLabel(e, m.box, "Label_Message", "", Anchor::kStretch,
-                                       {36.0f, 96.0f}, {}, Label::kBody);
+        n.message_label = &ui::AddLabel(e, m.box, "Label_Message", "", Anchor::kStretch,
+                                        {36.0f, 96.0f}, {}, Label::kBody);
     };
 }
 
@@ -585,7 +589,7 @@ KeyGainMessageLabel::KeyGainMessageLabel() {
 }
 
 void KeyGainMessageLabel::Awake() {
-    if (Bool_UIACTIVE) SetInputGate(false);
+    if (Bool_UIACTIVE) SetInputGate(*this, false);
 }
 
 void KeyGainMessageLabel::SetLabelMessage(std::array<int, 3> pair) {
@@ -600,16 +604,16 @@ void KeyGainMessageLabel::Set_Item_Numb(int a, int b) {
 }
 
 void KeyGainMessageLabel::Desob() {
-    if (Bool_UIACTIVE) SetInputGate(true);
+    if (Bool_UIACTIVE) SetInputGate(*this, true);
     if (!object().isDestroying()) engine().Destroy(object());
 }
 
 void GainedItemView::Start() {
-    if (Bool_UI_ACTIVE) SetInputGate(false);
+    if (Bool_UI_ACTIVE) SetInputGate(*this, false);
 }
 
 void GainedItemView::Set_Item(int type, int index, int n) {
-    const GameRules* rules = GameRules::instance;
+    const GameRules* rules = Service<GameRules>();
     if (Sprite_Item && rules) Sprite_Item->spriteName = rules->EquipmentSprite(type, index);
     if (rules) {
         const ColorRgba c = rules->EquipmentLabelColor(type, index);
@@ -621,12 +625,12 @@ void GainedItemView::Set_Item(int type, int index, int n) {
 }
 
 void GainedItemView::DesThis() {
-    if (Bool_UI_ACTIVE) SetInputGate(true);
+    if (Bool_UI_ACTIVE) SetInputGate(*this, true);
     if (!object().isDestroying()) engine().Destroy(object());
 }
 
 void GainedItemsPopup::Start() {
-    SetInputGate(false);
+    SetInputGate(*this, false);
 }
 
 void GainedItemsPopup::Update() {
@@ -642,7 +646,7 @@ void GainedItemsPopup::SetUI_Items(int slot, int type, int index, int n) {
 }
 
 void GainedItemsPopup::DesThis() {
-    SetInputGate(true);
+    SetInputGate(*this, true);
     if (!object().isDestroying()) engine().Destroy(object());
 }
 
@@ -654,16 +658,16 @@ EffectManager& AddEffectManager(Engine& engine) {
 }
 
 void NoticePopup::Awake() {
-    SetInputGate(false);
+    SetInputGate(*this, false);
 }
 
 void NoticePopup::SetNotice(const std::string& title, const std::string& text) {
     if (Label_Title) Label_Title->SetText(title);
-    if (MessageLabel) MessageLabel->SetText(text);
+    if (message_label) message_label->SetText(text);
 }
 
 void NoticePopup::Desob() {
-    SetInputGate(true);
+    SetInputGate(*this, true);
     if (!object().isDestroying()) engine().Destroy(object());
 }
 

@@ -184,7 +184,7 @@ class GainedItemsPopup : public Component {
 class NoticePopup : public Component {
   public:
     Label* Label_Title = nullptr;
-    Label* MessageLabel = nullptr;
+    Label* message_label = nullptr;
     void Awake() override;
     void SetNotice(const std::string& title, const std::string& text);
     void Desob();
@@ -194,7 +194,9 @@ class NoticePopup : public Component {
 // screen's other top-level widgets so messages and pop-ups cover them.
 EffectManager& AddEffectManager(Engine& engine);
 
-// The input gate of the scene-state manager, for the pop-ups that block it.
+// The input gate of the scene-state manager, for the pop-ups that block it: the one of
+// `from`'s engine; the bare form reaches it through its global (src/services/globals.h).
+void SetInputGate(const Component& from, bool open);
 void SetInputGate(bool open);
 
 }  // namespace dawnforge

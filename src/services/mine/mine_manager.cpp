@@ -43,7 +43,7 @@ PreferenceStore* MineManager::Store() const {
 
 RecordService* MineManager::Manager() const {
     if (Data != nullptr) return Data;
-    return Singleton<RecordService>::Instance(engine());
+    return engine().EnsureService<RecordService>();
 }
 
 void MineManager::SetLevels() {
@@ -92,7 +92,7 @@ void MineManager::Update() {
                 StoreUnits();
             } else if (!CheckMineFull) {
                 CheckMineFull = true;
-                if (EffectManager* fx = EffectManager::instance) {
+                if (EffectManager* fx = Service<EffectManager>()) {
                     fx->SystemMessage(engine().GetSystem<Localization>().Text(kFullMessageText),
                                       kFullMessageStyle);
                 }

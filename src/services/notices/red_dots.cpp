@@ -2,6 +2,7 @@
 
 #include "persistence/game_data.h"
 #include "platform/engine/game_object.h"
+#include "platform/ui/widget_helpers.h"
 #include "rules/game_rules/game_rules.h"
 #include "rules/record_read.h"
 #include "rules/rules_math.h"
@@ -37,41 +38,29 @@ RedDotState ComputeRedDots(const GameRules& rules) {
 EquipmentRedDotState ComputeEquipmentRedDots(const GameRules& rules) {
     EquipmentRedDotState s;
     if (rules.BetterAdventurerGearOwned()) s.equipment = s.adventurer = true;
-    if (rules.BetterTotemOwned()) s.equipment = s.tb = true;
+    if (rules.BetterTotemOwned()) s.equipment = s.totems = true;
     return s;
 }
 
-namespace {
-
-void Show(GameObject* o, bool on) {
-    if (o != nullptr && o->activeSelf() != on) o->SetActive(on);
-}
-
-const GameRules* RulesOr(const GameRules* given) {
-    return given != nullptr ? given : GameRules::instance;
-}
-
-}  // namespace
-
 void UpgradeRedDots::RefreshRedDots() {
-    const GameRules* rules = RulesOr(Rules);
+    const GameRules* rules = Rules != nullptr ? Rules : Service<GameRules>();
     const RedDotState s = rules != nullptr ? ComputeRedDots(*rules) : RedDotState{};
-    Show(OB_REDON_TAP_BOT_BTNS, s.bot_btns);
-    Show(OB_REDON_TAP_ARMOR, s.armor);
-    Show(OB_REDON_TAP_SWORD, s.sword);
+    ui::Show(OB_REDON_TAP_BOT_BTNS, s.bot_btns);
+    ui::Show(OB_REDON_TAP_ARMOR, s.armor);
+    ui::Show(OB_REDON_TAP_SWORD, s.sword);
     for (size_t n = 0; n < OB_REDON_TAPS.size(); ++n) {
-        Show(OB_REDON_TAPS[n], n < s.pieces.size() && s.pieces[n]);
+        ui::Show(OB_REDON_TAPS[n], n < s.pieces.size() && s.pieces[n]);
     }
 }
 
 void EquipmentRedDots::RefreshRedDots() {
-    const GameRules* rules = RulesOr(Rules);
+    const GameRules* rules = Rules != nullptr ? Rules : Service<GameRules>();
     const EquipmentRedDotState s =
         rules != nullptr ? ComputeEquipmentRedDots(*rules) : EquipmentRedDotState{};
-    Show(REDON_TAP_EQUIPMENT, s.equipment);
-    Show(REDON_TAP_EQUIPMENT_ADV, s.adventurer);
-    Show(REDON_TAP_EQUIPMENT_TB, s.tb);
-    Show(REDON_TAP_EQUIPMENT_CHARM, s.charm);
+    ui::Show(REDON_TAP_EQUIPMENT, s.equipment);
+    ui::Show(REDON_TAP_EQUIPMENT_ADV, s.adventurer);
+    ui::Show(REDON_TAP_EQUIPMENT_TB, s.totems);
+    ui::Show(REDON_TAP_EQUIPMENT_CHARM, s.charm);
 }
 
 }  // namespace dawnforge

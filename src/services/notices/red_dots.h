@@ -24,13 +24,13 @@ RedDotState ComputeRedDots(const GameRules& rules);
 struct EquipmentRedDotState {
     bool equipment = false;
     bool adventurer = false;
-    bool tb = false;
+    bool totems = false;
     bool charm = false;  // never raised
 };
 EquipmentRedDotState ComputeEquipmentRedDots(const GameRules& rules);
 
 // The red dots of affordable upgrades: the equipped weapon below its cap, an armor piece
-// below the armor cap, a better gear or TB item owned. Any marker may be left empty (the
+// below the armor cap, a better gear or totem owned. Any marker may be left empty (the
 // lobby carries only the one on its weapon button).
 class UpgradeRedDots : public Component, public ScreenSingleton<UpgradeRedDots> {
   public:
@@ -38,7 +38,7 @@ class UpgradeRedDots : public Component, public ScreenSingleton<UpgradeRedDots> 
     GameObject* OB_REDON_TAP_ARMOR = nullptr;
     GameObject* OB_REDON_TAP_SWORD = nullptr;
     std::vector<GameObject*> OB_REDON_TAPS;  // one per armor piece
-    const GameRules* Rules = nullptr;        // GameRules::instance when empty
+    const GameRules* Rules = nullptr;        // the running rules when empty
 
     void Awake() override { RegisterInstance(this); }
     void Start() override { RefreshRedDots(); }

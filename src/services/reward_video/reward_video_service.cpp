@@ -36,7 +36,7 @@ PreferenceStore* RewardVideoService::Store() const {
 
 RecordService* RewardVideoService::Manager() const {
     if (Data) return Data;
-    return Singleton<RecordService>::Instance(engine());
+    return engine().EnsureService<RecordService>();
 }
 
 void RewardVideoService::SetRewardHandler(int type, ObjectRef owner, RewardHandler handler) {

@@ -11,7 +11,7 @@
 namespace dawnforge {
 
 void ScreenController::Awake() {
-    if (Data == nullptr) Data = Singleton<RecordService>::Instance(engine());
+    if (Data == nullptr) Data = engine().EnsureService<RecordService>();
 }
 
 GameData& ScreenController::record() const {
@@ -19,16 +19,16 @@ GameData& ScreenController::record() const {
 }
 
 const GameRules* ScreenController::rules() const {
-    return GameRules::instance;
+    return Service<GameRules>();
 }
 
-EffectManager* ScreenController::Fx() {
-    return EffectManager::instance;
+EffectManager* ScreenController::Fx() const {
+    return Service<EffectManager>();
 }
 
 bool ScreenController::InputOpen() const {
     if (Data == nullptr || rules() == nullptr) return false;
-    return SessionState::instance == nullptr || SessionState::instance->input_open;
+    return Service<SessionState>() == nullptr || Service<SessionState>()->input_open;
 }
 
 std::string ScreenController::Text(int id, const char* fallback) const {

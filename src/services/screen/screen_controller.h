@@ -24,7 +24,7 @@ class ScreenController : public Component {
   protected:
     GameData& record() const;
     const GameRules* rules() const;
-    static EffectManager* Fx();
+    EffectManager* Fx() const;
     // False while a pop-up or a scene change holds the input, and while the record or the
     // rules are missing (a handler could only fail then).
     bool InputOpen() const;

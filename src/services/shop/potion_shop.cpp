@@ -31,7 +31,7 @@ int Level(const GameData& g, size_t track) {
 void PotionShop::Awake() {
     RegisterInstance(this);
     ScreenController::Awake();
-    if (auto* ads = Singleton<RewardVideoService>::Instance(engine())) {
+    if (auto* ads = engine().EnsureService<RewardVideoService>()) {
         ads->SetRewardHandler(kVideoType, object().ref(), [this](int) { ViewViedeo_potion_end(); });
     }
     if (Data != nullptr) wallet_changes_ = Data->wallet().Listen([this] { Refresh(); });
@@ -46,7 +46,7 @@ void PotionShop::OnEnable() {
 }
 
 void PotionShop::Refresh() {
-    const GameRules* rules = GameRules::instance;
+    const GameRules* rules = Service<GameRules>();
     if (Data == nullptr || rules == nullptr) return;
     const GameData& g = Data->gameData;
     potion_num = g.player_potion;
@@ -91,7 +91,7 @@ void PotionShop::Potion_Buy() {
     Data->gameData.player_potion += 1;
     Data->SaveData();
     Refresh();
-    if (EffectManager* fx = EffectManager::instance) {
+    if (EffectManager* fx = Service<EffectManager>()) {
         fx->AudioPlay(1);
         fx->SYSMSG_BUY_SUCCESS();
     }
@@ -101,7 +101,7 @@ void PotionShop::buy_potion_video() {
     if (!InputOpen()) return;
     Refresh();
     if (potion_num >= potion_u1_value) return;  // nothing to refill
-    if (auto* ads = Singleton<RewardVideoService>::Instance(engine())) {
+    if (auto* ads = engine().EnsureService<RewardVideoService>()) {
         ads->RequestReward(kVideoType, 0);
     }
 }
@@ -114,7 +114,7 @@ void PotionShop::ViewViedeo_potion_end() {
         Data->gameData.player_potion = potion_u1_value;
     Data->SaveData();
     Refresh();
-    if (EffectManager* fx = EffectManager::instance) {
+    if (EffectManager* fx = Service<EffectManager>()) {
         fx->AudioPlay(1);
         fx->SYSMSG_BUY_SUCCESS();
     }
@@ -140,7 +140,7 @@ void PotionShop::Upgrade(int track, int price) {
     g.UpgradeLv[t] += 1;
     Data->SaveData();
     Refresh();
-    if (EffectManager* fx = EffectManager::instance) {
+    if (EffectManager* fx = Service<EffectManager>()) {
         fx->AudioPlay(1);
         fx->SYSMSG_UPGRADE_SUCCESS();
     }

@@ -239,8 +239,11 @@ void GamesPanel::toclose() {
 
 // --- leaderboard
 
-void OpenLeaderboardPanel(Engine& e, CloudSaveService& gpc, std::vector<BoardInfo> boards,
-                          int first) {
+namespace {
+
+// The frame of a board or achievements panel, after closing any that is open (one shows at
+// a time); its close button is pointed at the panel once that exists.
+ui::Modal OpenGamesFrame(Engine& e, const char* name, int title_id, const char* title, Vec2 size) {
     CloseOpen<LeaderboardPanel>(e);
     CloseOpen<AchievementPanel>(e);
     TextLookup t = Texts(e);
@@ -248,8 +251,14 @@ void OpenLeaderboardPanel(Engine& e, CloudSaveService& gpc, std::vector<BoardInf
         std::string s = t ? t(id) : "";
         return s.empty() ? std::string(f) : s;
     };
-    ui::Modal m = Frame(e, "UI_LEADERBOARD", text(2072, "Leaderboard"), {660.0f, 1220.0f},
-                        text(2214, "Close"), [] {});
+    return Frame(e, name, text(title_id, title), size, text(2214, "Close"), [] {});
+}
+
+}  // namespace
+
+void OpenLeaderboardPanel(Engine& e, CloudSaveService& gpc, std::vector<BoardInfo> boards,
+                          int first) {
+    ui::Modal m = OpenGamesFrame(e, "UI_LEADERBOARD", 2072, "Leaderboard", {660.0f, 1220.0f});
     auto* panel = &m.shade->AddComponent<LeaderboardPanel>();
     // The close button was made before the panel: point it at the panel now.
     if (m.close != nullptr) m.close->onClick = [panel] { panel->toclose(); };
@@ -332,15 +341,7 @@ void LeaderboardPanel::Show(const GamesAnswer& answer, const LeaderboardView& vi
 // --- achievements
 
 void OpenAchievementPanel(Engine& e, CloudSaveService& gpc, std::vector<AchievementInfo> list) {
-    CloseOpen<LeaderboardPanel>(e);
-    CloseOpen<AchievementPanel>(e);
-    TextLookup t = Texts(e);
-    auto text = [&](int id, const char* f) {
-        std::string s = t ? t(id) : "";
-        return s.empty() ? std::string(f) : s;
-    };
-    ui::Modal m = Frame(e, "UI_ACHIEVEMENTS", text(2073, "Achievements"), {660.0f, 1160.0f},
-                        text(2214, "Close"), [] {});
+    ui::Modal m = OpenGamesFrame(e, "UI_ACHIEVEMENTS", 2073, "Achievements", {660.0f, 1160.0f});
     AchievementPanel* panel = &m.shade->AddComponent<AchievementPanel>();
     if (m.close != nullptr) m.close->onClick = [panel] { panel->toclose(); };
     panel->Gpc = &gpc;

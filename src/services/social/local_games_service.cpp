@@ -29,6 +29,21 @@ GamesAnswer SignedOut() {
     return GamesAnswer::Failed("not signed in", false);
 }
 
+// Reads the slot `meta` names into it (and its bytes, when asked): signed out, a failed read,
+// or what the folder holds (a slot never written reads as not existing).
+GamesAnswer ReadSlot(SavedGameFolder& folder, bool signed_in, SavedGameMeta& meta,
+                     std::string* bytes) {
+    if (!signed_in) return SignedOut();
+    std::string error;
+    auto read = folder.Read(meta.name, error);
+    if (!read) return GamesAnswer::Failed(error, true);
+    meta.exists = read->exists;
+    meta.modified_unix_ms = read->file.saved_unix_ms;
+    meta.played_seconds = read->file.played_seconds;
+    if (bytes != nullptr) *bytes = std::move(read->file.data);
+    return {};
+}
+
 }  // namespace
 
 LocalGamesService::LocalGamesService(LocalGamesOptions options)
@@ -137,21 +152,8 @@ bool LocalGamesService::SetPlayerName(const std::string& name, std::string& erro
 
 void LocalGamesService::OpenSavedGame(
     const std::string& slot, std::function<void(const GamesAnswer&, const SavedGameMeta&)> done) {
-    GamesAnswer answer;
     SavedGameMeta meta{slot};
-    if (!signed_in_) {
-        answer = SignedOut();
-    } else {
-        std::string error;
-        auto read = folder_.Read(slot, error);
-        if (!read) {
-            answer = GamesAnswer::Failed(error, true);
-        } else {
-            meta.exists = read->exists;
-            meta.modified_unix_ms = read->file.saved_unix_ms;
-            meta.played_seconds = read->file.played_seconds;
-        }
-    }
+    const GamesAnswer answer = ReadSlot(folder_, signed_in_, meta, nullptr);
     if (done) Answer([done = std::move(done), answer, meta] { done(answer, meta); });
 }
 
@@ -186,23 +188,9 @@ void LocalGamesService::WriteSavedGame(
 void LocalGamesService::ReadSavedGame(
     const std::string& slot,
     std::function<void(const GamesAnswer&, const SavedGameMeta&, const std::string&)> done) {
-    GamesAnswer answer;
     SavedGameMeta meta{slot};
     std::string bytes;
-    if (!signed_in_) {
-        answer = SignedOut();
-    } else {
-        std::string error;
-        auto read = folder_.Read(slot, error);
-        if (!read) {
-            answer = GamesAnswer::Failed(error, true);
-        } else {
-            meta.exists = read->exists;
-            meta.modified_unix_ms = read->file.saved_unix_ms;
-            meta.played_seconds = read->file.played_seconds;
-            bytes = std::move(read->file.data);
-        }
-    }
+    const GamesAnswer answer = ReadSlot(folder_, signed_in_, meta, &bytes);
     if (done) {
         Answer([done = std::move(done), answer, meta, bytes = std::move(bytes)] {
             done(answer, meta, bytes);
@@ -210,33 +198,29 @@ void LocalGamesService::ReadSavedGame(
     }
 }
 
+GamesAnswer LocalGamesService::Write(const std::function<bool(GamesDatabase&)>& write) {
+    std::string why;
+    if (!signed_in_) return SignedOut();
+    GamesDatabase* db = Database(why);
+    if (db == nullptr) return GamesAnswer::Failed(why, true);
+    if (!write(*db)) {
+        GamesAnswer failed = GamesAnswer::Failed(db->error(), true);
+        db_.reset();  // opened afresh on the next call
+        return failed;
+    }
+    return {};
+}
+
 void LocalGamesService::ReportScore(const std::string& board, int64_t score,
                                     std::function<void(const GamesAnswer&)> done) {
-    GamesAnswer answer;
-    std::string why;
-    if (!signed_in_) {
-        answer = SignedOut();
-    } else if (GamesDatabase* db = Database(why); db == nullptr) {
-        answer = GamesAnswer::Failed(why, true);
-    } else if (!db->ReportScore(board, id_, score, Now())) {
-        answer = GamesAnswer::Failed(db->error(), true);
-        db_.reset();
-    }
+    const GamesAnswer answer =
+        Write([&](GamesDatabase& db) { return db.ReportScore(board, id_, score, Now()); });
     if (done) Answer([done = std::move(done), answer] { done(answer); });
 }
 
 void LocalGamesService::UnlockAchievement(const std::string& id,
                                           std::function<void(const GamesAnswer&)> done) {
-    GamesAnswer answer;
-    std::string why;
-    if (!signed_in_) {
-        answer = SignedOut();
-    } else if (GamesDatabase* db = Database(why); db == nullptr) {
-        answer = GamesAnswer::Failed(why, true);
-    } else if (!db->Unlock(id_, id, Now())) {
-        answer = GamesAnswer::Failed(db->error(), true);
-        db_.reset();
-    }
+    const GamesAnswer answer = Write([&](GamesDatabase& db) { return db.Unlock(id_, id, Now()); });
     if (done) Answer([done = std::move(done), answer] { done(answer); });
 }
 

@@ -72,6 +72,9 @@ class LocalGamesService : public GamesService {
   private:
     // The open leaderboard file, opened again after a failure; nullptr with `why` set.
     GamesDatabase* Database(std::string& why);
+    // A score or unlock written with the player's id: signed out, no database, or the
+    // database's refusal (which closes it, to be opened again by the next call).
+    GamesAnswer Write(const std::function<bool(GamesDatabase&)>& write);
     bool LoadOrCreateProfile(std::string& error);
     bool WriteProfile(std::string& error) const;
     int64_t Now() const;

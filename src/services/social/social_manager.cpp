@@ -13,8 +13,8 @@ namespace dawnforge {
 namespace {
 
 SocialManager* Manager(Engine& engine) {
-    if (SocialManager::instance) return SocialManager::instance;
-    return Singleton<SocialManager>::Instance(engine);
+    if (engine.Service<SocialManager>()) return engine.Service<SocialManager>();
+    return engine.EnsureService<SocialManager>();
 }
 
 // Leaderboard slots in use and their entry of A_Leaderboard; -1 for the others. Slot 4 is
@@ -63,8 +63,8 @@ void SocialManager::Start() {
 
 CloudSaveService& SocialManager::Gpc() const {
     if (Cloud != nullptr) return *Cloud;
-    if (CloudSaveService::instance != nullptr) return *CloudSaveService::instance;
-    return *Singleton<CloudSaveService>::Instance(engine());
+    if (Service<CloudSaveService>() != nullptr) return *Service<CloudSaveService>();
+    return *engine().EnsureService<CloudSaveService>();
 }
 
 std::string SocialManager::Text(int id, const char* fallback) const {

@@ -204,7 +204,7 @@ TEST(SpriteFactory, CatalogueValuesOutsideTheirRangeAreClamped) {
     SpriteCatalogue cat;
     cat.weapon_grade = [](int) { return 99; };
     cat.artifact_effect = [](int) { return -3; };
-    cat.tb_rarity = [](int) { return 0; };
+    cat.totem_rarity = [](int) { return 0; };
     SpriteFactory f(cat);
     EXPECT_GT(GlowPixels(f.Get("WS002", 96), GradeColor(5)), 100);
     EXPECT_FALSE(LooksMissing(f.Get("AR4", 96)));

@@ -450,7 +450,7 @@ TEST(RandomTest, FloatRangesStayInsideAndASeedRepeats) {
     EXPECT_EQ(a.Range(2.5f, 2.5f), 2.5f);
 }
 
-// --- singletons ---
+// --- services ---
 
 class TestManager : public Component {};
 
@@ -459,38 +459,68 @@ class FakeLobbyScreen : public Component, public ScreenSingleton<FakeLobbyScreen
     void Awake() override { RegisterInstance(this); }
 };
 
-TEST(SingletonTest, MadeOnceSurvivesLoadsAndIsClearedAtQuit) {
+TEST(ServiceTest, MadeOnceSurvivesLoadsAndIsGoneAtQuit) {
     {
         Engine engine;
         engine.RegisterScene("S", [](Engine&) {});
-        TestManager* made = Singleton<TestManager>::Instance(engine);
+        EXPECT_EQ(engine.Service<TestManager>(), nullptr);  // looking never makes one
+        TestManager* made = engine.EnsureService<TestManager>();
         ASSERT_NE(made, nullptr);
         EXPECT_EQ(made->object().name(), "_TestManager");
-        EXPECT_EQ(Singleton<TestManager>::Instance(engine), made);
+        EXPECT_EQ(engine.EnsureService<TestManager>(), made);
+        EXPECT_EQ(engine.Service<TestManager>(), made);
         engine.LoadScene("S");
         engine.Step(kFrame);
-        EXPECT_EQ(Singleton<TestManager>::Instance(engine), made);
+        EXPECT_EQ(engine.EnsureService<TestManager>(), made);
         engine.Shutdown();
-        EXPECT_EQ(Singleton<TestManager>::Instance(engine), nullptr);
+        EXPECT_EQ(engine.EnsureService<TestManager>(), nullptr);
+        EXPECT_EQ(engine.Service<TestManager>(), nullptr);
     }
     // A fresh run finds the one its scene already has.
     Engine engine;
     auto& placed = engine.CreateObject("DataManager").AddComponent<TestManager>();
-    EXPECT_EQ(Singleton<TestManager>::Instance(engine), &placed);
+    EXPECT_EQ(engine.EnsureService<TestManager>(), &placed);
 }
 
-TEST(SingletonTest, ScreenInstanceIsClearedWhenItsSceneGoes) {
+TEST(ServiceTest, EachEngineHasItsOwnAndADestroyedOneIsNeverReturned) {
+    Engine first;
+    Engine second;
+    TestManager* a = first.EnsureService<TestManager>();
+    TestManager* b = second.EnsureService<TestManager>();
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(first.Service<TestManager>(), a);
+    // Registered by EnsureService, never unregistered: its object's end is what counts.
+    first.Destroy(a->object());
+    first.Step(kFrame);
+    EXPECT_EQ(first.Service<TestManager>(), nullptr);
+    EXPECT_EQ(second.Service<TestManager>(), b);
+}
+
+TEST(ServiceTest, ScreenIsReachableWhileItsSceneLasts) {
     Engine engine;
     engine.RegisterScene("3_Lobby",
                          [](Engine& e) { e.CreateObject("ui").AddComponent<FakeLobbyScreen>(); });
     engine.RegisterScene("4_Shop", [](Engine&) {});
     engine.LoadScene("3_Lobby");
     engine.Step(kFrame);
-    ASSERT_NE(FakeLobbyScreen::instance, nullptr);
-    EXPECT_EQ(&FakeLobbyScreen::instance->object(), engine.Find("ui"));
+    FakeLobbyScreen* lobby = engine.Service<FakeLobbyScreen>();
+    ASSERT_NE(lobby, nullptr);
+    EXPECT_EQ(&lobby->object(), engine.Find("ui"));
+    EXPECT_EQ(ScreenSingleton<FakeLobbyScreen>::instance, lobby);
     engine.LoadScene("4_Shop");
     engine.Step(kFrame);
-    EXPECT_EQ(FakeLobbyScreen::instance, nullptr);
+    EXPECT_EQ(engine.Service<FakeLobbyScreen>(), nullptr);
+    EXPECT_EQ(ScreenSingleton<FakeLobbyScreen>::instance, nullptr);
+}
+
+TEST(ServiceTest, AComponentBuiltAloneFindsNoService) {
+    FakeLobbyScreen alone;
+    alone.Awake();  // what a test or a tool does without an engine
+    EXPECT_EQ(ScreenSingleton<FakeLobbyScreen>::instance, &alone);
+    EXPECT_FALSE(alone.attached());
+    EXPECT_EQ(alone.Service<FakeLobbyScreen>(), nullptr);
 }
 
 TEST(CameraTest, ScreenPointsMapThroughTheOrthographicView) {

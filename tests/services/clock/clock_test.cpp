@@ -56,7 +56,7 @@ struct ClockWorld {
             managers.AddComponent<SessionState>();
             auto& pctx = e.GetSystem<PersistenceServices>().context;
             pctx.on_ready = [] { SessionState::instance->record_ready = true; };
-            data = Singleton<RecordService>::Instance(e);
+            data = e.EnsureService<RecordService>();
             clock = &managers.AddComponent<OfferClock>();
             clock->now = [this] { return now; };
             clock->ticket_limits = [this](const GameData&) { return limits; };
@@ -69,7 +69,6 @@ struct ClockWorld {
     }
     ~ClockWorld() {
         if (engine) engine->Shutdown();
-        Singleton<RecordService>::Clear();
     }
     // A record as stored by an earlier run.
     void StoreRecord(const GameData& record) {

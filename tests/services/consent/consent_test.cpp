@@ -98,7 +98,7 @@ TEST_F(ConsentScene, EuropeanNoticeWaitsForItsButton) {
     Enter();
     Frames(120);
     EXPECT_EQ(engine.sceneName(), "GDPR_DAWNFORGE");
-    EXPECT_EQ(policy->State_Policy(), 2);
+    EXPECT_EQ(policy->step(), ConsentScreen::Step::kGdpr);
     EXPECT_TRUE(Shown("UI_CHECKING_GDPR"));
     EXPECT_FALSE(Shown("UI_CHECKIMG_KOREA"));
     EXPECT_EQ(store->GetInt("GDPR_COUNTY"), 1);
@@ -112,7 +112,7 @@ TEST_F(ConsentScene, EuropeanNoticeWaitsForItsButton) {
 TEST_F(ConsentScene, KoreanFormNeedsBothBoxes) {
     device.language = "Korean";
     Enter();
-    EXPECT_EQ(policy->State_Policy(), 1);
+    EXPECT_EQ(policy->step(), ConsentScreen::Step::kKoreanChecks);
     EXPECT_TRUE(Shown("UI_CHECKIMG_KOREA"));
     policy->btn_korea_check(0);
     EXPECT_TRUE(Shown("check0"));
@@ -133,7 +133,7 @@ TEST_F(ConsentScene, KoreanWhoAgreedOnAFrenchNetworkSeesTheEuropeanNotice) {
     store->SetInt("GDPR_AGREE_KOREA", 1);
     engine.GetSystem<ConsentServices>().country_code = "FR";
     Enter();
-    EXPECT_EQ(policy->State_Policy(), 2);
+    EXPECT_EQ(policy->step(), ConsentScreen::Step::kGdpr);
     EXPECT_TRUE(Shown("UI_CHECKING_GDPR"));
 }
 
@@ -230,7 +230,7 @@ TEST(DeviceInformation, VipReviewAddressVersionsAndRussianCulture) {
     engine.Step(1.0 / 60);
     engine.Step(1.0 / 60);
     ASSERT_NE(vip, nullptr);
-    EXPECT_EQ(BuildVariantInfo::instance, vip);
+    EXPECT_EQ(engine.Service<BuildVariantInfo>(), vip);
     EXPECT_EQ(vip->URL_REVIEW_USE, "https://store.example/review-vip");
     EXPECT_EQ(store->GetInt("Language"), 0);  // repaired
     EXPECT_TRUE(vip->IsRussianDevice());

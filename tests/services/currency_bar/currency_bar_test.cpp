@@ -18,12 +18,9 @@ struct CurrencyBarTest : testing::Test {
     RecordService* data = nullptr;
     CurrencyBarTest() {
         engine.GetSystem<PersistenceServices>().context.store = store.get();
-        data = Singleton<RecordService>::Instance(engine);
+        data = engine.EnsureService<RecordService>();
     }
-    ~CurrencyBarTest() override {
-        engine.Shutdown();
-        Singleton<RecordService>::Clear();
-    }
+    ~CurrencyBarTest() override { engine.Shutdown(); }
     std::string Shown(const std::string& path) {
         auto found = engine.GetSystem<UiSystem>().FindPath(path);
         if (found.size() != 1) return "<" + std::to_string(found.size()) + " found>";

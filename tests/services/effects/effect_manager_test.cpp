@@ -230,7 +230,7 @@ TEST_F(EffectManagerTest, NoticeWaitsForItsOkButtonInThePlayersLanguage) {
 TEST_F(EffectManagerTest, WithoutItsOwnStoreTheGamesStoreSilencesIt) {
     engine.GetSystem<GameServices>().store = prefs.get();
     EffectManager& scene_fx = engine.CreateObject("EffectManager_2").AddComponent<EffectManager>();
-    EXPECT_EQ(EffectManager::instance, &scene_fx);
+    EXPECT_EQ(engine.Service<EffectManager>(), &scene_fx);
     prefs->SetInt("effectoff", 1);
     scene_fx.AudioPlay_Success(0);
     EXPECT_TRUE(engine.GetSystem<SoundPlayer>().played().empty());

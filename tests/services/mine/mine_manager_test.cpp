@@ -23,10 +23,7 @@ struct MineTest : testing::Test {
         ctx.store = store.get();
         ctx.passphrase = "KOVRADUNET";
     }
-    ~MineTest() override {
-        engine.reset();
-        Singleton<RecordService>::Clear();
-    }
+    ~MineTest() override { engine.reset(); }
 
     void Boot(int capacity_lv = 0, int speed_lv = 0) {
         GameObject& holder = engine->CreateObject("_DataManager");
@@ -78,7 +75,6 @@ TEST_F(MineTest, ProducesOneUnitPerIntervalOfPlay) {
         auto& ctx = engine->GetSystem<PersistenceServices>().context;
         ctx.store = store.get();
         ctx.passphrase = "KOVRADUNET";
-        Singleton<RecordService>::Clear();
         store->SetInt("MineGem", 0);
         Boot(0, c.speed_lv);
         EXPECT_FALSE(mine->Mine_Active);  // nothing stored: the miner waits to be started
@@ -142,7 +138,6 @@ TEST_F(MineTest, ARestartResumesFromTheStoredUnits) {
         auto& ctx = engine->GetSystem<PersistenceServices>().context;
         ctx.store = store.get();
         ctx.passphrase = "KOVRADUNET";
-        Singleton<RecordService>::Clear();
         store->SetInt("MineGem", c.stored);
         Boot(c.capacity_lv);
         EXPECT_EQ(mine->GetGem, c.units);

@@ -64,9 +64,9 @@ TEST(RedDots, ABetterGearOrTotemOwned) {
         const char* what;
         std::vector<int> gear_owned;
         int gear_worn;
-        std::vector<int> tb_owned;
-        int tb_worn;
-        bool adventurer, tb;
+        std::vector<int> totems_owned;
+        int totem_worn;
+        bool adventurer, totems;
     };
     const std::vector<Case> cases = {
         {"nothing owned", {}, 0, {}, 0, false, false},
@@ -81,15 +81,15 @@ TEST(RedDots, ABetterGearOrTotemOwned) {
         Dots f;  // no gold: only the owned items can raise a dot
         for (int g : c.gear_owned) f.record.Bool_Advanturer[static_cast<size_t>(g)] = true;
         f.record.Now_Advanturer = c.gear_worn;
-        for (int t : c.tb_owned) f.record.Eq_13_Tb_Bool[static_cast<size_t>(t)] = true;
-        f.record.Equiped_13_Tb = c.tb_worn;
+        for (int t : c.totems_owned) f.record.Eq_13_Tb_Bool[static_cast<size_t>(t)] = true;
+        f.record.Equiped_13_Tb = c.totem_worn;
         const EquipmentRedDotState e = ComputeEquipmentRedDots(f.rules);
         EXPECT_EQ(e.adventurer, c.adventurer);
-        EXPECT_EQ(e.tb, c.tb);
-        EXPECT_EQ(e.equipment, c.adventurer || c.tb);
+        EXPECT_EQ(e.totems, c.totems);
+        EXPECT_EQ(e.equipment, c.adventurer || c.totems);
         EXPECT_FALSE(e.charm);
         const RedDotState s = ComputeRedDots(f.rules);
-        EXPECT_EQ(s.bot_btns, c.adventurer || c.tb);
+        EXPECT_EQ(s.bot_btns, c.adventurer || c.totems);
         EXPECT_FALSE(s.sword);
         EXPECT_FALSE(s.armor);
     }

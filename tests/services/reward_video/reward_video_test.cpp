@@ -27,7 +27,7 @@ struct RewardVideoTest : testing::Test {
         service = &ads.AddComponent<RewardVideoService>();
         screen = &engine.CreateObject("Screen");
     }
-    ~RewardVideoTest() override { Singleton<RecordService>::Clear(); }
+    ~RewardVideoTest() override {}
 
     // What the stored record says, not the one in memory.
     GameData Stored() {
@@ -122,11 +122,10 @@ TEST_F(RewardVideoTest, ReachedAsAPersistentSingleton) {
     RewardVideoService::instance = nullptr;
     engine.Destroy(service->object());
     engine.Step(1.0 / 60);
-    RewardVideoService* made = Singleton<RewardVideoService>::Instance(engine);
+    RewardVideoService* made = engine.EnsureService<RewardVideoService>();
     ASSERT_NE(made, nullptr);
-    EXPECT_EQ(RewardVideoService::instance, made);
+    EXPECT_EQ(engine.Service<RewardVideoService>(), made);
     EXPECT_TRUE(made->object().survivesSceneLoads());
-    Singleton<RewardVideoService>::Clear();
 }
 
 }  // namespace

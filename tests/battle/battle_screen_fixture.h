@@ -57,12 +57,7 @@ struct BattleScreenFixture : ::testing::Test {
         social->A_Leaderboard = {"LB0", "LB1", "LB2", "LB3", "LB4", "LB5"};
         for (size_t i = 0; i < 14; ++i) social->A_Achieve[i] = "A" + std::to_string(100 + i);
     }
-    ~BattleScreenFixture() override {
-        engine.Shutdown();
-        Singleton<RecordService>::Clear();
-        Singleton<RewardVideoService>::Clear();
-        Singleton<SocialManager>::Clear();
-    }
+    ~BattleScreenFixture() override { engine.Shutdown(); }
 
     GameObject& Panel(const std::string& name, GameObject* parent = nullptr) {
         return engine.CreateObject(name, parent);
