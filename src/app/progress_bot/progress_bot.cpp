@@ -74,6 +74,8 @@ constexpr int kItemShopPage = 1, kTbDrawPage = 3;
 constexpr double kPressGap = 0.3;
 // Runs between two visits of the spending screens (a lost run always leads to one).
 constexpr int kRunsPerSpend = 3;
+// Sessions of play, in minutes, for every policy.
+constexpr int kSessionMinutesMin = 30, kSessionMinutesMax = 60;
 // A new record starts on a Monday morning, so the first days' check-ins and daily quests
 // fall inside the plan.
 constexpr const char* kFirstMorning = "2025-03-03 08:30:00";
@@ -89,7 +91,11 @@ struct Policy {
     int gem_single_from = 200;  // gems held before a single draw for a maxed weapon
     int tb_gems_from = 150;     // gems held before one totem draw a visit is bought with them
     double retry_power = 1.05;  // power growth before a lost stage is tried again
-    int session_minutes_min = 40, session_minutes_max = 80;
+    // Off: no gems from the shop's video, quests, the check-in or the mine, and none spent.
+    bool takes_gems = true;
+    // Off: no draw of any kind (scrolls, gems, gold, keys, boss coins, the shop's videos).
+    bool draws = true;
+    bool spends_boss_coins = true;
 };
 
 Policy PolicyNamed(const std::string& name) {
@@ -104,8 +110,14 @@ Policy PolicyNamed(const std::string& name) {
         p.gem_single_from = 900;
         p.tb_gems_from = 900;
         p.retry_power = 1.15;
-        p.session_minutes_min = 30;
-        p.session_minutes_max = 60;
+    } else if (name == "gold-only") {
+        // A player who ignores gems and draws: gold buys the weapon, armor and potions.
+        p.gem_share = 0.0;
+        p.gold_draws = false;
+        p.buy_tickets = false;
+        p.takes_gems = false;
+        p.draws = false;
+        p.spends_boss_coins = false;
     }
     return p;
 }
@@ -149,7 +161,7 @@ struct Track {
 class Bot {
   public:
     Bot(const ProgressPlan& plan, ProgressReport& report)
-        : plan_(plan), policy_(PolicyNamed(plan.policy)), report_(report), dice_(plan.seed) {}
+        : plan_(plan), policy_(PolicyNamed(plan.policy)), report_(report) {}
 
     bool Play(std::string& error);
 
@@ -201,7 +213,6 @@ class Bot {
     const ProgressPlan& plan_;
     Policy policy_;
     ProgressReport& report_;
-    std::mt19937_64 dice_;
     std::unique_ptr<Game> game_;
     RecordService* data_ = nullptr;
     LocalInstant clock_{};
@@ -329,6 +340,9 @@ bool Bot::OpenSession(std::string& error) {
         error = "the game came up without its data manager";
         return false;
     }
+    report_.normal_stages = R().MaxStage;
+    report_.boss_stages = R().MaxStage_M1;
+    report_.adventure_stages = R().MaxStage_M2;
     if (!Wait(1.0)) {
         error = failure_;
         return false;
@@ -354,7 +368,7 @@ void Bot::CloseSession() {
 
 bool Bot::SpendRound() {
     // The mine first when it is due: its upgrades are cheap next to the weapon's.
-    if (PlayTime() - last_mine_visit_ >= 15 * 60.0) {
+    if (policy_.takes_gems && PlayTime() - last_mine_visit_ >= 15 * 60.0) {
         if (!OpenScene("10_Mine") || !Mine()) return false;
         last_mine_visit_ = PlayTime();
     }
@@ -373,8 +387,9 @@ bool Bot::SpendRound() {
     if (ArtifactsHeld() != artifacts_seen_ && (!OpenScene("12_Artifact") || !Artifacts())) {
         return false;
     }
-    if (!OpenScene("3_Lobby") || !LobbyClaims()) return false;
-    return true;
+    if (!OpenScene("3_Lobby")) return false;
+    // The lobby's quests, check-in and gift pay gems.
+    return !policy_.takes_gems || LobbyClaims();
 }
 
 // What the weapon screen works on, as one number: the weapons, the totems, the gold and
@@ -544,6 +559,7 @@ bool Bot::Weapons() {
 
     // Gems and boss coins: the permanent upgrade tracks, cheapest first.
     for (const bool gems : {true, false}) {
+        if (!gems && !policy_.spends_boss_coins) break;
         int bought = 0;
         for (int guard = 0; guard < 500; ++guard) {
             int64_t best_price = std::numeric_limits<int64_t>::max();
@@ -730,7 +746,7 @@ bool Bot::TbDraws() {
 
 bool Bot::Shop() {
     // The free offers first: they cost nothing but waiting, and waiting counts while away.
-    if (ShopScreen* shop = ShopScreen::instance) {
+    if (ShopScreen* shop = ShopScreen::instance; shop != nullptr && policy_.takes_gems) {
         const int gems = G().gem;
         shop->ViewViedeo_gem();
         if (!Step(kFrame)) return false;
@@ -739,6 +755,8 @@ bool Bot::Shop() {
     }
     if (ItemShopPanel* items = ItemShopPanel::instance) {
         for (int n = 0; n < 10; ++n) {
+            // The other videos are draws.
+            if (!policy_.draws && n != ItemShopPanel::kTicketVideo) continue;
             const int views = G().TOTAL_VIEW_ADS;
             items->toview_ads(n);
             if (!Step(kFrame)) return false;
@@ -776,6 +794,7 @@ bool Bot::Shop() {
         }
         Used("potion_buy", bought);
     }
+    if (!policy_.draws) return true;
     if (WeaponDrawPage* draws = WeaponDrawPage::instance) {
         int n = 0;
         auto drawn = [&](int before_weapons) {
@@ -1278,14 +1297,24 @@ bool Bot::PlayOne() {
 
 bool Bot::Play(std::string& error) {
     const auto first = ParseSavedTime(kFirstMorning, 0);
-    clock_ = *first;
     const double goal = plan_.hours * 3600.0;
-    std::uniform_int_distribution<int> session_minutes(policy_.session_minutes_min,
-                                                       policy_.session_minutes_max);
+    // The sessions are the seed's alone, the same for every policy: each ends at a planned
+    // mark of play time (a run under way is finished, and the next session is that much
+    // shorter) and starts at a planned time of day, so two policies differ only in how they
+    // spend.
+    std::mt19937_64 schedule(plan_.seed);
+    std::uniform_int_distribution<int> session_minutes(kSessionMinutesMin, kSessionMinutesMax);
     std::uniform_int_distribution<int> away_minutes(60, 240);
+    double session_end = 0.0;    // play seconds
+    double session_start = 0.0;  // clock seconds since the first morning
     while (played_before_ < goal) {
+        const double planned = 60.0 * session_minutes(schedule);
+        session_end = std::min(goal, session_end + planned);
+        clock_ = *first;
+        clock_.ticks += static_cast<int64_t>(
+            std::llround(session_start * static_cast<double>(kTicksPerSecond)));
+        clock_seconds_ = session_start;
         if (!OpenSession(error)) return false;
-        const double session_end = std::min(goal, played_before_ + 60.0 * session_minutes(dice_));
         bool ok = SpendRound();
         while (ok && PlayTime() < session_end) {
             const int losses = report_.used["normal_loss"];
@@ -1298,14 +1327,12 @@ bool Bot::Play(std::string& error) {
             error = failure_.empty() ? "a screen of the game did not open" : failure_;
             return false;
         }
-        const double session_seconds = game_->engine().unscaledTime();
         CloseSession();
-        // Away: a few hours, and a night after every third session.
+        // Away: a few hours, and a night after every third session. A session overruns its
+        // plan by one run at most, far less than the shortest time away.
         const int away =
-            report_.sessions % 3 == 0 ? 9 * 60 + away_minutes(dice_) : away_minutes(dice_);
-        clock_seconds_ += away * 60.0;
-        clock_.ticks += static_cast<int64_t>(
-            std::llround((session_seconds + away * 60.0) * static_cast<double>(kTicksPerSecond)));
+            report_.sessions % 3 == 0 ? 9 * 60 + away_minutes(schedule) : away_minutes(schedule);
+        session_start += planned + away * 60.0;
     }
     report_.runs = runs_;
     report_.clock_hours = clock_seconds_ / 3600.0;
@@ -1315,7 +1342,7 @@ bool Bot::Play(std::string& error) {
 }  // namespace
 
 const std::vector<std::string>& ProgressPolicies() {
-    static const std::vector<std::string> kPolicies{"spender", "saver"};
+    static const std::vector<std::string> kPolicies{"spender", "saver", "gold-only"};
     return kPolicies;
 }
 
@@ -1324,22 +1351,35 @@ bool PlayProgress(const ProgressPlan& plan, ProgressReport& report, std::string&
     return bot.Play(error);
 }
 
-ClearGap LongestGapWithoutNewClear(const std::vector<ProgressSample>& samples, int up_to) {
-    ClearGap gap;
-    double since = 0.0;
-    int best = 0;
-    for (const ProgressSample& s : samples) {
-        if (s.normal > best) {
-            if (s.play_seconds - since > gap.seconds) gap = {s.play_seconds - since, since, best};
-            best = s.normal;
-            since = s.play_seconds;
-            if (best >= up_to) return gap;
+BestGap LongestGapWithoutNewBest(
+    const std::vector<ProgressSample>& samples,
+    const std::function<bool(const ProgressSample& before, const ProgressSample& after)>& better) {
+    BestGap gap;
+    if (samples.empty()) return gap;
+    ProgressSample best;  // a new record: nothing cleared, at play time 0
+    auto close = [&](const ProgressSample& at) {
+        if (at.play_seconds - best.play_seconds > gap.seconds) {
+            gap.seconds = at.play_seconds - best.play_seconds;
+            gap.from = best.play_seconds;
+            gap.at = best;
+            gap.power_at_end = at.power;
         }
+    };
+    for (const ProgressSample& s : samples) {
+        if (!better(best, s)) continue;
+        close(s);
+        best = s;
     }
-    if (!samples.empty() && samples.back().play_seconds - since > gap.seconds) {
-        gap = {samples.back().play_seconds - since, since, best};
-    }
+    // The stretch still open when the log ends counts up to its end.
+    close(samples.back());
     return gap;
+}
+
+BestGap LongestGapWithoutNewBest(const std::vector<ProgressSample>& samples) {
+    return LongestGapWithoutNewBest(samples, [](const ProgressSample& a, const ProgressSample& b) {
+        return b.normal > a.normal || b.hard > a.hard || b.hell > a.hell || b.boss > a.boss ||
+               b.adventure > a.adventure;
+    });
 }
 
 }  // namespace dawnforge
