@@ -73,15 +73,17 @@ TEST_F(ProgressCommand, AnHourClearsStagesSpendsInEverySystemItReachedAndIsDeter
     EXPECT_GE(std::stoi(summary.at("normal")), 40) << hour.out;
     EXPECT_GE(std::stoi(summary.at("boss")), 3) << hour.out;
     EXPECT_GE(std::stoi(summary.at("adventure")), 3) << hour.out;
-    // Everything a player meets in the first hour: the weapon and armor, draws with scrolls,
-    // keys and totems, artifacts, potions, the gem and boss-coin tracks, the shop's free
-    // offers, quests and the check-in, the mine, charms, gear and totems, heroes' pets.
+    // Everything a player meets in the first hour: the weapon and armor, draws with scrolls
+    // and the first gem draw (a spender takes it at once; with its grade 4 weapon it never
+    // needs a gold draw), keys and totems, artifacts, potions, the gem and boss-coin tracks,
+    // the shop's free offers, quests and the check-in, the mine, charms, gear and totems,
+    // heroes' pets.
     for (const char* system : {"weapon_upgrade",
                                "armor_upgrade",
                                "weapon_equip",
                                "weapon_break",
                                "weapon_draw_scroll",
-                               "weapon_draw_gold",
+                               "weapon_draw_gem",
                                "artifact_draw",
                                "artifact_equip",
                                "artifact_upgrade",

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <limits>
@@ -70,6 +71,10 @@ constexpr int kEquipmentTab = 1;
 constexpr int kSkinPanel = 0, kTbPanel = 1, kGearPanel = 3;
 // The item shop's page of the shop and the totem draw's tab on it.
 constexpr int kItemShopPage = 1, kTbDrawPage = 3;
+// The gem upgrade tracks 0 to this one are damage, hit points and defence.
+constexpr int kLastStatGemTrack = 2;
+// The pets whose bonus the stat formulas read: damage and hit points.
+constexpr int kDamagePet = 1, kHitPointPet = 2;
 // The upgrade buttons lock for a moment after each press.
 constexpr double kPressGap = 0.3;
 // Runs between two visits of the spending screens (a lost run always leads to one).
@@ -83,14 +88,21 @@ constexpr const char* kFirstMorning = "2025-03-03 08:30:00";
 // How a policy spends. Shares are the part of a holding one purchase may take.
 struct Policy {
     std::string name;
-    double gold_share = 1.0;   // weapon, armor, potion and mine upgrades
-    double gem_share = 1.0;    // gem upgrades, draws and tickets
+    double gold_share = 1.0;  // weapon, armor, potion and mine upgrades
+    // Gem upgrades, draws and tickets. Half, even for the spender: a gem track bought with
+    // all the gems there are leaves none for the draws, which give more.
+    double gem_share = 0.5;
     int gem_draws_from = 900;  // gems held before a ten-draw is bought
     bool gold_draws = true;    // draws for gold when the weapon is at its cap
+    // The first gem draw (always grade 4) bought as soon as one single draw is affordable,
+    // instead of waiting for a ten-draw.
+    bool first_gem_draw_at_once = true;
     bool buy_tickets = true;
     int gem_single_from = 200;  // gems held before a single draw for a maxed weapon
     int tb_gems_from = 150;     // gems held before one totem draw a visit is bought with them
-    double retry_power = 1.05;  // power growth before a lost stage is tried again
+    // Power growth before a lost stage is tried again; the same for every policy, so that
+    // they differ only in how they spend.
+    double retry_power = 1.1;
     // Off: no gems from the shop's video, quests, the check-in or the mine, and none spent.
     bool takes_gems = true;
     // Off: no draw of any kind (scrolls, gems, gold, keys, boss coins, the shop's videos).
@@ -103,13 +115,12 @@ Policy PolicyNamed(const std::string& name) {
     p.name = name;
     if (name == "saver") {
         p.gold_share = 0.35;
-        p.gem_share = 0.5;
         p.gem_draws_from = 2700;
         p.gold_draws = false;
+        p.first_gem_draw_at_once = false;
         p.buy_tickets = false;
         p.gem_single_from = 900;
         p.tb_gems_from = 900;
-        p.retry_power = 1.15;
     } else if (name == "gold-only") {
         // A player who ignores gems and draws: gold buys the weapon, armor and potions.
         p.gem_share = 0.0;
@@ -565,6 +576,9 @@ bool Bot::Weapons() {
             int64_t best_price = std::numeric_limits<int64_t>::max();
             int choice = -1;
             for (int i = 0; i < 100; ++i) {
+                // Of the gem tracks only damage, hit points and defence: the raid tickets and
+                // the raid's time limit add no strength.
+                if (gems && i > kLastStatGemTrack) continue;
                 const int lv = At(G().Upgrade_Ability_Lv, static_cast<size_t>(i));
                 const int price = gems ? r.GemUpgradePrice(i, lv) : r.BossCoinUpgradePrice(i, lv);
                 const int cap = gems ? r.GemUpgradeLevelCap(i) : r.BossCoinUpgradeLevelCap(i);
@@ -842,10 +856,12 @@ bool Bot::Shop() {
             n += got;
         }
         const inv::Slot worn = inv::Read(G(), 0);
-        const bool maxed =
-            !worn.empty() && worn.plus >= inv::Figures(R(), worn.index, worn.plus).cap;
+        const inv::WeaponFigures worn_after = inv::Figures(R(), worn.index, worn.plus);
+        const bool maxed = !worn.empty() && worn.plus >= worn_after.cap;
+        const bool first_draw = policy_.first_gem_draw_at_once && !G().First_Draw_Wp_Rare &&
+                                G().gem >= draws->Price_Gem;
         // A maxed weapon is worth a single gem draw from what the ten-draw leaves.
-        if (n == 0 && maxed && SpareGems() >= policy_.gem_single_from) {
+        if (first_draw || (n == 0 && maxed && SpareGems() >= policy_.gem_single_from)) {
             const int before = count();
             draws->DrawWithGems();
             if (!Step(kFrame)) return false;
@@ -854,7 +870,8 @@ bool Bot::Shop() {
         }
         Used("weapon_draw_gem", n);
         n = 0;
-        for (int guard = 0; guard < 5 && policy_.gold_draws && maxed &&
+        // A gold draw gives grade 2, sometimes 3: nothing for a better weapon.
+        for (int guard = 0; guard < 5 && policy_.gold_draws && maxed && worn_after.grade < 3 &&
                             Affords(draws->Price_Gold, G().gold, policy_.gold_share);
              ++guard) {
             const int before = count();
@@ -869,8 +886,17 @@ bool Bot::Shop() {
     }
     if (!TbDraws()) return false;
     if (ArtifactDrawPage* arts = ArtifactDrawPage::instance) {
-        int worn = 0;
-        for (int j = 0; j < 3; ++j) worn += bag::Worn(G(), j).empty() ? 0 : 1;
+        // Three kinds fill the three slots (a second copy of a kind adds nothing).
+        auto kinds = [&] {
+            std::vector<int> seen;
+            auto see = [&](const bag::Slot& a) {
+                if (!a.empty() && std::find(seen.begin(), seen.end(), a.index) == seen.end())
+                    seen.push_back(a.index);
+            };
+            for (int j = 0; j < 3; ++j) see(bag::Worn(G(), j));
+            for (int k = 0; k < 60; ++k) see(bag::Bag(G(), k));
+            return static_cast<int>(seen.size());
+        };
         int n = 0;
         auto bag_count = [&] {
             int c = 0;
@@ -887,7 +913,7 @@ bool Bot::Shop() {
             } else if (s_keys >= 3 * arts->Price_SliverKey[1]) {
                 // Silver keys also upgrade the worn ones: draw with what is well beyond that.
                 arts->DrawWithSilverKeys(1);
-            } else if (worn + before < 3 && s_keys >= arts->Price_SliverKey[0]) {
+            } else if (kinds() < 3 && s_keys >= arts->Price_SliverKey[0]) {
                 arts->DrawWithSilverKeys(0);
             } else {
                 break;
@@ -978,8 +1004,10 @@ bool Bot::Heroes() {
     CharacterScreen* cs = CharacterScreen::instance;
     if (cs == nullptr) return true;
     namespace roster = character_roster;
-    // The cheapest hero or pet not owned yet, when the gems allow; the dearest owned one is
-    // the one taken into battle.
+    // The cheapest hero or pet not owned yet, when the gems allow; the dearest owned hero is
+    // the one taken into battle. Only the damage and hit-point pets are worth gems here: the
+    // others cast the hero's skills, which the bot's battles cast as soon as they are ready.
+    auto useful_pet = [](int p) { return p == kDamagePet || p == kHitPointPet; };
     int hero_buys = 0, pet_buys = 0;
     for (int guard = 0; guard < roster::kHeroes + roster::kPets; ++guard) {
         int hero = -1, pet = -1;
@@ -993,7 +1021,8 @@ bool Bot::Heroes() {
         }
         for (int p = 1; p < roster::kPets; ++p) {
             const int price = R().PetValues(p)[0];
-            if (roster::IsPet(p) && !roster::OwnsPet(G(), p) && price > 0 && price < best) {
+            if (roster::IsPet(p) && useful_pet(p) && !roster::OwnsPet(G(), p) && price > 0 &&
+                price < best) {
                 best = price;
                 pet = p;
                 hero = -1;
@@ -1027,7 +1056,7 @@ bool Bot::Heroes() {
     }
     for (int p = 1; p < roster::kPets; ++p) {
         const int price = R().PetValues(p)[0];
-        if (roster::IsPet(p) && !roster::OwnsPet(G(), p) && price > 0) {
+        if (roster::IsPet(p) && useful_pet(p) && !roster::OwnsPet(G(), p) && price > 0) {
             cheapest_hero_ = std::min<int64_t>(cheapest_hero_, price);
         }
     }
@@ -1040,6 +1069,9 @@ bool Bot::Heroes() {
         const int price = R().PetValues(p)[0];
         if (roster::OwnsPet(G(), p) && price > pet_price) pet = p, pet_price = price;
     }
+    // The damage pet first, then the hit-point one.
+    if (roster::OwnsPet(G(), kHitPointPet)) pet = kHitPointPet;
+    if (roster::OwnsPet(G(), kDamagePet)) pet = kDamagePet;
     if (hero >= 0 && G().Equiped_Char != hero) {
         cs->SelectTab(0);
         cs->SetChar(hero);
