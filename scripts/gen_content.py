@@ -42,15 +42,14 @@ FAMILY_DAMAGE = 0.05
 
 
 def raid_level(s):
-    """Boss raid s stands beside normal stage 10 (s - 1), so the first is open at once and the
-    last ones outlast the sixth hour (the raids' monsters grow by 0.3 a level, the normal
-    ones' by 0.22)."""
-    return max(10, round(normal_level(10 * (s - 1)) * 0.75))
+    """Boss raid s stands beside normal stage 10 s, so the last ones outlast the sixth hour
+    (the raids' monsters grow by 0.3 a level, the normal ones' by 0.22)."""
+    return max(10, round(normal_level(10 * s) * 0.75))
 
 
 def adventure_level(s):
-    """Adventure s stands beside normal stage 9 (s - 1)."""
-    return max(8, round(normal_level(9 * (s - 1)) * 0.75))
+    """Adventure s stands beside normal stage 9 s."""
+    return max(8, round(normal_level(9 * s) * 0.75))
 BOSS_STAGES = 30
 ADVENTURE_STAGES = 33
 
