@@ -23,14 +23,33 @@ NORMAL_STAGES = 300
 def normal_level(s):
     """The monster level of normal stage s: the stage number plus a square term, because
     a spending player's strength multiplies while monster stats only grow in step with the
-    level. With the stage number alone the bot cleared all 300 stages in four and a half hours
-    and never lost one; this puts stage 100 at level 766 and about an hour and a half in, and
-    the walls after stage 150 (content/README.md, the bot's curve)."""
-    return s + s * s // LEVEL_CURVE
+    level; past stage 150, where gold per kill has reached its cap and strength grows by
+    little steps, the level grows by a constant step (content/README.md, the bot's curve)."""
+    if s <= LEVEL_BEND:
+        return s + s * s // LEVEL_CURVE
+    return normal_level(LEVEL_BEND) + (s - LEVEL_BEND) * LEVEL_STEP
 
 
 # The smaller, the steeper; 15 keeps every wait for a new clear before stage 100 short.
 LEVEL_CURVE = 15
+LEVEL_BEND = 150
+LEVEL_STEP = 25
+# How much tougher each later family (chapter theme) is than the first, per family: the
+# themes repeat every fifty stages, so this is the drop from a chapter 5 boss to the next
+# chapter 1 monster.
+FAMILY_HP = 0.06
+FAMILY_DAMAGE = 0.05
+
+
+def raid_level(s):
+    """Boss raid s stands beside normal stage 10 s, so the last ones outlast the sixth hour
+    (the raids' monsters grow by 0.3 a level, the normal ones' by 0.22)."""
+    return max(10, round(normal_level(10 * s) * 0.75))
+
+
+def adventure_level(s):
+    """Adventure s stands beside normal stage 9 s."""
+    return max(8, round(normal_level(9 * s) * 0.75))
 BOSS_STAGES = 30
 ADVENTURE_STAGES = 33
 
@@ -467,7 +486,7 @@ def main():
                               "CHARM_PERSENT", "ETC"], stages)
     raids = []
     for s in range(1, BOSS_STAGES + 1):
-        raids.append([s, f"Boss Raid {s}", 10 * s, boss_index(1, s), 24, (s - 1) % 5,
+        raids.append([s, f"Boss Raid {s}", raid_level(s), boss_index(1, s), 24, (s - 1) % 5,
                       (s - 1) % 5, 10 + 5 * (s - 1), ""])
     write(content, "csv_Stage_1.csv", ["ID", "STRING_NAME", "BOSS_LV", "BOSS_INDEX", "MAP_SIZE",
                               "MAP_TILE_INDEX", "MAP_BG_INDEX", "B_COIN", "ETC"], raids)
@@ -475,8 +494,7 @@ def main():
     for s in range(1, ADVENTURE_STAGES + 1):
         band = (s - 1) // 11
         g = s if s < 12 else (s % 11 or 11)
-        level = 8 * g + 90 * band
-        advs_st.append([s, f"Adventure {s}", level, boss_index(2, s), 40 + 2 * g,
+        advs_st.append([s, f"Adventure {s}", adventure_level(s), boss_index(2, s), 40 + 2 * g,
                         (g - 1) % 5, (g + 1) % 5, ""])
     write(content, "csv_Stage_2.csv", ["ID", "STRING_NAME", "BOSS_LV", "BOSS_INDEX", "MAP_SIZE",
                               "MAP_TILE_INDEX", "MAP_BG_INDEX", "ETC"], advs_st)
@@ -539,8 +557,8 @@ def write_monsters(content):
             ranged = role in ("r", "bossr")
             base = ROLE_STATS["boss" if role.startswith("boss") else role]
             hp, dmg, defense, at, move, active, gold, scrolls, potion = base
-            hp = round(hp * (1 + 0.25 * f))
-            dmg = round(dmg * (1 + 0.2 * f))
+            hp = round(hp * (1 + FAMILY_HP * f))
+            dmg = round(dmg * (1 + FAMILY_DAMAGE * f))
             defense += f
             gold = round(gold * (1 + 0.2 * f))
             boss = role.startswith("boss")
@@ -614,7 +632,7 @@ def write_lineups(content):
     for s in range(1, BOSS_STAGES + 1):
         fam = FAMILIES[(s - 1) % 5]
         guards = [fam[3]] * min(3, 1 + s // 10)
-        out += [f"[bossraid {s}]", f"name = Boss Raid {s}", f"level = {10 * s}",
+        out += [f"[bossraid {s}]", f"name = Boss Raid {s}", f"level = {raid_level(s)}",
                 "monsters = " + " ".join(guards + [fam[4]]), ""]
     for s in range(1, ADVENTURE_STAGES + 1):
         band = (s - 1) // 11
@@ -622,7 +640,7 @@ def write_lineups(content):
         fam = FAMILIES[(g - 1) % 5]
         count = 6 + g // 2 + band
         ms = [fam[[0, 1, 2][i % 3]] for i in range(count - 1)] + [fam[4]]
-        out += [f"[adventure {s}]", f"name = Adventure {s}", f"level = {8 * g + 90 * band}",
+        out += [f"[adventure {s}]", f"name = Adventure {s}", f"level = {adventure_level(s)}",
                 "monsters = " + " ".join(ms), ""]
     path = content / "lineups.ini"
     path.write_text("\n".join(out), encoding="utf-8", newline="\n")

@@ -9,6 +9,9 @@ if ! command -v gnuplot >/dev/null 2>&1; then
     echo "plot_progress.sh: gnuplot is not installed (Debian: gnuplot-nox); no plot made" >&2
     exit 3
 fi
+# The x axis ends where the run ends (its last line's play minutes), not at gnuplot's next
+# round number.
+end=$(awk -F, 'NR > 1 && $1 != "" { last = $1 } END { printf "%.3f", (last == "" ? 1 : last) / 60 }' "$csv")
 gnuplot <<GNUPLOT
 set terminal pngcairo size 1000,560 noenhanced font ",10"
 set output "$png"
@@ -21,6 +24,7 @@ set y2label "power"
 set ytics nomirror
 set y2tics
 set grid
+set xrange [0:$end]
 plot "$csv" using (\$1/60):5 with steps lw 2 lc rgb "#2a6fdb" title "normal stage", \
      "" using (\$1/60):6 with steps lw 2 lc rgb "#7a3fb0" title "hard stage", \
      "" using (\$1/60):7 with steps lw 2 lc rgb "#202020" title "hell stage", \

@@ -8,8 +8,10 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
+#include "app/progress_bot/progress_bot.h"
 #include "support/run_binary.h"
 #include "support/temp_dir.h"
 
@@ -71,15 +73,17 @@ TEST_F(ProgressCommand, AnHourClearsStagesSpendsInEverySystemItReachedAndIsDeter
     EXPECT_GE(std::stoi(summary.at("normal")), 40) << hour.out;
     EXPECT_GE(std::stoi(summary.at("boss")), 3) << hour.out;
     EXPECT_GE(std::stoi(summary.at("adventure")), 3) << hour.out;
-    // Everything a player meets in the first hour: the weapon and armor, draws with scrolls,
-    // keys and totems, artifacts, potions, the gem and boss-coin tracks, the shop's free
-    // offers, quests and the check-in, the mine, charms, gear and totems, heroes' pets.
+    // Everything a player meets in the first hour: the weapon and armor, draws with scrolls
+    // and the first gem draw (a spender takes it at once; with its grade 4 weapon it never
+    // needs a gold draw), keys and totems, artifacts, potions, the gem and boss-coin tracks,
+    // the shop's free offers, quests and the check-in, the mine, charms, gear and totems,
+    // heroes' pets.
     for (const char* system : {"weapon_upgrade",
                                "armor_upgrade",
                                "weapon_equip",
                                "weapon_break",
                                "weapon_draw_scroll",
-                               "weapon_draw_gold",
+                               "weapon_draw_gem",
                                "artifact_draw",
                                "artifact_equip",
                                "artifact_upgrade",
@@ -181,7 +185,70 @@ TEST_F(ProgressCommand, HelpNamesThePolicies) {
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("spender"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("saver"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("gold-only"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("--hours"), std::string::npos) << r.out;
+}
+
+// The longest stretch without a new best: any mode's new best ends it, a stretch still open
+// at the end of the log counts, and one before the first clear counts from the start.
+TEST(LongestGapWithoutNewBest, CountsEveryModeAndTheWholeLog) {
+    // minutes, normal, hard, boss, power
+    using Row = std::tuple<double, int, int, int, int64_t>;
+    auto log = [](std::vector<Row> rows) {
+        std::vector<ProgressSample> samples;
+        for (const auto& [minutes, normal, hard, boss, power] : rows) {
+            ProgressSample s;
+            s.play_seconds = minutes * 60.0;
+            s.normal = normal;
+            s.hard = hard;
+            s.boss = boss;
+            s.power = power;
+            samples.push_back(s);
+        }
+        return samples;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Row> rows;
+        double minutes, from;
+        int normal_during;
+        int64_t power_at_end;
+    };
+    const Case cases[] = {
+        {"a long wait for the first clear", {{9, 1, 0, 0, 5}, {10, 2, 0, 0, 6}}, 9, 0, 0, 5},
+        {"a wall in the middle",
+         {{1, 1, 0, 0, 5}, {2, 1, 0, 0, 6}, {30, 2, 0, 0, 9}, {31, 3, 0, 0, 9}},
+         29,
+         1,
+         1,
+         9},
+        {"a harder mode's best breaks the normal wall",
+         {{1, 5, 0, 0, 5}, {20, 5, 1, 0, 6}, {40, 5, 1, 1, 7}, {42, 6, 1, 1, 8}},
+         20,
+         20,
+         5,
+         7},
+        {"the wall the log ends on",
+         {{1, 1, 0, 0, 5}, {2, 2, 0, 0, 5}, {3, 2, 0, 0, 6}, {90, 2, 0, 0, 8}},
+         88,
+         2,
+         2,
+         8},
+        {"no new best after the first sample", {{5, 1, 0, 0, 5}}, 5, 0, 0, 5},
+    };
+    for (const Case& c : cases) {
+        const BestGap gap = LongestGapWithoutNewBest(log(c.rows));
+        EXPECT_DOUBLE_EQ(gap.seconds, c.minutes * 60.0) << c.what;
+        EXPECT_DOUBLE_EQ(gap.from, c.from * 60.0) << c.what;
+        EXPECT_EQ(gap.at.normal, c.normal_during) << c.what;
+        EXPECT_EQ(gap.power_at_end, c.power_at_end) << c.what;
+    }
+    EXPECT_EQ(LongestGapWithoutNewBest({}).seconds, 0.0);
+    // Normal alone: the hard clear does not end the stretch.
+    const BestGap normal = LongestGapWithoutNewBest(
+        log({{1, 5, 0, 0, 5}, {20, 5, 1, 0, 6}, {42, 6, 1, 1, 8}}),
+        [](const ProgressSample& best, const ProgressSample& s) { return s.normal > best.normal; });
+    EXPECT_DOUBLE_EQ(normal.seconds, 41 * 60.0);
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ GameData HeroRecord(bool strong) {
     if (!d.Selected_Skill.empty()) d.Selected_Skill[0] = 1;
     if (strong) {
         // The best weapon at +25 and every armour piece at 100: stages 1 to 150 cleared,
-        // stage 300 lost to its first monsters.
+        // stage 300 lost before its boss.
         d.Sword_Index[0] = 110;
         d.Sword_Plus[0] = 25;
         for (size_t i = 0; i < 8; ++i) d.AmmoLv[i] = 100;
@@ -128,29 +128,29 @@ const StageFigures kRecorded[] = {
     {"strong",
      50,
      {
-         {true, 20.9665184f, 6952, 8, 1},
-         {true, 20.949852f, 6908, 8, 1},
-         {true, 19.2165451f, 6832, 8, 1},
-         {true, 18.2998924f, 6866, 8, 1},
-         {true, 18.2998924f, 6896, 8, 1},
+         {true, 17.4499054f, 6858, 8, 1},
+         {true, 17.4165726f, 7044, 8, 1},
+         {true, 18.2665596f, 6732, 8, 1},
+         {true, 15.6832657f, 6780, 8, 1},
+         {true, 18.2665596f, 6822, 8, 1},
      }},
     {"strong",
      150,
      {
-         {true, 81.4029083f, 10646, 13, 1},
-         {true, 66.3163528f, 10592, 13, 1},
-         {true, 75.7350311f, 10730, 13, 1},
-         {true, 81.969696f, 10672, 13, 1},
-         {true, 78.8690338f, 10622, 13, 1},
+         {true, 57.5659599f, 10540, 13, 1},
+         {true, 49.7994118f, 10744, 13, 1},
+         {true, 53.282692f, 10768, 13, 1},
+         {true, 57.365963f, 10680, 13, 1},
+         {true, 59.8159256f, 10734, 13, 1},
      }},
     {"strong",
      300,
      {
-         {false, 32.3163452f, 1584, 2, 0},
-         {false, 33.4496613f, 1572, 2, 0},
-         {false, 33.399662f, 1500, 2, 0},
-         {false, 34.1829834f, 1566, 2, 0},
-         {false, 33.3829956f, 1480, 2, 0},
+         {false, 98.6732635f, 9180, 12, 0},
+         {false, 84.3702087f, 7702, 10, 0},
+         {false, 80.2693329f, 6866, 9, 0},
+         {false, 94.2889938f, 10068, 13, 0},
+         {false, 89.5713196f, 8512, 11, 0},
      }},
 };
 

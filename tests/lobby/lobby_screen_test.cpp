@@ -169,10 +169,10 @@ TEST(LobbyWallet, RewardCodesRouteToTheirCurrency) {
         EXPECT_FALSE(wallet.GainReward(type, index, 5, Wallet::Popup::kShow)) << type;
     }
     EXPECT_EQ(w.record(), before);
-    EXPECT_FALSE(EffectManager::instance->OB_INS_GET_ITEMS_POP);
-    EXPECT_FALSE(EffectManager::instance->OB_INS_GET_ITEMS);
+    EXPECT_FALSE(w.engine->Service<EffectManager>()->OB_INS_GET_ITEMS_POP);
+    EXPECT_FALSE(w.engine->Service<EffectManager>()->OB_INS_GET_ITEMS);
     EXPECT_TRUE(wallet.GainReward(97, 3, 5, Wallet::Popup::kShow));
-    EXPECT_TRUE(EffectManager::instance->OB_INS_GET_ITEMS_POP);
+    EXPECT_TRUE(w.engine->Service<EffectManager>()->OB_INS_GET_ITEMS_POP);
 }
 
 TEST(LobbyWallet, GoldStopsAtTheCapAndShowsItsLine) {
@@ -181,7 +181,7 @@ TEST(LobbyWallet, GoldStopsAtTheCapAndShowsItsLine) {
     w.engine->EnsureService<RecordService>()->wallet().Gain(Currency::kGold, 500,
                                                             Wallet::Popup::kShow);
     EXPECT_EQ(w.record().gold, 1'000'000'000);
-    ASSERT_TRUE(EffectManager::instance->OB_INS_GET_ITEMS);
+    ASSERT_TRUE(w.engine->Service<EffectManager>()->OB_INS_GET_ITEMS);
     w.Run(0.1);
     EXPECT_EQ(w.Text("GainMessage/Label_Message"), "+500");
     EXPECT_EQ(w.Text("UI_TOPFORM/LABEL_GOLD"), "1,000,000,000");
@@ -193,7 +193,7 @@ TEST(LobbyWallet, RefusedSpendTellsThePlayerAndChangesNothing) {
     const GameData before = w.record();
     EXPECT_FALSE(w.engine->EnsureService<RecordService>()->wallet().Spend(Currency::kGem, 21));
     EXPECT_EQ(w.record(), before);
-    GameObject* message = EffectManager::instance->OB_INS_TXT.get();
+    GameObject* message = w.engine->Service<EffectManager>()->OB_INS_TXT.get();
     ASSERT_NE(message, nullptr);
     const Label* text = nullptr;
     for (GameObject* c : message->transform().children()) {

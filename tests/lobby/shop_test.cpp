@@ -88,13 +88,13 @@ TEST(ShopPrices, EveryPriceButtonFollowsTheWalletAtOnce) {
     const Case cases[] = {
         {"potion", Currency::kGold, PotionShop::kPotionPrice, w.potions().Sprite_Btn_P_Buy},
         {"gold offer", Currency::kGem, ShopScreen::kGoldOfferGems[0],
-         ShopScreen::instance->Sprite_GoldBuy[0]},
+         w.engine->Service<ShopScreen>()->Sprite_GoldBuy[0]},
         {"gold draw", Currency::kGold, w.content->settings.Price_Gold,
          w.One("BUY_WEAPON_GOLD").GetComponent<Widget>()},
         {"gem draw", Currency::kGem, w.content->settings.Price_Gem,
          w.One("BUY_WEAPON_GEM").GetComponent<Widget>()},
         {"silver key draw", Currency::kSilverKey, 100,
-         ArtifactDrawPage::instance->Sprite_Btn_Sliver[0]},
+         w.engine->Service<ArtifactDrawPage>()->Sprite_Btn_Sliver[0]},
     };
     for (const Case& c : cases) {
         ASSERT_NE(c.button, nullptr) << c.what;

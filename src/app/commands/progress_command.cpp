@@ -127,10 +127,59 @@ std::string Summary(const ProgressArgs& args, const ProgressReport& report) {
     }
     out << "normal_100_at_minutes: " << (at_100 < 0 ? std::string("never") : Minutes(at_100))
         << '\n';
-    const ClearGap gap = LongestGapWithoutNewClear(report.samples, 100);
-    out << "longest_without_new_clear_minutes: " << Minutes(gap.seconds) << '\n'
-        << "longest_without_new_clear_from_minutes: " << Minutes(gap.from) << '\n'
-        << "longest_without_new_clear_at_stage: " << gap.stage << '\n';
+    // The longest stretches without a new best: in any mode over the whole run, the same
+    // until the last normal stage is cleared (after it only the harder modes can move), and
+    // in normal alone.
+    const auto stretch = [&](const std::string& key, const BestGap& gap) {
+        const ProgressSample& at = gap.at;
+        out << key << "_minutes: " << Minutes(gap.seconds) << '\n'
+            << key << "_from_minutes: " << Minutes(gap.from) << '\n'
+            << key << "_at: normal " << at.normal << " hard " << at.hard << " hell " << at.hell
+            << " boss " << at.boss << " adventure " << at.adventure << '\n'
+            << key << "_power: " << at.power << " to " << gap.power_at_end << '\n';
+    };
+    stretch("longest_without_new_best", LongestGapWithoutNewBest(report.samples));
+    {
+        std::vector<ProgressSample> before_last;
+        for (const ProgressSample& s : report.samples) {
+            before_last.push_back(s);
+            if (report.normal_stages > 0 && s.normal >= report.normal_stages) break;
+        }
+        stretch("longest_without_new_best_before_normal_" + std::to_string(report.normal_stages),
+                LongestGapWithoutNewBest(before_last));
+    }
+    stretch("longest_without_new_normal",
+            LongestGapWithoutNewBest(report.samples,
+                                     [](const ProgressSample& a, const ProgressSample& b) {
+                                         return b.normal > a.normal;
+                                     }));
+    // The best normal stage at every hour of play, and when the boss raids and adventures ran
+    // out.
+    {
+        std::string hourly;
+        size_t i = 0;
+        int best = 0;
+        for (int hour = 1; hour * 3600.0 <= last.play_seconds + 1e-6; ++hour) {
+            for (; i < report.samples.size() && report.samples[i].play_seconds <= hour * 3600.0;
+                 ++i) {
+                best = report.samples[i].normal;
+            }
+            if (!hourly.empty()) hourly += ' ';
+            hourly += std::to_string(best);
+        }
+        out << "normal_at_hours: " << (hourly.empty() ? "none" : hourly) << '\n';
+    }
+    const auto exhausted = [&](auto best_of, int last_stage) {
+        for (const ProgressSample& s : report.samples) {
+            if (best_of(s) >= last_stage) return Minutes(s.play_seconds);
+        }
+        return std::string("never");
+    };
+    out << "boss_all_cleared_at_minutes: "
+        << exhausted([](const ProgressSample& s) { return s.boss; }, report.boss_stages) << '\n'
+        << "adventure_all_cleared_at_minutes: "
+        << exhausted([](const ProgressSample& s) { return s.adventure; }, report.adventure_stages)
+        << '\n';
     std::string unused;
     for (const char* system : kSystems) {
         const auto it = report.used.find(system);

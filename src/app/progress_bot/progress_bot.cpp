@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <limits>
@@ -69,10 +70,16 @@ constexpr int kEquipmentTab = 1;
 constexpr int kSkinPanel = 0, kTbPanel = 1, kGearPanel = 3;
 // The item shop's page of the shop and the totem draw's tab on it.
 constexpr int kItemShopPage = 1, kTbDrawPage = 3;
+// The gem upgrade tracks 0 to this one are damage, hit points and defence.
+constexpr int kLastStatGemTrack = 2;
+// The pets whose bonus the stat formulas read: damage and hit points.
+constexpr int kDamagePet = 1, kHitPointPet = 2;
 // The upgrade buttons lock for a moment after each press.
 constexpr double kPressGap = 0.3;
 // Runs between two visits of the spending screens (a lost run always leads to one).
 constexpr int kRunsPerSpend = 3;
+// Sessions of play, in minutes, for every policy.
+constexpr int kSessionMinutesMin = 30, kSessionMinutesMax = 60;
 // A new record starts on a Monday morning, so the first days' check-ins and daily quests
 // fall inside the plan.
 constexpr const char* kFirstMorning = "2025-03-03 08:30:00";
@@ -80,15 +87,26 @@ constexpr const char* kFirstMorning = "2025-03-03 08:30:00";
 // How a policy spends. Shares are the part of a holding one purchase may take.
 struct Policy {
     std::string name;
-    double gold_share = 1.0;   // weapon, armor, potion and mine upgrades
-    double gem_share = 1.0;    // gem upgrades, draws and tickets
+    double gold_share = 1.0;  // weapon, armor, potion and mine upgrades
+    // Gem upgrades, draws and tickets. Half, even for the spender: a gem track bought with
+    // all the gems there are leaves none for the draws, which give more.
+    double gem_share = 0.5;
     int gem_draws_from = 900;  // gems held before a ten-draw is bought
     bool gold_draws = true;    // draws for gold when the weapon is at its cap
+    // The first gem draw (always grade 4) bought as soon as one single draw is affordable,
+    // instead of waiting for a ten-draw.
+    bool first_gem_draw_at_once = true;
     bool buy_tickets = true;
     int gem_single_from = 200;  // gems held before a single draw for a maxed weapon
     int tb_gems_from = 150;     // gems held before one totem draw a visit is bought with them
-    double retry_power = 1.05;  // power growth before a lost stage is tried again
-    int session_minutes_min = 40, session_minutes_max = 80;
+    // Power growth before a lost stage is tried again; the same for every policy, so that
+    // they differ only in how they spend.
+    double retry_power = 1.1;
+    // Off: no gems from the shop's video, quests, the check-in or the mine, and none spent.
+    bool takes_gems = true;
+    // Off: no draw of any kind (scrolls, gems, gold, keys, boss coins, the shop's videos).
+    bool draws = true;
+    bool spends_boss_coins = true;
 };
 
 Policy PolicyNamed(const std::string& name) {
@@ -96,15 +114,20 @@ Policy PolicyNamed(const std::string& name) {
     p.name = name;
     if (name == "saver") {
         p.gold_share = 0.35;
-        p.gem_share = 0.5;
         p.gem_draws_from = 2700;
         p.gold_draws = false;
+        p.first_gem_draw_at_once = false;
         p.buy_tickets = false;
         p.gem_single_from = 900;
         p.tb_gems_from = 900;
-        p.retry_power = 1.15;
-        p.session_minutes_min = 30;
-        p.session_minutes_max = 60;
+    } else if (name == "gold-only") {
+        // A player who ignores gems and draws: gold buys the weapon, armor and potions.
+        p.gem_share = 0.0;
+        p.gold_draws = false;
+        p.buy_tickets = false;
+        p.takes_gems = false;
+        p.draws = false;
+        p.spends_boss_coins = false;
     }
     return p;
 }
@@ -148,7 +171,7 @@ struct Track {
 class Bot {
   public:
     Bot(const ProgressPlan& plan, ProgressReport& report)
-        : plan_(plan), policy_(PolicyNamed(plan.policy)), report_(report), dice_(plan.seed) {}
+        : plan_(plan), policy_(PolicyNamed(plan.policy)), report_(report) {}
 
     bool Play(std::string& error);
 
@@ -201,7 +224,6 @@ class Bot {
     const ProgressPlan& plan_;
     Policy policy_;
     ProgressReport& report_;
-    std::mt19937_64 dice_;
     std::unique_ptr<Game> game_;
     RecordService* data_ = nullptr;
     LocalInstant clock_{};
@@ -329,6 +351,9 @@ bool Bot::OpenSession(std::string& error) {
         error = "the game came up without its data manager";
         return false;
     }
+    report_.normal_stages = R().MaxStage;
+    report_.boss_stages = R().MaxStage_M1;
+    report_.adventure_stages = R().MaxStage_M2;
     if (!Wait(1.0)) {
         error = failure_;
         return false;
@@ -354,7 +379,7 @@ void Bot::CloseSession() {
 
 bool Bot::SpendRound() {
     // The mine first when it is due: its upgrades are cheap next to the weapon's.
-    if (PlayTime() - last_mine_visit_ >= 15 * 60.0) {
+    if (policy_.takes_gems && PlayTime() - last_mine_visit_ >= 15 * 60.0) {
         if (!OpenScene("10_Mine") || !Mine()) return false;
         last_mine_visit_ = PlayTime();
     }
@@ -373,8 +398,9 @@ bool Bot::SpendRound() {
     if (ArtifactsHeld() != artifacts_seen_ && (!OpenScene("12_Artifact") || !Artifacts())) {
         return false;
     }
-    if (!OpenScene("3_Lobby") || !LobbyClaims()) return false;
-    return true;
+    if (!OpenScene("3_Lobby")) return false;
+    // The lobby's quests, check-in and gift pay gems.
+    return !policy_.takes_gems || LobbyClaims();
 }
 
 // What the weapon screen works on, as one number: the weapons, the totems, the gold and
@@ -544,11 +570,15 @@ bool Bot::Weapons() {
 
     // Gems and boss coins: the permanent upgrade tracks, cheapest first.
     for (const bool gems : {true, false}) {
+        if (!gems && !policy_.spends_boss_coins) break;
         int bought = 0;
         for (int guard = 0; guard < 500; ++guard) {
             int64_t best_price = std::numeric_limits<int64_t>::max();
             int choice = -1;
             for (int i = 0; i < 100; ++i) {
+                // Of the gem tracks only damage, hit points and defence: the raid tickets and
+                // the raid's time limit add no strength.
+                if (gems && i > kLastStatGemTrack) continue;
                 const int lv = At(G().Upgrade_Ability_Lv, static_cast<size_t>(i));
                 const int price = gems ? r.GemUpgradePrice(i, lv) : r.BossCoinUpgradePrice(i, lv);
                 const int cap = gems ? r.GemUpgradeLevelCap(i) : r.BossCoinUpgradeLevelCap(i);
@@ -730,7 +760,8 @@ bool Bot::TbDraws() {
 
 bool Bot::Shop() {
     // The free offers first: they cost nothing but waiting, and waiting counts while away.
-    if (ShopScreen* shop = game_->engine().Service<ShopScreen>()) {
+    if (ShopScreen* shop = game_->engine().Service<ShopScreen>();
+        shop != nullptr && policy_.takes_gems) {
         const int gems = G().gem;
         shop->ViewViedeo_gem();
         if (!Step(kFrame)) return false;
@@ -739,6 +770,8 @@ bool Bot::Shop() {
     }
     if (ItemShopPanel* items = game_->engine().Service<ItemShopPanel>()) {
         for (int n = 0; n < 10; ++n) {
+            // The other videos are draws.
+            if (!policy_.draws && n != ItemShopPanel::kTicketVideo) continue;
             const int views = G().TOTAL_VIEW_ADS;
             items->toview_ads(n);
             if (!Step(kFrame)) return false;
@@ -776,6 +809,7 @@ bool Bot::Shop() {
         }
         Used("potion_buy", bought);
     }
+    if (!policy_.draws) return true;
     if (WeaponDrawPage* draws = game_->engine().Service<WeaponDrawPage>()) {
         int n = 0;
         auto drawn = [&](int before_weapons) {
@@ -823,10 +857,12 @@ bool Bot::Shop() {
             n += got;
         }
         const inv::Slot worn = inv::Read(G(), 0);
-        const bool maxed =
-            !worn.empty() && worn.plus >= inv::Figures(R(), worn.index, worn.plus).cap;
+        const inv::WeaponFigures worn_after = inv::Figures(R(), worn.index, worn.plus);
+        const bool maxed = !worn.empty() && worn.plus >= worn_after.cap;
+        const bool first_draw = policy_.first_gem_draw_at_once && !G().First_Draw_Wp_Rare &&
+                                G().gem >= draws->Price_Gem;
         // A maxed weapon is worth a single gem draw from what the ten-draw leaves.
-        if (n == 0 && maxed && SpareGems() >= policy_.gem_single_from) {
+        if (first_draw || (n == 0 && maxed && SpareGems() >= policy_.gem_single_from)) {
             const int before = count();
             draws->DrawWithGems();
             if (!Step(kFrame)) return false;
@@ -835,7 +871,8 @@ bool Bot::Shop() {
         }
         Used("weapon_draw_gem", n);
         n = 0;
-        for (int guard = 0; guard < 5 && policy_.gold_draws && maxed &&
+        // A gold draw gives grade 2, sometimes 3: nothing for a better weapon.
+        for (int guard = 0; guard < 5 && policy_.gold_draws && maxed && worn_after.grade < 3 &&
                             Affords(draws->Price_Gold, G().gold, policy_.gold_share);
              ++guard) {
             const int before = count();
@@ -850,8 +887,17 @@ bool Bot::Shop() {
     }
     if (!TbDraws()) return false;
     if (ArtifactDrawPage* arts = game_->engine().Service<ArtifactDrawPage>()) {
-        int worn = 0;
-        for (int j = 0; j < 3; ++j) worn += bag::Worn(G(), j).empty() ? 0 : 1;
+        // Three kinds fill the three slots (a second copy of a kind adds nothing).
+        auto kinds = [&] {
+            std::vector<int> seen;
+            auto see = [&](const bag::Slot& a) {
+                if (!a.empty() && std::find(seen.begin(), seen.end(), a.index) == seen.end())
+                    seen.push_back(a.index);
+            };
+            for (int j = 0; j < 3; ++j) see(bag::Worn(G(), j));
+            for (int k = 0; k < 60; ++k) see(bag::Bag(G(), k));
+            return static_cast<int>(seen.size());
+        };
         int n = 0;
         auto bag_count = [&] {
             int c = 0;
@@ -868,7 +914,7 @@ bool Bot::Shop() {
             } else if (s_keys >= 3 * arts->Price_SliverKey[1]) {
                 // Silver keys also upgrade the worn ones: draw with what is well beyond that.
                 arts->DrawWithSilverKeys(1);
-            } else if (worn + before < 3 && s_keys >= arts->Price_SliverKey[0]) {
+            } else if (kinds() < 3 && s_keys >= arts->Price_SliverKey[0]) {
                 arts->DrawWithSilverKeys(0);
             } else {
                 break;
@@ -959,8 +1005,10 @@ bool Bot::Heroes() {
     CharacterScreen* cs = game_->engine().Service<CharacterScreen>();
     if (cs == nullptr) return true;
     namespace roster = character_roster;
-    // The cheapest hero or pet not owned yet, when the gems allow; the dearest owned one is
-    // the one taken into battle.
+    // The cheapest hero or pet not owned yet, when the gems allow; the dearest owned hero is
+    // the one taken into battle. Only the damage and hit-point pets are worth gems here: the
+    // others cast the hero's skills, which the bot's battles cast as soon as they are ready.
+    auto useful_pet = [](int p) { return p == kDamagePet || p == kHitPointPet; };
     int hero_buys = 0, pet_buys = 0;
     for (int guard = 0; guard < roster::kHeroes + roster::kPets; ++guard) {
         int hero = -1, pet = -1;
@@ -974,7 +1022,8 @@ bool Bot::Heroes() {
         }
         for (int p = 1; p < roster::kPets; ++p) {
             const int price = R().PetValues(p)[0];
-            if (roster::IsPet(p) && !roster::OwnsPet(G(), p) && price > 0 && price < best) {
+            if (roster::IsPet(p) && useful_pet(p) && !roster::OwnsPet(G(), p) && price > 0 &&
+                price < best) {
                 best = price;
                 pet = p;
                 hero = -1;
@@ -1008,7 +1057,7 @@ bool Bot::Heroes() {
     }
     for (int p = 1; p < roster::kPets; ++p) {
         const int price = R().PetValues(p)[0];
-        if (roster::IsPet(p) && !roster::OwnsPet(G(), p) && price > 0) {
+        if (roster::IsPet(p) && useful_pet(p) && !roster::OwnsPet(G(), p) && price > 0) {
             cheapest_hero_ = std::min<int64_t>(cheapest_hero_, price);
         }
     }
@@ -1021,6 +1070,9 @@ bool Bot::Heroes() {
         const int price = R().PetValues(p)[0];
         if (roster::OwnsPet(G(), p) && price > pet_price) pet = p, pet_price = price;
     }
+    // The damage pet first, then the hit-point one.
+    if (roster::OwnsPet(G(), kHitPointPet)) pet = kHitPointPet;
+    if (roster::OwnsPet(G(), kDamagePet)) pet = kDamagePet;
     if (hero >= 0 && G().Equiped_Char != hero) {
         cs->SelectTab(0);
         cs->SetChar(hero);
@@ -1280,14 +1332,24 @@ bool Bot::PlayOne() {
 
 bool Bot::Play(std::string& error) {
     const auto first = ParseSavedTime(kFirstMorning, 0);
-    clock_ = *first;
     const double goal = plan_.hours * 3600.0;
-    std::uniform_int_distribution<int> session_minutes(policy_.session_minutes_min,
-                                                       policy_.session_minutes_max);
+    // The sessions are the seed's alone, the same for every policy: each ends at a planned
+    // mark of play time (a run under way is finished, and the next session is that much
+    // shorter) and starts at a planned time of day, so two policies differ only in how they
+    // spend.
+    std::mt19937_64 schedule(plan_.seed);
+    std::uniform_int_distribution<int> session_minutes(kSessionMinutesMin, kSessionMinutesMax);
     std::uniform_int_distribution<int> away_minutes(60, 240);
+    double session_end = 0.0;    // play seconds
+    double session_start = 0.0;  // clock seconds since the first morning
     while (played_before_ < goal) {
+        const double planned = 60.0 * session_minutes(schedule);
+        session_end = std::min(goal, session_end + planned);
+        clock_ = *first;
+        clock_.ticks += static_cast<int64_t>(
+            std::llround(session_start * static_cast<double>(kTicksPerSecond)));
+        clock_seconds_ = session_start;
         if (!OpenSession(error)) return false;
-        const double session_end = std::min(goal, played_before_ + 60.0 * session_minutes(dice_));
         bool ok = SpendRound();
         while (ok && PlayTime() < session_end) {
             const int losses = report_.used["normal_loss"];
@@ -1300,14 +1362,12 @@ bool Bot::Play(std::string& error) {
             error = failure_.empty() ? "a screen of the game did not open" : failure_;
             return false;
         }
-        const double session_seconds = game_->engine().unscaledTime();
         CloseSession();
-        // Away: a few hours, and a night after every third session.
+        // Away: a few hours, and a night after every third session. A session overruns its
+        // plan by one run at most, far less than the shortest time away.
         const int away =
-            report_.sessions % 3 == 0 ? 9 * 60 + away_minutes(dice_) : away_minutes(dice_);
-        clock_seconds_ += away * 60.0;
-        clock_.ticks += static_cast<int64_t>(
-            std::llround((session_seconds + away * 60.0) * static_cast<double>(kTicksPerSecond)));
+            report_.sessions % 3 == 0 ? 9 * 60 + away_minutes(schedule) : away_minutes(schedule);
+        session_start += planned + away * 60.0;
     }
     report_.runs = runs_;
     report_.clock_hours = clock_seconds_ / 3600.0;
@@ -1317,7 +1377,7 @@ bool Bot::Play(std::string& error) {
 }  // namespace
 
 const std::vector<std::string>& ProgressPolicies() {
-    static const std::vector<std::string> kPolicies{"spender", "saver"};
+    static const std::vector<std::string> kPolicies{"spender", "saver", "gold-only"};
     return kPolicies;
 }
 
@@ -1326,22 +1386,35 @@ bool PlayProgress(const ProgressPlan& plan, ProgressReport& report, std::string&
     return bot.Play(error);
 }
 
-ClearGap LongestGapWithoutNewClear(const std::vector<ProgressSample>& samples, int up_to) {
-    ClearGap gap;
-    double since = 0.0;
-    int best = 0;
-    for (const ProgressSample& s : samples) {
-        if (s.normal > best) {
-            if (s.play_seconds - since > gap.seconds) gap = {s.play_seconds - since, since, best};
-            best = s.normal;
-            since = s.play_seconds;
-            if (best >= up_to) return gap;
+BestGap LongestGapWithoutNewBest(
+    const std::vector<ProgressSample>& samples,
+    const std::function<bool(const ProgressSample& before, const ProgressSample& after)>& better) {
+    BestGap gap;
+    if (samples.empty()) return gap;
+    ProgressSample best;  // a new record: nothing cleared, at play time 0
+    auto close = [&](const ProgressSample& at) {
+        if (at.play_seconds - best.play_seconds > gap.seconds) {
+            gap.seconds = at.play_seconds - best.play_seconds;
+            gap.from = best.play_seconds;
+            gap.at = best;
+            gap.power_at_end = at.power;
         }
+    };
+    for (const ProgressSample& s : samples) {
+        if (!better(best, s)) continue;
+        close(s);
+        best = s;
     }
-    if (!samples.empty() && samples.back().play_seconds - since > gap.seconds) {
-        gap = {samples.back().play_seconds - since, since, best};
-    }
+    // The stretch still open when the log ends counts up to its end.
+    close(samples.back());
     return gap;
+}
+
+BestGap LongestGapWithoutNewBest(const std::vector<ProgressSample>& samples) {
+    return LongestGapWithoutNewBest(samples, [](const ProgressSample& a, const ProgressSample& b) {
+        return b.normal > a.normal || b.hard > a.hard || b.hell > a.hell || b.boss > a.boss ||
+               b.adventure > a.adventure;
+    });
 }
 
 }  // namespace dawnforge

@@ -5,6 +5,7 @@
 // of play with time away between them.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -44,6 +45,9 @@ struct ProgressReport {
     std::map<std::string, double> first_use;
     // The systems this game has that the bot never reached: a missing scene or controller.
     std::vector<std::string> missing;
+    int normal_stages = 0;  // the last stage there is of normal, boss raids, adventures
+    int boss_stages = 0;
+    int adventure_stages = 0;
     int sessions = 0;
     int runs = 0;
     double clock_hours = 0.0;
@@ -53,14 +57,20 @@ struct ProgressReport {
 // False with `error` set (one line) when it cannot start or a step of the game failed.
 bool PlayProgress(const ProgressPlan& plan, ProgressReport& report, std::string& error);
 
-// The longest stretch of play without a new best normal clear, up to the first clear of
-// `up_to` (all of the log when it is never reached): its length in seconds, where it began
-// and the best stage during it.
-struct ClearGap {
+// The longest stretch of play without a new best, over the whole log: from the start (or
+// the sample that set the last best) to the next sample that beats it, the last stretch
+// running to the log's last sample.
+struct BestGap {
     double seconds = 0.0;
-    double from = 0.0;
-    int stage = 0;
+    double from = 0.0;         // play seconds where it began
+    ProgressSample at;         // the bests during it (the sample that set them)
+    int64_t power_at_end = 0;  // power at the sample that ended it
 };
-ClearGap LongestGapWithoutNewClear(const std::vector<ProgressSample>& samples, int up_to);
+// `better` says whether a sample beats the best so far.
+BestGap LongestGapWithoutNewBest(
+    const std::vector<ProgressSample>& samples,
+    const std::function<bool(const ProgressSample& best, const ProgressSample& sample)>& better);
+// A new best in any mode: normal, hard, hell, boss raid or adventure.
+BestGap LongestGapWithoutNewBest(const std::vector<ProgressSample>& samples);
 
 }  // namespace dawnforge
