@@ -140,7 +140,13 @@ void ArtifactScreen::Awake() {
     Enter({"12_Artifact", "13_Book"});
 }
 
+void ArtifactScreen::DrawAffordability() {
+    if (Data == nullptr) return;
+    SetAlpha(BTN_UPGRADE, record().s_key < Price_Upgrade ? kUnaffordable : 1.0f);
+}
+
 void ArtifactScreen::Start() {
+    RedrawOnMoneyChange([this] { DrawAffordability(); });
     Artifact_State = 0;
     Artifact_1_State = 0;
     Artifact_Inven_State = 0;
@@ -232,7 +238,7 @@ void ArtifactScreen::DrawDetail() {
         Selected_New_Artipact_Star = f.grade;
         Price_Upgrade = f.price_upgrade;
         SetText(Label_Price_Upgrade, r.FormatAmount(Price_Upgrade));
-        SetAlpha(BTN_UPGRADE, record().s_key < Price_Upgrade ? kUnaffordable : 1.0f);
+        DrawAffordability();
         SetText(Label_Next, f.next_value ? bag::EffectText(*f.next_value, f.type) : "MAX");
         SetText(Label_MaxLv, "MAX LV : " + std::to_string(f.cap));
     } else {

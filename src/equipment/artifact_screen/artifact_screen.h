@@ -99,6 +99,8 @@ class ArtifactScreen : public BagScreen, public ScreenSingleton<ArtifactScreen> 
     ArtifactScreen();
     void Awake() override;
     void Start() override;
+    // Dims the price buttons the player cannot pay now (also after a payment elsewhere).
+    void DrawAffordability();
     void Update() override;
 
     // --- button handlers

@@ -110,8 +110,19 @@ void CharacterScreen::Awake() {
     Save();
 }
 
+void CharacterScreen::DrawAffordability() {
+    if (Data == nullptr) return;
+    const GameData& g = record();
+    if (roster::IsHero(SelectedChar)) {
+        SetAlpha(BTN_BUY,
+                 g.gem < Char_Price[static_cast<size_t>(SelectedChar)] ? kHeroUnaffordable : 1.0f);
+    }
+    SetAlpha(BTN_BUY_SOUL, g.gem < Price_Buy_Soul ? kPetUnaffordable : 1.0f);
+}
+
 void CharacterScreen::Start() {
     if (Data == nullptr) return;
+    RedrawOnMoneyChange([this] { DrawAffordability(); });
     SelectedChar = roster::IsHero(record().Equiped_Char) ? record().Equiped_Char : 0;
     Select_Pet = roster::IsPet(record().Selected_Pet) ? record().Selected_Pet : 0;
     DrawHero();
@@ -158,7 +169,7 @@ void CharacterScreen::DrawHero() {
         Show(b.OB_CHOSEN, i == g.Equiped_Char);
     }
     SetText(Label_Price, r->FormatAmount(Char_Price[hi]));
-    SetAlpha(BTN_BUY, g.gem < Char_Price[hi] ? kHeroUnaffordable : 1.0f);
+    DrawAffordability();
     const bool owned = roster::OwnsHero(g, h);
     Show(OB_CHOSEN, owned && g.Equiped_Char == h);
     Show(BTN_SELECT, owned && g.Equiped_Char != h);
@@ -210,7 +221,7 @@ void CharacterScreen::DrawPetDetail() {
     SetText(Label_Price_Soul, r->FormatAmount(Price_Buy_Soul));
     const bool owned = roster::OwnsPet(g, p);
     Show(BTN_BUY_SOUL, !owned);
-    SetAlpha(BTN_BUY_SOUL, g.gem < Price_Buy_Soul ? kPetUnaffordable : 1.0f);
+    DrawAffordability();
     Show(OB_CHOSEN_SOUL, owned && g.Selected_Pet == p);
     Show(BTN_SELECT_SOUL, owned && g.Selected_Pet != p);
 }

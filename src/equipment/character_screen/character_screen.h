@@ -92,6 +92,8 @@ class CharacterScreen : public ScreenController, public ScreenSingleton<Characte
     CharacterScreen();
     void Awake() override;
     void Start() override;
+    // Dims the price buttons the player cannot pay now (also after a payment elsewhere).
+    void DrawAffordability();
     void Update() override;
 
     // --- button handlers

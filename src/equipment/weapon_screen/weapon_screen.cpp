@@ -124,7 +124,15 @@ void WeaponScreen::Awake() {
     Enter({"5_Weapon"});
 }
 
+void WeaponScreen::DrawAffordability() {
+    if (Data == nullptr) return;
+    const GameData& g = record();
+    SetAlpha(BTN_UPGRADE, g.gold < Price_Upgrade ? kUnaffordable : 1.0f);
+    SetAlpha(BTN_AMMO_UPGRADE, g.gold < Upgrade_Price ? kUnaffordable : 1.0f);
+}
+
 void WeaponScreen::Start() {
+    RedrawOnMoneyChange([this] { DrawAffordability(); });
     WS_STATE = WS_S_STATE = WS_S_SELL_STATE = 0;
     UpgradeBool = true;
     selected_slot = 0;
@@ -261,7 +269,7 @@ void WeaponScreen::SelectWeaponSlot(int s) {
     SetText(Label_NextDamage, f.next_damage ? inv::DamageText(*f.next_damage) : "MAX");
     SetText(Label_MaxLv, "MAX LV : " + std::to_string(f.cap));
     SetText(Label_Price_Upgrade, r.FormatAmount(Price_Upgrade));
-    SetAlpha(BTN_UPGRADE, record().gold < Price_Upgrade ? kUnaffordable : 1.0f);
+    DrawAffordability();
     const int type = r.WeaponSkillId(w);
     if (Label_Skill != nullptr) {
         Label_Skill->SetText(r.WeaponSkillText(type));
@@ -446,7 +454,7 @@ void WeaponScreen::DrawArmorPanel() {
     SetText(Label_Ammo_Mf, "+" + std::to_string(Trunc(stats[2])) + "%");
     Upgrade_Price = Trunc(stats[3]);
     SetText(Label_Ammo_Price, r.FormatAmount(Upgrade_Price));
-    SetAlpha(BTN_AMMO_UPGRADE, g.gold < Upgrade_Price ? kUnaffordable : 1.0f);
+    DrawAffordability();
     for (size_t i = 0; i < Sprite_Ammos.size(); ++i) {
         if (Sprite_Ammos[i] == nullptr) continue;
         const int li = At(g.AmmoLv, static_cast<int>(i));

@@ -128,6 +128,8 @@ class WeaponScreen : public BagScreen, public ScreenSingleton<WeaponScreen> {
     WeaponScreen();
     void Awake() override;
     void Start() override;
+    // Dims the price buttons the player cannot pay now (also after a payment elsewhere).
+    void DrawAffordability();
     void Update() override;
 
     // --- button handlers

@@ -50,4 +50,8 @@ bool ScreenController::Save() {
     return Data != nullptr && Data->SaveData();
 }
 
+void ScreenController::RedrawOnMoneyChange(std::function<void()> redraw) {
+    if (Data != nullptr) money_changes_ = Data->wallet().Listen(std::move(redraw));
+}
+
 }  // namespace dawnforge

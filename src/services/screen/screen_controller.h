@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
+#include "persistence/wallet.h"
 #include "platform/engine/component.h"
 
 namespace dawnforge {
@@ -35,6 +37,12 @@ class ScreenController : public Component {
     void Refuse(const std::string& message);
     // Writes the record; false (and nothing claimed) when the store refused it.
     virtual bool Save();
+    // Runs `redraw` after every change of an amount held (a payment on another tab, a reward,
+    // a cloud load), so the screen's price buttons always show what can be afforded now.
+    void RedrawOnMoneyChange(std::function<void()> redraw);
+
+  private:
+    Wallet::Subscription money_changes_;
 };
 
 }  // namespace dawnforge
