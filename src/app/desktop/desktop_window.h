@@ -96,6 +96,7 @@ class DesktopWindow {
     uint64_t frames_stepped_ = 0;
     uint64_t frames_drawn_ = 0;
     WindowPlace windowed_;  // the last windowed place, kept while full screen
+    bool fullscreen_ = false;
     bool quit_ = false;
 };
 
