@@ -1,10 +1,11 @@
 // Every label of every scene, in every language, laid out with the real fonts: the text
-// stays inside its box at a readable size, no line is left with one character, and nothing
-// drawn later covers part of it.
+// stays inside its box at a readable size and in a readable contrast, no line is left with
+// one character, and nothing drawn later covers part of it.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -22,6 +23,7 @@
 #include "platform/prefs/preference_store.h"
 #include "platform/render/text_renderer.h"
 #include "platform/ui/label.h"
+#include "platform/ui/text_contrast.h"
 #include "platform/ui/ui_system.h"
 #include "services/effects/effect_manager.h"
 #include "services/localization/localization.h"
@@ -139,6 +141,13 @@ class LabelSweep {
                     head + "leaves its box " + std::to_string(int(c.rect.w)) + "x" +
                         std::to_string(int(c.rect.h)) + " (needs " + std::to_string(m.width) + "x" +
                         std::to_string(m.height) + " at size " + std::to_string(m.size) + ")");
+            }
+            if (const float ratio = TextContrast(list, i); ratio < NeededContrast(c) - 0.005f) {
+                char text[96];
+                std::snprintf(text, sizeof text,
+                              "contrast %.2f:1 against what it sits on (needs %.1f)", ratio,
+                              NeededContrast(c));
+                Add(faults, where, head + text);
             }
             if (m.size < Label::kSmallest) {
                 Add(faults, where,

@@ -344,7 +344,7 @@ SDL_Surface* TextRenderer::Layout(const DrawCommand& cmd, int& out_size) {
             if (p.text.empty()) continue;
             if (edge) {
                 if (SDL_Surface* e =
-                        TTF_RenderUTF8_Blended(edge, p.text.c_str(), {13, 15, 31, 255})) {
+                        TTF_RenderUTF8_Blended(edge, p.text.c_str(), ToSdl(cmd.outline_color))) {
                     SDL_SetSurfaceBlendMode(e, SDL_BLENDMODE_BLEND);
                     SDL_Rect at{x - 2, y - 2, e->w, e->h};
                     SDL_BlitSurface(e, nullptr, out, &at);
@@ -378,6 +378,7 @@ void TextRenderer::Draw(const DrawCommand& canvas_cmd) {
     key += '\x1f';
     key += std::to_string(cmd.font_size) + "," + std::to_string(cmd.font) + "," +
            std::to_string(cmd.bold) + std::to_string(cmd.outline) + std::to_string(cmd.wrap) +
+           (cmd.outline ? ColorToHex(cmd.outline_color) : std::string()) +
            std::to_string(static_cast<int>(cmd.align)) + "," +
            std::to_string(static_cast<int>(cmd.rect.w)) + "x" +
            std::to_string(static_cast<int>(cmd.rect.h)) + "," + std::to_string(tint.r) + "." +
