@@ -479,6 +479,11 @@ TEXTS = r"""
 3157|This pet cannot be had.|얻을 수 없는 펫입니다.|このペットは入手できません。|无法获得这只宠物。|無法獲得這隻寵物。|Ce familier est introuvable.|Esta mascota no se puede conseguir.|Diesen Begleiter gibt es nicht.|Este mascote não pode ser obtido.|Этого питомца получить нельзя.
 3158|There is no such hero.|없는 영웅입니다.|そのヒーローはいません。|没有这位英雄。|沒有這位英雄。|Ce héros n'existe pas.|Ese héroe no existe.|Diesen Helden gibt es nicht.|Esse herói não existe.|Такого героя нет.
 3159|Empty|비어 있음|空き|空|空|Vide|Vacío|Leer|Vazio|Пусто
+3160|{0} Clear|{0} 클리어|{0} クリア|{0} 通关|{0} 通關|{0} terminé|{0} superada|{0} geschafft|{0} concluída|{0} пройден
+3161|Normal Scroll|일반 주문서|ノーマル巻物|普通卷轴|普通卷軸|Parchemin commun|Pergamino común|Gewöhnliche Schriftrolle|Pergaminho comum|Обычный свиток
+3162|Magic Scroll|매직 주문서|マジック巻物|魔法卷轴|魔法卷軸|Parchemin magique|Pergamino mágico|Magische Schriftrolle|Pergaminho mágico|Магический свиток
+3163|Rare Scroll|레어 주문서|レア巻物|稀有卷轴|稀有卷軸|Parchemin rare|Pergamino raro|Seltene Schriftrolle|Pergaminho raro|Редкий свиток
+3164|Unique Scroll|유니크 주문서|ユニーク巻物|独特卷轴|獨特卷軸|Parchemin unique|Pergamino único|Einzigartige Schriftrolle|Pergaminho único|Уникальный свиток
 2951|Enter a coupon code|쿠폰 코드를 입력하세요|クーポンコードを入力|输入优惠券代码|輸入優惠券代碼|Saisissez un code coupon|Introduce un código de cupón|Gutscheincode eingeben|Digite um código de cupom|Введите код купона
 2952|Redeem|사용하기|使用する|兑换|兌換|Utiliser|Canjear|Einlösen|Resgatar|Активировать
 2953|Tap here to type|여기를 눌러 입력|ここをタップして入力|点击此处输入|點擊此處輸入|Touchez ici pour écrire|Toca aquí para escribir|Hier tippen zum Schreiben|Toque aqui para digitar|Нажмите здесь чтобы ввести
