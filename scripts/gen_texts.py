@@ -105,7 +105,7 @@ TEXTS = r"""
 186|Boots|장화|ブーツ|靴子|靴子|Bottes|Botas|Stiefel|Botas|Сапоги
 202|Potion Capacity|포션 보유량|ポーション所持数|药水容量|藥水容量|Capacité de potions|Capacidad de pociones|Trankkapazität|Capacidade de poções|Запас зелий
 203| Mode| 모드| モード|模式|模式| (mode)| (modo)|-Modus| (modo)| (режим)
-207|Attack Speed|공격 속도|攻撃速度|攻击速度|攻擊速度|Vitesse d'attaque|Velocidad de ataque|Angriffstempo|Velocidade de ataque|Скорость атаки
+207|Attacks/min|분당 공격|攻撃回数/分|每分钟攻击|每分鐘攻擊|Attaques/min|Ataques/min|Angriffe/Min.|Ataques/min|Атак/мин
 210|The mine is full!|광산이 가득 찼습니다!|鉱山がいっぱいです！|矿山已满！|礦山已滿！|La mine est pleine !|¡La mina está llena!|Die Mine ist voll!|A mina está cheia!|Шахта заполнена!
 211|Hero|영웅|ヒーロー|英雄|英雄|Héros|Héroe|Held|Herói|Герой
 212|Normal|노멀|ノーマル|普通|普通|Normal|Normal|Normal|Normal|Обычный
@@ -358,7 +358,7 @@ TEXTS = r"""
 2865|Your artifacts changed. Check the amounts again.|유물 목록이 바뀌었습니다. 수량을 다시 확인하세요.|遺物が変わりました。数量を確認してください。|神器已变化。请重新确认数量。|神器已變化。請重新確認數量。|Vos artefacts ont changé. Vérifiez les montants.|Tus artefactos cambiaron. Revisa las cantidades.|Deine Artefakte haben sich geändert. Prüfe die Beträge erneut.|Seus artefatos mudaram. Confira os valores de novo.|Ваши артефакты изменились. Проверьте суммы ещё раз.
 2866|Choose an artifact in the bag to wear.|착용할 유물을 가방에서 고르세요.|装備する遺物をバッグから選んでください。|请从背包中选择要装备的神器。|請從背包中選擇要裝備的神器。|Choisissez dans le sac l'artefact à porter.|Elige en la bolsa el artefacto que quieres equipar.|Wähle im Beutel ein Artefakt zum Anlegen.|Escolha na bolsa o artefato a equipar.|Выберите в сумке артефакт чтобы надеть.
 2868|Max damage|최대 공격력|最大攻撃力|最大攻击|最大攻擊|Dégâts max|Daño máx.|Max. Schaden|Dano máx.|Макс. урон
-2869|Attack interval|공격 간격|攻撃間隔|攻击间隔|攻擊間隔|Intervalle d'attaque|Intervalo de ataque|Angriffsintervall|Intervalo de ataque|Интервал атаки
+2869|Attack interval (s)|공격 간격 (초)|攻撃間隔 (秒)|攻击间隔 (秒)|攻擊間隔 (秒)|Intervalle d'attaque (s)|Intervalo de ataque (s)|Angriffsintervall (s)|Intervalo de ataque (s)|Интервал атаки (с)
 2870|Base DPS|기본 초당 피해|基本秒間ダメージ|基础每秒伤害|基礎每秒傷害|DPS de base|DPS base|Basis-DPS|DPS base|Базовый урон/с
 2871|Max DPS|최대 초당 피해|最大秒間ダメージ|最大每秒伤害|最大每秒傷害|DPS max|DPS máx.|Max. DPS|DPS máx.|Макс. урон/с
 2872|At level 0|레벨 0|レベル0|0级时|0級時|Au niveau 0|En el nivel 0|Auf Stufe 0|No nível 0|На уровне 0
