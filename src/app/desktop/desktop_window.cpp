@@ -419,6 +419,10 @@ void DesktopWindow::HandleKey(Engine& engine, PlayerInput& input, const SDL_Keyb
         ToggleFullscreen();
         return;
     }
+    if (down && !e.repeat && e.keysym.sym == SDLK_F1) {
+        ControlsHelp::Show(engine, !controllers_.empty());
+        return;
+    }
     if (down && !e.repeat && e.keysym.sym == SDLK_F12) {
         char name[64];
         const std::time_t now = std::time(nullptr);
@@ -503,6 +507,7 @@ int DesktopWindow::Run(Engine& engine, PlayerInput& input) {
         if (options_.fixed_frames) dt = 1.0 / 60.0;
         if (!input.Step(dt)) break;
         ++frames_stepped_;
+        if (options_.offer_controls) controls_help_.Offer(engine, !controllers_.empty());
         const bool shoot =
             options_.screenshot_file &&
             std::chrono::duration<double>(Clock::now() - started).count() >= options_.screenshot_at;
