@@ -4,7 +4,9 @@
 One row per text id: id|EN|KO|JP|CN|CN2|FR|SP|GE|PO|RU. Cells are taken exactly as
 written between the bars (a leading blank is part of the text: some texts are glued to
 the one before them). Cells never hold an ASCII comma, because the table format has no
-quoting. Run from the repository root: python3 scripts/gen_texts.py [--content-dir DIR]
+quoting. "&shy;" marks where a long word may break (a soft hyphen, U+00AD, in the table):
+a label too narrow for the word at the smallest text size shows it on two lines with a "-".
+Run from the repository root: python3 scripts/gen_texts.py [--content-dir DIR]
 (DIR defaults to the repository's content/; another folder gets the same file, for comparing
 with the committed one).
 """
@@ -103,7 +105,7 @@ TEXTS = r"""
 186|Boots|장화|ブーツ|靴子|靴子|Bottes|Botas|Stiefel|Botas|Сапоги
 202|Potion Capacity|포션 보유량|ポーション所持数|药水容量|藥水容量|Capacité de potions|Capacidad de pociones|Trankkapazität|Capacidade de poções|Запас зелий
 203| Mode| 모드| モード|模式|模式| (mode)| (modo)|-Modus| (modo)| (режим)
-207|Attack Speed|공격 속도|攻撃速度|攻击速度|攻擊速度|Vitesse d'attaque|Velocidad de ataque|Angriffstempo|Velocidade de ataque|Скорость атаки
+207|Attacks/min|분당 공격|攻撃回数/分|每分钟攻击|每分鐘攻擊|Attaques/min|Ataques/min|Angriffe/Min.|Ataques/min|Атак/мин
 210|The mine is full!|광산이 가득 찼습니다!|鉱山がいっぱいです！|矿山已满！|礦山已滿！|La mine est pleine !|¡La mina está llena!|Die Mine ist voll!|A mina está cheia!|Шахта заполнена!
 211|Hero|영웅|ヒーロー|英雄|英雄|Héros|Héroe|Held|Herói|Герой
 212|Normal|노멀|ノーマル|普通|普通|Normal|Normal|Normal|Normal|Обычный
@@ -202,16 +204,16 @@ TEXTS = r"""
 2009|Upgrade|강화|強化|强化|強化|Améliorer|Mejorar|Verbessern|Melhorar|Улучшить
 2010|Sell|판매|売却|出售|出售|Vendre|Vender|Verkaufen|Vender|Продать
 2011|Break|분해|分解|分解|分解|Briser|Romper|Zerlegen|Quebrar|Разобрать
-2012|Lock|잠금|ロック|锁定|鎖定|Verrouiller|Bloquear|Sperren|Bloquear|Заблокировать
-2013|Unlock|잠금 해제|ロック解除|解锁|解鎖|Déverrouiller|Desbloquear|Entsperren|Desbloquear|Разблокировать
+2012|Lock|잠금|ロック|锁定|鎖定|Verrouiller|Bloquear|Sperren|Bloquear|Забло&shy;кировать
+2013|Unlock|잠금 해제|ロック解除|解锁|解鎖|Déverrouiller|Desbloquear|Entsperren|Desbloquear|Разбло&shy;кировать
 2014|Weapons|무기|武器|武器|武器|Armes|Armas|Waffen|Armas|Оружие
-2015|Artifacts|유물|アーティファクト|神器|神器|Artefacts|Artefactos|Artefakte|Artefatos|Артефакты
+2015|Artifacts|유물|遺物|神器|神器|Artefacts|Artefactos|Artefakte|Artefatos|Артефакты
 2016|Shop|상점|ショップ|商店|商店|Boutique|Tienda|Laden|Loja|Магазин
 2017|Quests|퀘스트|クエスト|任务|任務|Quêtes|Misiones|Aufträge|Missões|Задания
 2018|Mine|광산|鉱山|矿山|礦山|Mine|Mina|Mine|Mina|Шахта
 2019|Heroes|영웅|ヒーロー|英雄|英雄|Héros|Héroes|Helden|Heróis|Герои
 2020|Collection|도감|図鑑|图鉴|圖鑑|Collection|Colección|Sammlung|Coleção|Коллекция
-2021|Equipment|장비|装備品|装备品|裝備品|Équipement|Equipo|Ausrüstung|Equipamento|Снаряжение
+2021|Equipment|장비|装備品|装备品|裝備品|Équipement|Equipo|Ausrüstung|Equip.|Снаряжение
 2022|Pause|일시 정지|一時停止|暂停|暫停|Pause|Pausa|Pause|Pausa|Пауза
 2023|Resume|계속하기|再開|继续|繼續|Reprendre|Continuar|Fortsetzen|Continuar|Продолжить
 2024|Restart|다시 시작|リスタート|重新开始|重新開始|Recommencer|Reiniciar|Neu starten|Reiniciar|Заново
@@ -252,7 +254,7 @@ TEXTS = r"""
 2059|Pets|펫|ペット|宠物|寵物|Familiers|Mascotas|Begleiter|Mascotes|Питомцы
 2060|Skins|스킨|スキン|皮肤|造型|Tenues|Aspectos|Skins|Visuais|Облики
 2061|Totems|토템|トーテム|图腾|圖騰|Totems|Tótems|Totems|Totens|Тотемы
-2062|Adventurer Gear|모험가 장비|冒険者装備|冒险者装备|冒險者裝備|Équipement d'aventurier|Equipo de aventurero|Abenteurerausrüstung|Equipamento de aventureiro|Снаряжение искателя
+2062|Adventurer Gear|모험가 장비|冒険者装備|冒险者装备|冒險者裝備|Équipement d'aventurier|Equipo de aventurero|Abenteurer&shy;ausrüstung|Equipamento de aventureiro|Снаряжение искателя
 2063|Charms|부적|お守り|护身符|護身符|Charmes|Amuletos|Glücksbringer|Amuletos|Обереги
 2064|Potions|포션|ポーション|药水|藥水|Potions|Pociones|Tränke|Poções|Зелья
 2065|Potion Strength|포션 회복량|ポーション回復量|药水效果|藥水效果|Puissance des potions|Potencia de pociones|Trankstärke|Força das poções|Сила зелий
@@ -275,7 +277,7 @@ TEXTS = r"""
 2082|High Quality|고품질|高画質|高画质|高畫質|Haute qualité|Alta calidad|Hohe Qualität|Alta qualidade|Высокое качество
 2083|Time|시간|タイム|时间|時間|Temps|Tiempo|Zeit|Tempo|Время
 2084|Repeat x10|10회 반복|10回リピート|重复10次|重複10次|Répéter x10|Repetir x10|10x wiederholen|Repetir x10|Повтор x10
-2085|Sweep|소탕|掃討|扫荡|掃蕩|Balayage|Barrido|Schnelldurchlauf|Varredura|Зачистка
+2085|Sweep|소탕|掃討|扫荡|掃蕩|Balayage|Barrido|Schnell&shy;durchlauf|Varredura|Зачистка
 2300|Fast draw reveal|빠른 뽑기 연출|高速ガチャ演出|快速抽取展示|快速抽取展示|Tirage rapide|Revelado rápido|Schnelle Ziehung|Revelação rápida|Быстрое открытие
 2301|Banner|배너|バナー|横幅广告|橫幅廣告|Bannière|Banner|Banner|Banner|Баннер
 2302|Wide camera|와이드 카메라|ワイドカメラ|广角镜头|廣角鏡頭|Caméra large|Cámara amplia|Weitwinkelkamera|Câmera ampla|Широкая камера
@@ -314,9 +316,9 @@ TEXTS = r"""
 2703|Full|가득|満タン|已满|已滿|Plein|Lleno|Voll|Cheio|Полно
 2704|Odds|확률|確率|概率|機率|Chances|Probab.|Chancen|Chances|Шансы
 2705|New weapon!|새 무기!|新しい武器!|新武器!|新武器!|Nouvelle arme !|¡Nueva arma!|Neue Waffe!|Nova arma!|Новое оружие!
-2706|New artifact!|새 유물!|新しいアーティファクト!|新神器!|新神器!|Nouvel artefact !|¡Nuevo artefacto!|Neues Artefakt!|Novo artefato!|Новый артефакт!
+2706|New artifact!|새 유물!|新しい遺物!|新神器!|新神器!|Nouvel artefact !|¡Nuevo artefacto!|Neues Artefakt!|Novo artefato!|Новый артефакт!
 2707|To weapons|무기로|武器へ|前往武器|前往武器|Vers les armes|A las armas|Zu den Waffen|Ver armas|К оружию
-2708|To artifacts|유물로|アーティファクトへ|前往神器|前往神器|Vers les artefacts|A los artefactos|Zu Artefakten|Ver artefatos|К артефактам
+2708|To artifacts|유물로|遺物へ|前往神器|前往神器|Vers les artefacts|A los artefactos|Zu Artefakten|Ver artefatos|К артефактам
 2709|Buy a potion|포션 구매|ポーション購入|购买药水|購買藥水|Acheter une potion|Comprar poción|Trank kaufen|Comprar poção|Купить зелье
 2710|Refill to full|가득 채우기|満タンにする|补满|補滿|Remplir|Rellenar|Auffüllen|Encher|Пополнить
 2711|Boss raid tickets|보스 레이드 입장권|ボスレイドチケット|首领突袭门票|首領突襲門票|Tickets de raid|Boletos de jefe|Boss-Tickets|Bilhetes de chefe|Билеты рейда
@@ -349,15 +351,15 @@ TEXTS = r"""
 2621|DPS|초당 피해|秒間ダメージ|每秒伤害|每秒傷害|DPS|DPS|DPS|DPS|Урон/с
 2622|Sell or break|판매 또는 분해|売却または分解|出售或分解|出售或分解|Vendre ou briser|Vender o romper|Verkaufen oder zerlegen|Vender ou quebrar|Продать или разобрать
 2860|Not enough silver keys.|은 열쇠가 부족합니다.|銀の鍵が足りません。|银钥匙不足。|銀鑰匙不足。|Pas assez de clés d'argent.|No tienes suficientes llaves de plata.|Nicht genug Silberschlüssel.|Chaves de prata insuficientes.|Недостаточно серебряных ключей.
-2861|Worn artifacts cannot be sold or broken.|착용 중인 유물은 판매하거나 분해할 수 없습니다.|装備中のアーティファクトは売却も分解もできません。|已装备的神器无法出售或分解。|已裝備的神器無法出售或分解。|Un artefact porté ne peut être ni vendu ni brisé.|Los artefactos equipados no se pueden vender ni romper.|Getragene Artefakte können weder verkauft noch zerlegt werden.|Artefatos equipados não podem ser vendidos nem quebrados.|Надетые артефакты нельзя продать или разобрать.
-2862|Unlock this artifact first.|먼저 이 유물의 잠금을 해제하세요.|先にこのアーティファクトのロックを解除してください。|请先解锁此神器。|請先解鎖此神器。|Déverrouillez d'abord cet artefact.|Desbloquea primero este artefacto.|Entsperre zuerst dieses Artefakt.|Desbloqueie este artefato primeiro.|Сначала разблокируйте этот артефакт.
-2863|There is no artifact in this slot.|이 칸에는 유물이 없습니다.|この枠にはアーティファクトがありません。|此栏位没有神器。|此欄位沒有神器。|Il n'y a pas d'artefact ici.|No hay ningún artefacto en esta casilla.|In diesem Feld ist kein Artefakt.|Não há artefato neste espaço.|В этой ячейке нет артефакта.
-2864|No unlocked artifact of this grade.|이 등급의 잠기지 않은 유물이 없습니다.|この等級のロックされていないアーティファクトはありません。|没有该等级的未锁定神器。|沒有該等級的未鎖定神器。|Aucun artefact déverrouillé de ce grade.|No hay artefactos desbloqueados de este grado.|Kein entsperrtes Artefakt dieser Stufe.|Nenhum artefato desbloqueado deste grau.|Нет разблокированных артефактов этого класса.
-2865|Your artifacts changed. Check the amounts again.|유물 목록이 바뀌었습니다. 수량을 다시 확인하세요.|アーティファクトが変わりました。数量を確認してください。|神器已变化。请重新确认数量。|神器已變化。請重新確認數量。|Vos artefacts ont changé. Vérifiez les montants.|Tus artefactos cambiaron. Revisa las cantidades.|Deine Artefakte haben sich geändert. Prüfe die Beträge erneut.|Seus artefatos mudaram. Confira os valores de novo.|Ваши артефакты изменились. Проверьте суммы ещё раз.
-2866|Choose an artifact in the bag to wear.|착용할 유물을 가방에서 고르세요.|装備するアーティファクトをバッグから選んでください。|请从背包中选择要装备的神器。|請從背包中選擇要裝備的神器。|Choisissez dans le sac l'artefact à porter.|Elige en la bolsa el artefacto que quieres equipar.|Wähle im Beutel ein Artefakt zum Anlegen.|Escolha na bolsa o artefato a equipar.|Выберите в сумке артефакт чтобы надеть.
-2867|Your artifacts will appear here. Draw them in the shop with silver or gold keys.|유물은 여기에 표시됩니다. 상점에서 은 열쇠나 금 열쇠로 뽑으세요.|ここにアーティファクトが並びます。 ショップで銀か金の鍵を使って引きましょう。|你的神器会显示在这里。在商店用银钥匙或金钥匙抽取。|你的神器會顯示在這裡。在商店用銀鑰匙或金鑰匙抽取。|Vos artefacts apparaîtront ici. Tirez-les à la boutique avec des clés d'argent ou d'or.|Tus artefactos aparecerán aquí. Consíguelos en la tienda con llaves de plata u oro.|Deine Artefakte erscheinen hier. Ziehe sie im Laden mit Silber- oder Goldschlüsseln.|Seus artefatos aparecerão aqui. Obtenha-os na loja com chaves de prata ou de ouro.|Здесь появятся ваши артефакты. Получите их в магазине за серебряные или золотые ключи.
+2861|Worn artifacts cannot be sold or broken.|착용 중인 유물은 판매하거나 분해할 수 없습니다.|装備中の遺物は売却も分解もできません。|已装备的神器无法出售或分解。|已裝備的神器無法出售或分解。|Un artefact porté ne peut être ni vendu ni brisé.|Los artefactos equipados no se pueden vender ni romper.|Getragene Artefakte können weder verkauft noch zerlegt werden.|Artefatos equipados não podem ser vendidos nem quebrados.|Надетые артефакты нельзя продать или разобрать.
+2862|Unlock this artifact first.|먼저 이 유물의 잠금을 해제하세요.|先にこの遺物のロックを解除してください。|请先解锁此神器。|請先解鎖此神器。|Déverrouillez d'abord cet artefact.|Desbloquea primero este artefacto.|Entsperre zuerst dieses Artefakt.|Desbloqueie este artefato primeiro.|Сначала разблокируйте этот артефакт.
+2863|There is no artifact in this slot.|이 칸에는 유물이 없습니다.|この枠には遺物がありません。|此栏位没有神器。|此欄位沒有神器。|Il n'y a pas d'artefact ici.|No hay ningún artefacto en esta casilla.|In diesem Feld ist kein Artefakt.|Não há artefato neste espaço.|В этой ячейке нет артефакта.
+2864|No unlocked artifact of this grade.|이 등급의 잠기지 않은 유물이 없습니다.|この等級のロックされていない遺物はありません。|没有该等级的未锁定神器。|沒有該等級的未鎖定神器。|Aucun artefact déverrouillé de ce grade.|No hay artefactos desbloqueados de este grado.|Kein entsperrtes Artefakt dieser Stufe.|Nenhum artefato desbloqueado deste grau.|Нет разблокированных артефактов этого класса.
+2865|Your artifacts changed. Check the amounts again.|유물 목록이 바뀌었습니다. 수량을 다시 확인하세요.|遺物が変わりました。数量を確認してください。|神器已变化。请重新确认数量。|神器已變化。請重新確認數量。|Vos artefacts ont changé. Vérifiez les montants.|Tus artefactos cambiaron. Revisa las cantidades.|Deine Artefakte haben sich geändert. Prüfe die Beträge erneut.|Seus artefatos mudaram. Confira os valores de novo.|Ваши артефакты изменились. Проверьте суммы ещё раз.
+2866|Choose an artifact in the bag to wear.|착용할 유물을 가방에서 고르세요.|装備する遺物をバッグから選んでください。|请从背包中选择要装备的神器。|請從背包中選擇要裝備的神器。|Choisissez dans le sac l'artefact à porter.|Elige en la bolsa el artefacto que quieres equipar.|Wähle im Beutel ein Artefakt zum Anlegen.|Escolha na bolsa o artefato a equipar.|Выберите в сумке артефакт чтобы надеть.
+2867|Your artifacts will appear here. Draw them in the shop with silver or gold keys.|유물은 여기에 표시됩니다. 상점에서 은 열쇠나 금 열쇠로 뽑으세요.|ここに遺物が並びます。 ショップで銀か金の鍵を使って引きましょう。|你的神器会显示在这里。在商店用银钥匙或金钥匙抽取。|你的神器會顯示在這裡。在商店用銀鑰匙或金鑰匙抽取。|Vos artefacts apparaîtront ici. Tirez-les à la boutique avec des clés d'argent ou d'or.|Tus artefactos aparecerán aquí. Consíguelos en la tienda con llaves de plata u oro.|Deine Artefakte erscheinen hier. Ziehe sie im Laden mit Silber- oder Goldschlüsseln.|Seus artefatos aparecerão aqui. Obtenha-os na loja com chaves de prata ou de ouro.|Здесь появятся ваши артефакты. Получите их в магазине за серебряные или золотые ключи.
 2868|Max damage|최대 공격력|最大攻撃力|最大攻击|最大攻擊|Dégâts max|Daño máx.|Max. Schaden|Dano máx.|Макс. урон
-2869|Attack interval|공격 간격|攻撃間隔|攻击间隔|攻擊間隔|Intervalle d'attaque|Intervalo de ataque|Angriffsintervall|Intervalo de ataque|Интервал атаки
+2869|Attack interval (s)|공격 간격 (초)|攻撃間隔 (秒)|攻击间隔 (秒)|攻擊間隔 (秒)|Intervalle d'attaque (s)|Intervalo de ataque (s)|Angriffsintervall (s)|Intervalo de ataque (s)|Интервал атаки (с)
 2870|Base DPS|기본 초당 피해|基本秒間ダメージ|基础每秒伤害|基礎每秒傷害|DPS de base|DPS base|Basis-DPS|DPS base|Базовый урон/с
 2871|Max DPS|최대 초당 피해|最大秒間ダメージ|最大每秒伤害|最大每秒傷害|DPS max|DPS máx.|Max. DPS|DPS máx.|Макс. урон/с
 2872|At level 0|레벨 0|レベル0|0级时|0級時|Au niveau 0|En el nivel 0|Auf Stufe 0|No nível 0|На уровне 0
@@ -478,6 +480,15 @@ TEXTS = r"""
 3157|This pet cannot be had.|얻을 수 없는 펫입니다.|このペットは入手できません。|无法获得这只宠物。|無法獲得這隻寵物。|Ce familier est introuvable.|Esta mascota no se puede conseguir.|Diesen Begleiter gibt es nicht.|Este mascote não pode ser obtido.|Этого питомца получить нельзя.
 3158|There is no such hero.|없는 영웅입니다.|そのヒーローはいません。|没有这位英雄。|沒有這位英雄。|Ce héros n'existe pas.|Ese héroe no existe.|Diesen Helden gibt es nicht.|Esse herói não existe.|Такого героя нет.
 3159|Empty|비어 있음|空き|空|空|Vide|Vacío|Leer|Vazio|Пусто
+3160|{0} Clear|{0} 클리어|{0} クリア|{0} 通关|{0} 通關|{0} terminé|{0} superada|{0} geschafft|{0} concluída|{0} пройден
+3161|Normal Scroll|일반 주문서|ノーマル巻物|普通卷轴|普通卷軸|Parchemin commun|Pergamino común|Gewöhnliche Schriftrolle|Pergaminho comum|Обычный свиток
+3162|Magic Scroll|매직 주문서|マジック巻物|魔法卷轴|魔法卷軸|Parchemin magique|Pergamino mágico|Magische Schriftrolle|Pergaminho mágico|Магический свиток
+3163|Rare Scroll|레어 주문서|レア巻物|稀有卷轴|稀有卷軸|Parchemin rare|Pergamino raro|Seltene Schriftrolle|Pergaminho raro|Редкий свиток
+3164|Unique Scroll|유니크 주문서|ユニーク巻物|独特卷轴|獨特卷軸|Parchemin unique|Pergamino único|Einzigartige Schriftrolle|Pergaminho único|Уникальный свиток
+3165|Controls|조작 방법|操作方法|操作方法|操作方法|Commandes|Controles|Steuerung|Controles|Управление
+3166|Arrow keys: move between buttons · Enter or Space: press · Esc: back · Tab: next button · In battle: A/D or ←/→ walk · 1-4: skills and potion · F11: full screen · F1: this help|방향키: 버튼 이동 · Enter 또는 Space: 누르기 · Esc: 뒤로 · Tab: 다음 버튼 · 전투 중: A/D 또는 ←/→ 이동 · 1-4: 스킬과 포션 · F11: 전체 화면 · F1: 이 도움말|矢印キー: ボタン移動 · Enter/Space: 押す · Esc: 戻る · Tab: 次のボタン · バトル中: A/D か ←/→ で移動 · 1-4: スキルとポーション · F11: 全画面 · F1: このヘルプ|方向键: 切换按钮 · Enter或空格: 按下 · Esc: 返回 · Tab: 下一个按钮 · 战斗中: A/D或←/→移动 · 1-4: 技能与药水 · F11: 全屏 · F1: 本帮助|方向鍵: 切換按鈕 · Enter或空白鍵: 按下 · Esc: 返回 · Tab: 下一個按鈕 · 戰鬥中: A/D或←/→移動 · 1-4: 技能與藥水 · F11: 全螢幕 · F1: 本說明|Flèches : aller d'un bouton à l'autre · Entrée ou Espace : appuyer · Échap : retour · Tab : bouton suivant · En combat : A/D ou ←/→ pour marcher · 1-4 : compétences et potion · F11 : plein écran · F1 : cette aide|Flechas: moverse entre botones · Intro o Espacio: pulsar · Esc: atrás · Tab: botón siguiente · En combate: A/D o ←/→ para caminar · 1-4: habilidades y poción · F11: pantalla completa · F1: esta ayuda|Pfeiltasten: zwischen Knöpfen wechseln · Enter oder Leertaste: drücken · Esc: zurück · Tab: nächster Knopf · Im Kampf: A/D oder ←/→ laufen · 1-4: Fertigkeiten und Trank · F11: Vollbild · F1: diese Hilfe|Setas: mover entre botões · Enter ou Espaço: apertar · Esc: voltar · Tab: próximo botão · Em combate: A/D ou ←/→ para andar · 1-4: habilidades e poção · F11: tela cheia · F1: esta ajuda|Стрелки: переход между кнопками · Enter или Пробел: нажать · Esc: назад · Tab: следующая кнопка · В бою: A/D или ←/→ идти · 1-4: навыки и зелье · F11: полный экран · F1: эта справка
+3167|Pad: d-pad moves between buttons · A: press · B: back · LB/RB: previous/next button · In battle: d-pad or stick walk · A X Y: skills · RB: potion · Start: pause|패드: 십자키로 버튼 이동 · A: 누르기 · B: 뒤로 · LB/RB: 이전/다음 버튼 · 전투 중: 십자키나 스틱으로 이동 · A X Y: 스킬 · RB: 포션 · Start: 일시 정지|パッド: 十字キーでボタン移動 · A: 押す · B: 戻る · LB/RB: 前/次のボタン · バトル中: 十字キーかスティックで移動 · A X Y: スキル · RB: ポーション · Start: ポーズ|手柄: 十字键切换按钮 · A: 按下 · B: 返回 · LB/RB: 上一个/下一个按钮 · 战斗中: 十字键或摇杆移动 · A X Y: 技能 · RB: 药水 · Start: 暂停|手把: 十字鍵切換按鈕 · A: 按下 · B: 返回 · LB/RB: 上一個/下一個按鈕 · 戰鬥中: 十字鍵或搖桿移動 · A X Y: 技能 · RB: 藥水 · Start: 暫停|Manette : la croix passe d'un bouton à l'autre · A : appuyer · B : retour · LB/RB : bouton précédent/suivant · En combat : croix ou stick pour marcher · A X Y : compétences · RB : potion · Start : pause|Mando: la cruceta mueve entre botones · A: pulsar · B: atrás · LB/RB: botón anterior/siguiente · En combate: cruceta o stick para caminar · A X Y: habilidades · RB: poción · Start: pausa|Gamepad: Steuerkreuz wechselt zwischen Knöpfen · A: drücken · B: zurück · LB/RB: voriger/nächster Knopf · Im Kampf: Steuerkreuz oder Stick laufen · A X Y: Fertigkeiten · RB: Trank · Start: Pause|Controle: o direcional move entre botões · A: apertar · B: voltar · LB/RB: botão anterior/próximo · Em combate: direcional ou analógico para andar · A X Y: habilidades · RB: poção · Start: pausa|Геймпад: крестовина переключает кнопки · A: нажать · B: назад · LB/RB: предыдущая/следующая кнопка · В бою: крестовина или стик идти · A X Y: навыки · RB: зелье · Start: пауза
+3168|F1: show the controls|F1: 조작 방법 보기|F1: 操作方法を表示|F1: 查看操作方法|F1: 查看操作方法|F1 : voir les commandes|F1: ver los controles|F1: Steuerung anzeigen|F1: ver os controles|F1: показать управление
 2951|Enter a coupon code|쿠폰 코드를 입력하세요|クーポンコードを入力|输入优惠券代码|輸入優惠券代碼|Saisissez un code coupon|Introduce un código de cupón|Gutscheincode eingeben|Digite um código de cupom|Введите код купона
 2952|Redeem|사용하기|使用する|兑换|兌換|Utiliser|Canjear|Einlösen|Resgatar|Активировать
 2953|Tap here to type|여기를 눌러 입력|ここをタップして入力|点击此处输入|點擊此處輸入|Touchez ici pour écrire|Toca aquí para escribir|Hier tippen zum Schreiben|Toque aqui para digitar|Нажмите здесь чтобы ввести
@@ -505,7 +516,7 @@ def rows():
         seen.add(text_id)
         if any(c.strip() == "" for c in cells[1:]):
             sys.exit(f"text id {text_id}: a language is missing")
-        yield cells
+        yield [c.replace("&shy;", "\u00ad") for c in cells]
 
 
 def main():

@@ -208,9 +208,9 @@ TEST(ScenarioRecorder, APadAndKeyboardSessionReplaysToTheSameRecord) {
         key(NavKey::kEnter);
         ASSERT_TRUE(player.Until("7_Select", 120));
         player.Frames(10);
-        for (int i = 0; i < 4; ++i) pad(PadButton::kDown);
-        pad(PadButton::kA);  // tomap:0
-        pad(PadButton::kA);  // tostart:1
+        pad(PadButton::kDown);  // from the first button, the gold's plus, down to the chapter
+        pad(PadButton::kA);     // tomap:0
+        pad(PadButton::kA);     // tostart:1
         ASSERT_TRUE(player.Until("GamePlay", 300));
         pad(PadButton::kRight, 120);  // in battle the d-pad walks
         input.Stick(-0.8f);           // and the stick, past its dead zone

@@ -1,19 +1,15 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "support/png_reader.h"
 #include "support/run_binary.h"
 #include "support/temp_dir.h"
+#include "support/xvfb_display.h"
 
 namespace dawnforge {
 namespace {
@@ -48,40 +44,14 @@ TEST(DesktopSmokeTest, GalleryOnTheSoftwareRendererWithoutADisplay) {
     ExpectBusyScreenshot(shot);
 }
 
-std::string FindXvfb() {
-    for (const char* p : {"/usr/bin/Xvfb", "/usr/local/bin/Xvfb"}) {
-        if (access(p, X_OK) == 0) return p;
-    }
-    return {};
-}
-
 TEST(DesktopSmokeTest, GalleryInARealWindowUnderXvfb) {
-    const std::string xvfb = FindXvfb();
-    if (xvfb.empty()) GTEST_SKIP() << "Xvfb is not installed (scripts/install-deps.sh installs it)";
-    // A display number no other X server holds.
-    int number = 90 + getpid() % 100;
-    while (std::filesystem::exists("/tmp/.X" + std::to_string(number) + "-lock")) ++number;
-    const std::string display = ":" + std::to_string(number);
-    const pid_t server = fork();
-    ASSERT_GE(server, 0);
-    if (server == 0) {
-        execl(xvfb.c_str(), "Xvfb", display.c_str(), "-screen", "0", "720x1280x24", "-nolisten",
-              "tcp", static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    // Wait for the server's socket.
-    const std::string socket = "/tmp/.X11-unix/X" + display.substr(1);
-    for (int i = 0; i < 100 && !std::filesystem::exists(socket); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        int st = 0;
-        ASSERT_EQ(waitpid(server, &st, WNOHANG), 0) << "Xvfb " << display << " did not start";
-    }
+    test::XvfbDisplay display;
+    if (display.name().empty()) GTEST_SKIP() << display.why();
     test::TempDir dir;
     const std::string shot = (dir.path() / "gallery.png").string();
-    const auto r = test::RunDawnforge(
-        GalleryArgs(dir, shot), {}, {"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy", kNoLeakCheck});
-    kill(server, SIGTERM);
-    waitpid(server, nullptr, 0);
+    const auto r =
+        test::RunDawnforge(GalleryArgs(dir, shot), {},
+                           {"DISPLAY=" + display.name(), "SDL_AUDIODRIVER=dummy", kNoLeakCheck});
     ASSERT_EQ(r.status, 0) << r.err;
     ExpectBusyScreenshot(shot);
 }

@@ -71,6 +71,7 @@ TEST_P(WindowPlay, AStageFromTheLobbyBackToIt) {
     options.unpaced = true;
     options.width = 180;  // a small window draws fast
     options.height = 320;
+    options.offer_controls = false;  // the notice for new players has a test of its own
     DesktopWindow window;
     std::deque<Step> steps;
     int frame = 0;

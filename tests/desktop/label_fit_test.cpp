@@ -1,10 +1,11 @@
 // Every label of every scene, in every language, laid out with the real fonts: the text
-// stays inside its box, no line is left with one character, and nothing drawn later covers
-// part of it.
+// stays inside its box at a readable size and in a readable contrast, no line is left with
+// one character, and nothing drawn later covers part of it.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -22,7 +23,9 @@
 #include "platform/prefs/preference_store.h"
 #include "platform/render/text_renderer.h"
 #include "platform/ui/label.h"
+#include "platform/ui/text_contrast.h"
 #include "platform/ui/ui_system.h"
+#include "services/effects/effect_manager.h"
 #include "services/localization/localization.h"
 #include "support/temp_dir.h"
 
@@ -100,11 +103,14 @@ class LabelSweep {
     // One look at the screen as it is now; faults are added as one line each.
     // Faults are keyed by label, text and fault, so one seen in many states is told once,
     // with the first state it was seen in.
-    void Check(Engine& engine, const std::string& where,
-               std::map<std::string, std::string>& faults) {
+    // With `only`, the labels under it alone (a message over a screen covers the screen's
+    // labels on purpose).
+    void Check(Engine& engine, const std::string& where, std::map<std::string, std::string>& faults,
+               const GameObject* only = nullptr) {
         auto& ui = engine.GetSystem<UiSystem>();
         std::map<const char*, std::string> owners;
-        for (GameObject* root : ui.Roots()) CollectLabels(*root, owners);
+        std::map<const char*, const GameObject*> objects;
+        for (GameObject* root : ui.Roots()) CollectLabels(*root, owners, objects);
         UiDrawList list;
         ui.BuildDrawList(list);
         const auto& cmds = list.commands;
@@ -122,6 +128,10 @@ class LabelSweep {
             if (StripMarkup(c.text).find_first_not_of(' ') == std::string::npos) continue;
             const UiRect seen = Intersect(c.rect, clip_at[i]);
             if (seen.w < 1.0f || seen.h < 1.0f) continue;  // scrolled away
+            if (only) {
+                const auto o = objects.find(c.text.data());
+                if (o == objects.end() || !Under(*o->second, *only)) continue;
+            }
             const auto it = owners.find(c.text.data());
             const std::string path = it != owners.end() ? it->second : "<no label>";
             const std::string head = path + " '" + std::string(c.text) + "': ";
@@ -131,6 +141,18 @@ class LabelSweep {
                     head + "leaves its box " + std::to_string(int(c.rect.w)) + "x" +
                         std::to_string(int(c.rect.h)) + " (needs " + std::to_string(m.width) + "x" +
                         std::to_string(m.height) + " at size " + std::to_string(m.size) + ")");
+            }
+            if (const float ratio = TextContrast(list, i); ratio < NeededContrast(c) - 0.005f) {
+                char text[96];
+                std::snprintf(text, sizeof text,
+                              "contrast %.2f:1 against what it sits on (needs %.1f)", ratio,
+                              NeededContrast(c));
+                Add(faults, where, head + text);
+            }
+            if (m.size < Label::kSmallest) {
+                Add(faults, where,
+                    head + "drawn at size " + std::to_string(m.size) + ", under the smallest " +
+                        std::to_string(Label::kSmallest));
             }
             if (m.lone_character) {
                 std::string lines;
@@ -169,12 +191,20 @@ class LabelSweep {
                     const std::string& fault) {
         faults.emplace(fault, where);
     }
-    static void CollectLabels(GameObject& o, std::map<const char*, std::string>& owners) {
+    static void CollectLabels(GameObject& o, std::map<const char*, std::string>& owners,
+                              std::map<const char*, const GameObject*>& objects) {
         if (!o.activeInHierarchy()) return;
         if (const Label* l = o.GetComponent<Label>(); l && !l->text().empty()) {
             owners[l->text().data()] = UiSystem::PathOf(o);
+            objects[l->text().data()] = &o;
         }
-        for (GameObject* child : o.transform().children()) CollectLabels(*child, owners);
+        for (GameObject* child : o.transform().children()) CollectLabels(*child, owners, objects);
+    }
+    static bool Under(const GameObject& o, const GameObject& ancestor) {
+        for (const GameObject* p = &o; p; p = p->transform().parent()) {
+            if (p == &ancestor) return true;
+        }
+        return false;
     }
 
     TextMeasure Measure(const DrawCommand& c) {
@@ -271,6 +301,67 @@ class LabelFitTest : public ::testing::TestWithParam<int> {
         }
     }
 
+    // The messages and pop-ups made from templates when something happens, each laid out
+    // on its own over `scene` once it has come in, then taken away again.
+    void Popups(const std::string& scene, bool draw_results) {
+        Enter(scene);
+        Engine& engine = game_->engine();
+        auto* fx = engine.FindObjectOfType<EffectManager>();
+        ASSERT_NE(fx, nullptr) << scene;
+        const std::vector<std::pair<std::string, std::function<void()>>> makers = {
+            {"full bag", [fx] { fx->SYSMSG_FULLINVEN(); }},
+            {"upgraded", [fx] { fx->SYSMSG_UPGRADE_SUCCESS(); }},
+            {"bought", [fx] { fx->SYSMSG_BUY_SUCCESS(); }},
+            {"sign in", [fx] { fx->SYS_MSG_NEED_LOGIN(); }},
+            {"time back", [fx] { fx->Make_Popup_Timeback(); }},
+            {"gems", [fx] { fx->Make_Popup_Get_Gem_Line(123456); }},
+            {"gold", [fx] { fx->Make_Popup_Get_Gold_Line(98765432); }},
+            {"boss coins", [fx] { fx->Make_Popup_Get_Bcoin_Line(4321); }},
+            {"gold keys", [fx] { fx->Make_Popup_Get_G_Key_Line(12); }},
+            {"silver keys", [fx] { fx->Make_Popup_Get_Silver_Key_Line(34); }},
+            {"keys", [fx] { fx->SystemMessage_KeyGet(3, 2, 1); }},
+            {"gems and gold", [fx] { fx->Make_Popup_Get_Item_2_gem_gold(1500, 250000); }},
+            {"gems and a key", [fx] { fx->Make_Popup_Get_Item_2_gem_key(1500, 1, 5); }},
+            {"gold and boss coins", [fx] { fx->Make_Popup_Get_Gold_BCoin(250000, 300); }},
+            {"an item", [fx] { fx->Make_Popup_Get_Items(0, 3, 2); }},
+            {"an item line", [fx] { fx->Make_Popup_Get_Items_Line(1, 2, 5); }},
+            {"notice",
+             [fx, &engine] {
+                 const Localization& l = engine.GetSystem<Localization>();
+                 fx->Make_Popup_Notice(l.Text(2208), l.Text(2216));
+             }},
+            {"weapon drawn", [fx] { fx->GET_WP_1X(40); }},
+            {"ten weapons drawn",
+             [fx] {
+                 fx->GET_WP_11X({0, 5, 10, 15, 20, 25, 30, 35, 40, 45, 49});
+             }},
+            {"artifact drawn", [fx] { fx->GET_ARTIFACT_1X(7); }},
+            {"ten artifacts drawn",
+             [fx] {
+                 fx->GET_ARTIFACT_11X({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+             }},
+            {"totem drawn", [fx] { fx->ShowTotemDrawResult(3); }},
+            {"ten totems drawn",
+             [fx] {
+                 fx->ShowTotemDrawResults11x({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0});
+             }},
+        };
+        for (const auto& [what, make] : makers) {
+            if ((what.find("drawn") != std::string::npos) != draw_results) continue;
+            const std::vector<GameObject*> before = fx->object().transform().children();
+            make();
+            Run(20);
+            std::vector<GameObject*> made;
+            for (GameObject* o : fx->object().transform().children()) {
+                if (std::find(before.begin(), before.end(), o) == before.end()) made.push_back(o);
+            }
+            EXPECT_FALSE(made.empty()) << scene << ": " << what << " showed nothing";
+            for (GameObject* o : made) sweep_.Check(engine, scene + "+" + what, faults_, o);
+            for (GameObject* o : made) engine.Destroy(*o);
+            Run(1);
+        }
+    }
+
     test::TempDir data_, config_;
     LabelSweep sweep_;
     std::unique_ptr<Game> game_;
@@ -313,6 +404,9 @@ TEST_P(LabelFitTest, EveryLabelOfEveryScreenFits) {
         prefs.SetInt("Stage", 1);
         Battle("GamePlay(mode " + std::to_string(mode) + ")", BattlePhase::kPlaying);
     }
+    // The draw results are the shop's own.
+    Popups("3_Lobby", false);
+    Popups("4_Shop", true);
     std::string all;
     for (const auto& [fault, where] : faults_) all += "\n  " + where + ": " + fault;
     EXPECT_TRUE(faults_.empty()) << "language " << GetParam() << ": " << faults_.size() << " faults"

@@ -46,5 +46,51 @@ TEST(WindowPlace, UnusableFilesAreIgnored) {
     }
 }
 
+// A laptop's 1366x768 with a 32-pixel bar at the top, and a second screen to its right.
+TEST(WindowPlace, FitsTheUsableAreaKeepingTheShape) {
+    const ScreenArea laptop{0, 32, 1366, 736};
+    const ScreenArea right{1366, 0, 1920, 1080};
+    struct Case {
+        const char* what;
+        WindowPlace wanted;
+        ScreenArea area;
+        bool keep_position;
+        WindowPlace expected;
+    };
+    const Case cases[] = {
+        {"the default size is shrunk to the height and centred",
+         {0, 0, 540, 960},
+         laptop,
+         false,
+         {476, 32, 414, 736}},
+        {"a size that fits is only centred", {0, 0, 540, 960}, right, false, {2056, 60, 540, 960}},
+        {"a place half off the top is moved down",
+         {100, -200, 400, 600},
+         laptop,
+         true,
+         {100, 32, 400, 600}},
+        {"a place off the right edge is moved in",
+         {1300, 100, 400, 600},
+         laptop,
+         true,
+         {966, 100, 400, 600}},
+        {"a stored size too tall for the screen is shrunk and moved in",
+         {10, 0, 600, 1200},
+         laptop,
+         true,
+         {10, 32, 368, 736}},
+        {"a place that fits stays", {1500, 20, 540, 960}, right, true, {1500, 20, 540, 960}},
+    };
+    for (const Case& c : cases) {
+        const WindowPlace got = FitToArea(c.wanted, c.area, c.keep_position);
+        EXPECT_EQ(got.x, c.expected.x) << c.what;
+        EXPECT_EQ(got.y, c.expected.y) << c.what;
+        EXPECT_EQ(got.width, c.expected.width) << c.what;
+        EXPECT_EQ(got.height, c.expected.height) << c.what;
+        EXPECT_GE(got.x, c.area.x) << c.what;
+        EXPECT_LE(got.y + got.height, c.area.y + c.area.height) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace dawnforge

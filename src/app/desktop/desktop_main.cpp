@@ -23,6 +23,7 @@ int RunDesktop(const CommonOptions& common, const PlayOptions& play) {
     options.screenshot_file = play.screenshot_file;
     options.screenshot_at = play.screenshot_at;
     options.fixed_frames = play.record.has_value();
+    options.offer_controls = !play.record.has_value();
     options.screenshot_dir = (DataDirectory(common.data_dir) / "screenshots").string();
     options.place_file = (DataDirectory(common.data_dir) / "window.conf").string();
 

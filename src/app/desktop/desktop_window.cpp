@@ -95,16 +95,39 @@ bool Repeats(NavKey k) {
            k == NavKey::kTab || k == NavKey::kBackTab;
 }
 
-// Whether any display shows a good part of the rectangle (a monitor unplugged since).
-bool OnSomeDisplay(const WindowPlace& p) {
+// The display that shows the most of the rectangle, or nothing when none shows a good part
+// of it (a monitor unplugged since).
+std::optional<int> DisplayOf(const WindowPlace& p) {
+    std::optional<int> best;
+    long best_area = 0;
     for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
         SDL_Rect d;
         if (SDL_GetDisplayBounds(i, &d) != 0) continue;
         const SDL_Rect w{p.x, p.y, p.width, p.height};
         SDL_Rect both;
-        if (SDL_IntersectRect(&d, &w, &both) && both.w >= 100 && both.h >= 100) return true;
+        if (!SDL_IntersectRect(&d, &w, &both) || both.w < 100 || both.h < 100) continue;
+        const long area = static_cast<long>(both.w) * both.h;
+        if (area > best_area) {
+            best = i;
+            best_area = area;
+        }
     }
-    return false;
+    return best;
+}
+
+// What windows may cover of a display: without its task bars where the system says so.
+ScreenArea UsableArea(int display) {
+    SDL_Rect r{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(display, &r) != 0 || r.w <= 0 || r.h <= 0)
+        SDL_GetDisplayBounds(display, &r);
+    return {r.x, r.y, r.w, r.h};
+}
+
+// Drivers that open no window a player could see. Asked for by name they serve tests and
+// tools; picked by SDL on its own they mean there is no display.
+bool ShowsNothing(const char* driver) {
+    const std::string name = driver ? driver : "";
+    return name == "dummy" || name == "offscreen" || name == "evdev";
 }
 
 }  // namespace
@@ -133,33 +156,61 @@ bool DesktopWindow::Open(const DesktopOptions& options, std::string& error) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // Pads keep working while another window has the focus (a launcher, a chat).
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    const char* hint = "; to play without a window, run with --headless";
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        error = std::string("cannot start the video system: ") + SDL_GetError();
+        error = std::string("no display to open a window on (") + SDL_GetError() + ")" + hint;
+        return false;
+    }
+    if (!SDL_getenv("SDL_VIDEODRIVER") && ShowsNothing(SDL_GetCurrentVideoDriver())) {
+        error = std::string("no display to open a window on (only SDL's ") +
+                SDL_GetCurrentVideoDriver() + " driver)" + hint;
         return false;
     }
     // Pads are optional: without the subsystem the game is played with keys and mouse.
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
         SDL_Log("dawnforge: no game controllers (%s)", SDL_GetError());
-    int x = SDL_WINDOWPOS_CENTERED;
-    int y = SDL_WINDOWPOS_CENTERED;
-    windowed_ = {0, 0, options.width, options.height, false};
+    // The stored place where a display still shows it, else the default size centred; either
+    // way within the usable area of the display it opens on, so no bar is cut off.
+    WindowPlace wanted{0, 0, options.width, options.height, false};
+    int display = 0;
+    bool keep_position = false;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    bool start_full = false;
     if (!options.place_file.empty()) {
         if (auto place = LoadWindowPlace(options.place_file)) {
-            windowed_ = *place;
-            if (OnSomeDisplay(*place)) {
-                x = place->x;
-                y = place->y;
+            wanted = *place;
+            if (const auto on = DisplayOf(*place)) {
+                display = *on;
+                keep_position = true;
             }
-            if (place->fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+            start_full = place->fullscreen;
         }
     }
-    window_ = SDL_CreateWindow("Dawnforge", x, y, windowed_.width, windowed_.height, flags);
+    windowed_ = FitToArea(wanted, UsableArea(display), keep_position);
+    windowed_.fullscreen = false;
+    window_ = SDL_CreateWindow("Dawnforge", windowed_.x, windowed_.y, windowed_.width,
+                               windowed_.height, flags);
     if (!window_) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return false;
     }
-    if (!(flags & SDL_WINDOW_FULLSCREEN_DESKTOP)) NoteWindowedPlace();
+    // A window manager's frame is outside the size asked for: fit the framed window.
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) == 0 && top + bottom > 0) {
+        ScreenArea inner = UsableArea(display);
+        inner.x += left;
+        inner.y += top;
+        inner.width -= left + right;
+        inner.height -= top + bottom;
+        windowed_ = FitToArea(windowed_, inner, true);
+        SDL_SetWindowSize(window_, windowed_.width, windowed_.height);
+        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    }
+    NoteWindowedPlace();
+    if (start_full) ToggleFullscreen();
     SetIcon();
     // Keys go to the focused window; take the focus now (a bare X server has no window
     // manager to give it).
@@ -193,7 +244,7 @@ void DesktopWindow::SetIcon() {
 }
 
 void DesktopWindow::NoteWindowedPlace() {
-    if (!window_ ||
+    if (!window_ || fullscreen_ ||
         (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP |
                                         SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED))) {
         return;
@@ -206,15 +257,32 @@ void DesktopWindow::SavePlace() {
     if (!window_ || options_.place_file.empty()) return;
     NoteWindowedPlace();
     WindowPlace place = windowed_;
-    place.fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    place.fullscreen = fullscreen_;
     if (!SaveWindowPlace(options_.place_file, place))
         SDL_Log("dawnforge: could not write %s", options_.place_file.c_str());
 }
 
+// Full screen is a frameless window over the whole display it is on, which every window
+// manager shows over its bars (and which works with none, where SDL's own full screen
+// leaves the window at its size and draws past it). The picture is letterboxed in it as in
+// any window; leaving puts the window back where and as large as it was.
 void DesktopWindow::ToggleFullscreen() {
-    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    if (!full) NoteWindowedPlace();
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (!fullscreen_) {
+        NoteWindowedPlace();
+        int display = SDL_GetWindowDisplayIndex(window_);
+        if (display < 0) display = 0;
+        SDL_Rect d{0, 0, 0, 0};
+        if (SDL_GetDisplayBounds(display, &d) != 0) return;
+        fullscreen_ = true;
+        SDL_SetWindowBordered(window_, SDL_FALSE);
+        SDL_SetWindowPosition(window_, d.x, d.y);
+        SDL_SetWindowSize(window_, d.w, d.h);
+    } else {
+        fullscreen_ = false;
+        SDL_SetWindowBordered(window_, SDL_TRUE);
+        SDL_SetWindowSize(window_, windowed_.width, windowed_.height);
+        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    }
     dirty_ = true;
 }
 
@@ -259,10 +327,14 @@ Image DesktopWindow::Capture() {
     int h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     Image img(w, h);
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, img.pixels().data(),
-                             w * 4) != 0) {
-        return {};
-    }
+    // SDL reads only the letterboxed canvas's viewport; the whole window, bars included, is
+    // read with the letterbox off for the moment.
+    SDL_RenderSetLogicalSize(renderer_, 0, 0);
+    const int read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32,
+                                          img.pixels().data(), w * 4);
+    SDL_RenderSetLogicalSize(renderer_, static_cast<int>(kCanvasWidth),
+                             static_cast<int>(kCanvasHeight));
+    if (read != 0) return {};
     for (auto& p : img.pixels()) p.a = 255;
     return img;
 }
@@ -345,6 +417,10 @@ void DesktopWindow::HandleKey(Engine& engine, PlayerInput& input, const SDL_Keyb
     const bool down = e.type == SDL_KEYDOWN;
     if (down && !e.repeat && e.keysym.sym == SDLK_F11) {
         ToggleFullscreen();
+        return;
+    }
+    if (down && !e.repeat && e.keysym.sym == SDLK_F1) {
+        ControlsHelp::Show(engine, !controllers_.empty());
         return;
     }
     if (down && !e.repeat && e.keysym.sym == SDLK_F12) {
@@ -431,6 +507,7 @@ int DesktopWindow::Run(Engine& engine, PlayerInput& input) {
         if (options_.fixed_frames) dt = 1.0 / 60.0;
         if (!input.Step(dt)) break;
         ++frames_stepped_;
+        if (options_.offer_controls) controls_help_.Offer(engine, !controllers_.empty());
         const bool shoot =
             options_.screenshot_file &&
             std::chrono::duration<double>(Clock::now() - started).count() >= options_.screenshot_at;

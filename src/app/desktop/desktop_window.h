@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "app/desktop/controls_help.h"
 #include "app/desktop/window_place.h"
 #include "platform/art/image.h"
 #include "platform/art/sprite_factory.h"
@@ -36,6 +37,9 @@ struct DesktopOptions {
     std::string place_file;
     // Frames one after the other with no sleep between (tests with fixed frames).
     bool unpaced = false;
+    // Tell a new player the controls in the lobby (off for recordings, whose replays would
+    // not meet the notice).
+    bool offer_controls = true;
     // Called before each frame's events are read; false ends the run (embedding, tests).
     std::function<bool()> before_frame;
 };
@@ -96,6 +100,8 @@ class DesktopWindow {
     uint64_t frames_stepped_ = 0;
     uint64_t frames_drawn_ = 0;
     WindowPlace windowed_;  // the last windowed place, kept while full screen
+    bool fullscreen_ = false;
+    ControlsHelp controls_help_;
     bool quit_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include "app/desktop/window_place.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <map>
@@ -26,6 +27,25 @@ bool Int(const Values& v, const char* key, int& out) {
 }
 
 }  // namespace
+
+WindowPlace FitToArea(const WindowPlace& wanted, const ScreenArea& area, bool keep_position) {
+    WindowPlace out = wanted;
+    if (area.width <= 0 || area.height <= 0 || wanted.width <= 0 || wanted.height <= 0) return out;
+    if (out.width > area.width || out.height > area.height) {
+        const double scale = std::min(static_cast<double>(area.width) / out.width,
+                                      static_cast<double>(area.height) / out.height);
+        out.width = std::max(1, static_cast<int>(out.width * scale));
+        out.height = std::max(1, static_cast<int>(out.height * scale));
+    }
+    if (keep_position) {
+        out.x = std::clamp(out.x, area.x, area.x + area.width - out.width);
+        out.y = std::clamp(out.y, area.y, area.y + area.height - out.height);
+    } else {
+        out.x = area.x + (area.width - out.width) / 2;
+        out.y = area.y + (area.height - out.height) / 2;
+    }
+    return out;
+}
 
 std::optional<WindowPlace> LoadWindowPlace(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);

@@ -115,8 +115,13 @@ bool PlayerInput::Navigate(int steps) {
     return engine_.GetSystem<UiFocus>().Move(steps) != nullptr;
 }
 
+bool PlayerInput::NavigateToward(FocusDirection direction) {
+    return engine_.GetSystem<UiFocus>().MoveToward(direction) != nullptr;
+}
+
 void PlayerInput::UpdateAxis() {
-    const int held = keys_ | dpad_;
+    // The keys' bits 2 and 3 are the arrows, held as A and D are.
+    const int held = keys_ | (keys_ >> 2) | dpad_;
     const int digital = ((held & 2) ? 1 : 0) - ((held & 1) ? 1 : 0);
     Axis(static_cast<float>(digital != 0 ? digital : stick_));
 }
@@ -137,13 +142,14 @@ void PlayerInput::PadDown(PadButton button) {
                 UpdateAxis();
                 return;
             }
-            Navigate(button == PadButton::kLeft ? -1 : 1);
+            NavigateToward(button == PadButton::kLeft ? FocusDirection::kLeft
+                                                      : FocusDirection::kRight);
             Pressed(line);
             return;
         case PadButton::kUp:
         case PadButton::kDown:
             if (battle) return;
-            Navigate(button == PadButton::kUp ? -1 : 1);
+            NavigateToward(button == PadButton::kUp ? FocusDirection::kUp : FocusDirection::kDown);
             Pressed(line);
             return;
         case PadButton::kA:
@@ -155,11 +161,19 @@ void PlayerInput::PadDown(PadButton button) {
             focus.Press();
             Pressed(line);
             return;
-        case PadButton::kX:
-        case PadButton::kY:
         case PadButton::kLeftShoulder:
-        case PadButton::kRightShoulder: {
-            const int slot = button == PadButton::kX ? 1 : button == PadButton::kY ? 2 : 3;
+        case PadButton::kRightShoulder:
+            // Outside a battle the shoulders walk the ring in reading order, as Tab does.
+            if (!battle) {
+                Navigate(button == PadButton::kLeftShoulder ? -1 : 1);
+                Pressed(line);
+                return;
+            }
+            if (Cast(3)) Pressed(line);
+            return;
+        case PadButton::kX:
+        case PadButton::kY: {
+            const int slot = button == PadButton::kX ? 1 : 2;
             if (battle && Cast(slot)) Pressed(line);
             return;
         }
@@ -195,16 +209,26 @@ void PlayerInput::KeyDown(NavKey key) {
         case NavKey::kBackspace:
             Back();
             return;
-        case NavKey::kUp:
         case NavKey::kLeft:
-        case NavKey::kBackTab:
-            Navigate(-1);
+        case NavKey::kRight:
+            // In a battle with no panel over it the arrows walk the hero, as A and D do.
+            if (focus.LiveJoystick()) {
+                keys_ |= key == NavKey::kLeft ? 4 : 8;
+                UpdateAxis();
+                return;
+            }
+            NavigateToward(key == NavKey::kLeft ? FocusDirection::kLeft : FocusDirection::kRight);
             Pressed(line);
             return;
+        case NavKey::kUp:
         case NavKey::kDown:
-        case NavKey::kRight:
+            if (focus.LiveJoystick()) return;
+            NavigateToward(key == NavKey::kUp ? FocusDirection::kUp : FocusDirection::kDown);
+            Pressed(line);
+            return;
+        case NavKey::kBackTab:
         case NavKey::kTab:
-            Navigate(1);
+            Navigate(key == NavKey::kTab ? 1 : -1);
             Pressed(line);
             return;
         case NavKey::kEnter:
@@ -224,8 +248,13 @@ void PlayerInput::KeyDown(NavKey key) {
 }
 
 void PlayerInput::KeyUp(NavKey key) {
-    if (key != NavKey::kA && key != NavKey::kD) return;
-    keys_ &= key == NavKey::kA ? ~1 : ~2;
+    const int bit = key == NavKey::kA       ? 1
+                    : key == NavKey::kD     ? 2
+                    : key == NavKey::kLeft  ? 4
+                    : key == NavKey::kRight ? 8
+                                            : 0;
+    if (bit == 0) return;
+    keys_ &= ~bit;
     UpdateAxis();
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/input/pad_keys.h"
+#include "platform/ui/ui_focus.h"
 #include "services/clock/local_date_time.h"
 
 namespace dawnforge {
@@ -19,10 +20,12 @@ class ScenarioRecorder;
 // attached everything is also noted as a scenario.
 //
 // Keyboard and pad: while the battle's stick is live (a battle with no pop-up over it) the
-// pad's d-pad and left stick and the keys A/D walk the hero, the pad's A, X and Y cast the
-// three skills and RB (or LB) drinks the potion, keys 1-4 the same, Start pauses. Anywhere
-// else the d-pad, the arrow keys and Tab move the focus ring (UiFocus) and A, Enter or Space
-// press the focused button. B, Escape and Backspace are the back key everywhere.
+// pad's d-pad and left stick, the keys A/D and the left and right arrows walk the hero, the
+// pad's A, X and Y cast the three skills and RB (or LB) drinks the potion, keys 1-4 the same,
+// Start pauses. Anywhere else the d-pad and the arrow keys move the focus ring (UiFocus) to
+// the nearest control that way (left and right move a focused slider), Tab and Shift+Tab,
+// and the pad's RB and LB, walk it in reading order, and A, Enter or Space press the focused
+// button. B, Escape and Backspace are the back key everywhere.
 class PlayerInput {
   public:
     explicit PlayerInput(Engine& engine, ScenarioRecorder* recorder = nullptr)
@@ -59,12 +62,13 @@ class PlayerInput {
     // there to press.
     bool Cast(int slot);
     bool Navigate(int steps);
+    bool NavigateToward(FocusDirection direction);
     void UpdateAxis();
 
     Vec2 press_point_;
     bool dragged_ = false;
     // Held directions: the keys A/D, the d-pad, the stick (quantised to -1, 0, 1).
-    int keys_ = 0;  // bit 0 left, bit 1 right
+    int keys_ = 0;  // bit 0 A (left), bit 1 D (right), bits 2 and 3 the left and right arrows
     int dpad_ = 0;
     int stick_ = 0;
 };

@@ -579,13 +579,13 @@ struct HudBuilder : ScreenBuilderBase<BattleScreen> {
         icons.gem = ResultIcon(r, "OB_REWARD_GEM", "Icon_Gem", g.Label_GetGem, ui_palette::kGem);
         icons.purple = ResultIcon(r, "OB_REWARD_PUPPLE", "Icon_Bosscoin", g.Label_GetPupple,
                                   ui_palette::kBossCoin);
-        static constexpr const char* kKinds[4] = {"Normal", "Magic", "Rare", "Unique"};
-        const std::string scroll = T(2036, "Scroll");
+        // Each grade's scroll is a text of its own: the grade word agrees with "scroll".
+        static constexpr const char* kKinds[4] = {"Normal Scroll", "Magic Scroll", "Rare Scroll",
+                                                  "Unique Scroll"};
         for (size_t k = 0; k < 4; ++k) {
-            icons.scrolls[k] =
-                ResultIcon(r, "OB_REWARD_ITEM_" + std::to_string(k), "cs_" + std::to_string(k + 1),
-                           g.Label_GetScroll[k], ui_palette::kText,
-                           T(420 + static_cast<int>(k), kKinds[k]) + " " + scroll);
+            icons.scrolls[k] = ResultIcon(
+                r, "OB_REWARD_ITEM_" + std::to_string(k), "cs_" + std::to_string(k + 1),
+                g.Label_GetScroll[k], ui_palette::kText, T(3161 + static_cast<int>(k), kKinds[k]));
         }
         return icons;
     }

@@ -192,7 +192,12 @@ void BattleScreen::SetModeDisplay() {
     }
     const std::string name = rules ? rules->StageDisplayName(Mode, NowStage, true) : "";
     Label_DungeonNum.SetText(name);
-    Label_ClearStage.SetText(name + " " + text(36));
+    // The whole title per language ("{0} пройден"): a word added after the name would not
+    // agree with it.
+    std::string clear = text(3160);
+    const size_t at = clear.find("{0}");
+    Label_ClearStage.SetText(at == std::string::npos ? name + " " + text(36)
+                                                     : clear.replace(at, 3, name));
     for (size_t i = 0; i < UI_MODE_CLEAR_BTN.size(); ++i) {
         ui::Show(UI_MODE_CLEAR_BTN[i], static_cast<int>(i) == Mode);
     }

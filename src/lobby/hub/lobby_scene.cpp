@@ -497,6 +497,8 @@ void Builder::Options() {
     lobby.SPRITE_WIDECAM =
         Switch(O, "BTN_WIDECAM", T(2302, "Wide camera"), 432.0f, &LobbyScreen::BTN_WIDECAM);
     OptionChoices(O);
+    AddLabel(e, O, "Label_Controls", T(3168, "F1: show the controls"), Anchor::kTopLeft,
+             {30.0f, 906.0f}, {660.0f, 30.0f}, Label::kSmall);
     // Shown while signed in to the games service.
     lobby.BTN_SIGNOUT = &Btn(O, "tosignout", T(2849, "Sign out"), Anchor::kBottomLeft,
                              {40.0f, -136.0f}, {260.0f, 88.0f}, &LobbyScreen::tosignout)

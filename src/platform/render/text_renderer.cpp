@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
 #include "platform/ui/label.h"
@@ -117,6 +118,16 @@ size_t VisibleCharacters(const std::vector<Piece>& line) {
     return n;
 }
 
+// The soft hyphen: where a long word (German compounds) may break, shown as "-" at the end
+// of a line and not at all elsewhere.
+constexpr std::string_view kSoftHyphen = "\xC2\xAD";
+
+std::string WithoutSoftHyphens(std::string s) {
+    for (size_t at = s.find(kSoftHyphen); at != std::string::npos; at = s.find(kSoftHyphen, at))
+        s.erase(at, kSoftHyphen.size());
+    return s;
+}
+
 // Where the last character of `s` starts.
 size_t LastCharacter(const std::string& s) {
     size_t i = s.size();
@@ -166,16 +177,22 @@ TextRenderer::Arranged TextRenderer::Arrange(const DrawCommand& cmd, TTF_Font* f
                     single = true;
                 }
             }
+            bool hyphen = false;
             if (!single) {
                 while (j < run.text.size() && run.text[j] != ' ' && run.text[j] != '\n') {
                     const size_t n = Utf8Length(static_cast<unsigned char>(run.text[j]));
                     if (BreaksAnywhere(Utf8Code(std::string_view(run.text).substr(j, n)))) break;
                     j += n;
+                    if (std::string_view(run.text).substr(j - n, n) == kSoftHyphen) {
+                        hyphen = true;
+                        break;
+                    }
                 }
             }
-            while (j < run.text.size() && run.text[j] == ' ') ++j;
+            while (!hyphen && j < run.text.size() && run.text[j] == ' ') ++j;
             std::string word = run.text.substr(i, j - i);
-            const int ww = width(word);
+            // A part before a soft hyphen is measured with the "-" it shows at a line's end.
+            const int ww = width(WithoutSoftHyphens(word) + (hyphen ? "-" : ""));
             if (cmd.wrap && line_w > 0 && line_w + ww > box_w) {
                 out.lines.emplace_back();
                 wrapped.push_back(true);
@@ -190,8 +207,16 @@ TextRenderer::Arranged TextRenderer::Arrange(const DrawCommand& cmd, TTF_Font* f
                 line.push_back({colour, word});
             }
             line_w = 0;
-            for (const Piece& p : line) line_w += width(p.text);
+            for (const Piece& p : line) line_w += width(WithoutSoftHyphens(p.text));
             i = j;
+        }
+    }
+    for (Line& line : out.lines) {
+        for (size_t pi = 0; pi < line.size(); ++pi) {
+            std::string& text = line[pi].text;
+            const bool ends = pi + 1 == line.size() && text.ends_with(kSoftHyphen);
+            text = WithoutSoftHyphens(text);
+            if (ends) text += "-";
         }
     }
     for (size_t li = 1; li < out.lines.size(); ++li) {
@@ -224,32 +249,53 @@ TextRenderer::Arranged TextRenderer::Arrange(const DrawCommand& cmd, TTF_Font* f
     return out;
 }
 
-// The largest size (down to 60 %) at which the text fits the box without a line of one
-// character; at the smallest size the text is taken as it comes.
-TextRenderer::Arranged TextRenderer::Fit(const DrawCommand& cmd, TTF_Font** used) {
+// The largest size (down to 60 %, never below the smallest readable size) at which the
+// text fits the box without a line of one character. A one-line label too long even then
+// wraps to more lines; at the smallest size the text is taken as it comes.
+TextRenderer::Arranged TextRenderer::Fit(const DrawCommand& cmd, TTF_Font** used, float scale) {
     const int face = FaceFor(cmd.font);
     const int box_w = std::max(1, static_cast<int>(cmd.rect.w));
     const int box_h = std::max(1, static_cast<int>(cmd.rect.h));
-    const int min_size = std::max(8, cmd.font_size * 6 / 10);
-    for (int size = std::max(8, cmd.font_size);; size = std::max(min_size, size * 9 / 10)) {
-        TTF_Font* font = Font(face, size, cmd.bold, 0);
-        if (!font) return {};
-        Arranged a = Arrange(cmd, font);
-        a.size = size;
-        a.line_h = static_cast<int>(std::lround(size * 1.25));
-        a.total_h = a.line_h * static_cast<int>(a.lines.size());
-        a.fits = a.widest <= box_w && a.total_h <= box_h + a.line_h / 4;
-        if ((!a.fits || a.lone) && size > min_size) continue;
-        *used = font;
-        return a;
+    const int start = std::max(8, cmd.font_size);
+    // The floor is in canvas pixels; the command's sizes may be in window pixels.
+    const int floor =
+        std::max(8, static_cast<int>(std::lround(static_cast<float>(Label::kSmallest) * scale)));
+    const int min_size = std::min(start, std::max(floor, cmd.font_size * 6 / 10));
+    DrawCommand wrapped = cmd;
+    wrapped.wrap = true;
+    Arranged last;
+    for (const DrawCommand* c : {&cmd, static_cast<const DrawCommand*>(&wrapped)}) {
+        if (c == &wrapped && cmd.wrap) break;
+        for (int size = start;; size = std::max(min_size, size * 9 / 10)) {
+            TTF_Font* font = Font(face, size, cmd.bold, 0);
+            if (!font) return {};
+            Arranged a = Arrange(*c, font);
+            a.size = size;
+            a.line_h = static_cast<int>(std::lround(size * 1.25));
+            a.total_h = a.line_h * static_cast<int>(a.lines.size());
+            a.fits = a.widest <= box_w && a.total_h <= box_h + a.line_h / 4;
+            if (a.fits && !a.lone) {
+                *used = font;
+                return a;
+            }
+            if (size <= min_size) {
+                // The first way's last try is kept when the second does no better.
+                if (c == &cmd || a.fits) {
+                    last = std::move(a);
+                    *used = font;
+                }
+                break;
+            }
+        }
     }
+    return last;
 }
 
 TextMeasure TextRenderer::Measure(const DrawCommand& cmd) {
     TextMeasure m;
     if (!ok() || cmd.text.empty()) return m;
     TTF_Font* font = nullptr;
-    const Arranged a = Fit(cmd, &font);
+    const Arranged a = Fit(cmd, &font, 1.0f);
     if (!font) return m;
     m.size = a.size;
     m.width = a.widest;
@@ -267,7 +313,7 @@ TextMeasure TextRenderer::Measure(const DrawCommand& cmd) {
 
 SDL_Surface* TextRenderer::Layout(const DrawCommand& cmd, int& out_size) {
     TTF_Font* font = nullptr;
-    const Arranged a = Fit(cmd, &font);
+    const Arranged a = Fit(cmd, &font, scale_);
     if (!font) return nullptr;
     const int face = FaceFor(cmd.font);
     const int size = a.size;
@@ -298,7 +344,7 @@ SDL_Surface* TextRenderer::Layout(const DrawCommand& cmd, int& out_size) {
             if (p.text.empty()) continue;
             if (edge) {
                 if (SDL_Surface* e =
-                        TTF_RenderUTF8_Blended(edge, p.text.c_str(), {13, 15, 31, 255})) {
+                        TTF_RenderUTF8_Blended(edge, p.text.c_str(), ToSdl(cmd.outline_color))) {
                     SDL_SetSurfaceBlendMode(e, SDL_BLENDMODE_BLEND);
                     SDL_Rect at{x - 2, y - 2, e->w, e->h};
                     SDL_BlitSurface(e, nullptr, out, &at);
@@ -332,6 +378,7 @@ void TextRenderer::Draw(const DrawCommand& canvas_cmd) {
     key += '\x1f';
     key += std::to_string(cmd.font_size) + "," + std::to_string(cmd.font) + "," +
            std::to_string(cmd.bold) + std::to_string(cmd.outline) + std::to_string(cmd.wrap) +
+           (cmd.outline ? ColorToHex(cmd.outline_color) : std::string()) +
            std::to_string(static_cast<int>(cmd.align)) + "," +
            std::to_string(static_cast<int>(cmd.rect.w)) + "x" +
            std::to_string(static_cast<int>(cmd.rect.h)) + "," + std::to_string(tint.r) + "." +

@@ -33,9 +33,10 @@ struct TextPiece {
 };
 
 // Label text with SDL2_ttf and Noto Sans CJK: one face of the collection per language font,
-// regular and bold, mark-up colours, word wrap (CJK breaks between any two characters),
-// shrink-to-fit so nothing runs out of its box, and a texture cache so labels that do not
-// change cost one copy per frame.
+// regular and bold, mark-up colours, word wrap (CJK breaks between any two characters, a
+// long word at its soft hyphens), shrink-to-fit down to the smallest readable size (then a
+// one-line label wraps too) so nothing runs out of its box, and a texture cache so labels that do
+// not change cost one copy per frame.
 class TextRenderer {
   public:
     explicit TextRenderer(SDL_Renderer* renderer);
@@ -68,7 +69,8 @@ class TextRenderer {
     };
     TTF_Font* Font(int face, int size, bool bold, int outline);
     Arranged Arrange(const DrawCommand& cmd, TTF_Font* font);
-    Arranged Fit(const DrawCommand& cmd, TTF_Font** used);
+    // `scale`: the command's pixels per canvas pixel.
+    Arranged Fit(const DrawCommand& cmd, TTF_Font** used, float scale);
     SDL_Surface* Layout(const DrawCommand& cmd, int& out_size);
 
     SDL_Renderer* renderer_;

@@ -29,6 +29,9 @@ class Label : public Widget {
     static constexpr int kHeader = 32;
     static constexpr int kBody = 26;
     static constexpr int kSmall = 20;
+    // No text is shrunk below this (canvas pixels; 12 window pixels in the default window):
+    // a text too long for its box at this size takes a second line instead.
+    static constexpr int kSmallest = 16;
 
     int fontSize = kBody;
     bool bold = false;

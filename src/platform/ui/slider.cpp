@@ -1,6 +1,7 @@
 #include "platform/ui/slider.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/engine.h"
 #include "platform/input/input_state.h"
@@ -32,6 +33,15 @@ void Slider::Awake() {
 
 void Slider::SetValue(float v) {
     value_ = std::clamp(v, 0.0f, 1.0f);
+}
+
+void Slider::StepBy(int steps) {
+    // On a grid of whole steps from 0, so the ends are met exactly after a drag too.
+    const float at = std::round(value_ / step);
+    const float v = std::clamp((at + static_cast<float>(steps)) * step, 0.0f, 1.0f);
+    if (v == value_) return;
+    value_ = v;
+    if (onChange) onChange(value_);
 }
 
 void Slider::OnPress(bool down) {

@@ -6,8 +6,8 @@
 
 namespace dawnforge {
 
-// A horizontal slider, value 0..1: press or drag to set it. onChange runs for changes made
-// by the pointer, not for SetValue.
+// A horizontal slider, value 0..1: press or drag to set it, or step it from the focus ring.
+// onChange runs for changes made by the player, not for SetValue.
 class Slider : public Widget {
   public:
     std::function<void(float)> onChange;
@@ -17,6 +17,9 @@ class Slider : public Widget {
     void Awake() override;
     float value() const { return value_; }
     void SetValue(float v);
+    // The keys' and the pad's move: `steps` of `step` each, reported through onChange.
+    void StepBy(int steps);
+    float step = 0.05f;
 
     void Collect(UiDrawList& list, const UiRect& r, float opacity) const override;
     bool Drag(Vec2 delta) override;

@@ -81,6 +81,7 @@ uint64_t Fingerprint(const UiDrawList& list) {
                 h.Value(static_cast<int>(c.align));
                 h.Value(c.wrap);
                 h.Value(c.outline);
+                if (c.outline) h.Color(c.outline_color);
                 break;
             case DrawKind::kFigure:
                 h.Value(static_cast<int>(c.figure.kind));

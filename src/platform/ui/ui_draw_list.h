@@ -50,7 +50,8 @@ struct DrawCommand {
     int font = 0;  // language font index
     TextAlign align = TextAlign::kCenter;
     bool wrap = true;
-    bool outline = false;
+    bool outline = false;  // an edge around the letters, in outline_color
+    UiColor outline_color = ui_palette::kOutline;
 
     // kFigure
     FigureSpec figure;

@@ -1,6 +1,7 @@
 #include "platform/ui/ui_focus.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/ui/button.h"
 #include "platform/ui/slider.h"
@@ -34,10 +35,11 @@ void ForEachShown(UiSystem& ui, bool drawing_order, F&& f) {
     }
 }
 
-// A button of any kind: something on the object answers a click, and a plain button is
-// not switched off.
+// A control of any kind: something on the object answers a click, or it is a slider, and a
+// plain button is not switched off.
 bool TakesClicks(const GameObject& o) {
     if (const Button* b = o.GetComponent<Button>(); b && !b->isEnabled) return false;
+    if (const Slider* s = o.GetComponent<Slider>(); s && s->enabled()) return true;
     for (const auto& c : o.components()) {
         if (c->enabled() && c->HandlesMessage("OnClick")) return true;
     }
@@ -153,6 +155,90 @@ GameObject* UiFocus::Move(int steps) {
     return focused_.get();
 }
 
+namespace {
+
+// How far `to` lies from `from` going in `d`, smaller is nearer; nothing when it does not lie
+// that way. The gap along the direction counts, and so does how far it is off to the side:
+// a control straight ahead (the two overlap sideways) is preferred to one at a slant.
+std::optional<float> DistanceToward(const UiRect& from, const UiRect& to, FocusDirection d) {
+    const Vec2 a = from.center();
+    const Vec2 b = to.center();
+    const bool vertical = d == FocusDirection::kUp || d == FocusDirection::kDown;
+    // That way means its far edge is further than ours, and its near edge is past ours or
+    // at least further than our near one: left of the leftmost button is nothing, not the
+    // button above it that starts at the same x.
+    constexpr float kEdge = 1.0f;
+    const float fl = from.x, fr = from.x + from.w, ft = from.y, fb = from.y + from.h;
+    const float tl = to.x, tr = to.x + to.w, tt = to.y, tb = to.y + to.h;
+    bool that_way = false;
+    switch (d) {
+        case FocusDirection::kLeft:
+            that_way = (fr > tr + kEdge || fl >= tr - kEdge) && fl > tl + kEdge;
+            break;
+        case FocusDirection::kRight:
+            that_way = (fl < tl - kEdge || fr <= tl + kEdge) && fr < tr - kEdge;
+            break;
+        case FocusDirection::kUp:
+            that_way = (fb > tb + kEdge || ft >= tb - kEdge) && ft > tt + kEdge;
+            break;
+        case FocusDirection::kDown:
+            that_way = (ft < tt - kEdge || fb <= tt + kEdge) && fb < tb - kEdge;
+            break;
+    }
+    if (!that_way) return std::nullopt;
+    float gap = 0.0f;
+    switch (d) {
+        case FocusDirection::kDown:
+            gap = to.y - (from.y + from.h);
+            break;
+        case FocusDirection::kUp:
+            gap = from.y - (to.y + to.h);
+            break;
+        case FocusDirection::kRight:
+            gap = to.x - (from.x + from.w);
+            break;
+        case FocusDirection::kLeft:
+            gap = from.x - (to.x + to.w);
+            break;
+    }
+    gap = std::max(gap, 0.0f);
+    const float side = vertical ? std::abs(b.x - a.x) : std::abs(b.y - a.y);
+    const float overlap = vertical
+                              ? std::min(from.x + from.w, to.x + to.w) - std::max(from.x, to.x)
+                              : std::min(from.y + from.h, to.y + to.h) - std::max(from.y, to.y);
+    // At a slant, far more to the side than ahead is another direction.
+    const float ahead = vertical ? std::abs(b.y - a.y) : std::abs(b.x - a.x);
+    if (overlap <= 0.0f && side > 1.5f * ahead) return std::nullopt;
+    // Straight ahead: the side offset hardly matters. At a slant it weighs more than the gap,
+    // so down from a tab goes to what is below it, not to a neighbour a little lower.
+    return overlap > 0.0f ? gap + 0.25f * side : gap + 2.0f * side + 40.0f;
+}
+
+}  // namespace
+
+GameObject* UiFocus::MoveToward(FocusDirection direction) {
+    GameObject* from = shown_ ? focused() : nullptr;
+    if (!from) return Move(1);
+    const bool sideways = direction == FocusDirection::kLeft || direction == FocusDirection::kRight;
+    if (Slider* slider = from->GetComponent<Slider>(); slider && sideways) {
+        slider->StepBy(direction == FocusDirection::kRight ? 1 : -1);
+        return from;
+    }
+    const UiRect here = from->GetComponent<Widget>()->rect();
+    GameObject* best = nullptr;
+    float best_distance = 0.0f;
+    for (GameObject* o : Candidates()) {
+        if (o == from) continue;
+        const auto d = DistanceToward(here, o->GetComponent<Widget>()->rect(), direction);
+        if (d && (!best || *d < best_distance)) {
+            best = o;
+            best_distance = *d;
+        }
+    }
+    if (best) focused_ = best->ref();
+    return focused_.get();
+}
+
 GameObject* UiFocus::focused() {
     if (!shown_) return nullptr;
     GameObject* now = focused_.get();
@@ -199,6 +285,11 @@ bool UiFocus::Press(std::string* why) {
     GameObject* o = focused();
     if (!o) {
         if (why) *why = "no button to press";
+        return false;
+    }
+    // A press at a slider's middle would throw its value away.
+    if (o->GetComponent<Slider>()) {
+        if (why) *why = "a slider moves with left and right";
         return false;
     }
     const bool clicked = engine_.GetSystem<UiSystem>().ClickObject(*o, why);

@@ -12,13 +12,16 @@ namespace dawnforge {
 
 class Joystick;
 
-// The focus ring of the keyboard and the gamepad: which button Enter or the pad's A would
-// press. It moves between the buttons a pointer could press now (anything that answers a
-// click: shown, enabled, not covered by a pop-up's blocker), which are the buttons of the
-// topmost panel, in reading
-// order and wrapping at both ends. The ring is shown once the keyboard or the pad moved it
-// and hidden again when the pointer is used; while shown it never points at nothing when
-// there is a button to point at (a new screen or a closed pop-up moves it to the first).
+enum class FocusDirection { kUp, kDown, kLeft, kRight };
+
+// The focus ring of the keyboard and the gamepad: which control Enter or the pad's A would
+// press. It moves between the controls a pointer could use now (anything that answers a
+// click, and sliders: shown, enabled, not covered by a pop-up's blocker), which are the
+// controls of the topmost panel: by direction to the nearest one that way (the arrows, the
+// d-pad), or in reading order, wrapping at both ends (Tab). The ring is shown once the keyboard or
+// the pad moved it and hidden again when the pointer is used; while shown it never points at
+// nothing when there is a button to point at (a new screen or a closed pop-up moves it to the
+// first).
 class UiFocus : public EngineSystem {
   public:
     explicit UiFocus(Engine& engine) : engine_(engine) {}
@@ -31,6 +34,10 @@ class UiFocus : public EngineSystem {
     // Moves the ring `steps` buttons on (back when negative), wrapping, and shows it. From
     // no button, forward lands on the first and back on the last. Returns the button.
     GameObject* Move(int steps);
+    // Moves the ring to the nearest control in `direction` from the focused one and shows
+    // it; a focused slider takes left and right itself and moves by a step. From a hidden
+    // ring or no control it lands on the first. Where nothing lies that way the ring stays.
+    GameObject* MoveToward(FocusDirection direction);
     // Presses the focused button with a click at its centre. With the ring hidden or on no
     // button it only shows the ring (on the first button) and presses nothing. False, with
     // `why` set, when nothing was pressed.

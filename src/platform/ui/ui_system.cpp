@@ -6,6 +6,7 @@
 
 #include "platform/engine/camera.h"
 #include "platform/ui/sprite_renderer.h"
+#include "platform/ui/text_contrast.h"
 #include "platform/ui/text_field.h"
 #include "platform/ui/ui_focus.h"
 #include "platform/ui/widget.h"
@@ -200,6 +201,7 @@ void UiSystem::BuildDrawList(UiDrawList& list) {
     for (GameObject* root : Roots()) {
         CollectWidgets(*root, &list, 1.0f, nullptr, {}, nullptr);
     }
+    GiveTextsContrast(list);
 }
 
 Widget* UiSystem::HitTest(Vec2 p) {

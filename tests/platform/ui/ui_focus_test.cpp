@@ -80,6 +80,66 @@ TEST_F(FocusTest, MovesWrapAtBothEndsAndStartFromTheNearEnd) {
     }
 }
 
+// The arrows and the d-pad go to the nearest button that way, straight ahead before one at a
+// slant, and stay where nothing lies that way (no wrapping, unlike Tab).
+TEST_F(FocusTest, DirectionsGoToTheNearestButtonThatWay) {
+    using D = FocusDirection;
+    struct Case {
+        const char* from;
+        D direction;
+        const char* lands;
+    };
+    const Case cases[] = {
+        {"row1_left", D::kDown, "row2_left"},   {"row1_left", D::kRight, "row1_right"},
+        {"row1_left", D::kLeft, "row1_left"},   {"row1_left", D::kUp, "row1_left"},
+        {"row2_left", D::kRight, "row2_right"}, {"row2_right", D::kLeft, "row2_left"},
+        {"row2_right", D::kUp, "row1_right"},   {"row2_left", D::kDown, "bottom"},
+        {"row2_right", D::kDown, "bottom"},     {"bottom", D::kUp, "row2_right"},
+        {"bottom", D::kDown, "bottom"},         {"bottom", D::kLeft, "bottom"},
+    };
+    for (const Case& c : cases) {
+        while (Focused() != c.from) focus.Move(1);
+        GameObject* now = focus.MoveToward(c.direction);
+        ASSERT_NE(now, nullptr) << c.from;
+        EXPECT_EQ(now->name(), c.lands) << "from " << c.from << " going " << int(c.direction);
+    }
+}
+
+TEST_F(FocusTest, ADirectionFromAHiddenRingShowsItOnTheFirstButton) {
+    GameObject* now = focus.MoveToward(FocusDirection::kUp);
+    ASSERT_NE(now, nullptr);
+    EXPECT_EQ(now->name(), "row1_left");
+    EXPECT_TRUE(focus.shown());
+}
+
+// A slider is in the ring; left and right move it by its step (reported as a drag is), up
+// and down leave it, and Enter does not throw its value away with a click at its middle.
+TEST_F(FocusTest, AFocusedSliderMovesWithLeftAndRight) {
+    auto& slider = ui::Add<Slider>(engine, screen, "slider", Anchor::kCenter, {0, 300}, {300, 40});
+    slider.SetValue(0.5f);
+    std::vector<float> changes;
+    slider.onChange = [&](float v) { changes.push_back(v); };
+    engine.Step(kFrame);
+    while (Focused() != "slider") focus.Move(1);
+    focus.MoveToward(FocusDirection::kRight);
+    focus.MoveToward(FocusDirection::kRight);
+    focus.MoveToward(FocusDirection::kLeft);
+    EXPECT_EQ(Focused(), "slider");
+    ASSERT_EQ(changes.size(), 3u);
+    EXPECT_NEAR(changes[0], 0.55f, 1e-4);
+    EXPECT_NEAR(changes[1], 0.60f, 1e-4);
+    EXPECT_NEAR(slider.value(), 0.55f, 1e-4);
+    std::string why;
+    EXPECT_FALSE(focus.Press(&why));
+    EXPECT_NEAR(slider.value(), 0.55f, 1e-4);
+    // At an end it stops, and a change that is none is not reported.
+    slider.SetValue(1.0f);
+    changes.clear();
+    focus.MoveToward(FocusDirection::kRight);
+    EXPECT_TRUE(changes.empty());
+    EXPECT_EQ(focus.MoveToward(FocusDirection::kDown)->name(), "bottom");
+}
+
 TEST_F(FocusTest, PressClicksTheFocusedButtonAndTheRingStays) {
     std::string why;
     // A first press only shows the ring, on the first button.
