@@ -31,6 +31,9 @@ std::vector<int> Numbers(const std::string& call) {
 
 // A filter that gives `action` to each of `numbers` and lets every other call through.
 bool Arm(const std::vector<int>& numbers, unsigned action) {
+#if !defined(__x86_64__)
+    return false;  // the call numbers above are this architecture's; elsewhere the tests skip
+#endif
     std::vector<sock_filter> code;
     code.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)));
     code.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AUDIT_ARCH_X86_64, 1, 0));
