@@ -18,6 +18,7 @@ namespace dawnforge::test {
 namespace {
 
 std::vector<int> Numbers(const std::string& call) {
+#if defined(__x86_64__)
     static const std::map<std::string, std::vector<int>> kCalls = {
         {"open", {SYS_open, SYS_openat, SYS_creat}},
         {"write", {SYS_write, SYS_pwrite64, SYS_writev}},
@@ -27,13 +28,14 @@ std::vector<int> Numbers(const std::string& call) {
     };
     const auto it = kCalls.find(call);
     return it == kCalls.end() ? std::vector<int>{} : it->second;
+#else
+    (void)call;
+    return {};  // the numbers are this architecture's only; elsewhere the tests skip
+#endif
 }
 
 // A filter that gives `action` to each of `numbers` and lets every other call through.
 bool Arm(const std::vector<int>& numbers, unsigned action) {
-#if !defined(__x86_64__)
-    return false;  // the call numbers above are this architecture's; elsewhere the tests skip
-#endif
     std::vector<sock_filter> code;
     code.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)));
     code.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AUDIT_ARCH_X86_64, 1, 0));
@@ -58,7 +60,7 @@ ChildOutcome RunWithFault(const SyscallFault& fault, const std::function<int()>&
     ChildOutcome out;
     const std::vector<int> numbers = Numbers(fault.call);
     if (numbers.empty()) {
-        out.problem = "no such call: " + fault.call;
+        out.problem = "no call numbers for " + fault.call + " on this architecture";
         return out;
     }
     const unsigned action =
