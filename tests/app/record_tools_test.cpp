@@ -13,6 +13,7 @@
 #include "persistence/record_service.h"
 #include "support/run_binary.h"
 #include "support/temp_dir.h"
+#include "support/unprivileged.h"
 
 namespace dawnforge {
 namespace {
@@ -426,6 +427,12 @@ TEST_F(RecordTools, ShowReportsARecoveryWithoutChangingTheStore) {
 // file can be made. Run as an ordinary user, since root may write anywhere.
 TEST_F(RecordTools, LookingCommandsWorkOnAReadOnlyFolder) {
     if (geteuid() != 0) GTEST_SKIP() << "needs root to drop to an ordinary user";
+    // The ordinary user runs the game's binary on these folders.
+    if (auto why = test::UnreachableAs(test::kNobody, test::kNoGroup,
+                                       {data.path(), config.path(), DAWNFORGE_BIN});
+        !why.empty()) {
+        GTEST_SKIP() << why;
+    }
     {
         std::string error;
         auto store = PreferenceStore::Open(data.path(), error);

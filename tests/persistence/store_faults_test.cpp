@@ -14,6 +14,7 @@
 #include "persistence/record_service.h"
 #include "support/fault_vfs.h"
 #include "support/temp_dir.h"
+#include "support/unprivileged.h"
 
 namespace dawnforge {
 namespace {
@@ -364,6 +365,9 @@ TEST(StoreFaults, TheWriteAheadLogStaysSmall) {
 TEST(StoreFaults, AReadOnlyFolderCanStillBeLookedInto) {
     if (geteuid() != 0) GTEST_SKIP() << "needs root to drop to an ordinary user";
     test::TempDir dir;
+    if (auto why = test::UnreachableAs(test::kNobody, test::kNoGroup, {dir.path()}); !why.empty()) {
+        GTEST_SKIP() << why;
+    }
     MakeStore(dir.path(), false);
     fs::remove(dir.path() / "dawnforge.lock");
     const auto before = Names(dir.path());

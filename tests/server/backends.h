@@ -25,6 +25,9 @@ class BackendTest : public testing::TestWithParam<Backend> {
             GTEST_SKIP() << "PostgreSQL's server programs (initdb, pg_ctl) are not installed: "
                             "install the postgresql package to run these cases";
         }
+        if (GetParam() == Backend::Postgres) {
+            if (auto why = PostgresCluster::Unavailable(); !why.empty()) GTEST_SKIP() << why;
+        }
         db_ = GetParam() == Backend::Sqlite ? "sqlite:" + (dir_.path() / "games.db").string()
                                             : SharedPostgres().CreateDatabase();
     }

@@ -26,6 +26,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "support/unprivileged.h"
+
 extern char** environ;
 
 namespace dawnforge::test {
@@ -186,6 +188,12 @@ std::optional<std::filesystem::path> PostgresCluster::FindBinDir() {
         }
     }
     return found;
+}
+
+std::string PostgresCluster::Unavailable() {
+    if (!FindBinDir()) return "PostgreSQL is not installed";
+    if (geteuid() != 0) return "";
+    return UnreachableAs("postgres", {std::filesystem::temp_directory_path() / "cluster"});
 }
 
 std::string PostgresCluster::Run(const std::string& command) const {
@@ -558,6 +566,12 @@ int FreePort() {
     }
     close(fd);
     return ntohs(a.sin_port);
+}
+
+std::string NginxFront::Unavailable() {
+    if (!Installed()) return "nginx is not installed";
+    if (geteuid() != 0) return "";
+    return UnreachableAs(kNobody, kNoGroup, {std::filesystem::temp_directory_path() / "front"});
 }
 
 bool NginxFront::Installed() {

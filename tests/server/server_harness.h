@@ -59,6 +59,9 @@ class PostgresCluster {
   public:
     // Where initdb and pg_ctl are, if the server package is installed.
     static std::optional<std::filesystem::path> FindBinDir();
+    // Why no cluster can run here, for a test to skip with; "" when one can. As root the
+    // `postgres` user must reach the temporary folder the cluster lives in.
+    static std::string Unavailable();
 
     // `durable`: keep fsync on (for measurements); tests run without it.
     explicit PostgresCluster(bool durable = false);
@@ -157,6 +160,9 @@ class NginxFront {
   public:
     static constexpr const char* kBinary = "/usr/sbin/nginx";
     static bool Installed();
+    // Why no front can run here, for a test to skip with; "" when one can. As root the
+    // workers run as nobody, who must reach the temporary folder.
+    static std::string Unavailable();
 
     NginxFront(const std::vector<int>& server_ports, const TestCertificate& cert);
     ~NginxFront();

@@ -29,8 +29,8 @@ constexpr int kPlayers = 200;
 class SeveralServers : public testing::Test {
   protected:
     void SetUp() override {
-        if (!PostgresCluster::FindBinDir()) GTEST_SKIP() << "PostgreSQL is not installed";
-        if (!NginxFront::Installed()) GTEST_SKIP() << "nginx is not installed";
+        if (auto why = PostgresCluster::Unavailable(); !why.empty()) GTEST_SKIP() << why;
+        if (auto why = NginxFront::Unavailable(); !why.empty()) GTEST_SKIP() << why;
         db_ = SharedPostgres().CreateDatabase();
         secret_ = dir_.path() / "coupon.secret";
         std::ofstream(secret_) << kSecret << "\n";

@@ -107,7 +107,7 @@ TEST_P(ThrottleTest, ASuccessClearsTheNamesCount) {
 // answered (wrong), every other one waits. On PostgreSQL only, the store for several
 // processes.
 TEST(SharedThrottle, ParallelGuessesOverTwoServersMeetOneCount) {
-    if (!PostgresCluster::FindBinDir()) GTEST_SKIP() << "PostgreSQL is not installed";
+    if (auto why = PostgresCluster::Unavailable(); !why.empty()) GTEST_SKIP() << why;
     TempDir dir;
     TestCertificate cert(dir.path());
     const std::string db = SharedPostgres().CreateDatabase();

@@ -101,7 +101,7 @@ TEST(ServerTls, OffersNoWeakSuite) {
 }
 
 TEST(ServerTls, TheShippedNginxFrontOffersNoWeakSuite) {
-    if (!NginxFront::Installed()) GTEST_SKIP() << "nginx is not installed";
+    if (auto why = NginxFront::Unavailable(); !why.empty()) GTEST_SKIP() << why;
     TempDir dir;
     TestCertificate cert(dir.path());
     ServerProcess server("sqlite:" + (dir.path() / "g.db").string(), cert);

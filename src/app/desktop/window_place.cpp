@@ -4,7 +4,10 @@
 #include <charconv>
 #include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
+
+#include "platform/games/saved_game_folder.h"
 
 namespace dawnforge {
 
@@ -74,12 +77,13 @@ std::optional<WindowPlace> LoadWindowPlace(const std::filesystem::path& file) {
 bool SaveWindowPlace(const std::filesystem::path& file, const WindowPlace& p) {
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    std::ostringstream out;
     out << "# The window as it was last closed.\n"
         << "x = " << p.x << "\ny = " << p.y << "\nwidth = " << p.width << "\nheight = " << p.height
         << "\nfullscreen = " << (p.fullscreen ? 1 : 0) << "\n";
-    out.close();
-    return static_cast<bool>(out);
+    // Replaced whole: a file cut short by a full disk or a kill would lose the place.
+    std::string error;
+    return WriteFileAtomically(file, out.str(), error);
 }
 
 }  // namespace dawnforge

@@ -540,13 +540,15 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::pa
     store->dir_ = data_dir;
     const bool was_read_only = store->read_only_;
     store->read_only_ = false;
-    store->Restore(salvage);
+    // Nothing of a rebuild that could not be written is kept (the group rolls back whole);
+    // the report says so instead of counting what the damaged file still holds.
+    const bool restored = store->Restore(salvage);
     store->read_only_ = was_read_only;
     // A look at a damaged file reads it into memory, which must refuse writes as the file
     // itself would.
     if (was_read_only) store->Exec("PRAGMA query_only=ON;");
-    report.entries_kept = static_cast<int>(salvage.prefs.size());
-    report.copies_kept = static_cast<int>(salvage.copies.size());
+    report.entries_kept = restored ? static_cast<int>(salvage.prefs.size()) : 0;
+    report.copies_kept = restored ? static_cast<int>(salvage.copies.size()) : 0;
     LogWarn("the preference store was damaged (" + damage + ")" +
             (report.moved_to.empty() ? "" : "; it was moved aside as " + report.moved_to) + "; " +
             std::to_string(report.entries_kept) + " entries and " +
@@ -761,6 +763,17 @@ bool PreferenceStore::Run(const char* sql, Bind&& bind) const {
             sqlite3_clear_bindings(s);
         }
     } reset{kept};
+    // SQLite rolls a whole group back by itself after some failures (a full disk, an I/O
+    // error). A write after that would run on its own and be kept, though the group's
+    // commit is about to fail: it is refused instead.
+    if (tx_depth_ > 0 && sqlite3_get_autocommit(db_) != 0 && sqlite3_stmt_readonly(kept) == 0) {
+        if (!error_sticky_) {
+            last_error_ = "the group of writes was rolled back by an earlier failure";
+            last_code_ = SQLITE_ABORT;
+            error_sticky_ = true;
+        }
+        return false;
+    }
     bind(kept, false);
     int rc;
     while ((rc = sqlite3_step(kept)) == SQLITE_ROW) bind(kept, true);
