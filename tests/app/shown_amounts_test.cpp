@@ -34,12 +34,8 @@ struct World : test::BootWorld {
         Boot();
         Run(0.6);
     }
-    ~World() {
-        engine->Shutdown();
-        Singleton<SocialManager>::Clear();
-        Singleton<RewardVideoService>::Clear();
-    }
-    GameData& record() { return Singleton<RecordService>::Instance(*engine)->gameData; }
+    ~World() { engine->Shutdown(); }
+    GameData& record() { return engine->EnsureService<RecordService>()->gameData; }
 };
 
 // What each counter shows, from the record.

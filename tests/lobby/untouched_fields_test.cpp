@@ -48,7 +48,7 @@ struct World : GamesHolder, test::LobbyWorld {
         engine->RegisterScene("10_Mine", BuildMineScene);
     }
     GameData Stored() {
-        RecordService& data = *Singleton<RecordService>::Instance(*engine);
+        RecordService& data = *engine->EnsureService<RecordService>();
         const GameData live = data.gameData;
         data.LoadData();
         GameData stored = data.gameData;
