@@ -21,8 +21,8 @@ namespace {
 namespace fs = std::filesystem;
 using Cause = RecordVault::SaveError::Cause;
 
-// One run of the game on a data directory: the store and the data manager, with the save
-// failures the player was told about.
+// One run of the game on a data directory: the store, with its writer thread as the game
+// has it, and the data manager, with the save failures the player was told about.
 struct Play {
     std::unique_ptr<PreferenceStore> store;
     std::unique_ptr<RecordService> manager;
@@ -35,6 +35,7 @@ struct Play {
             ADD_FAILURE() << error;
             return;
         }
+        EXPECT_TRUE(store->StartWriter());
         RecordServiceContext ctx;
         ctx.store = store.get();
         ctx.passphrase = "KOVRADUNET";
@@ -44,9 +45,10 @@ struct Play {
         manager->StartUp(scene);
     }
     GameData& data() { return manager->gameData; }
+    // A save, once on the disk (the writer's own thread writes it).
     bool SaveGold(int gold) {
         data().gold = gold;
-        return manager->SaveData();
+        return manager->SaveData() && manager->FinishSaves();
     }
 };
 
@@ -152,6 +154,7 @@ void MakeStore(const fs::path& dir, bool crash) {
         if (crash) {
             run.store->SetInt("fps", 2);
             run.store->SetInt("Stage", 7);
+            if (!run.store->Flush()) _exit(5);
             _exit(0);
         }
         run.manager.reset();
