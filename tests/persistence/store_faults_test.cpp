@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <random>
 
 #include "persistence/record_service.h"
@@ -119,6 +120,35 @@ TEST(StoreFaults, FailingWritesAreToldOnceWithTheirCauseAndLoseNothingReportedSa
             EXPECT_GE(loaded, reported) << "a record reported saved was lost";
         }
     }
+}
+
+// Selling, breaking and settling reload the record right after saving it. While the writer
+// is still busy with that save, the reload reads it, never the older record on the disk;
+// saves that pile up meanwhile reach the disk as the newest of them.
+TEST(StoreFaults, AReloadWhileASaveIsInFlightReadsThatSave) {
+    test::TempDir dir;
+    {
+        Play run(dir.path());
+        ASSERT_TRUE(run.SaveGold(1));
+        std::promise<void> release;
+        std::shared_future<void> released = release.get_future().share();
+        run.store->Post([released] { released.wait(); });  // holds the writer
+        run.data().gem = 7;
+        run.data().gold = 2;
+        ASSERT_TRUE(run.manager->SaveData());
+        run.data().gold = 99;  // spent in memory, never saved
+        run.manager->LoadData();
+        EXPECT_EQ(run.data().gold, 2);
+        EXPECT_EQ(run.data().gem, 7);
+        run.data().gold = 3;
+        ASSERT_TRUE(run.manager->SaveData());
+        EXPECT_LT(run.manager->Vault().SavesWritten(), run.manager->Vault().SavesQueued())
+            << "the saves were not in flight; the case proves nothing";
+        release.set_value();
+        EXPECT_TRUE(run.manager->FinishSaves());
+        EXPECT_EQ(run.manager->Vault().SavesWritten(), run.manager->Vault().SavesQueued());
+    }
+    EXPECT_EQ(LoadedGold(dir.path()), 3);
 }
 
 TEST(StoreFaults, ABackupFolderThatCannotBeWrittenFailsTheSaveButKeepsTheStore) {
