@@ -373,6 +373,7 @@ void RecordVault::WriteInBackground(std::string stored_text) {
                 saves_written_.store(newest, std::memory_order_release);
             } else {
                 if (error.cause == SaveError::Cause::None) error = FromStore(prefs_.Store());
+                LogError("the game could not be saved: " + error.detail);
                 std::lock_guard lock(handover_);
                 if (!failure_) failure_ = std::move(error);
                 failed_.store(true, std::memory_order_release);
@@ -440,6 +441,7 @@ bool RecordVault::DeleteAll() {
         }
     }
     current_text_.reset();
+    handed_text_.reset();
     file_is_current_ = false;
     seq_ = -1;
     return prefs_.DeleteAll();
@@ -453,14 +455,16 @@ struct RecordVault::Candidate {
 
 RecordVault::LoadResult RecordVault::Load(bool apply) {
     LoadResult result;
-    // The save in flight is the newest record there is (selling, breaking and settling
-    // reload right after saving); waiting for the disk would hold the frame.
-    if (InFlight() && handed_text_) {
+    // The last save handed to the writer, still in flight or on the disk, is the newest
+    // record there is (selling, breaking and settling reload right after saving): read from
+    // memory, as waiting for the writer would hold the frame.
+    if (handed_text_ && (InFlight() || SavesWritten() == saves_queued_)) {
         if ((result.record = Decode(*handed_text_, nullptr))) {
-            result.source = "the save being written";
+            result.source = InFlight() ? "the save being written" : "the store";
             return result;
         }
     }
+    handed_text_.reset();
     PreferenceStore& store = prefs_.Store();
     const std::string entry = EncryptedPreferences::EntryName(kRecordKey);
     const bool has_entry = store.KindOf(entry) == PreferenceStore::Kind::String;
