@@ -78,6 +78,9 @@ std::unique_ptr<Game> Game::Open(const GameOptions& options, std::string& error)
     const auto data_dir = DataDirectory(options.common.data_dir);
     game->store_ = PreferenceStore::Open(data_dir, error);
     if (!game->store_) return nullptr;
+    // Saves and preference writes go to the disk on a thread of their own: no frame waits
+    // for a disk sync.
+    game->store_->StartWriter();
     game->device_ = std::make_unique<DesktopDeviceInfo>(data_dir);
     game->content_ = std::make_unique<GameContent>(LanguageFromPreferences(*game->store_));
 

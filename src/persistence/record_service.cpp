@@ -44,6 +44,7 @@ void RecordService::Update() {
         StartUp(ThisScene);
     }
     AddPlayTime(engine().deltaTime());
+    if (auto failure = vault_->TakeFailure()) TellSaveFailure(*failure);
 }
 
 std::vector<RecordService::TestButton> RecordService::TestButtons(float screen_width) const {
@@ -177,14 +178,26 @@ bool RecordService::SaveData() {
 }
 
 bool RecordService::SaveToVault() {
+    // An earlier save that failed on the disk meanwhile is told first.
+    if (auto failure = vault_->TakeFailure()) TellSaveFailure(*failure);
     if (vault_->Save(gameData)) return true;
-    const auto& error = vault_->LastSaveError();
+    TellSaveFailure(vault_->LastSaveError());
+    return false;
+}
+
+bool RecordService::FinishSaves() {
+    vault_->WaitForSaves();
+    auto failure = vault_->TakeFailure();
+    if (failure) TellSaveFailure(*failure);
+    return !failure;
+}
+
+void RecordService::TellSaveFailure(const RecordVault::SaveError& error) {
     LogError("the game could not be saved: " + error.detail);
     if (!save_failure_told_ && context_.on_save_failed) {
         save_failure_told_ = true;
         context_.on_save_failed(error);
     }
-    return false;
 }
 
 void RecordService::LoadData() {

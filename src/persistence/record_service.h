@@ -104,6 +104,10 @@ class RecordService : public Component {
     // previous record is then still the stored one.
     bool SaveData();
     bool SaveToVault();
+    // Waits until the saves handed to the store's writer are on the disk; false (and told
+    // as a save failure) when one failed. Tools and tests call it; the game tells a failed
+    // write at the next frame.
+    bool FinishSaves();
     void LoadData();
     void Delete_All_Player_Data();
 
@@ -140,6 +144,7 @@ class RecordService : public Component {
     void CreateNewGame(NewGame when);
     // Loads the stored record into gameData; false when there is none readable.
     bool LoadStored();
+    void TellSaveFailure(const RecordVault::SaveError& error);
 
     RecordServiceContext context_;
     Wallet wallet_{gameData};

@@ -13,6 +13,7 @@
 #include <iterator>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 #include "platform/log/log.h"
 
@@ -236,6 +237,7 @@ std::vector<std::string> RecordVault::BackupNames() const {
 }
 
 std::vector<RecordVault::KeptCopy> RecordVault::KeptCopies() const {
+    const_cast<RecordVault*>(this)->WaitForSaves();
     std::vector<KeptCopy> out;
     if (folder_) {
         for (const auto& f : folder_->List()) {
@@ -305,7 +307,7 @@ long long RecordVault::NextSeq() {
     return ++seq_;
 }
 
-bool RecordVault::WriteWithFolder(const std::string& stored_text) {
+bool RecordVault::WriteWithFolder(const std::string& stored_text, SaveError& error) {
     if (current_text_ && *current_text_ == stored_text && file_is_current_) return true;
     PreferenceStore& store = prefs_.Store();
     const long long seq = NextSeq();
@@ -339,12 +341,63 @@ bool RecordVault::WriteWithFolder(const std::string& stored_text) {
     // log to a few saves' size.
     if (file_writer.joinable()) file_writer.join();
 
-    if (!stored) save_error_ = FromStore(store);
+    if (!stored) error = FromStore(store);
     current_text_.reset();
     if (stored) current_text_ = stored_text;
     file_is_current_ = filed;
-    if (!filed && stored) save_error_ = FromErrno(err);
+    if (!filed && stored) error = FromErrno(err);
     return stored && filed;
+}
+
+void RecordVault::WriteInBackground(std::string stored_text) {
+    handed_text_ = stored_text;
+    const uint64_t number = ++saves_queued_;
+    {
+        std::lock_guard lock(handover_);
+        next_text_ = std::move(stored_text);
+        next_number_ = number;
+    }
+    in_flight_.fetch_add(1, std::memory_order_acq_rel);
+    prefs_.Store().Post([this] {
+        std::optional<std::string> text;
+        uint64_t newest = 0;
+        {
+            std::lock_guard lock(handover_);
+            text = std::exchange(next_text_, std::nullopt);
+            newest = next_number_;
+        }
+        // Nothing left: an earlier job already wrote this save, with the ones before it.
+        if (text) {
+            SaveError error;
+            if (WriteWithFolder(*text, error)) {
+                saves_written_.store(newest, std::memory_order_release);
+            } else {
+                if (error.cause == SaveError::Cause::None) error = FromStore(prefs_.Store());
+                LogError("the game could not be saved: " + error.detail);
+                std::lock_guard lock(handover_);
+                if (!failure_) failure_ = std::move(error);
+                failed_.store(true, std::memory_order_release);
+            }
+        }
+        in_flight_.fetch_sub(1, std::memory_order_acq_rel);
+    });
+}
+
+RecordVault::~RecordVault() {
+    WaitForSaves();
+}
+
+void RecordVault::WaitForSaves() {
+    if (InFlight()) prefs_.Store().Flush();
+}
+
+std::optional<RecordVault::SaveError> RecordVault::TakeFailure() {
+    if (!failed_.load(std::memory_order_acquire)) return std::nullopt;
+    std::lock_guard lock(handover_);
+    failed_.store(false, std::memory_order_relaxed);
+    auto failure = std::exchange(failure_, std::nullopt);
+    if (failure) save_error_ = *failure;
+    return failure;
 }
 
 bool RecordVault::Save(const GameData& record) {
@@ -364,13 +417,20 @@ bool RecordVault::SaveStoredText(const std::string& stored_text) {
 }
 
 bool RecordVault::Write(const std::string& stored_text) {
+    if (folder_ && prefs_.Store().HasWriter()) {
+        WriteInBackground(stored_text);
+        return true;
+    }
     save_error_ = {};
-    const bool ok = folder_ ? WriteWithFolder(stored_text) : RotateInStore(stored_text);
+    const bool ok =
+        folder_ ? WriteWithFolder(stored_text, save_error_) : RotateInStore(stored_text);
     if (!ok && save_error_.cause == SaveError::Cause::None) save_error_ = FromStore(prefs_.Store());
     return ok;
 }
 
 bool RecordVault::DeleteAll() {
+    // A save still being written would bring a backup file back after the erase.
+    WaitForSaves();
     // Files first: a crash in between leaves the store's record, never an erased store
     // that a backup file would fill again.
     if (folder_) {
@@ -381,6 +441,7 @@ bool RecordVault::DeleteAll() {
         }
     }
     current_text_.reset();
+    handed_text_.reset();
     file_is_current_ = false;
     seq_ = -1;
     return prefs_.DeleteAll();
@@ -394,6 +455,16 @@ struct RecordVault::Candidate {
 
 RecordVault::LoadResult RecordVault::Load(bool apply) {
     LoadResult result;
+    // The last save handed to the writer, still in flight or on the disk, is the newest
+    // record there is (selling, breaking and settling reload right after saving): read from
+    // memory, as waiting for the writer would hold the frame.
+    if (handed_text_ && (InFlight() || SavesWritten() == saves_queued_)) {
+        if ((result.record = Decode(*handed_text_, nullptr))) {
+            result.source = InFlight() ? "the save being written" : "the store";
+            return result;
+        }
+    }
+    handed_text_.reset();
     PreferenceStore& store = prefs_.Store();
     const std::string entry = EncryptedPreferences::EntryName(kRecordKey);
     const bool has_entry = store.KindOf(entry) == PreferenceStore::Kind::String;

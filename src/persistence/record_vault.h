@@ -1,7 +1,9 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -63,12 +65,21 @@ class RecordVault {
     // The backup folder is the store's data directory's; a store in memory keeps its
     // backups inside itself, as older stores did.
     explicit RecordVault(EncryptedPreferences& prefs);
+    // Waits for the saves still being written.
+    ~RecordVault();
+    RecordVault(const RecordVault&) = delete;
+    RecordVault& operator=(const RecordVault&) = delete;
 
     bool HasRecord() const;
 
     // Writes `record` as the current record and as the newest backup. False when either
     // could not be written (LastSaveError says why); the store then still holds the
     // previous record, or the folder does, and the next save tries both again.
+    //
+    // With the store's writer thread (PreferenceStore::StartWriter) only the encoding is
+    // done here: the text goes to the writer and Save returns true. Saves that pile up while
+    // one is written are written as the newest of them. A write that fails is told by
+    // TakeFailure; until it is on the disk, Load reads the record from the save in flight.
     bool Save(const GameData& record);
     // The same, from text already encrypted (a cloud copy). A text that does not decrypt
     // and read as a record is refused, and nothing changes.
@@ -80,6 +91,15 @@ class RecordVault {
         std::string detail;  // the system's own words
     };
     const SaveError& LastSaveError() const { return save_error_; }
+    // The first background write that failed since the last call (it is then also
+    // LastSaveError); nothing while none did. Never waits.
+    std::optional<SaveError> TakeFailure();
+    // Waits until every save handed to the writer is on the disk, or failed.
+    void WaitForSaves();
+    // Saves handed to the writer in this run, and the newest of them on the disk (every one
+    // before it is then on the disk too, or was replaced by a newer one).
+    uint64_t SavesQueued() const { return saves_queued_; }
+    uint64_t SavesWritten() const { return saves_written_.load(std::memory_order_acquire); }
     // The cause in words a player understands, e.g. "the disk is full".
     static std::string PlainWords(const SaveError& error);
 
@@ -122,7 +142,9 @@ class RecordVault {
     struct Candidate;
     bool Write(const std::string& stored_text);
     bool RotateInStore(const std::string& stored_text);
-    bool WriteWithFolder(const std::string& stored_text);
+    bool WriteWithFolder(const std::string& stored_text, SaveError& error);
+    void WriteInBackground(std::string stored_text);
+    bool InFlight() const { return in_flight_.load(std::memory_order_acquire) > 0; }
     long long NextSeq();
 
     EncryptedPreferences& prefs_;
@@ -133,6 +155,18 @@ class RecordVault {
     bool file_is_current_ = false;  // the newest backup file holds current_text_
     long long seq_ = -1;            // highest save number seen (-1: not looked yet)
     SaveError save_error_;
+
+    // Saves handed to the writer thread. While any is in flight, the members above belong
+    // to the writer; this thread keeps the newest text it handed over.
+    std::optional<std::string> handed_text_;
+    uint64_t saves_queued_ = 0;
+    std::atomic<int> in_flight_{0};
+    std::atomic<uint64_t> saves_written_{0};
+    std::atomic<bool> failed_{false};
+    std::mutex handover_;  // guards next_text_, next_number_ and failure_
+    std::optional<std::string> next_text_;
+    uint64_t next_number_ = 0;
+    std::optional<SaveError> failure_;
 };
 
 }  // namespace dawnforge

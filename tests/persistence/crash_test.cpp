@@ -6,7 +6,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <deque>
 #include <random>
+#include <utility>
 
 #include "persistence/record_service.h"
 #include "support/temp_dir.h"
@@ -21,21 +23,23 @@ RecordServiceContext Context(PreferenceStore* store) {
     return ctx;
 }
 
-// The child plays forever: preference writes and saves, each record internally
-// consistent (gold == gem == the number of weapons in the bag), every array full so a save
-// takes a while. After each save that returned true it reports that save's number on
-// `report`, so the parent knows the newest record the game was told is safe.
+// The child plays forever, with the store's writer thread as the game has it: preference
+// writes and saves, each record internally consistent (gold == gem == the number of weapons
+// in the bag), every array full so a save takes a while. It never waits for a save; as soon
+// as it sees one on the disk it reports that save's number on `report`, so the parent knows
+// the newest record the game was told is safe while newer ones are still being written.
 [[noreturn]] void PlayForever(const std::filesystem::path& dir, int start, int report,
                               unsigned seed) {
     std::string error;
     auto store = PreferenceStore::Open(dir, error);
-    if (!store) _exit(3);
+    if (!store || !store->StartWriter()) _exit(3);
     RecordService m(Context(store.get()));
     m.Awake();
     m.StartUp("0_Logo");
     GameData& d = m.gameData;
     std::fill(d.KILL_MONSTER.begin(), d.KILL_MONSTER.end(), 1.25);
     std::mt19937 rng(seed);
+    std::deque<std::pair<uint64_t, int>> in_flight;  // the vault's number of each save, and i
     for (int i = start;; ++i) {
         for (int k = static_cast<int>(rng() % 4); k > 0; --k) {
             store->SetInt("Stage", static_cast<int32_t>(rng() % 100));
@@ -43,7 +47,13 @@ RecordServiceContext Context(PreferenceStore* store) {
         d.gold = d.gem = i;
         std::fill(d.Sword_Index.begin(), d.Sword_Index.end(), i);
         if (!m.SaveData()) _exit(4);
-        if (write(report, &i, sizeof i) != sizeof i) _exit(5);
+        in_flight.emplace_back(m.Vault().SavesQueued(), i);
+        if (m.Vault().TakeFailure()) _exit(6);
+        const uint64_t written = m.Vault().SavesWritten();
+        while (!in_flight.empty() && in_flight.front().first <= written) {
+            if (write(report, &in_flight.front().second, sizeof(int)) != sizeof(int)) _exit(5);
+            in_flight.pop_front();
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <random>
 
 #include "persistence/record_service.h"
@@ -22,8 +23,8 @@ namespace {
 namespace fs = std::filesystem;
 using Cause = RecordVault::SaveError::Cause;
 
-// One run of the game on a data directory: the store and the data manager, with the save
-// failures the player was told about.
+// One run of the game on a data directory: the store, with its writer thread as the game
+// has it, and the data manager, with the save failures the player was told about.
 struct Play {
     std::unique_ptr<PreferenceStore> store;
     std::unique_ptr<RecordService> manager;
@@ -36,6 +37,7 @@ struct Play {
             ADD_FAILURE() << error;
             return;
         }
+        EXPECT_TRUE(store->StartWriter());
         RecordServiceContext ctx;
         ctx.store = store.get();
         ctx.passphrase = "KOVRADUNET";
@@ -45,9 +47,10 @@ struct Play {
         manager->StartUp(scene);
     }
     GameData& data() { return manager->gameData; }
+    // A save, once on the disk (the writer's own thread writes it).
     bool SaveGold(int gold) {
         data().gold = gold;
-        return manager->SaveData();
+        return manager->SaveData() && manager->FinishSaves();
     }
 };
 
@@ -120,6 +123,35 @@ TEST(StoreFaults, FailingWritesAreToldOnceWithTheirCauseAndLoseNothingReportedSa
     }
 }
 
+// Selling, breaking and settling reload the record right after saving it. While the writer
+// is still busy with that save, the reload reads it, never the older record on the disk;
+// saves that pile up meanwhile reach the disk as the newest of them.
+TEST(StoreFaults, AReloadWhileASaveIsInFlightReadsThatSave) {
+    test::TempDir dir;
+    {
+        Play run(dir.path());
+        ASSERT_TRUE(run.SaveGold(1));
+        std::promise<void> release;
+        std::shared_future<void> released = release.get_future().share();
+        run.store->Post([released] { released.wait(); });  // holds the writer
+        run.data().gem = 7;
+        run.data().gold = 2;
+        ASSERT_TRUE(run.manager->SaveData());
+        run.data().gold = 99;  // spent in memory, never saved
+        run.manager->LoadData();
+        EXPECT_EQ(run.data().gold, 2);
+        EXPECT_EQ(run.data().gem, 7);
+        run.data().gold = 3;
+        ASSERT_TRUE(run.manager->SaveData());
+        EXPECT_LT(run.manager->Vault().SavesWritten(), run.manager->Vault().SavesQueued())
+            << "the saves were not in flight; the case proves nothing";
+        release.set_value();
+        EXPECT_TRUE(run.manager->FinishSaves());
+        EXPECT_EQ(run.manager->Vault().SavesWritten(), run.manager->Vault().SavesQueued());
+    }
+    EXPECT_EQ(LoadedGold(dir.path()), 3);
+}
+
 TEST(StoreFaults, ABackupFolderThatCannotBeWrittenFailsTheSaveButKeepsTheStore) {
     test::TempDir dir;
     {
@@ -153,6 +185,7 @@ void MakeStore(const fs::path& dir, bool crash) {
         if (crash) {
             run.store->SetInt("fps", 2);
             run.store->SetInt("Stage", 7);
+            if (!run.store->Flush()) _exit(5);
             _exit(0);
         }
         run.manager.reset();

@@ -5,12 +5,15 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <ctime>
+#include <deque>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -288,15 +291,64 @@ struct PreferenceStore::Salvage {
     }
 };
 
+// A preference entry as kept in memory while a writer thread owns the connection.
+struct PreferenceStore::Cached {
+    Kind kind = Kind::Int;
+    int64_t i = 0;
+    double f = 0;
+    std::string s;
+};
+
+struct PreferenceStore::Writer {
+    // What the writer runs next: queued writes (one commit; consecutive ones join it), or a
+    // job of its own.
+    struct Item {
+        std::vector<std::function<bool()>> writes;
+        std::function<void()> job;
+    };
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::condition_variable idle;
+    std::deque<Item> queue;
+    bool busy = false;
+    bool stop = false;
+    bool replaying = false;  // writer thread only: running queued writes
+    // The first commit that failed since the last Flush.
+    bool failed = false;
+    std::string error;
+    int code = 0;
+
+    // The entries as the game sees them: every queued write already applied.
+    mutable std::mutex entries_mutex;
+    std::map<std::string, Cached, std::less<>> entries;
+
+    // The open Transaction's writes and what its entries were before (calling thread only).
+    int group_depth = 0;
+    std::vector<std::function<bool()>> group;
+    std::vector<std::pair<std::string, std::optional<Cached>>> undo;
+
+    std::thread thread;
+    std::thread::id id;
+};
+
 PreferenceStore::PreferenceStore(sqlite3* db, int lock_fd) : db_(db), lock_fd_(lock_fd) {}
 
 bool PreferenceStore::SetWaitForDisk(bool wait) {
+    if (Queued()) Flush();
     if (!Exec(wait ? "PRAGMA synchronous=FULL;" : "PRAGMA synchronous=OFF;")) return false;
     wait_for_disk_ = wait;
     return true;
 }
 
 PreferenceStore::~PreferenceStore() {
+    if (writer_) {
+        {
+            std::lock_guard lock(writer_->mutex);
+            writer_->stop = true;
+        }
+        writer_->wake.notify_all();
+        writer_->thread.join();  // after the last queued write: nothing the game wrote is lost
+    }
     for (const auto& entry : prepared_) sqlite3_finalize(entry.second);
     sqlite3_close_v2(db_);
     if (lock_fd_ >= 0) close(lock_fd_);  // closing releases the lock
@@ -674,6 +726,8 @@ bool PreferenceStore::Restore(const Salvage& salvage) {
 }
 
 std::unique_ptr<PreferenceStore> PreferenceStore::CopyToMemory() const {
+    if (Queued()) const_cast<PreferenceStore*>(this)->Flush();
+    std::lock_guard lock(connection_);
     auto copy = OpenInMemory();
     sqlite3_backup* b = sqlite3_backup_init(copy->db_, "main", db_, "main");
     const bool copied = b != nullptr && sqlite3_backup_step(b, -1) == SQLITE_DONE;
@@ -713,6 +767,7 @@ bool PreferenceStore::Report(int rc) const {
 }
 
 bool PreferenceStore::Exec(const char* sql) {
+    std::lock_guard lock(connection_);
     char* msg = nullptr;
     int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &msg);
     if (rc != SQLITE_OK) {
@@ -729,6 +784,7 @@ bool PreferenceStore::Exec(const char* sql) {
 
 // For the clean-up after a failure: what it says would only hide the first error.
 void PreferenceStore::ExecQuietly(const char* sql) {
+    std::lock_guard lock(connection_);
     sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
 }
 
@@ -736,6 +792,7 @@ void PreferenceStore::ExecQuietly(const char* sql) {
 // after each SQLITE_ROW), and reports failure.
 template <class Bind>
 bool PreferenceStore::Run(const char* sql, Bind&& bind) const {
+    std::lock_guard lock(connection_);
     sqlite3_stmt* kept = nullptr;
     for (const auto& [text, stmt] : prepared_) {
         if (text == sql) kept = stmt;
@@ -785,6 +842,10 @@ bool PreferenceStore::Run(const char* sql, Bind&& bind) const {
 }
 
 int32_t PreferenceStore::GetInt(std::string_view key) const {
+    if (Queued()) {
+        const auto e = CachedEntry(key);
+        return e && e->kind == Kind::Int ? static_cast<int32_t>(e->i) : 0;
+    }
     int32_t out = 0;
     Run("SELECT value FROM prefs WHERE key=?1 AND kind=1", [&](sqlite3_stmt* s, bool row) {
         if (!row) return BindText(s, 1, key);
@@ -794,6 +855,10 @@ int32_t PreferenceStore::GetInt(std::string_view key) const {
 }
 
 float PreferenceStore::GetFloat(std::string_view key) const {
+    if (Queued()) {
+        const auto e = CachedEntry(key);
+        return e && e->kind == Kind::Float ? static_cast<float>(e->f) : 0.0f;
+    }
     float out = 0.0f;
     Run("SELECT value FROM prefs WHERE key=?1 AND kind=2", [&](sqlite3_stmt* s, bool row) {
         if (!row) return BindText(s, 1, key);
@@ -803,6 +868,10 @@ float PreferenceStore::GetFloat(std::string_view key) const {
 }
 
 std::string PreferenceStore::GetString(std::string_view key) const {
+    if (Queued()) {
+        auto e = CachedEntry(key);
+        return e && e->kind == Kind::String ? std::move(e->s) : std::string();
+    }
     std::string out;
     Run("SELECT value FROM prefs WHERE key=?1 AND kind=3", [&](sqlite3_stmt* s, bool row) {
         if (!row) return BindText(s, 1, key);
@@ -812,6 +881,12 @@ std::string PreferenceStore::GetString(std::string_view key) const {
 }
 
 std::optional<PreferenceStore::Kind> PreferenceStore::KindOf(std::string_view key) const {
+    if (Queued()) {
+        std::lock_guard lock(writer_->entries_mutex);
+        const auto it = writer_->entries.find(key);
+        if (it == writer_->entries.end()) return std::nullopt;
+        return it->second.kind;
+    }
     std::optional<Kind> out;
     Run("SELECT kind FROM prefs WHERE key=?1", [&](sqlite3_stmt* s, bool row) {
         if (!row) return BindText(s, 1, key);
@@ -825,6 +900,12 @@ bool PreferenceStore::HasKey(std::string_view key) const {
 }
 
 bool PreferenceStore::SetInt(std::string_view key, int32_t value) {
+    if (Queued()) {
+        std::string k(key);
+        return Enqueue(k, Cached{Kind::Int, value, 0, {}},
+                       [this, k, value] { return SetInt(k, value); });
+    }
+    Remember(key, Cached{Kind::Int, value, 0, {}});
     return Run("INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, 1, ?2)",
                [&](sqlite3_stmt* s, bool row) {
                    if (row) return;
@@ -834,6 +915,12 @@ bool PreferenceStore::SetInt(std::string_view key, int32_t value) {
 }
 
 bool PreferenceStore::SetFloat(std::string_view key, float value) {
+    if (Queued()) {
+        std::string k(key);
+        return Enqueue(k, Cached{Kind::Float, 0, value, {}},
+                       [this, k, value] { return SetFloat(k, value); });
+    }
+    Remember(key, Cached{Kind::Float, 0, value, {}});
     return Run("INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, 2, ?2)",
                [&](sqlite3_stmt* s, bool row) {
                    if (row) return;
@@ -843,6 +930,12 @@ bool PreferenceStore::SetFloat(std::string_view key, float value) {
 }
 
 bool PreferenceStore::SetString(std::string_view key, std::string_view value) {
+    if (Queued()) {
+        std::string k(key);
+        return Enqueue(k, Cached{Kind::String, 0, 0, std::string(value)},
+                       [this, k, v = std::string(value)] { return SetString(k, v); });
+    }
+    Remember(key, Cached{Kind::String, 0, 0, std::string(value)});
     return Run("INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, 3, ?2)",
                [&](sqlite3_stmt* s, bool row) {
                    if (row) return;
@@ -852,12 +945,32 @@ bool PreferenceStore::SetString(std::string_view key, std::string_view value) {
 }
 
 bool PreferenceStore::DeleteKey(std::string_view key) {
+    if (Queued()) {
+        std::string k(key);
+        return Enqueue(k, std::nullopt, [this, k] { return DeleteKey(k); });
+    }
+    Remember(key, std::nullopt);
     return Run("DELETE FROM prefs WHERE key=?1", [&](sqlite3_stmt* s, bool row) {
         if (!row) BindText(s, 1, key);
     });
 }
 
 bool PreferenceStore::DeleteAll() {
+    if (Queued()) {
+        std::vector<std::string> keys;
+        {
+            std::lock_guard lock(writer_->entries_mutex);
+            for (const auto& entry : writer_->entries) keys.push_back(entry.first);
+        }
+        Transaction group(*this);
+        for (const auto& k : keys) Enqueue(k, std::nullopt, nullptr);
+        EnqueueWrite([this] { return DeleteAll(); });
+        return group.Commit();
+    }
+    if (writer_ && !writer_->replaying) {
+        std::lock_guard lock(writer_->entries_mutex);
+        writer_->entries.clear();
+    }
     Transaction tx(*this);
     if (!Run("DELETE FROM prefs", [](sqlite3_stmt*, bool) {})) return false;
     if (!Run("DELETE FROM record_copies", [](sqlite3_stmt*, bool) {})) return false;
@@ -867,6 +980,16 @@ bool PreferenceStore::DeleteAll() {
 
 std::vector<PreferenceStore::Entry> PreferenceStore::List() const {
     std::vector<Entry> out;
+    if (Queued()) {
+        std::lock_guard lock(writer_->entries_mutex);
+        for (const auto& [key, e] : writer_->entries) {
+            out.push_back({key, e.kind,
+                           e.kind == Kind::Int     ? std::to_string(e.i)
+                           : e.kind == Kind::Float ? FloatText(static_cast<float>(e.f))
+                                                   : e.s});
+        }
+        return out;
+    }
     Run("SELECT key, kind, value FROM prefs ORDER BY key", [&](sqlite3_stmt* s, bool row) {
         if (!row) return;
         Entry e{ColumnText(s, 0), static_cast<Kind>(sqlite3_column_int(s, 1)), {}};
@@ -887,6 +1010,7 @@ std::vector<PreferenceStore::Entry> PreferenceStore::List() const {
 }
 
 std::optional<PreferenceStore::Copy> PreferenceStore::GetCopy(std::string_view name) const {
+    if (Queued()) const_cast<PreferenceStore*>(this)->Flush();
     std::optional<Copy> out;
     Run("SELECT name, text, saved_at FROM record_copies WHERE name=?1",
         [&](sqlite3_stmt* s, bool row) {
@@ -897,6 +1021,10 @@ std::optional<PreferenceStore::Copy> PreferenceStore::GetCopy(std::string_view n
 }
 
 bool PreferenceStore::SetCopy(std::string_view name, std::string_view text) {
+    if (Queued()) {
+        return EnqueueWrite(
+            [this, n = std::string(name), t = std::string(text)] { return SetCopy(n, t); });
+    }
     return Run("INSERT OR REPLACE INTO record_copies(name, text, saved_at) VALUES(?1, ?2, ?3)",
                [&](sqlite3_stmt* s, bool row) {
                    if (row) return;
@@ -907,12 +1035,14 @@ bool PreferenceStore::SetCopy(std::string_view name, std::string_view text) {
 }
 
 bool PreferenceStore::DeleteCopy(std::string_view name) {
+    if (Queued()) return EnqueueWrite([this, n = std::string(name)] { return DeleteCopy(n); });
     return Run("DELETE FROM record_copies WHERE name=?1", [&](sqlite3_stmt* s, bool row) {
         if (!row) BindText(s, 1, name);
     });
 }
 
 std::vector<PreferenceStore::Copy> PreferenceStore::ListCopies() const {
+    if (Queued()) const_cast<PreferenceStore*>(this)->Flush();
     std::vector<Copy> out;
     Run("SELECT name, text, saved_at FROM record_copies ORDER BY name",
         [&](sqlite3_stmt* s, bool row) {
@@ -923,6 +1053,7 @@ std::vector<PreferenceStore::Copy> PreferenceStore::ListCopies() const {
 }
 
 std::vector<std::string> PreferenceStore::ListCopyNames() const {
+    if (Queued()) const_cast<PreferenceStore*>(this)->Flush();
     std::vector<std::string> out;
     Run("SELECT name FROM record_copies ORDER BY name", [&](sqlite3_stmt* s, bool row) {
         if (row) out.push_back(ColumnText(s, 0));
@@ -931,6 +1062,11 @@ std::vector<std::string> PreferenceStore::ListCopyNames() const {
 }
 
 bool PreferenceStore::CopyEntryTo(std::string_view key, std::string_view name) {
+    if (Queued()) {
+        if (KindOf(key) != Kind::String) return false;
+        return EnqueueWrite(
+            [this, k = std::string(key), n = std::string(name)] { return CopyEntryTo(k, n); });
+    }
     if (KindOf(key) != Kind::String) return false;
     return Run(
         "INSERT OR REPLACE INTO record_copies(name, text, saved_at) "
@@ -967,6 +1103,7 @@ bool PreferenceStore::CreateMetaTable() {
 }
 
 std::optional<int64_t> PreferenceStore::GetMeta(std::string_view name) const {
+    if (Queued()) const_cast<PreferenceStore*>(this)->Flush();
     std::optional<int64_t> out;
     Run("SELECT value FROM meta WHERE name=?1", [&](sqlite3_stmt* s, bool row) {
         if (!row) return BindText(s, 1, name);
@@ -976,6 +1113,9 @@ std::optional<int64_t> PreferenceStore::GetMeta(std::string_view name) const {
 }
 
 bool PreferenceStore::SetMeta(std::string_view name, int64_t value) {
+    if (Queued()) {
+        return EnqueueWrite([this, n = std::string(name), value] { return SetMeta(n, value); });
+    }
     return Run("INSERT OR REPLACE INTO meta(name, value) VALUES(?1, ?2)",
                [&](sqlite3_stmt* s, bool row) {
                    if (row) return;
@@ -986,6 +1126,11 @@ bool PreferenceStore::SetMeta(std::string_view name, int64_t value) {
 
 bool PreferenceStore::Checkpoint() {
     if (read_only_) return true;
+    if (Queued()) {
+        Post([this] { Checkpoint(); });
+        return true;
+    }
+    std::lock_guard lock(connection_);
     const int rc =
         sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     if (rc == SQLITE_OK) return true;
@@ -994,7 +1139,17 @@ bool PreferenceStore::Checkpoint() {
 }
 
 PreferenceStore::Transaction::Transaction(PreferenceStore& store)
-    : store_(store), outermost_(store.tx_depth_ == 0) {
+    : store_(store),
+      queued_(store.Queued()),
+      outermost_(queued_ ? store.writer_->group_depth == 0 : store.tx_depth_ == 0) {
+    if (queued_) {
+        if (outermost_) {
+            store_.writer_->group.clear();
+            store_.writer_->undo.clear();
+        }
+        ++store_.writer_->group_depth;
+        return;
+    }
     if (outermost_) store_.error_sticky_ = false;
     if (outermost_ && !store_.Exec("BEGIN IMMEDIATE")) {
         LogError("preference store: cannot begin a transaction: " + store_.last_error_);
@@ -1007,6 +1162,19 @@ PreferenceStore::Transaction::Transaction(PreferenceStore& store)
 bool PreferenceStore::Transaction::Commit() {
     if (done_) return ok_;
     done_ = true;
+    if (queued_) {
+        Writer& w = *store_.writer_;
+        if (--w.group_depth > 0) return ok_;
+        w.undo.clear();
+        if (w.group.empty()) return ok_;
+        {
+            std::lock_guard lock(w.mutex);
+            w.queue.push_back({std::move(w.group), nullptr});
+        }
+        w.group.clear();
+        w.wake.notify_one();
+        return ok_;
+    }
     --store_.tx_depth_;
     if (!outermost_) return ok_;
     // A write inside that failed makes the whole group fail, even if its caller went on.
@@ -1022,10 +1190,193 @@ bool PreferenceStore::Transaction::Commit() {
 
 PreferenceStore::Transaction::~Transaction() {
     if (done_) return;
+    if (queued_) {
+        Writer& w = *store_.writer_;
+        if (--w.group_depth > 0) return;
+        // Nothing reached the writer: the entries in memory go back to what they were.
+        std::lock_guard lock(w.entries_mutex);
+        for (auto it = w.undo.rbegin(); it != w.undo.rend(); ++it) {
+            if (it->second) {
+                w.entries[it->first] = std::move(*it->second);
+            } else {
+                w.entries.erase(it->first);
+            }
+        }
+        w.undo.clear();
+        w.group.clear();
+        return;
+    }
     --store_.tx_depth_;
     if (!outermost_) return;
     store_.ExecQuietly("ROLLBACK");
     store_.error_sticky_ = false;
+}
+
+}  // namespace dawnforge
+
+namespace dawnforge {
+
+// ---- the writer thread
+
+bool PreferenceStore::StartWriter() {
+    if (writer_ || read_only_ || dir_.empty()) return false;
+    auto w = std::make_unique<Writer>();
+    const bool read = Run("SELECT key, kind, value FROM prefs", [&](sqlite3_stmt* st, bool row) {
+        if (!row) return;
+        const int kind = sqlite3_column_int(st, 1);
+        if (kind < 1 || kind > 3) return;
+        w->entries.emplace(
+            ColumnText(st, 0),
+            Cached{static_cast<Kind>(kind), sqlite3_column_int64(st, 2),
+                   sqlite3_column_double(st, 2), kind == 3 ? ColumnText(st, 2) : std::string()});
+    });
+    if (!read) return false;
+    // Set before the thread starts: it waits on the writer's queue from its first moment.
+    writer_ = std::move(w);
+    try {
+        writer_->thread = std::thread([this] { RunWriter(); });
+    } catch (const std::system_error& e) {
+        LogWarn(std::string("preference store: no writer thread, writes wait for the disk: ") +
+                e.what());
+        writer_.reset();
+        return false;
+    }
+    // Read by the writer thread only inside what it runs, all queued after this.
+    writer_->id = writer_->thread.get_id();
+    return true;
+}
+
+bool PreferenceStore::Queued() const {
+    return writer_ && std::this_thread::get_id() != writer_->id;
+}
+
+std::optional<PreferenceStore::Cached> PreferenceStore::CachedEntry(std::string_view key) const {
+    std::lock_guard lock(writer_->entries_mutex);
+    const auto it = writer_->entries.find(key);
+    if (it == writer_->entries.end()) return std::nullopt;
+    return it->second;
+}
+
+void PreferenceStore::Remember(std::string_view key, std::optional<Cached> value) {
+    if (!writer_ || writer_->replaying) return;
+    std::lock_guard lock(writer_->entries_mutex);
+    if (value) {
+        writer_->entries.insert_or_assign(std::string(key), std::move(*value));
+    } else if (const auto it = writer_->entries.find(key); it != writer_->entries.end()) {
+        writer_->entries.erase(it);
+    }
+}
+
+bool PreferenceStore::Enqueue(const std::string& key, std::optional<Cached> change,
+                              std::function<bool()> write, bool entry) {
+    Writer& w = *writer_;
+    if (entry) {
+        std::lock_guard lock(w.entries_mutex);
+        const auto it = w.entries.find(key);
+        if (w.group_depth > 0) {
+            const bool seen = std::any_of(w.undo.begin(), w.undo.end(),
+                                          [&](const auto& u) { return u.first == key; });
+            if (!seen) {
+                w.undo.emplace_back(
+                    key, it == w.entries.end() ? std::nullopt : std::optional<Cached>(it->second));
+            }
+        }
+        if (change) {
+            w.entries.insert_or_assign(key, std::move(*change));
+        } else if (it != w.entries.end()) {
+            w.entries.erase(it);
+        }
+    }
+    return write ? EnqueueWrite(std::move(write)) : true;
+}
+
+bool PreferenceStore::EnqueueWrite(std::function<bool()> write) {
+    Writer& w = *writer_;
+    if (w.group_depth > 0) {
+        w.group.push_back(std::move(write));
+        return true;
+    }
+    {
+        std::lock_guard lock(w.mutex);
+        w.queue.push_back({{std::move(write)}, nullptr});
+    }
+    w.wake.notify_one();
+    return true;
+}
+
+void PreferenceStore::Post(std::function<void()> job) {
+    if (!Queued()) {
+        job();
+        return;
+    }
+    {
+        std::lock_guard lock(writer_->mutex);
+        writer_->queue.push_back({{}, std::move(job)});
+    }
+    writer_->wake.notify_one();
+}
+
+bool PreferenceStore::Flush() {
+    if (!Queued()) return true;
+    Writer& w = *writer_;
+    std::unique_lock lock(w.mutex);
+    w.idle.wait(lock, [&] { return w.queue.empty() && !w.busy; });
+    if (!w.failed) return true;
+    w.failed = false;
+    last_error_ = std::move(w.error);
+    last_code_ = w.code;
+    return false;
+}
+
+void PreferenceStore::RunWriter() {
+    Writer& w = *writer_;
+    std::unique_lock lock(w.mutex);
+    for (;;) {
+        w.wake.wait(lock, [&] { return w.stop || !w.queue.empty(); });
+        if (w.queue.empty()) return;  // stopped, and everything written
+        Writer::Item item;
+        if (w.queue.front().job) {
+            item = std::move(w.queue.front());
+            w.queue.pop_front();
+        } else {
+            // Writes queued one after the other go to the disk in one commit.
+            while (!w.queue.empty() && !w.queue.front().job) {
+                auto& writes = w.queue.front().writes;
+                std::move(writes.begin(), writes.end(), std::back_inserter(item.writes));
+                w.queue.pop_front();
+            }
+        }
+        w.busy = true;
+        lock.unlock();
+        bool ok = true;
+        std::string error;
+        int code = 0;
+        {
+            std::lock_guard hold(connection_);
+            if (item.job) {
+                item.job();
+            } else {
+                w.replaying = true;
+                Transaction tx(*this);
+                ok = tx.ok();
+                for (auto& write : item.writes) ok = write() && ok;
+                ok = tx.Commit() && ok;
+                w.replaying = false;
+                if (!ok) {
+                    error = last_error_;
+                    code = last_code_;
+                }
+            }
+        }
+        lock.lock();
+        if (!ok && !w.failed) {
+            w.failed = true;
+            w.error = error.empty() ? "the store did not commit" : error;
+            w.code = code;
+        }
+        w.busy = false;
+        if (w.queue.empty()) w.idle.notify_all();
+    }
 }
 
 }  // namespace dawnforge

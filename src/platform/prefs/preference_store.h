@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -114,6 +116,7 @@ class PreferenceStore {
 
       private:
         PreferenceStore& store_;
+        bool queued_ = false;  // a group of queued writes, sent to the writer at Commit
         bool outermost_;
         bool done_ = false;
         bool ok_ = true;
@@ -144,6 +147,22 @@ class PreferenceStore {
     // Returns false when the store would not change.
     bool SetWaitForDisk(bool wait);
     bool waitsForDisk() const { return wait_for_disk_; }
+    // From now on one writer thread owns the connection, so no frame waits for a disk sync:
+    // every write returns at once (reads see it at once, from memory) and reaches the disk
+    // in order, a Transaction's writes as one commit, several queued writes often in one.
+    // A write then returns false only when it cannot even be queued (CopyEntryTo of a key
+    // that is not a string); a commit that fails is told by the next Flush(). Reads of
+    // what is not kept in memory (copies, meta) wait for the queue to drain first. Only
+    // for a store in a data directory opened for writing; false otherwise.
+    bool StartWriter();
+    bool HasWriter() const { return writer_ != nullptr; }
+    // Runs `job` on the writer thread after every write queued before it (at once without a
+    // writer); there the store's calls run directly, as without a writer.
+    void Post(std::function<void()> job);
+    // Waits until every queued write and job has run. False when a queued write failed
+    // since the last Flush (LastError says why); true at once without a writer.
+    bool Flush();
+
     // Set when Open() found the file damaged and rebuilt the store.
     const std::optional<RebuildReport>& Rebuilt() const { return rebuilt_; }
 
@@ -152,6 +171,8 @@ class PreferenceStore {
 
   private:
     struct Salvage;
+    struct Writer;
+    struct Cached;
     PreferenceStore(sqlite3* db, int lock_fd);
     static std::unique_ptr<PreferenceStore> Setup(sqlite3* db, int lock_fd, std::string& error,
                                                   bool fresh = false);
@@ -169,6 +190,19 @@ class PreferenceStore {
     void AddMissingTablesInMemory();
     static std::unique_ptr<PreferenceStore> OpenSnapshot(const std::filesystem::path& db_path,
                                                          int lock_fd);
+    // With a writer, true on every thread but its own: writes are queued, reads are served
+    // from memory.
+    bool Queued() const;
+    // A write from another thread than the writer's: `change` is applied to the entries in
+    // memory at once, `write` runs later on the writer thread.
+    bool Enqueue(const std::string& key, std::optional<Cached> change, std::function<bool()> write,
+                 bool entry = true);
+    bool EnqueueWrite(std::function<bool()> write);
+    // The entry as kept in memory when a writer thread wrote it itself (not a queued write
+    // it replays, which memory already has).
+    void Remember(std::string_view key, std::optional<Cached> value);
+    std::optional<Cached> CachedEntry(std::string_view key) const;
+    void RunWriter();
 
     sqlite3* db_ = nullptr;
     int lock_fd_ = -1;
@@ -183,6 +217,9 @@ class PreferenceStore {
     // Statements prepared once and kept, by the address of their SQL text (every statement
     // is a literal): a tool that writes thousands of entries spares the parsing each time.
     mutable std::vector<std::pair<const char*, sqlite3_stmt*>> prepared_;
+    // Held by whichever thread runs SQL on the connection.
+    mutable std::recursive_mutex connection_;
+    std::unique_ptr<Writer> writer_;
 };
 
 }  // namespace dawnforge

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <future>
 
 #include "support/fault_vfs.h"
 #include "support/temp_dir.h"
@@ -111,6 +112,76 @@ TEST(PreferenceStore, TheFirstErrorOfAGroupIsTheOneKept) {
     EXPECT_TRUE(store->SetInt("a", 1));
     EXPECT_EQ(store->LastError(), "");
     EXPECT_FALSE(store->HasKey("big"));
+}
+
+// With the writer thread, what is read is what was written, at once, while the disk gets
+// the same in the same order: a group rolled back leaves neither, and closing the store
+// waits for the last write.
+TEST(PreferenceStore, AWriterThreadShowsEveryWriteAtOnceAndTheDiskGetsTheSame) {
+    test::TempDir dir;
+    std::vector<PreferenceStore::Entry> seen;
+    {
+        auto store = Open(dir);
+        store->SetInt("kept", 5);
+        store->SetString("gone", "x");
+        ASSERT_TRUE(store->StartWriter());
+        std::promise<void> release;
+        std::shared_future<void> released = release.get_future().share();
+        store->Post([released] { released.wait(); });  // nothing reaches the disk meanwhile
+        store->SetInt("a", 1);
+        store->SetInt("a", 2);  // the later write wins in memory and on the disk
+        store->SetFloat("f", 0.25f);
+        store->DeleteKey("gone");
+        {
+            PreferenceStore::Transaction tx(*store);
+            store->SetInt("kept", 6);
+            store->SetString("never", "y");
+            store->DeleteKey("a");
+        }  // no commit: memory goes back too
+        {
+            PreferenceStore::Transaction tx(*store);
+            store->SetString("s", "text");
+            EXPECT_TRUE(store->CopyEntryTo("s", "copy-of-s"));
+            EXPECT_FALSE(store->CopyEntryTo("a", "not-a-string"));
+            EXPECT_TRUE(tx.Commit());
+        }
+        EXPECT_EQ(store->GetInt("a"), 2);
+        EXPECT_EQ(store->GetInt("kept"), 5);
+        EXPECT_EQ(store->GetFloat("f"), 0.25f);
+        EXPECT_EQ(store->GetString("s"), "text");
+        EXPECT_EQ(store->GetInt("s"), 0);  // read as another kind
+        EXPECT_FALSE(store->HasKey("gone"));
+        EXPECT_FALSE(store->HasKey("never"));
+        seen = store->List();
+        release.set_value();
+        EXPECT_EQ(store->GetCopy("copy-of-s")->text, "text");  // waits for the writer
+        EXPECT_TRUE(store->Flush());
+    }
+    auto store = Open(dir);
+    const auto stored = store->List();
+    ASSERT_EQ(stored.size(), seen.size());
+    for (size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_EQ(stored[i].key, seen[i].key);
+        EXPECT_EQ(stored[i].kind, seen[i].kind) << seen[i].key;
+        EXPECT_EQ(stored[i].value, seen[i].value) << seen[i].key;
+    }
+    EXPECT_EQ(seen.size(), 4u);  // a, f, kept, s
+}
+
+TEST(PreferenceStore, AWriterThreadTellsACommitThatFailedAtTheNextFlush) {
+    test::TempDir dir;
+    test::FaultVfs vfs;
+    auto store = Open(dir);
+    ASSERT_TRUE(store->StartWriter());
+    vfs.FailAfter(0, SQLITE_FULL);
+    EXPECT_TRUE(store->SetString("big", std::string(20000, 'x')));  // queued
+    EXPECT_FALSE(store->Flush());
+    EXPECT_EQ(store->LastErrorCode(), SQLITE_FULL) << store->LastError();
+    vfs.Heal();
+    store->SetInt("a", 1);
+    EXPECT_TRUE(store->Flush()) << "told once";
+    store.reset();
+    EXPECT_EQ(Open(dir)->GetInt("a"), 1);
 }
 
 // Fills a store with one entry of each kind, a record copy and a save number.
