@@ -10,6 +10,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/ui_builder.h"
 #include "platform/ui/widget.h"
+#include "platform/ui/widget_helpers.h"
 #include "rules/game_rules/game_rules.h"
 
 namespace dawnforge {
@@ -19,9 +20,7 @@ namespace {
 constexpr UiColor kFrameGrey = UiColor::Hex(0x4a5291);
 constexpr float kSlotSize = 112.0f;
 
-void Show(GameObject* o, bool on) {
-    if (o != nullptr && o->activeSelf() != on) o->SetActive(on);
-}
+using ui::Show;
 
 }  // namespace
 

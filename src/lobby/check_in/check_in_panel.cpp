@@ -7,6 +7,7 @@
 #include "platform/engine/singleton.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/ui/label.h"
+#include "platform/ui/widget_helpers.h"
 #include "rules/number_format.h"
 #include "services/clock/local_date_time.h"
 #include "services/clock/network_clock.h"
@@ -22,9 +23,7 @@ namespace {
 constexpr int kFirstTrustedYear = 2000;
 constexpr int64_t kTicksPerDay = 86'400 * kTicksPerSecond;
 
-void Show(GameObject* o, bool on) {
-    if (o != nullptr) o->SetActive(on);
-}
+using ui::Show;
 
 EffectManager* Fx() {
     return EffectManager::instance;
