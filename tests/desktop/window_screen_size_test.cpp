@@ -87,6 +87,20 @@ Geometry Settled(const std::string& display) {
     return last.value_or(Geometry{});
 }
 
+// The geometry once it has changed from `from` and stopped changing: a slow machine may take
+// a while to handle the key, and a geometry that merely stands still proves nothing then.
+Geometry SettledAfterChange(const std::string& display, const Geometry& from) {
+    for (int i = 0; i < 100; ++i) {
+        const auto now = WindowGeometry(display);
+        if (now && (now->x != from.x || now->y != from.y || now->width != from.width ||
+                    now->height != from.height)) {
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return Settled(display);
+}
+
 void PressKey(const std::string& display, const std::string& key) {
     Shell("DISPLAY=" + display + " xdotool key " + key + " 2>/dev/null");
 }
@@ -155,21 +169,23 @@ TEST_F(WindowScreenSizeTest, TheFirstStartAndAStoredPlaceOffScreenOpenWhollyOnSc
 
 TEST_F(WindowScreenSizeTest, FullScreenLetterboxesAndASecondF11GivesTheWindowBack) {
     const std::string shot = (dir_.path() / "full.png").string();
-    const auto r = Run(6.0, shot, [&] {
+    // Long enough for a slow machine to go through the three presses before the picture.
+    const auto r = Run(15.0, shot, [&] {
         ASSERT_TRUE(WaitForWindow(display_.name())) << "no window";
         const Geometry before = Settled(display_.name());
         PressKey(display_.name(), "F11");
-        const Geometry full = Settled(display_.name());
+        const Geometry full = SettledAfterChange(display_.name(), before);
         EXPECT_EQ(full.width, kScreenWidth);
         EXPECT_EQ(full.height, kScreenHeight);
         PressKey(display_.name(), "F11");
-        const Geometry back = Settled(display_.name());
+        const Geometry back = SettledAfterChange(display_.name(), full);
         EXPECT_EQ(back.x, before.x);
         EXPECT_EQ(back.y, before.y);
         EXPECT_EQ(back.width, before.width);
         EXPECT_EQ(back.height, before.height);
         // Full screen again for the picture taken at the end.
         PressKey(display_.name(), "F11");
+        SettledAfterChange(display_.name(), back);
     });
     ASSERT_EQ(r.status, 0) << r.err;
     test::Picture p;

@@ -639,7 +639,9 @@ std::optional<std::string> ReadWhole(const std::filesystem::path& path) {
 // the game writes a preference every few milliseconds.)
 bool ReadSettled(const std::filesystem::path& db_path, std::string& file, std::string& log) {
     const std::filesystem::path wal = db_path.string() + "-wal";
-    constexpr int kTries = 200;  // a copy back takes a few milliseconds; give it seconds
+    // A copy back takes a few milliseconds; a slow, busy machine reads the files slowly, so
+    // give it ten seconds before saying the store could not be read.
+    constexpr int kTries = 1000;
     for (int i = 0; i < kTries; ++i) {
         if (i > 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
         auto file_1 = ReadWhole(db_path);
