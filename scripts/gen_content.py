@@ -39,6 +39,15 @@ LEVEL_STEP = 25
 # chapter 1 monster.
 FAMILY_HP = 0.06
 FAMILY_DAMAGE = 0.05
+# Chapter-boss stages whose row stands lower than the curve, in levels: the stretches before
+# these bosses were the longest waits left (content/README.md). Only the normal stage's own
+# row moves; the raids and adventures beside it keep the curve.
+BOSS_STAGE_CUT = {190: 50, 200: 300, 250: 600}
+
+
+def stage_level(s):
+    """The level in normal stage s's row and line-up."""
+    return normal_level(s) - BOSS_STAGE_CUT.get(s, 0)
 
 
 def raid_level(s):
@@ -475,7 +484,7 @@ def main():
     stages = []
     for s in range(1, NORMAL_STAGES + 1):
         chapter = (s - 1) // 10
-        level = normal_level(s)
+        level = stage_level(s)
         size = min(90, 30 + s // 5)
         charm = s // 3 if s % 3 == 0 else 0
         chance = fmt(min(30.0, 10.0 + 2.0 * (s // 30))) if charm else "0"
@@ -627,7 +636,7 @@ def write_lineups(content):
            "# [normal N], [bossraid N], [adventure N]: level band and the monster templates",
            "# from content/monsters.ini in the order they stand, left to right.", ""]
     for s in range(1, NORMAL_STAGES + 1):
-        out += [f"[normal {s}]", f"name = Stage {s}", f"level = {normal_level(s)}",
+        out += [f"[normal {s}]", f"name = Stage {s}", f"level = {stage_level(s)}",
                 "monsters = " + " ".join(normal_lineup(s)), ""]
     for s in range(1, BOSS_STAGES + 1):
         fam = FAMILIES[(s - 1) % 5]

@@ -88,6 +88,8 @@ constexpr const char* kFirstMorning = "2025-03-03 08:30:00";
 struct Policy {
     std::string name;
     double gold_share = 1.0;  // weapon, armor, potion and mine upgrades
+    // The part of the gold share a potion upgrade may take: smaller than the weapon's.
+    double potion_share = 0.25;
     // Gem upgrades, draws and tickets. Half, even for the spender: a gem track bought with
     // all the gems there are leaves none for the draws, which give more.
     double gem_share = 0.5;
@@ -106,7 +108,6 @@ struct Policy {
     bool takes_gems = true;
     // Off: no draw of any kind (scrolls, gems, gold, keys, boss coins, the shop's videos).
     bool draws = true;
-    bool spends_boss_coins = true;
 };
 
 Policy PolicyNamed(const std::string& name) {
@@ -121,13 +122,15 @@ Policy PolicyNamed(const std::string& name) {
         p.gem_single_from = 900;
         p.tb_gems_from = 900;
     } else if (name == "gold-only") {
-        // A player who ignores gems and draws: gold buys the weapon, armor and potions.
+        // A player who ignores gems and draws: gold buys the weapon, armor and potions, the
+        // raids' boss coins their upgrade tracks. With its sword capped early, more
+        // potions and stronger ones are what carry it past the chapter bosses.
+        p.potion_share = 0.8;
         p.gem_share = 0.0;
         p.gold_draws = false;
         p.buy_tickets = false;
         p.takes_gems = false;
         p.draws = false;
-        p.spends_boss_coins = false;
     }
     return p;
 }
@@ -570,7 +573,6 @@ bool Bot::Weapons() {
 
     // Gems and boss coins: the permanent upgrade tracks, cheapest first.
     for (const bool gems : {true, false}) {
-        if (!gems && !policy_.spends_boss_coins) break;
         int bought = 0;
         for (int guard = 0; guard < 500; ++guard) {
             int64_t best_price = std::numeric_limits<int64_t>::max();
@@ -589,8 +591,9 @@ bool Bot::Weapons() {
             }
             // Gems also buy draws: the tracks take a share of them.
             const int64_t have = gems ? G().gem : G().coin_boss;
-            // Half the boss coins: the rest buys totem draws.
-            const double share = gems ? policy_.gem_share * 0.5 : 0.5;
+            // Half the boss coins: the rest buys totem draws, for a policy that draws. The
+            // boss coins are all a gold-only player has to grow by past its capped sword.
+            const double share = gems ? policy_.gem_share * 0.5 : policy_.draws ? 0.5 : 1.0;
             // A maxed weapon grows only by a gem draw: the tracks leave the gems for one.
             const int64_t spare =
                 SpareGems() - (WornMaxed() ? int64_t{policy_.gem_single_from} : int64_t{0});
@@ -791,8 +794,7 @@ bool Bot::Shop() {
             for (int guard = 0; guard < 50; ++guard) {
                 potions->Refresh();
                 const int price = track == 0 ? potions->Price_P_UP1 : potions->Price_P_UP2;
-                // A potion upgrade is worth a smaller share than the weapon.
-                if (!Affords(price, G().gold, policy_.gold_share * 0.25)) break;
+                if (!Affords(price, G().gold, policy_.gold_share * policy_.potion_share)) break;
                 const int before = At(G().UpgradeLv, static_cast<size_t>(track));
                 track == 0 ? potions->Potion_Upgrade1() : potions->Potion_Upgrade2();
                 if (At(G().UpgradeLv, static_cast<size_t>(track)) <= before) break;
