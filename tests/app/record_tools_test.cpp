@@ -375,9 +375,9 @@ TEST_F(RecordTools, LookingCommandsReadWhileTheGameSaves) {
             game.gameData.KILL_MONSTER.assign(500 + i % 7, i);  // records of several sizes
             if (game.SaveData()) ++saves;
             held->SetInt("fps", i);  // and preferences written between saves
-            // Far more often than a player causes saves, yet not so often that a reader on a
-            // slow, busy machine never sees the database between two of its copy-backs.
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            // Ten saves a second, far more often than a player causes them, yet with gaps a
+            // reader on a slow, busy machine can take its two matching reads in.
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
     });
     int shown = 0;

@@ -630,25 +630,23 @@ std::optional<std::string> ReadWhole(const std::filesystem::path& path) {
     return text;
 }
 
-// Reads the database and its log as a crash at one moment would leave them, while the game
-// may be writing: the log between two reads of the database that agree. The database
-// changes only when the log is copied back into it, so agreeing reads mean the log read
-// between them belongs to that database. The log itself may grow while it is read; SQLite's
-// recovery keeps only its whole, checksummed transactions, so a save still being written is
-// seen whole or not at all. (Asking the log to be still as well starves the reader while
-// the game writes a preference every few milliseconds.)
+// Reads the database and its log as they were at one moment, while the game may be writing
+// them: each is read twice until both reads agree, so neither changed between its reads,
+// and both therefore held what was read while the other was being read. A snapshot of one
+// moment is what a crash at that moment would leave, which SQLite always recovers whole.
 bool ReadSettled(const std::filesystem::path& db_path, std::string& file, std::string& log) {
     const std::filesystem::path wal = db_path.string() + "-wal";
-    // A copy back takes a few milliseconds; a slow, busy machine reads the files slowly, so
-    // give it ten seconds before saying the store could not be read.
+    // A save takes a few milliseconds; a slow, busy machine reads the files slowly, so give
+    // it ten seconds before saying the store could not be read.
     constexpr int kTries = 1000;
     for (int i = 0; i < kTries; ++i) {
         if (i > 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
         auto file_1 = ReadWhole(db_path);
         auto log_1 = ReadWhole(wal).value_or("");
         auto file_2 = ReadWhole(db_path);
+        auto log_2 = ReadWhole(wal).value_or("");
         if (!file_1 || !file_2) return false;
-        if (*file_1 == *file_2) {
+        if (*file_1 == *file_2 && log_1 == log_2) {
             file = std::move(*file_1);
             log = std::move(log_1);
             return true;
