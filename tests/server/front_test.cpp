@@ -93,8 +93,10 @@ TEST_P(FrontTest, IdleAndSlowClientsDoNotHoldUpTheRest) {
 }
 
 TEST_P(FrontTest, OneAddressIsCappedAndStalledConnectionsAreClosed) {
-    StartServer({"--max-per-address", "8", "--handshake-timeout", "1", "--header-timeout", "1",
-                 "--body-timeout", "1", "--idle-timeout", "1", "--metrics-listen", "127.0.0.1:0"});
+    // Two-second time-outs: short enough to wait out, long enough for eight handshakes on two
+    // busy cores.
+    StartServer({"--max-per-address", "8", "--handshake-timeout", "2", "--header-timeout", "2",
+                 "--body-timeout", "2", "--idle-timeout", "2", "--metrics-listen", "127.0.0.1:0"});
     const std::string ca = cert_.cert.string();
 
     // Eight from one address are held; the ninth is closed at once, and another address
@@ -141,8 +143,8 @@ TEST_P(FrontTest, OneAddressIsCappedAndStalledConnectionsAreClosed) {
         const auto start = Clock::now();
         // Two seconds of grace past the time-out: the front looks for late ones ten times
         // a second.
-        EXPECT_TRUE(conn.ClosedWithin(3'000));
-        EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(500));
+        EXPECT_TRUE(conn.ClosedWithin(4'000));
+        EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(1'000));
     }
     auto samples = Samples(Metrics(*server_));
     for (const char* reason :

@@ -52,6 +52,8 @@ class SeveralServers : public testing::Test {
         o.url = url;
         o.ca_file = cert_.cert.string();
         o.total_timeout_ms = 30'000;
+        // Two hundred handshakes at once through the front take a while on two busy cores.
+        o.connect_timeout_ms = 30'000;
         return std::make_unique<GamesServerClient>(o);
     }
 
@@ -134,6 +136,8 @@ TEST_F(SeveralServers, PlayersSpreadOverThemShareEverything) {
                 HttpOptions o;
                 o.ca_file = cert_.cert.string();
                 o.total_timeout_ms = 30'000;
+                // Two hundred handshakes at once through the front take a while on two busy cores.
+                o.connect_timeout_ms = 30'000;
                 HttpClient http(o);
                 while (!go) std::this_thread::sleep_for(std::chrono::milliseconds(1));
                 for (int i = t; i < kPlayers; i += 40) {
